@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/Object.hpp"
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Transform;
+
+// Owner of every game object and keeper of the lifecycle: behaviours to start and update, objects to
+// destroy at the end of the frame, and destroyed objects waiting to be freed after the frame.
+class ObjectRegistry {
+public:
+    static ObjectRegistry& Instance();
+
+    // Takes ownership; a new root joins the scene's roots.
+    GameObject* Adopt(std::unique_ptr<GameObject> object, bool asRoot);
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    std::vector<Transform*>& roots() { return roots_; }
+
+    // Lifecycle steps.
+    void OnAttached(Behaviour& behaviour);   // a behaviour joined an object
+    void Activate(GameObject& object);       // the object (and its subtree) became active in the hierarchy
+    void Deactivate(GameObject& object);     // it stopped being
+    void Enable(Behaviour& behaviour);       // OnEnable when due (and Awake first when needed)
+    void Disable(Behaviour& behaviour);      // OnDisable when due
+    void RefreshActive(GameObject& object);  // recompute activeInHierarchy for the subtree and call back
+
+    void QueueDestroy(Object& object);
+    void DestroyNow(Object& object);
+
+    // Frame steps.
+    void RunStartsAndUpdates();
+    void RunDeferredDestroys();   // the destroy queue, then frees everything destroyed so far
+    void FreeDestroyed();
+
+    // Application callbacks to every live, active and enabled behaviour.
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+
+    // Destroys every root object not kept across scenes (at once, with callbacks).
+    void UnloadScene();
+    // Destroys every object (with callbacks) and frees them.
+    void Clear();
+
+    std::size_t pendingFreeCount() const { return graveyard_.size(); }
+
+private:
+    void DestroyGameObject(GameObject& object, bool detachFromParent);
+    void DestroyComponent(Component& component, bool removeFromObject);
+    void RemoveFromUpdates(Behaviour& behaviour);
+    void Release(GameObject& object);
+    void CallSafely(Behaviour& behaviour, void (*call)(Behaviour&));
+    void CompactUpdates();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Transform*> roots_;
+    std::vector<Behaviour*> updates_;
+    std::size_t updateHoles_ = 0;
+    std::vector<Behaviour*> toStart_;
+    std::vector<Object*> destroyQueue_;
+    std::vector<std::unique_ptr<Object>> graveyard_;
+    int iterating_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace engine {
+
+// Kind of a stored value; the numbers are those of the store's listing.
+enum class PrefKind {
+    Integer = 0,
+    String = 1,
+    Float = 2,
+};
+
+struct PrefEntry {
+    PrefKind kind = PrefKind::Integer;
+    std::string key;
+    std::int32_t intValue = 0;
+    std::string stringValue;
+    float floatValue = 0.0f;
+};
+
+// The device's key-value preferences store: one value of one kind per key, kept in memory and written to an
+// SQLite file (WAL mode) by Save, which commits every pending change in one transaction. Writes that were not
+// saved are lost when the process dies; a saved store is never left half written. Keys and values only ever
+// reach SQLite as bound parameters.
+class PlayerPrefsStore {
+public:
+    // Opens (or creates) the store at `file`. An unreadable or corrupt file is logged as an error, renamed
+    // aside (see QuarantinedFile) and the store starts empty. An empty path gives a store kept in memory only.
+    explicit PlayerPrefsStore(std::filesystem::path file);
+    ~PlayerPrefsStore();
+    PlayerPrefsStore(const PlayerPrefsStore&) = delete;
+    PlayerPrefsStore& operator=(const PlayerPrefsStore&) = delete;
+
+    // The per-user location: $XDG_DATA_HOME (or ~/.local/share) / folder / "playerprefs.sqlite".
+    static std::filesystem::path DefaultPath(std::string_view folder);
+
+    // The device store every part of the game shares. Opened on first use at the path set by SetPath (the
+    // --prefs flag, tests) or else at DefaultPath(Application::identifier()).
+    static PlayerPrefsStore& Instance();
+    // Chooses the file of Instance; drops an already open instance (without saving).
+    static void SetPath(std::filesystem::path file);
+    static void ResetInstance();
+
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    std::optional<PrefKind> KindOf(std::string_view key) const;
+
+    // Writing a key that holds another kind replaces the value and its kind.
+    void SetInt(std::string_view key, std::int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Commits the pending changes in one transaction. Returns false (and logs the error, keeping the pending
+    // changes for a later Save) when the file cannot be written.
+    bool Save();
+    bool HasPendingChanges() const { return deleteAll_ || !pending_.empty(); }
+
+    // Every entry, ordered by key, with its kind.
+    std::vector<PrefEntry> GetAll() const;
+
+    const std::filesystem::path& Path() const { return path_; }
+    // Where a bad file found at open was moved to (empty when none was).
+    const std::filesystem::path& QuarantinedFile() const { return quarantined_; }
+
+private:
+    using Value = std::variant<std::int32_t, float, std::string>;
+
+    void Open();
+    bool TryOpen(std::string& error);
+    void Close();
+    void Quarantine(const std::string& reason);
+    void Put(std::string_view key, Value value);
+
+    std::filesystem::path path_;
+    std::filesystem::path quarantined_;
+    sqlite3* db_ = nullptr;
+    std::map<std::string, Value, std::less<>> values_;
+    // Changed keys since the last Save: a value, or nothing for a deletion.
+    std::map<std::string, std::optional<Value>, std::less<>> pending_;
+    bool deleteAll_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,229 @@
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "EngineFixture.hpp"
+#include "engine/PlayerPrefsStore.hpp"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+class PlayerPrefsStoreTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        dir = fs::temp_directory_path() /
+              ("prefs-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        file = dir / "prefs.sqlite";
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        fs::remove_all(dir);
+    }
+    std::unique_ptr<PlayerPrefsStore> Open() { return std::make_unique<PlayerPrefsStore>(file); }
+
+    fs::path dir;
+    fs::path file;
+};
+
+TEST_F(PlayerPrefsStoreTest, EachKeyHoldsOneKindAndOtherKindsReadAsTheDefault) {
+    auto store = Open();
+    store->SetInt("i", 5);
+    store->SetFloat("f", 2.5f);
+    store->SetString("s", "text");
+
+    struct Case {
+        const char* key;
+        std::int32_t asInt;
+        float asFloat;
+        std::string asString;
+    };
+    // Defaults: -1, -1.5f, "dflt".
+    const Case cases[] = {
+        {"i", 5, -1.5f, "dflt"},
+        {"f", -1, 2.5f, "dflt"},
+        {"s", -1, -1.5f, "text"},
+        {"missing", -1, -1.5f, "dflt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(store->GetInt(c.key, -1), c.asInt);
+        EXPECT_EQ(store->GetFloat(c.key, -1.5f), c.asFloat);
+        EXPECT_EQ(store->GetString(c.key, "dflt"), c.asString);
+    }
+    EXPECT_EQ(store->GetString("i"), ""); // the one-argument getters default to 0, 0.0 and ""
+    EXPECT_EQ(store->GetInt("s"), 0);
+
+    // Writing another kind replaces value and kind.
+    store->SetString("i", "now text");
+    EXPECT_EQ(store->GetInt("i", -1), -1);
+    EXPECT_EQ(store->KindOf("i"), PrefKind::String);
+}
+
+TEST_F(PlayerPrefsStoreTest, SavedValuesSurviveAReopenAndUnsavedOnesAreGone) {
+    {
+        auto store = Open();
+        store->SetInt("saved.int", -7);
+        store->SetFloat("saved.float", 0.1f);
+        store->SetString("saved.string", std::string("a\0b", 3));
+        store->SetInt("deleted", 1);
+        EXPECT_TRUE(store->Save());
+        store->DeleteKey("deleted");
+        store->SetInt("saved.int", 100); // reads see pending writes at once
+        EXPECT_EQ(store->GetInt("saved.int"), 100);
+        EXPECT_FALSE(store->HasKey("deleted"));
+        EXPECT_TRUE(store->HasPendingChanges());
+
+        // A second process opening the file after a crash sees only what was saved.
+        auto afterCrash = Open();
+        EXPECT_EQ(afterCrash->GetInt("saved.int"), -7);
+        EXPECT_TRUE(afterCrash->HasKey("deleted"));
+        afterCrash.reset();
+
+        EXPECT_TRUE(store->Save());
+    }
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("saved.int"), 100);
+    EXPECT_EQ(reopened->GetFloat("saved.float"), 0.1f); // floats round-trip exactly
+    EXPECT_EQ(reopened->GetString("saved.string"), std::string("a\0b", 3));
+    EXPECT_FALSE(reopened->HasKey("deleted"));
+    EXPECT_TRUE(Console::Captured(LogChannel::Error).empty());
+}
+
+TEST_F(PlayerPrefsStoreTest, DeleteAllIsSavedAndWritesAfterItSurvive) {
+    {
+        auto store = Open();
+        store->SetInt("old", 1);
+        store->Save();
+        store->DeleteAll();
+        store->SetInt("new", 2);
+        store->DeleteKey("never-there"); // nothing happens
+        EXPECT_FALSE(store->HasKey("never-there"));
+        store->Save();
+    }
+    auto reopened = Open();
+    EXPECT_FALSE(reopened->HasKey("old"));
+    EXPECT_EQ(reopened->GetInt("new"), 2);
+}
+
+TEST_F(PlayerPrefsStoreTest, ListingGivesEveryEntryWithItsKind) {
+    auto store = Open();
+    store->SetInt("b.int", 3);
+    store->SetFloat("c.float", 1.25f);
+    store->SetString("a.string", "x");
+    auto entries = store->GetAll();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].key, "a.string");
+    EXPECT_EQ(entries[0].kind, PrefKind::String);
+    EXPECT_EQ(static_cast<int>(entries[0].kind), 1);
+    EXPECT_EQ(entries[0].stringValue, "x");
+    EXPECT_EQ(entries[1].kind, PrefKind::Integer);
+    EXPECT_EQ(static_cast<int>(entries[1].kind), 0);
+    EXPECT_EQ(entries[1].intValue, 3);
+    EXPECT_EQ(entries[1].floatValue, 0.0f);
+    EXPECT_EQ(entries[2].kind, PrefKind::Float);
+    EXPECT_EQ(static_cast<int>(entries[2].kind), 2);
+    EXPECT_EQ(entries[2].floatValue, 1.25f);
+    EXPECT_EQ(entries[2].intValue, 0);
+}
+
+TEST_F(PlayerPrefsStoreTest, KeysAndValuesAreDataNotSql) {
+    const std::string hostile = "k'); DROP TABLE prefs; --";
+    {
+        auto store = Open();
+        store->SetString(hostile, hostile);
+        store->SetInt("plain", 1);
+        ASSERT_TRUE(store->Save());
+    }
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetString(hostile), hostile);
+    EXPECT_EQ(reopened->GetInt("plain"), 1);
+}
+
+TEST_F(PlayerPrefsStoreTest, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
+    const std::string garbage = "this is not a database, but somebody's data all the same\n";
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (int i = 0; i < 200; ++i)
+            out << garbage;
+    }
+    auto store = Open();
+    EXPECT_FALSE(store->HasKey("anything"));
+    EXPECT_TRUE(store->GetAll().empty());
+    ASSERT_FALSE(store->QuarantinedFile().empty());
+    ASSERT_TRUE(fs::exists(store->QuarantinedFile()));
+    {
+        std::ifstream in(store->QuarantinedFile(), std::ios::binary);
+        std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept.substr(0, garbage.size()), garbage); // the bad file is kept, byte for byte
+    }
+    auto errors = Console::Captured(LogChannel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(store->QuarantinedFile().string()), std::string::npos);
+
+    // The fresh store works and persists.
+    store->SetInt("fresh", 1);
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("fresh"), 1);
+}
+
+TEST_F(PlayerPrefsStoreTest, AForeignTableLayoutCountsAsUnreadable) {
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, "CREATE TABLE prefs (something_else TEXT)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    auto store = Open();
+    EXPECT_FALSE(store->QuarantinedFile().empty());
+    store->SetInt("k", 1);
+    EXPECT_TRUE(store->Save());
+}
+
+TEST_F(PlayerPrefsStoreTest, TheSharedInstanceUsesTheChosenPathOrTheUserDataFolder) {
+    PlayerPrefsStore::SetPath(file);
+    PlayerPrefsStore::Instance().SetInt("shared", 9);
+    PlayerPrefsStore::Instance().Save();
+    PlayerPrefsStore::ResetInstance();
+    EXPECT_EQ(PlayerPrefsStore::Instance().GetInt("shared"), 9);
+
+    const char* old = std::getenv("XDG_DATA_HOME");
+    std::string saved = old ? old : "";
+    ::setenv("XDG_DATA_HOME", "/data/home", 1);
+    EXPECT_EQ(PlayerPrefsStore::DefaultPath("com.corvane.qor"), fs::path("/data/home/com.corvane.qor/playerprefs.sqlite"));
+    // A folder name cannot climb out of the data folder.
+    EXPECT_EQ(PlayerPrefsStore::DefaultPath("../../etc"), fs::path("/data/home/etc/playerprefs.sqlite"));
+    if (old)
+        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(PlayerPrefsStoreTest, AStoreWithoutAFileKeepsValuesInMemory) {
+    PlayerPrefsStore store{fs::path()};
+    store.SetInt("k", 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(store.GetInt("k"), 1);
+}
+
+TEST_F(PlayerPrefsStoreTest, AnUncreatableFileIsReportedAndSavingFailsVisibly) {
+    // A regular file where the folder should be: nothing can be created below it.
+    { std::ofstream(dir / "blocker") << "x"; }
+    PlayerPrefsStore store(dir / "blocker" / "prefs.sqlite");
+    EXPECT_EQ(Console::Captured(LogChannel::Error).size(), 1u);
+    EXPECT_TRUE(store.QuarantinedFile().empty());
+    store.SetInt("k", 1);
+    EXPECT_EQ(store.GetInt("k"), 1);
+    EXPECT_FALSE(store.Save()); // not reported as saved
+    EXPECT_TRUE(store.HasPendingChanges());
+    EXPECT_TRUE(fs::exists(dir / "blocker"));
+}
