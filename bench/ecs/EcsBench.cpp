@@ -1,0 +1,168 @@
+// Speed of the entity-component framework on the three shapes of work the game does most: making and
+// destroying many entities, replacing a component on many entities each frame with a reactive system
+// reading them, and walking a group.
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "ecs/Ecs.hpp"
+
+// Counts every allocation of the process, so that steady-state frames can show they make none.
+namespace {
+std::atomic<long long> g_allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct Position : ecs::IComponent {
+    int x = 0;
+    int y = 0;
+};
+struct Velocity : ecs::IComponent {
+    int dx = 0;
+};
+
+constexpr int kPosition = 0;
+constexpr int kVelocity = 1;
+constexpr int kTotal = 8;  // a few unused indices, as real contexts have
+
+class BenchEntity : public ecs::Entity {
+public:
+    void AddPosition(int x, int y) {
+        auto* c = CreateComponent<Position>(kPosition);
+        c->x = x;
+        c->y = y;
+        AddComponent(kPosition, c);
+    }
+    void ReplacePosition(int x, int y) {
+        auto* c = CreateComponent<Position>(kPosition);
+        c->x = x;
+        c->y = y;
+        ReplaceComponent(kPosition, c);
+    }
+    void AddVelocity(int dx) {
+        auto* c = CreateComponent<Velocity>(kVelocity);
+        c->dx = dx;
+        AddComponent(kVelocity, c);
+    }
+    const Position& position() const { return *GetComponent<Position>(kPosition); }
+    const Velocity& velocity() const { return *GetComponent<Velocity>(kVelocity); }
+};
+
+class BenchContext : public ecs::Context<BenchEntity> {
+public:
+    BenchContext()
+        : Context(kTotal, 0, ecs::ContextInfo{"Bench", {}, {}}, ecs::SafeAERC::Factory(),
+                  [] { return std::make_unique<BenchEntity>(); }) {}
+};
+
+class ReadPositions : public ecs::ReactiveSystem<BenchEntity> {
+    ECS_SYSTEM_NAME("Bench.ReadPositions")
+public:
+    explicit ReadPositions(BenchContext& ctx) : ReactiveSystem(ctx, ecs::Matcher::AllOf({kPosition}).Added()) {}
+    long long sum = 0;
+
+protected:
+    bool Filter(BenchEntity& e) override { return e.HasComponent(kPosition); }
+    void Execute(std::vector<BenchEntity*>& entities) override {
+        for (BenchEntity* e : entities) sum += e->position().x;
+    }
+};
+
+// (a) create 100,000 entities with two components, then destroy them all.
+void BM_CreateDestroy100k(benchmark::State& state) {
+    const bool withGroup = state.range(0) != 0;
+    BenchContext ctx;
+    if (withGroup) ctx.GetGroup(ecs::Matcher::AllOf({kPosition, kVelocity}));
+    std::vector<BenchEntity*> made;
+    made.reserve(100000);
+    for (auto _ : state) {
+        for (int i = 0; i < 100000; ++i) {
+            BenchEntity* e = ctx.CreateEntity();
+            e->AddPosition(i, i);
+            e->AddVelocity(1);
+            made.push_back(e);
+        }
+        for (BenchEntity* e : made) e->Destroy();
+        made.clear();
+    }
+    state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_CreateDestroy100k)->Arg(0)->Arg(1)->ArgName("group")->Unit(benchmark::kMillisecond);
+
+// (b) one frame: replace Position on 10,000 entities, then a reactive system collects and reads them.
+// The 1,000-entity run shows the cost per entity when everything stays in the core's caches.
+void BM_ReplaceReactive(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    BenchContext ctx;
+    ReadPositions system(ctx);
+    ecs::IExecuteSystem& run = system;
+    std::vector<BenchEntity*> entities;
+    for (int i = 0; i < count; ++i) {
+        BenchEntity* e = ctx.CreateEntity();
+        e->AddPosition(i, 0);
+        entities.push_back(e);
+    }
+    // Warm-up frames grow every buffer to its steady size.
+    for (int frame = 0; frame < 3; ++frame) {
+        for (BenchEntity* e : entities) e->ReplacePosition(frame, 0);
+        run.Execute();
+    }
+    const long long before = g_allocations.load();
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (BenchEntity* e : entities) e->ReplacePosition(frame, 0);
+        run.Execute();
+    }
+    const long long allocations = g_allocations.load() - before;
+    benchmark::DoNotOptimize(system.sum);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_ReplaceReactive)->Arg(10000)->Arg(1000)->ArgName("entities")->Unit(benchmark::kMicrosecond);
+
+// (c) walk a two-component group of 10,000 entities, reading both components.
+void BM_IterateGroup(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    BenchContext ctx;
+    auto& group = ctx.GetGroup(ecs::Matcher::AllOf({kPosition, kVelocity}));
+    for (int i = 0; i < count; ++i) {
+        BenchEntity* e = ctx.CreateEntity();
+        e->AddPosition(i, 0);
+        e->AddVelocity(2);
+    }
+    const long long before = g_allocations.load();
+    for (auto _ : state) {
+        long long sum = 0;
+        for (BenchEntity* e : group.GetEntities()) sum += static_cast<long long>(e->position().x) * e->velocity().dx;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["allocs_per_iteration"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_IterateGroup)->Arg(10000)->Arg(1000)->ArgName("entities")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

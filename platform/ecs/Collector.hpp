@@ -1,0 +1,152 @@
+#pragma once
+
+// Gathers the entities that joined (or left) one or more groups, each entity once, in the order first
+// gathered, retaining each (owner: the collector) until cleared. Active from construction on.
+//
+//   auto collector = context.CreateCollector(GameMatcher::Score().Added());
+//   auto multi = context.CreateCollector({a.Added(), b.Removed()});
+//   for (GameEntity* e : collector->collectedEntities()) ...   // do not change the collector meanwhile
+//   collector->ClearCollectedEntities();                        // releases what it held
+//
+// A replacement counts as both removed and added, so "added" collectors see every replacement and
+// "removed" collectors see replacements too (their users filter on whether the component is still absent).
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ecs/EcsException.hpp"
+#include "ecs/EntitySet.hpp"
+#include "ecs/Group.hpp"
+#include "ecs/GroupEvent.hpp"
+
+namespace ecs {
+
+template <class TEntity>
+class Collector {
+public:
+    Collector(Group<TEntity>& group, GroupEvent groupEvent) : Collector(std::vector<Group<TEntity>*>{&group}, {groupEvent}) {}
+
+    Collector(std::vector<Group<TEntity>*> groups, std::vector<GroupEvent> groupEvents)
+        : _groups(std::move(groups)), _groupEvents(std::move(groupEvents)) {
+        if (_groups.size() != _groupEvents.size() || _groups.empty()) {
+            throw CollectorException("Unbalanced count with groups (" + std::to_string(_groups.size()) +
+                                         ") and group events (" + std::to_string(_groupEvents.size()) + ").",
+                                     "Group and group events count must be equal and not zero.");
+        }
+        for (auto* g : _groups) {
+            if (g == nullptr) throw CollectorException("Cannot create a collector over no group!", "Pass groups of a context.");
+        }
+        _alive = _groups.front()->aliveFlag();
+        Activate();
+    }
+
+    ~Collector() {
+        if (_alive && *_alive) {
+            Deactivate();
+        }
+    }
+
+    Collector(const Collector&) = delete;
+    Collector& operator=(const Collector&) = delete;
+
+    // Starts gathering (again). Does nothing when active.
+    void Activate() {
+        if (_active) return;
+        _active = true;
+        for (std::size_t i = 0; i < _groups.size(); ++i) {
+            _groups[i]->AddCollector(_groupEvents[i], this, [](void* self, TEntity& e) { static_cast<Collector*>(self)->Gather(e); });
+        }
+    }
+
+    // Stops gathering and releases what was gathered.
+    void Deactivate() {
+        if (_active) {
+            _active = false;
+            for (auto* g : _groups) g->RemoveCollector(this);
+        }
+        ClearCollectedEntities();
+    }
+
+    bool isActive() const noexcept { return _active; }
+    int count() const noexcept { return static_cast<int>(_collected.Count()); }
+    const EntitySet<TEntity>& collectedEntities() const noexcept { return _collected; }
+    std::vector<TEntity*>& GetCollectedEntities(std::vector<TEntity*>& buffer) const { return _collected.CopyTo(buffer); }
+
+    // Releases every gathered entity and empties the list.
+    void ClearCollectedEntities() {
+        if (_collected.Empty()) return;
+        // Empty the set first: a release may reuse the entity object, and nothing may find it here then.
+        std::vector<TEntity*> releasing;
+        releasing.swap(_releaseBuffer);  // keeps its capacity; a nested clear gets its own list
+        _collected.CopyTo(releasing);
+        _collected.Clear();
+        struct Restore {
+            std::vector<TEntity*>& from;
+            std::vector<TEntity*>& to;
+            ~Restore() {
+                from.clear();
+                if (to.capacity() < from.capacity()) to.swap(from);
+            }
+        } restore{releasing, _releaseBuffer};
+        for (TEntity* e : releasing) e->Release(this);
+    }
+
+    // For reactive systems: empties the collector, hands each gathered entity that passes `keep` to `buffer`
+    // together with its reference (now held by `newOwner`) and releases the others. Entities gathered while
+    // `keep` runs stay gathered for the next time. When `keep` throws, the entities not yet handed on are
+    // released; those already in `buffer` stay the caller's to release.
+    template <class Keep>
+    void TakeCollectedEntities(std::vector<TEntity*>& buffer, const void* newOwner, Keep&& keep) {
+        if (_collected.Empty()) return;
+        std::vector<TEntity*> taken;
+        taken.swap(_releaseBuffer);
+        _collected.TakeAll(taken);
+        struct Finish {
+            Collector& self;
+            std::vector<TEntity*>& taken;
+            std::size_t next = 0;
+            ~Finish() {
+                for (std::size_t i = next; i < taken.size(); ++i) taken[i]->Release(&self);
+                taken.clear();
+                if (self._releaseBuffer.capacity() < taken.capacity()) self._releaseBuffer.swap(taken);
+            }
+        } finish{*this, taken};
+        for (; finish.next < taken.size();) {
+            TEntity* e = taken[finish.next];
+            if (keep(*e)) {
+                e->TransferOwnership(this, newOwner);
+                ++finish.next;
+                buffer.push_back(e);
+            } else {
+                ++finish.next;
+                e->Release(this);
+            }
+        }
+    }
+
+    std::string ToString() const {
+        std::string s = "Collector(";
+        for (std::size_t i = 0; i < _groups.size(); ++i) {
+            if (i > 0) s += ", ";
+            s += _groups[i]->ToString();
+        }
+        return s + ")";
+    }
+
+private:
+    void Gather(TEntity& e) {
+        if (_collected.Add(&e)) e.Retain(this);
+    }
+
+    std::vector<Group<TEntity>*> _groups;
+    std::vector<GroupEvent> _groupEvents;
+    std::shared_ptr<const bool> _alive;
+    EntitySet<TEntity> _collected;
+    std::vector<TEntity*> _releaseBuffer;
+    bool _active = false;
+};
+
+}  // namespace ecs

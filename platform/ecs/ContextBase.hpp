@@ -1,0 +1,140 @@
+#pragma once
+
+// The part of a context that does not depend on its entity class: entity creation, reuse and destruction,
+// component pools and ownership of component instances, entity indices by name, and the entity events.
+// Code that works on any context (the game switcher tagging new entities) holds a ContextBase&.
+// Context<TEntity> (Context.hpp) adds the typed entity API and the groups.
+//
+//   context.OnEntityCreated.Add([](ecs::ContextBase& c, ecs::Entity& e) { ... });
+//   context.ToString();                 // the context's name
+//   context.AddEntityIndex(std::make_unique<ecs::EntityIndex<GameEntity, std::string>>(...));
+//   auto& index = context.GetEntityIndex("GameTag");   // throws ContextEntityIndexDoesNotExistException
+//   context.Reset();                    // destroys every entity, restarts creation indices
+//
+// Entity objects are never freed while the context lives. A destroyed entity that something still retains
+// waits aside and is reused only after its last release. The reference-counter factory may be
+// SafeAERC::Factory() (the owner-tracking counter built into each entity) or any factory of IAERC counters.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ecs/ComponentPool.hpp"
+#include "ecs/ContextInfo.hpp"
+#include "ecs/Entity.hpp"
+#include "ecs/EntitySet.hpp"
+#include "ecs/IEntityIndex.hpp"
+#include "ecs/SafeAERC.hpp"
+#include "ecs/Signal.hpp"
+
+namespace ecs {
+
+class ContextBase {
+public:
+    using EntityEvent = Signal<ContextBase&, Entity&>;
+
+    virtual ~ContextBase();
+    ContextBase(const ContextBase&) = delete;
+    ContextBase& operator=(const ContextBase&) = delete;
+
+    int totalComponents() const noexcept { return _totalComponents; }
+    const ContextInfo& contextInfo() const noexcept { return _contextInfo; }
+    const std::string& name() const noexcept { return _contextInfo.name; }
+    std::string ToString() const { return _contextInfo.name; }
+
+    // Living entities.
+    int count() const noexcept { return static_cast<int>(_entities.Count()); }
+    bool HasEntity(const Entity* entity) const noexcept;
+    // Destroyed entities still retained by someone.
+    int retainedEntitiesCount() const noexcept { return _retainedCount; }
+    // Destroyed entities ready for reuse.
+    int reusableEntitiesCount() const noexcept { return static_cast<int>(_reusable.size()); }
+
+    ComponentPool& GetComponentPool(int index);
+    std::span<ComponentPool> componentPools() noexcept { return {_pools.get(), static_cast<std::size_t>(_totalComponents)}; }
+    void ClearComponentPool(int index);
+    void ClearComponentPools();
+
+    // Destroys every living entity, in creation order.
+    void DestroyAllEntities();
+    void ResetCreationIndex() noexcept { _creationIndex = _startCreationIndex; }
+    // Destroys every entity and restarts creation indices. Groups, indices and handlers stay.
+    void Reset();
+
+    void AddEntityIndex(std::unique_ptr<IEntityIndex> entityIndex);
+    IEntityIndex& GetEntityIndex(const std::string& name) const;
+    bool HasEntityIndex(const std::string& name) const;
+    void DeactivateAndRemoveEntityIndices();
+
+    // A liveness flag for objects that may outlive the context (collectors, indices): false once it is gone.
+    std::shared_ptr<const bool> aliveFlag() const noexcept { return _alive; }
+
+    EntityEvent OnEntityCreated;
+    EntityEvent OnEntityWillBeDestroyed;
+    EntityEvent OnEntityDestroyed;
+
+protected:
+    using BaseEntityFactory = std::function<std::unique_ptr<Entity>()>;
+
+    ContextBase(int totalComponents, int startCreationIndex, ContextInfo contextInfo, AercFactory aercFactory);
+
+    // Makes or reuses an entity object; `make` constructs a new one when none waits for reuse.
+    Entity& CreateEntityBase(const BaseEntityFactory& make);
+
+    const EntitySet<Entity>& entitiesBase() const noexcept { return _entities; }
+
+    // Entity changes, reported before the entity's own handlers run.
+    virtual void ComponentAddedOrRemoved(Entity& entity, int index, IComponent* component) = 0;
+    virtual void ComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement) = 0;
+    // Called first thing by the derived destructor: marks the context gone for collectors and indices that
+    // outlive it, and drops the entity indices while the groups they follow still exist.
+    void ShutDown() noexcept;
+    // Entities changed (a typed entity list may need refreshing).
+    virtual void EntitiesChanged() {}
+
+private:
+    friend class Entity;
+
+    void EntityDestroyRequested(Entity& entity);
+    void EntityReleased(Entity& entity);
+    // Storage of the component instances the context makes: per index, blocks of same-class instances, freed
+    // (and destroyed) only with the context.
+    void* ArenaAllocate(int index, std::size_t size, std::size_t align, void (*destroy)(void*));
+    void ArenaCommit(int index) noexcept { ++_arenas[static_cast<std::size_t>(index)].back().used; }
+    IComponent** NewSlots();
+
+    int _totalComponents;
+    int _startCreationIndex;
+    int _creationIndex;
+    ContextInfo _contextInfo;
+    AercFactory _aercFactory;
+    std::unique_ptr<ComponentPool[]> _pools;
+    struct ArenaBlock {
+        std::byte* memory;
+        std::size_t size;
+        std::size_t align;
+        std::size_t capacity;
+        std::size_t used;
+        void (*destroy)(void*);
+    };
+    std::unique_ptr<std::vector<ArenaBlock>[]> _arenas;
+    // Component slots of the entities, in chunks so that neighbouring entities' slots are neighbours too.
+    std::vector<IComponent**> _slotChunks;
+    std::size_t _slotsPerChunk = 0;   // entities per chunk
+    std::size_t _slotChunkUsed = 0;   // entities placed in the last chunk
+    std::vector<std::unique_ptr<Entity>> _objects;  // every entity object ever made, by id
+    EntitySet<Entity> _entities;          // living, in creation order
+    std::vector<Entity*> _reusable;       // destroyed and released
+    std::vector<std::uint8_t> _retainedAside;  // by id: destroyed, waiting for its last release
+    int _retainedCount = 0;
+    std::vector<Entity*> _destroyBuffer;
+    std::unordered_map<std::string, std::unique_ptr<IEntityIndex>> _entityIndices;
+    std::vector<IEntityIndex*> _entityIndexOrder;
+    std::shared_ptr<bool> _alive;
+};
+
+}  // namespace ecs

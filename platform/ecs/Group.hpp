@@ -1,0 +1,174 @@
+#pragma once
+
+// The entities of a context that match one matcher, in the order they joined. Made only by
+// Context<TEntity>::GetGroup (one group per distinct matcher) and kept up to date by the context.
+//
+//   ecs::Group<GameEntity>& g = context.GetGroup(GameMatcher::View());
+//   for (GameEntity* e : g.GetEntities()) ...     // cached snapshot; see below
+//   g.GetEntities(buffer);                        // snapshot into the caller's list (no allocation once grown)
+//   GameEntity* single = g.GetSingleEntity();     // null when empty, throws when it holds more than one
+//   g.OnEntityAdded.Add([](auto& group, GameEntity& e, int index, ecs::IComponent* c) { ... });
+//
+// Events: OnEntityAdded(group, entity, index, component), OnEntityRemoved(group, entity, index, component),
+// OnEntityUpdated(group, entity, index, previous, replacement). Replacing a component of a member raises
+// removed (with the previous instance), then added (with the new one), then updated, also when the values
+// are equal.
+//
+// GetEntities() returns a snapshot that stays as it is while the group changes, until GetEntities() is called
+// again after a change. A loop that changes the group and also asks the same group again inside should take
+// its own snapshot with GetEntities(buffer).
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ecs/EcsException.hpp"
+#include "ecs/EntitySet.hpp"
+#include "ecs/GroupEvent.hpp"
+#include "ecs/IComponent.hpp"
+#include "ecs/Matcher.hpp"
+#include "ecs/Signal.hpp"
+
+namespace ecs {
+
+template <class TEntity>
+class Context;
+
+template <class TEntity>
+class Group {
+public:
+    using ChangedEvent = Signal<Group&, TEntity&, int, IComponent*>;
+    using UpdatedEvent = Signal<Group&, TEntity&, int, IComponent*, IComponent*>;
+
+    explicit Group(Matcher matcher) : _matcher(std::move(matcher)), _alive(std::make_shared<const bool>(true)) {}
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
+
+    const Matcher& matcher() const noexcept { return _matcher; }
+    int count() const noexcept { return static_cast<int>(_members.Count()); }
+    bool ContainsEntity(const TEntity* entity) const noexcept { return _members.Contains(entity); }
+
+    const std::vector<TEntity*>& GetEntities() {
+        if (!_cacheValid) {
+            _members.CopyTo(_spare);
+            _cache.swap(_spare);
+            _cacheValid = true;
+        }
+        return _cache;
+    }
+
+    std::vector<TEntity*>& GetEntities(std::vector<TEntity*>& buffer) const { return _members.CopyTo(buffer); }
+
+    TEntity* GetSingleEntity() const {
+        const std::size_t n = _members.Count();
+        if (n == 1) return _members.First();
+        if (n == 0) return nullptr;
+        std::string message = "Cannot get the single entity from " + ToString() + "!\nGroup contains " +
+                              std::to_string(n) + " entities:";
+        for (TEntity* e : _members) message += "\n" + e->ToString();
+        throw GroupSingleEntityException(message, "Make sure a group will only ever contain one entity.");
+    }
+
+    // The members themselves, in order (with gaps skipped). Do not change the group while walking them.
+    const EntitySet<TEntity>& members() const noexcept { return _members; }
+
+    std::string ToString() const { return "Group(" + _matcher.ToString() + ")"; }
+
+    // False once the group's context is gone (for collectors and indices that may outlive it).
+    bool IsAlive() const noexcept { return _alive && *_alive; }
+    const std::shared_ptr<const bool>& aliveFlag() const noexcept { return _alive; }
+
+    ChangedEvent OnEntityAdded;
+    ChangedEvent OnEntityRemoved;
+    UpdatedEvent OnEntityUpdated;
+
+    // Collectors listen through plain function pointers, called just before the matching event's handlers:
+    // the hottest listeners skip the handler list. Gathering never calls back into user code.
+    using Gather = void (*)(void* collector, TEntity& entity);
+    void AddCollector(GroupEvent groupEvent, void* collector, Gather gather) {
+        if (groupEvent != GroupEvent::Removed) _addedSinks.push_back(Sink{collector, gather});
+        if (groupEvent != GroupEvent::Added) _removedSinks.push_back(Sink{collector, gather});
+    }
+    void RemoveCollector(void* collector) {
+        auto drop = [collector](std::vector<Sink>& sinks) {
+            for (std::size_t i = 0; i < sinks.size(); ++i) {
+                if (sinks[i].collector == collector) {
+                    sinks.erase(sinks.begin() + static_cast<std::ptrdiff_t>(i));
+                    return;
+                }
+            }
+        };
+        drop(_addedSinks);
+        drop(_removedSinks);
+    }
+
+private:
+    struct Sink {
+        void* collector;
+        Gather gather;
+    };
+
+    static void Feed(const std::vector<Sink>& sinks, TEntity& entity) {
+        for (std::size_t i = 0; i < sinks.size(); ++i) sinks[i].gather(sinks[i].collector, entity);
+    }
+
+    friend class Context<TEntity>;
+
+    enum Change : signed char { None = 0, Joined = 1, Left = -1 };
+
+    // Used when the group is made: takes the entity in or out without events.
+    void HandleEntitySilently(TEntity& entity) {
+        if (entity.isEnabled() && _matcher.Matches(entity)) {
+            if (_members.Add(&entity)) _cacheValid = false;
+        } else if (_members.Remove(&entity)) {
+            _cacheValid = false;
+        }
+    }
+
+    // First half of an add or remove: membership only. A destroyed entity never joins.
+    Change UpdateMembership(TEntity& entity) {
+        if (entity.isEnabled() && _matcher.Matches(entity)) {
+            if (_members.Add(&entity)) {
+                _cacheValid = false;
+                return Joined;
+            }
+        } else if (_members.Remove(&entity)) {
+            _cacheValid = false;
+            return Left;
+        }
+        return None;
+    }
+
+    // Second half: the event, after every group of the index has updated its membership.
+    void RaiseChange(Change change, TEntity& entity, int index, IComponent* component) {
+        if (change == Joined) {
+            Feed(_addedSinks, entity);
+            OnEntityAdded.Invoke(*this, entity, index, component);
+        } else if (change == Left) {
+            Feed(_removedSinks, entity);
+            OnEntityRemoved.Invoke(*this, entity, index, component);
+        }
+    }
+
+    void UpdateEntity(TEntity& entity, int index, IComponent* previous, IComponent* replacement) {
+        if (!_members.Contains(&entity)) return;
+        Feed(_removedSinks, entity);
+        OnEntityRemoved.Invoke(*this, entity, index, previous);
+        Feed(_addedSinks, entity);
+        OnEntityAdded.Invoke(*this, entity, index, replacement);
+        OnEntityUpdated.Invoke(*this, entity, index, previous, replacement);
+    }
+
+    Matcher _matcher;
+    std::shared_ptr<const bool> _alive;
+    std::vector<Sink> _addedSinks;
+    std::vector<Sink> _removedSinks;
+    EntitySet<TEntity> _members;
+    std::vector<TEntity*> _cache;
+    std::vector<TEntity*> _spare;
+    bool _cacheValid = true;
+};
+
+}  // namespace ecs

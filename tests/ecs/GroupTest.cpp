@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestModel.hpp"
+
+using namespace ecstest;
+
+namespace {
+
+std::vector<int> Xs(const std::vector<TestEntity*>& entities) {
+    std::vector<int> out;
+    for (auto* e : entities) out.push_back(e->position()->x);
+    return out;
+}
+
+}  // namespace
+
+TEST(EcsGroup, KeepsInsertionOrderAcrossRemovalsAndRejoins) {
+    TestContext ctx;
+    auto& group = ctx.GetGroup(M(Lookup::Position));
+    std::vector<TestEntity*> all;
+    for (int i = 0; i < 100; ++i) {
+        all.push_back(ctx.CreateEntity());
+        all.back()->AddPosition(i, 0);
+    }
+    // Remove most of them (enough to force compaction), then let one rejoin: it goes to the end.
+    std::vector<int> expected;
+    for (int i = 0; i < 100; ++i) {
+        if (i % 10 != 3) {
+            all[static_cast<std::size_t>(i)]->RemovePosition();
+        } else {
+            expected.push_back(i);
+        }
+    }
+    all[50]->AddPosition(50, 0);
+    expected.push_back(50);
+    std::vector<TestEntity*> buffer{all[0]};  // the buffer's old content is replaced
+    EXPECT_EQ(Xs(group.GetEntities(buffer)), expected);
+    EXPECT_EQ(Xs(group.GetEntities()), expected);
+    EXPECT_EQ(group.count(), static_cast<int>(expected.size()));
+    // Replacing a member's component keeps its place.
+    all[3]->ReplacePosition(3, 9);
+    EXPECT_EQ(Xs(group.GetEntities()), expected);
+}
+
+TEST(EcsGroup, SnapshotStaysWhileTheGroupChanges) {
+    TestContext ctx;
+    auto& group = ctx.GetGroup(M(Lookup::Position));
+    for (int i = 0; i < 4; ++i) ctx.CreateEntity()->AddPosition(i, 0);
+    int visited = 0;
+    for (TestEntity* e : group.GetEntities()) {
+        ++visited;
+        e->Destroy();                           // leaves the group
+        ctx.CreateEntity()->AddPosition(9, 9);  // joins the group
+    }
+    EXPECT_EQ(visited, 4);
+    EXPECT_EQ(Xs(group.GetEntities()), (std::vector<int>{9, 9, 9, 9}));
+}
+
+TEST(EcsGroup, SingleEntityIsNoneOneOrAnError) {
+    TestContext ctx;
+    auto& group = ctx.GetGroup(M(Lookup::Name));
+    EXPECT_EQ(group.GetSingleEntity(), nullptr);
+    TestEntity* a = ctx.CreateEntity();
+    a->AddName("a");
+    EXPECT_EQ(group.GetSingleEntity(), a);
+    ctx.CreateEntity()->AddName("b");
+    try {
+        group.GetSingleEntity();
+        FAIL() << "two entities must be refused";
+    } catch (const ecs::GroupSingleEntityException& ex) {
+        EXPECT_EQ(ex.message(), "Cannot get the single entity from Group(AllOf(Name))!\nGroup contains 2 entities:\n"
+                                "Entity_0(Name)\nEntity_1(Name)");
+    }
+}
+
+TEST(EcsGroup, EqualMatchersShareOneGroupAndGroupsFillFromExistingEntities) {
+    TestContext ctx;
+    TestEntity* e = ctx.CreateEntity();
+    e->AddPosition(1, 1);
+    e->AddVelocity(1);
+    int created = 0;
+    ctx.OnGroupCreated.Add([&](auto&, auto&) { ++created; });
+
+    auto& g1 = ctx.GetGroup(ecs::Matcher::AllOf({Lookup::Velocity, Lookup::Position, Lookup::Position}));
+    auto& g2 = ctx.GetGroup(ecs::Matcher::AllOf({M(Lookup::Position), M(Lookup::Velocity)}));
+    EXPECT_EQ(&g1, &g2);
+    EXPECT_EQ(created, 1);
+    EXPECT_TRUE(g1.ContainsEntity(e));
+    // Same indices under another kind of matcher are a different group.
+    auto& any = ctx.GetGroup(ecs::Matcher::AnyOf({Lookup::Position, Lookup::Velocity}));
+    EXPECT_NE(static_cast<void*>(&any), static_cast<void*>(&g1));
+    EXPECT_EQ(created, 2);
+}
+
+TEST(EcsGroup, MatcherKindsDecideMembership) {
+    TestContext ctx;
+    const ecs::Matcher posNotFlag = M(Lookup::Position).NoneOf({Lookup::Flag});
+    const ecs::Matcher nameOrVelocity = ecs::Matcher::AnyOf({Lookup::Name, Lookup::Velocity});
+    auto& noneGroup = ctx.GetGroup(posNotFlag);
+    auto& anyGroup = ctx.GetGroup(nameOrVelocity);
+
+    struct Case {
+        bool position, velocity, name, flag;
+        bool inNone, inAny;
+    };
+    const Case cases[] = {
+        {true, false, false, false, true, false}, {true, false, false, true, false, false},
+        {false, true, false, false, false, true}, {false, false, true, true, false, true},
+        {true, true, true, false, true, true},    {false, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        TestEntity* e = ctx.CreateEntity();
+        if (c.position) e->AddPosition(0, 0);
+        if (c.velocity) e->AddVelocity(0);
+        if (c.name) e->AddName("n");
+        if (c.flag) e->setFlag(true);
+        EXPECT_EQ(noneGroup.ContainsEntity(e), c.inNone) << e->ToString();
+        EXPECT_EQ(anyGroup.ContainsEntity(e), c.inAny) << e->ToString();
+        EXPECT_EQ(posNotFlag.Matches(*e), c.inNone);
+    }
+    // Setting the excluded flag makes an entity leave; clearing it makes it join again at the end.
+    TestEntity* first = noneGroup.GetEntities().front();
+    first->setFlag(true);
+    EXPECT_FALSE(noneGroup.ContainsEntity(first));
+    first->setFlag(false);
+    EXPECT_EQ(noneGroup.GetEntities().back(), first);
+}
+
+TEST(EcsGroup, DestroyedEntityNeverJoinsANoneOfGroupWhileItsComponentsGo) {
+    TestContext ctx;
+    // Destroying removes components in index order: Flag (3) goes before Destroyed (4), so for a moment the
+    // entity has Destroyed without Flag. A destroyed entity must not join (and raise events) then.
+    auto& group = ctx.GetGroup(M(Lookup::Destroyed).NoneOf({Lookup::Flag}));
+    int added = 0;
+    group.OnEntityAdded.Add([&](auto&, TestEntity&, int, ecs::IComponent*) { ++added; });
+    TestEntity* e = ctx.CreateEntity();
+    e->setFlag(true);
+    e->setDestroyed();
+    EXPECT_EQ(added, 0);
+    e->Destroy();  // Flag (3) is removed before Destroyed (4)
+    EXPECT_EQ(added, 0);
+    EXPECT_EQ(group.count(), 0);
+}
+
+TEST(EcsGroup, ReplacementRaisesRemovedAddedUpdatedEvenWithEqualValues) {
+    TestContext ctx;
+    auto& group = ctx.GetGroup(M(Lookup::Position));
+    std::vector<std::string> log;
+    group.OnEntityRemoved.Add([&](auto&, TestEntity&, int, ecs::IComponent* c) {
+        log.push_back("removed " + std::to_string(static_cast<PositionComponent*>(c)->x));
+    });
+    group.OnEntityAdded.Add([&](auto&, TestEntity&, int, ecs::IComponent* c) {
+        log.push_back("added " + std::to_string(static_cast<PositionComponent*>(c)->x));
+    });
+    group.OnEntityUpdated.Add([&](auto&, TestEntity&, int, ecs::IComponent* p, ecs::IComponent* n) {
+        log.push_back("updated " + std::to_string(static_cast<PositionComponent*>(p)->x) + "->" +
+                      std::to_string(static_cast<PositionComponent*>(n)->x));
+    });
+    TestEntity* e = ctx.CreateEntity();
+    e->AddPosition(1, 0);
+    e->ReplacePosition(1, 0);
+    e->ReplacePosition(2, 0);
+    e->ReplaceVelocity(5);  // another index: this group hears nothing
+    EXPECT_EQ(log, (std::vector<std::string>{"added 1", "removed 1", "added 1", "updated 1->1", "removed 1", "added 2",
+                                             "updated 1->2"}));
+}
+
+TEST(EcsGroup, AllGroupsOfAChangeUpdateBeforeAnyGroupEventRuns) {
+    TestContext ctx;
+    auto& a = ctx.GetGroup(M(Lookup::Position));
+    auto& b = ctx.GetGroup(ecs::Matcher::AllOf({Lookup::Position, Lookup::Velocity}));
+    auto& notPos = ctx.GetGroup(M(Lookup::Velocity).NoneOf({Lookup::Position}));
+    TestEntity* e = ctx.CreateEntity();
+    e->AddVelocity(1);
+    std::vector<bool> seenByA;
+    a.OnEntityAdded.Add([&](auto&, TestEntity& en, int, ecs::IComponent*) {
+        seenByA.push_back(b.ContainsEntity(&en));
+        seenByA.push_back(notPos.ContainsEntity(&en));
+    });
+    e->AddPosition(0, 0);
+    EXPECT_EQ(seenByA, (std::vector<bool>{true, false}));
+}

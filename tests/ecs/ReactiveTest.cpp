@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "TestModel.hpp"
+
+using namespace ecstest;
+
+namespace {
+
+std::vector<std::string> Names(const ecs::EntitySet<TestEntity>& set) {
+    std::vector<std::string> out;
+    for (TestEntity* e : set) out.push_back(e->HasComponent(Lookup::Name) ? e->name()->Value : "?");
+    return out;
+}
+
+// A reactive system whose filter and body are given by the test.
+class ProbeSystem : public ecs::ReactiveSystem<TestEntity> {
+    ECS_SYSTEM_NAME("Test.ProbeSystem")
+public:
+    ProbeSystem(TestContext& ctx, std::initializer_list<ecs::TriggerOnEvent> triggers) : ReactiveSystem(ctx, triggers) {}
+
+    std::function<bool(TestEntity&)> filter = [](TestEntity&) { return true; };
+    std::function<void(std::vector<TestEntity*>&)> body = [](std::vector<TestEntity*>&) {};
+    std::vector<std::vector<std::string>> runs;
+
+protected:
+    bool Filter(TestEntity& e) override { return filter(e); }
+    void Execute(std::vector<TestEntity*>& entities) override {
+        std::vector<std::string> names;
+        for (auto* e : entities) names.push_back(e->HasComponent(Lookup::Name) ? e->name()->Value : "-");
+        runs.push_back(names);
+        body(entities);
+    }
+};
+
+void RunSystem(ecs::IExecuteSystem& s) { s.Execute(); }
+
+}  // namespace
+
+TEST(EcsCollector, GathersFromConstructionOnceEachInOrderAndRetains) {
+    TestContext ctx;
+    TestEntity* early = ctx.CreateEntity();
+    early->AddName("early");  // before the collector: not gathered
+    auto collector = ctx.CreateCollector(M(Lookup::Name).Added());
+    TestEntity* a = ctx.CreateEntity();
+    TestEntity* b = ctx.CreateEntity();
+    b->AddName("b");
+    a->AddName("a");
+    b->ReplaceName("b");  // a replacement counts as added; b already gathered
+    early->ReplaceName("early");
+    EXPECT_EQ(Names(collector->collectedEntities()), (std::vector<std::string>{"b", "a", "early"}));
+    EXPECT_EQ(a->retainCount(), 2);  // context and collector
+
+    collector->ClearCollectedEntities();
+    EXPECT_EQ(collector->count(), 0);
+    EXPECT_EQ(a->retainCount(), 1);
+
+    collector->Deactivate();
+    a->ReplaceName("a2");
+    EXPECT_EQ(collector->count(), 0);
+    collector->Activate();
+    a->ReplaceName("a3");
+    EXPECT_EQ(collector->count(), 1);
+}
+
+TEST(EcsCollector, RemovedCollectorsGatherReplacementsAndDestroyedEntities) {
+    TestContext ctx;
+    auto removed = ctx.CreateCollector(M(Lookup::Name).Removed());
+    auto both = ctx.CreateCollector({M(Lookup::Name).AddedOrRemoved(), M(Lookup::Position).Added()});
+    TestEntity* replaced = ctx.CreateEntity();
+    replaced->AddName("replaced");
+    TestEntity* gone = ctx.CreateEntity();
+    gone->AddName("gone");
+    TestEntity* moved = ctx.CreateEntity();
+    moved->AddPosition(0, 0);
+    replaced->ReplaceName("replaced");
+    gone->Destroy();
+    EXPECT_EQ(removed->count(), 2);
+    EXPECT_TRUE(removed->collectedEntities().Contains(replaced));
+    EXPECT_TRUE(removed->collectedEntities().Contains(gone));
+    EXPECT_EQ(both->count(), 3);
+    // The destroyed entity is retained by both collectors: not reused yet.
+    EXPECT_EQ(ctx.retainedEntitiesCount(), 1);
+    EXPECT_NE(ctx.CreateEntity(), gone);
+    removed->ClearCollectedEntities();
+    both->ClearCollectedEntities();
+    EXPECT_EQ(ctx.retainedEntitiesCount(), 0);
+    EXPECT_EQ(ctx.CreateEntity(), gone);
+}
+
+TEST(EcsReactive, FilterOnStillLacksItDropsReplacementsFromRemovedTriggers) {
+    TestContext ctx;
+    ProbeSystem sys(ctx, {M(Lookup::Position).Removed()});
+    sys.filter = [](TestEntity& e) { return !e.hasPosition(); };
+    TestEntity* replaced = ctx.CreateEntity();
+    replaced->AddName("replaced");
+    replaced->AddPosition(1, 1);
+    TestEntity* removed = ctx.CreateEntity();
+    removed->AddName("removed");
+    removed->AddPosition(1, 1);
+
+    replaced->ReplacePosition(2, 2);
+    removed->RemovePosition();
+    RunSystem(sys);
+    EXPECT_EQ(sys.runs, (std::vector<std::vector<std::string>>{{"removed"}}));
+    // Nothing left over: neither the filtered-out entity nor the executed one is gathered or retained.
+    EXPECT_EQ(sys.collector().count(), 0);
+    EXPECT_EQ(replaced->retainCount(), 1);
+    EXPECT_EQ(removed->retainCount(), 1);
+    RunSystem(sys);
+    EXPECT_EQ(sys.runs.size(), 1u);  // nothing gathered, Execute(entities) not called
+}
+
+TEST(EcsReactive, ReleasesAndEmptiesWhenExecuteThrows) {
+    TestContext ctx;
+    ProbeSystem sys(ctx, {M(Lookup::Name).Added()});
+    TestEntity* e = ctx.CreateEntity();
+    e->AddName("e");
+    sys.body = [&](std::vector<TestEntity*>& entities) {
+        entities.front()->Destroy();
+        throw std::runtime_error("boom");
+    };
+    EXPECT_THROW(RunSystem(sys), std::runtime_error);
+    EXPECT_EQ(sys.collector().count(), 0);
+    EXPECT_EQ(ctx.retainedEntitiesCount(), 0);  // the destroyed entity was let go
+    EXPECT_EQ(ctx.reusableEntitiesCount(), 1);
+
+    // The system works normally afterwards.
+    sys.body = [](std::vector<TestEntity*>&) {};
+    TestEntity* f = ctx.CreateEntity();
+    f->AddName("f");
+    RunSystem(sys);
+    EXPECT_EQ(sys.runs.back(), (std::vector<std::string>{"f"}));
+}
+
+TEST(EcsReactive, AThrowingFilterLetsGoOfEverythingGathered) {
+    TestContext ctx;
+    ProbeSystem sys(ctx, {M(Lookup::Name).Added()});
+    std::vector<TestEntity*> entities;
+    for (const char* n : {"a", "b", "c"}) {
+        entities.push_back(ctx.CreateEntity());
+        entities.back()->AddName(n);
+    }
+    int owner = 0;
+    entities[0]->Retain(&owner);  // someone else's reference must survive
+    entities[2]->Destroy();     // destroyed while gathered: waits aside
+    sys.filter = [](TestEntity& e) {
+        if (e.HasComponent(Lookup::Name) && e.name()->Value == "b") throw std::logic_error("bad filter");
+        return true;
+    };
+    EXPECT_THROW(RunSystem(sys), std::logic_error);
+    EXPECT_TRUE(sys.runs.empty());
+    EXPECT_EQ(sys.collector().count(), 0);
+    EXPECT_EQ(entities[0]->retainCount(), 2);  // the context and the test
+    EXPECT_EQ(entities[1]->retainCount(), 1);
+    EXPECT_EQ(ctx.retainedEntitiesCount(), 0);  // the destroyed one is free for reuse
+    entities[0]->Release(&owner);
+}
+
+TEST(EcsReactive, EntitiesGatheredWhileFilteringWaitForTheNextRun) {
+    TestContext ctx;
+    ProbeSystem sys(ctx, {M(Lookup::Name).Added()});
+    TestEntity* a = ctx.CreateEntity();
+    a->AddName("a");
+    TestEntity* late = nullptr;
+    sys.filter = [&](TestEntity&) {
+        if (late == nullptr) {
+            late = ctx.CreateEntity();
+            late->AddName("late");
+        }
+        return true;
+    };
+    RunSystem(sys);
+    EXPECT_EQ(sys.runs, (std::vector<std::vector<std::string>>{{"a"}}));
+    EXPECT_EQ(sys.collector().count(), 1);
+    RunSystem(sys);
+    EXPECT_EQ(sys.runs.back(), (std::vector<std::string>{"late"}));
+}
+
+TEST(EcsReactive, ReentrantRunsUseTheirOwnBuffers) {
+    TestContext ctx;
+    ProbeSystem sys(ctx, {M(Lookup::Name).Added()});
+    TestEntity* a = ctx.CreateEntity();
+    a->AddName("a");
+    int depth = 0;
+    sys.body = [&](std::vector<TestEntity*>& entities) {
+        ++depth;
+        if (depth == 1) {
+            // Gather the same entity again and run the whole system from inside its own Execute.
+            a->ReplaceName("a");
+            TestEntity* b = ctx.CreateEntity();
+            b->AddName("b");
+            RunSystem(sys);
+            EXPECT_EQ(entities.size(), 1u);  // the outer list is untouched by the inner run
+            EXPECT_EQ(entities.front(), a);
+        }
+    };
+    RunSystem(sys);
+    EXPECT_EQ(sys.runs, (std::vector<std::vector<std::string>>{{"a"}, {"a", "b"}}));
+    EXPECT_EQ(a->retainCount(), 1);
+    EXPECT_EQ(sys.collector().count(), 0);
+}
+
+TEST(EcsReactive, ChangesDuringExecuteAreGatheredForTheNextRun) {
+    TestContext ctx;
+    ProbeSystem sys(ctx, {M(Lookup::Name).Added(), M(Lookup::Position).Added()});
+    TestEntity* e = ctx.CreateEntity();
+    e->AddName("e");
+    int calls = 0;
+    sys.body = [&](std::vector<TestEntity*>& entities) {
+        if (++calls == 1) entities.front()->AddPosition(0, 0);
+    };
+    RunSystem(sys);
+    EXPECT_EQ(sys.collector().count(), 1);
+    RunSystem(sys);
+    EXPECT_EQ(calls, 2);
+    sys.Deactivate();
+    e->ReplaceName("x");
+    RunSystem(sys);
+    EXPECT_EQ(calls, 2);
+}
