@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Math.hpp"
+#include "services/config/IRemoteConfig.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+class PrefsToPrefsMigration;
+class PrefsToCloudMigration;
+
+// The application's settings: frame rate, canvas reference, wallet currencies, save migrations and the
+// switches the framework's features read. Tunable through remote configuration (prefix "App").
+class IAppConfig : public virtual IRemoteConfig {
+public:
+    // Frame rate set on the engine when the app systems are initialised.
+    virtual int32_t TargetFrameRate() const = 0;
+    // The canvas reference resolution; the safe-area factors and back-area drags divide by it.
+    virtual engine::Vector2 ReferenceResolution() const = 0;
+    // Every currency id the wallet knows.
+    virtual const std::vector<std::string>& CurrencyIds() const = 0;
+    // Preference-to-preference migrations run by the user data (migration assets, each of its own kind).
+    virtual const std::vector<std::shared_ptr<PrefsToPrefsMigration>>& LocalMigrations() const = 0;
+    // Preference-to-user-data migrations.
+    virtual const std::vector<std::shared_ptr<PrefsToCloudMigration>>& CloudMigrations() const = 0;
+    // Fetch and apply remote values at start.
+    virtual bool UseRemoteConfig() const = 0;
+    // Shows the main menu's social-media button.
+    virtual bool EnableInstagramButton() const = 0;
+    // Default of the vibration setting while the player never changed it.
+    virtual bool TapticFeedbackEnabledByDefault() const = 0;
+    // Links of the privacy and terms popups open in the in-app web view instead of the browser.
+    virtual bool UseWebViewForCompliancePopups() const = 0;
+};
+
+} // namespace corvane

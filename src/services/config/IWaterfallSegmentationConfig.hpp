@@ -1,0 +1,14 @@
+#pragma once
+
+#include "services/config/IRemoteConfig.hpp"
+
+namespace corvane {
+
+// Whether the ad service sends the day, version and country keywords with its requests.
+// Tunable through remote configuration (prefix "WaterfallSegmentation").
+class IWaterfallSegmentationConfig : public virtual IRemoteConfig {
+public:
+    virtual bool WaterfallSegmentationEnabled() const = 0;
+};
+
+} // namespace corvane

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ModelTestSupport.hpp"
+#include "events/game/GameEventSystemClasses.hpp"
+#include "events/game/GameListeners.hpp"
+
+namespace corvane {
+namespace {
+
+class EventDispatchTest : public test::ModelTest {};
+
+// Records every call as "name:entity-creation-index:value" and runs an optional action inside the call.
+struct Recorder {
+    std::vector<std::string> calls;
+};
+
+struct CurrentLevelListener final : IAnyCurrentLevelListener {
+    CurrentLevelListener(Recorder& r, std::string n) : rec(r), name(std::move(n)) {}
+    void OnAnyCurrentLevel(GameEntity& entity, int32_t value) override {
+        rec.calls.push_back(name + ":" + std::to_string(entity.creationIndex()) + ":" + std::to_string(value));
+        if (during) during();
+    }
+    Recorder& rec;
+    std::string name;
+    std::function<void()> during;
+};
+
+struct CurrentLevelRemovedListener final : IAnyCurrentLevelRemovedListener {
+    explicit CurrentLevelRemovedListener(Recorder& r) : rec(r) {}
+    void OnAnyCurrentLevelRemoved(GameEntity& entity) override {
+        rec.calls.push_back("removed:" + std::to_string(entity.creationIndex()) + ":" +
+                            std::to_string(entity.componentCount()));
+    }
+    Recorder& rec;
+};
+
+struct LevelCompleteListeners final : IAnyLevelCompleteListener, IAnyLevelCompleteRemovedListener {
+    void OnAnyLevelComplete(GameEntity&) override { ++on; }
+    void OnAnyLevelCompleteRemoved(GameEntity&) override { ++off; }
+    int on = 0, off = 0;
+};
+
+struct TopModalListeners final : ITopModalListener, ITopModalRemovedListener, IGameDestroyedListener {
+    void OnTopModal(GameEntity&) override { ++on; }
+    void OnTopModalRemoved(GameEntity&) override { ++off; }
+    void OnDestroyed(GameEntity&) override { ++destroyed; }
+    int on = 0, off = 0, destroyed = 0;
+};
+
+TEST_F(EventDispatchTest, ChangesBetweenRunsAreDeliveredOnceWithCurrentValues) {
+    AnyCurrentLevelEventSystem system(contexts());
+    Recorder rec;
+    CurrentLevelListener l(rec, "l");
+    game().CreateEntity()->AddAnyCurrentLevelListener(&l);
+    GameEntity* a = game().CreateEntity();
+    GameEntity* b = game().CreateEntity();
+    a->ReplaceCurrentLevel(1);
+    b->ReplaceCurrentLevel(10);
+    a->ReplaceCurrentLevel(2);
+    a->ReplaceCurrentLevel(3);  // three replacements of a, one of b: one call each, a first, last values
+    test::Run(system);
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"l:1:3", "l:2:10"}));
+    rec.calls.clear();
+    a->ReplaceCurrentLevel(3);  // the same value again still counts
+    test::Run(system);
+    EXPECT_EQ(rec.calls, std::vector<std::string>{"l:1:3"});
+    rec.calls.clear();
+    test::Run(system);  // nothing changed: nothing delivered
+    EXPECT_TRUE(rec.calls.empty());
+}
+
+TEST_F(EventDispatchTest, FlagToggledWithinAFrame) {
+    AnyLevelCompleteEventSystem added(contexts());
+    AnyLevelCompleteRemovedEventSystem removed(contexts());
+    LevelCompleteListeners l;
+    GameEntity* holder = game().CreateEntity();
+    holder->AddAnyLevelCompleteListener(&l);
+    holder->AddAnyLevelCompleteRemovedListener(&l);
+    struct Case {
+        const char* what;
+        std::vector<bool> sets;
+        int on, off;
+    };
+    GameEntity* e = game().CreateEntity();
+    const Case cases[] = {
+        {"on then off", {true, false}, 0, 1},
+        {"off then on", {false, true}, 1, 0},
+        {"already on", {true}, 0, 0},
+        {"off", {false}, 0, 1},
+        {"already off", {false}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        l.on = l.off = 0;
+        for (bool v : c.sets) e->isLevelComplete(v);
+        test::Run(added);
+        test::Run(removed);
+        EXPECT_EQ(l.on, c.on);
+        EXPECT_EQ(l.off, c.off);
+    }
+}
+
+TEST_F(EventDispatchTest, ListenersChangedDuringACall) {
+    AnyCurrentLevelEventSystem system(contexts());
+    Recorder rec;
+    CurrentLevelListener first(rec, "first"), late(rec, "late"), second(rec, "second"), fresh(rec, "fresh"),
+        removed(rec, "removed");
+    GameEntity* holderA = game().CreateEntity();
+    GameEntity* holderB = game().CreateEntity();
+    holderA->AddAnyCurrentLevelListener(&first);
+    holderA->AddAnyCurrentLevelListener(&removed);
+    holderB->AddAnyCurrentLevelListener(&second);
+    bool once = true;
+    first.during = [&] {
+        if (!once) return;
+        once = false;
+        holderA->AddAnyCurrentLevelListener(&late);      // list being walked: next entity only
+        holderB->AddAnyCurrentLevelListener(&late);      // later in the snapshot: called now
+        holderA->RemoveAnyCurrentLevelListener(&removed, true);  // already copied: still called now
+        game().CreateEntity()->AddAnyCurrentLevelListener(&fresh);  // not in the snapshot
+    };
+    GameEntity* x = game().CreateEntity();
+    GameEntity* y = game().CreateEntity();
+    x->AddCurrentLevel(1);
+    y->AddCurrentLevel(2);
+    test::Run(system);
+    const std::string xs = std::to_string(x->creationIndex()), ys = std::to_string(y->creationIndex());
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{
+                             "first:" + xs + ":1", "removed:" + xs + ":1", "second:" + xs + ":1", "late:" + xs + ":1",
+                             "first:" + ys + ":2", "late:" + ys + ":2", "second:" + ys + ":2", "late:" + ys + ":2",
+                             "fresh:" + ys + ":2"}));
+}
+
+TEST_F(EventDispatchTest, AListenerAddedTwiceIsCalledTwiceAndLostListenerEntitiesAreSkipped) {
+    AnyCurrentLevelEventSystem system(contexts());
+    Recorder rec;
+    CurrentLevelListener twice(rec, "twice"), dropper(rec, "dropper"), gone(rec, "gone");
+    GameEntity* h1 = game().CreateEntity();
+    GameEntity* h2 = game().CreateEntity();
+    h1->AddAnyCurrentLevelListener(&twice);
+    h1->AddAnyCurrentLevelListener(&twice);
+    h1->AddAnyCurrentLevelListener(&dropper);
+    h2->AddAnyCurrentLevelListener(&gone);
+    dropper.during = [&] { h2->RemoveAnyCurrentLevelListener(&gone, true); };  // h2 leaves the snapshot's group
+    game().CreateEntity()->AddCurrentLevel(5);
+    test::Run(system);
+    EXPECT_EQ(rec.calls.size(), 3u);
+    EXPECT_EQ(rec.calls[0].rfind("twice", 0), 0u);
+    EXPECT_EQ(rec.calls[1].rfind("twice", 0), 0u);
+    EXPECT_EQ(rec.calls[2].rfind("dropper", 0), 0u);
+}
+
+TEST_F(EventDispatchTest, SelfEventsAndDestroyedOnTheEntityItself) {
+    TopModalEventSystem on(contexts());
+    TopModalRemovedEventSystem off(contexts());
+    GameDestroyedEventSystem destroyed(contexts());
+    AnyCurrentLevelRemovedEventSystem anyRemoved(contexts());
+    TopModalListeners l;
+    Recorder rec;
+    CurrentLevelRemovedListener removedListener(rec);
+    game().CreateEntity()->AddAnyCurrentLevelRemovedListener(&removedListener);
+    GameEntity* e = game().CreateEntity();
+    GameEntity* other = game().CreateEntity();
+    e->AddTopModalListener(&l);
+    e->AddTopModalRemovedListener(&l);
+    e->AddGameDestroyedListener(&l);
+    other->isTopModal(true);  // no listener component on it: nobody is called
+    e->isTopModal(true);
+    test::Run(on);
+    EXPECT_EQ(l.on, 1);
+    e->isTopModal(false);
+    test::Run(off);
+    EXPECT_EQ(l.off, 1);
+
+    e->isDestroyed(true);
+    test::Run(destroyed);
+    EXPECT_EQ(l.destroyed, 1);
+
+    // Destroying removes every component: self-removed calls nobody (its listener went too), any-removed calls
+    // with the destroyed entity, whose components are gone.
+    e->AddCurrentLevel(1);
+    e->isTopModal(true);
+    test::Run(on);
+    EXPECT_EQ(l.on, 2);
+    const int created = e->creationIndex();
+    e->Destroy();
+    test::Run(off);
+    test::Run(anyRemoved);
+    EXPECT_EQ(l.off, 1);
+    EXPECT_EQ(rec.calls, std::vector<std::string>{"removed:" + std::to_string(created) + ":0"});
+}
+
+TEST_F(EventDispatchTest, DestroyedFlaggedAfterTheEventsIsCleanedUpUnheard) {
+    GameDestroyedEventSystem destroyed(contexts());
+    TopModalListeners l;
+    GameEntity* e = game().CreateEntity();
+    e->AddGameDestroyedListener(&l);
+    e->isDestroyed(true);
+    e->Destroy();  // what the cleanup does before the next event run
+    test::Run(destroyed);
+    EXPECT_EQ(l.destroyed, 0);
+}
+
+}  // namespace
+}  // namespace corvane
