@@ -1,0 +1,124 @@
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "engine/GameObject.hpp"
+#include "engine/StaticReset.hpp"
+#include "tween/TransformTweens.hpp"
+#include "tween/TweenManager.hpp"
+#include "tween/Tweens.hpp"
+
+// The replaced global new and delete below pair malloc with free on purpose.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+// Counts heap allocations so the benchmarks can report how many a frame makes (steady state: none).
+namespace {
+std::atomic<long long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+void Clean() {
+    engine::StaticReset::RunAll();
+    tween::TweenManager::Instance().Reset();
+}
+
+// `range(0)` endless float tweens advanced one frame per iteration.
+void BM_RunningFloatTweens(benchmark::State& state) {
+    Clean();
+    const int count = static_cast<int>(state.range(0));
+    std::vector<float> values(static_cast<std::size_t>(count), 0.0f);
+    for (int i = 0; i < count; ++i) {
+        float* v = &values[static_cast<std::size_t>(i)];
+        tween::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1, 1.0f + 0.001f * i)
+            .SetLoops(-1, tween::LoopType::Yoyo);
+    }
+    tween::Tweens::Update(1 / 60.0f);
+    long long before = allocations.load();
+    for (auto _ : state) {
+        tween::Tweens::Update(1 / 60.0f);
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.SetItemsProcessed(state.iterations() * count);
+    Clean();
+}
+BENCHMARK(BM_RunningFloatTweens)->Arg(1000)->Arg(10000);
+
+// Scale tweens on transforms (no getter/setter functions).
+void BM_RunningTransformTweens(benchmark::State& state) {
+    Clean();
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        auto* object = engine::GameObject::Create("cell");
+        tween::DOScale(object->transform(), 2, 1).SetLoops(-1, tween::LoopType::Yoyo);
+    }
+    tween::Tweens::Update(1 / 60.0f);
+    long long before = allocations.load();
+    for (auto _ : state)
+        tween::Tweens::Update(1 / 60.0f);
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.SetItemsProcessed(state.iterations() * count);
+    Clean();
+}
+BENCHMARK(BM_RunningTransformTweens)->Arg(1000);
+
+// Create and kill churn: every iteration makes 100 short tweens and a sequence, runs a frame, kills them.
+void BM_CreateKillChurn(benchmark::State& state) {
+    Clean();
+    float value = 0;
+    auto get = [&value] { return value; };
+    auto set = [&value](float x) { value = x; };
+    std::vector<tween::Tween> handles;
+    handles.reserve(101);
+    long long before = allocations.load();
+    for (auto _ : state) {
+        handles.clear();
+        for (int i = 0; i < 100; ++i)
+            handles.push_back(tween::Tweens::To(get, set, 1, 0.5f));
+        tween::Sequence s = tween::Tweens::NewSequence();
+        s.Append(tween::Tweens::To(get, set, 2, 0.2f)).AppendInterval(0.1f).Append(tween::Tweens::To(get, set, 0, 0.2f));
+        handles.push_back(s);
+        tween::Tweens::Update(1 / 60.0f);
+        for (auto& h : handles)
+            h.Kill();
+        tween::Tweens::Update(1 / 60.0f);
+    }
+    state.counters["allocs/iter"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["pooled"] = static_cast<double>(tween::TweenManager::Instance().PooledCount());
+    Clean();
+}
+BENCHMARK(BM_CreateKillChurn);
+
+// Delayed calls created and fired.
+void BM_DelayedCalls(benchmark::State& state) {
+    Clean();
+    int fired = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i)
+            tween::Tweens::DelayedCall(0.01f, [&fired] { ++fired; });
+        tween::Tweens::Update(1 / 60.0f);
+    }
+    benchmark::DoNotOptimize(fired);
+    Clean();
+}
+BENCHMARK(BM_DelayedCalls);
+
+} // namespace

@@ -1,0 +1,422 @@
+#include "engine/addressables/Addressables.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "async/Scheduler.hpp"
+#include "engine/Application.hpp"
+#include "engine/Console.hpp"
+#include "engine/Object.hpp"
+#include "engine/StaticReset.hpp"
+#include "engine/addressables/RemoteProviderException.hpp"
+#include "engine/addressables/SpriteAsset.hpp"
+#include "engine/addressables/TextAsset.hpp"
+
+namespace engine {
+
+namespace {
+
+struct CatalogEntry {
+    ResourceLocation Location;
+    std::string Name;
+    std::string Type;  // configuration kind
+    std::string File;  // absolute path of a data file
+};
+
+struct LoadedAsset {
+    ObjectRef<GameObject> Object;
+    int References = 0;
+};
+
+struct InstanceRecord {
+    std::weak_ptr<addressables_detail::OperationState<GameObject*>> Operation;
+    std::string Address;
+};
+
+struct AddressablesState {
+    bool Initialized = false;
+    std::string CatalogPath;
+    std::vector<CatalogEntry> Entries;
+    std::unordered_map<std::string, std::size_t> ByAddress;
+    std::map<std::string, std::string> BundlePacks;
+    std::map<std::string, std::optional<std::string>> PackPaths;
+    std::unordered_map<std::string, Addressables::PrefabBuilder> Prefabs;
+    std::unordered_map<std::string, Addressables::ConfigReader> Configs;
+    std::unordered_map<std::string, LoadedAsset> Loaded;
+    std::unordered_map<std::string, int> Builds;
+    std::map<std::string, Addressables::FailureKind> Failures;
+    std::unordered_map<const GameObject*, InstanceRecord> Instances;
+    ObjectRef<GameObject> Holder;
+};
+
+AddressablesState& State() {
+    static AddressablesState state;
+    return state;
+}
+
+const CatalogEntry& EntryOf(const std::string& address) {
+    const AddressablesState& state = State();
+    const auto found = state.ByAddress.find(address);
+    if (found == state.ByAddress.end())
+        throw std::out_of_range("Addressables: no asset is known under the key '" + address + "'");
+    return state.Entries[found->second];
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("Addressables: cannot read '" + path + "'");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void ThrowInjected(const CatalogEntry& entry) {
+    const AddressablesState& state = State();
+    auto check = [&](const std::string& key) {
+        const auto found = state.Failures.find(key);
+        if (found == state.Failures.end()) return;
+        const std::string message = "Addressables: loading '" + entry.Location.PrimaryKey + "' failed";
+        if (found->second == Addressables::FailureKind::Remote) throw RemoteProviderException(message);
+        throw std::runtime_error(message);
+    };
+    check(entry.Location.PrimaryKey);
+    for (const std::string& label : entry.Location.Labels) check(label);
+}
+
+// The hidden, inactive parent of every loaded asset, so the templates never run callbacks of their own.
+GameObject& Holder() {
+    AddressablesState& state = State();
+    if (!state.Holder) {
+        GameObject* holder = GameObject::Create("Addressables");
+        holder->SetActive(false);
+        Object::DontDestroyOnLoad(holder);
+        state.Holder = holder;
+    }
+    return *state.Holder;
+}
+
+GameObject& Build(const CatalogEntry& entry) {
+    AddressablesState& state = State();
+    const std::string& kind = entry.Location.ResourceType;
+    // Data is read before any object is made, so a failure leaves nothing behind.
+    nlohmann::json data;
+    std::string text;
+    std::optional<SpriteAsset::Image> sprite;
+    const Addressables::PrefabBuilder* builder = nullptr;
+    const Addressables::ConfigReader* reader = nullptr;
+    if (kind == "prefab") {
+        const auto found = state.Prefabs.find(entry.Name);
+        if (found == state.Prefabs.end())
+            throw std::runtime_error("Addressables: no builder is registered for the prefab '" + entry.Name + "'");
+        builder = &found->second;
+    } else if (kind == "config") {
+        const auto found = state.Configs.find(entry.Type);
+        if (found == state.Configs.end())
+            throw std::runtime_error("Addressables: no reader is registered for the configuration type '" + entry.Type + "'");
+        reader = &found->second;
+        data = nlohmann::json::parse(ReadFile(entry.File), nullptr, false);
+        if (data.is_discarded()) throw std::runtime_error("Addressables: '" + entry.File + "' is not valid JSON");
+    } else if (kind == "text") {
+        text = ReadFile(entry.File);
+    } else if (kind == "sprite") {
+        sprite = SpriteAsset::ReadFile(entry.File);
+    } else {
+        throw std::runtime_error("Addressables: unknown asset kind '" + kind + "'");
+    }
+
+    GameObject* root = GameObject::Create(entry.Name);
+    root->transform().SetParent(&Holder().transform(), false);
+    try {
+        if (builder) (*builder)(*root);
+        else if (reader) (*reader)(*root, data);
+        else if (sprite) root->AddComponent<SpriteAsset>(*sprite);
+        else root->AddComponent<TextAsset>(std::move(text));
+    } catch (...) {
+        Object::DestroyImmediate(root);
+        throw;
+    }
+    ++state.Builds[entry.Location.PrimaryKey];
+    return *root;
+}
+
+}  // namespace
+
+void Addressables::EnsureRegistered() {
+    StaticReset::Register("engine.Addressables", [] { Addressables::Reset(); });
+}
+
+bool Addressables::LoadCatalog(const std::string& path) {
+    EnsureRegistered();
+    std::string text;
+    try {
+        text = ReadFile(path);
+    } catch (const std::exception& error) {
+        Console::LogError(error.what());
+        return false;
+    }
+    const nlohmann::json catalog = nlohmann::json::parse(text, nullptr, false);
+    if (catalog.is_discarded()) {
+        Console::LogError("Addressables: the catalog '" + path + "' is not valid JSON");
+        return false;
+    }
+    return LoadCatalogFromJson(catalog, std::filesystem::path(path).parent_path().string());
+}
+
+bool Addressables::LoadCatalogFromJson(const nlohmann::json& catalog, const std::string& baseDirectory) {
+    EnsureRegistered();
+    // Read everything into new tables first; a malformed catalog changes nothing.
+    std::vector<CatalogEntry> entries;
+    std::unordered_map<std::string, std::size_t> byAddress;
+    std::map<std::string, std::string> packs;
+    try {
+        if (!catalog.is_object() || !catalog.contains("assets") || !catalog["assets"].is_array())
+            throw std::runtime_error("a catalog is an object with an \"assets\" array");
+        const nlohmann::json bundles = catalog.value("bundles", nlohmann::json::object());
+        for (const nlohmann::json& asset : catalog["assets"]) {
+            CatalogEntry entry;
+            entry.Location.PrimaryKey = asset.at("address").get<std::string>();
+            if (entry.Location.PrimaryKey.empty()) throw std::runtime_error("an asset has an empty address");
+            entry.Name = asset.value("name", entry.Location.PrimaryKey);
+            entry.Location.ResourceType = asset.at("kind").get<std::string>();
+            entry.Type = asset.value("type", std::string());
+            if (asset.contains("file")) {
+                const std::filesystem::path file = asset["file"].get<std::string>();
+                if (file.is_absolute() || file.lexically_normal().string().rfind("..", 0) == 0)
+                    throw std::runtime_error("the file of '" + entry.Location.PrimaryKey + "' leaves the catalog's folder");
+                entry.File = (std::filesystem::path(baseDirectory) / file).lexically_normal().string();
+                entry.Location.InternalId = entry.File;
+            } else {
+                entry.Location.InternalId = "prefab:" + entry.Name;
+            }
+            entry.Location.Labels = asset.value("labels", std::vector<std::string>{});
+            entry.Location.DownloadSize = asset.value("downloadSize", std::int64_t{0});
+            for (const std::string& bundle : asset.value("bundles", std::vector<std::string>{})) {
+                ResourceLocation dependency;
+                dependency.PrimaryKey = bundle;
+                dependency.InternalId = "bundles/" + bundle + ".bundle";
+                dependency.ResourceType = "bundle";
+                if (bundles.contains(bundle)) dependency.DownloadSize = bundles[bundle].value("downloadSize", std::int64_t{0});
+                entry.Location.Dependencies.push_back(std::move(dependency));
+            }
+            if (!byAddress.emplace(entry.Location.PrimaryKey, entries.size()).second)
+                throw std::runtime_error("the address '" + entry.Location.PrimaryKey + "' is listed twice");
+            entries.push_back(std::move(entry));
+        }
+        if (catalog.contains("assetPacks"))
+            packs = catalog["assetPacks"].get<std::map<std::string, std::string>>();
+    } catch (const std::exception& error) {
+        Console::LogError(std::string("Addressables: the catalog is malformed: ") + error.what());
+        return false;
+    }
+    AddressablesState& state = State();
+    state.Entries = std::move(entries);
+    state.ByAddress = std::move(byAddress);
+    state.BundlePacks = std::move(packs);
+    state.Initialized = true;
+    return true;
+}
+
+void Addressables::SetCatalogPath(std::string path) {
+    EnsureRegistered();
+    State().CatalogPath = std::move(path);
+}
+
+AsyncOperationHandle<bool> Addressables::InitializeAsync() {
+    EnsureRegistered();
+    return Start<bool>("InitializeAsync", [](addressables_detail::OperationState<bool>& operation) {
+        AddressablesState& state = State();
+        if (!state.Initialized) {
+            const std::string path = state.CatalogPath.empty()
+                                         ? (std::filesystem::path(Application::dataPath()) / "addressables" / "catalog.json").string()
+                                         : state.CatalogPath;
+            if (!LoadCatalog(path)) throw std::runtime_error("Addressables: the catalog '" + path + "' could not be loaded");
+        }
+        operation.Result = true;
+    });
+}
+
+bool Addressables::IsInitialized() {
+    return State().Initialized;
+}
+
+void Addressables::RegisterPrefab(std::string name, PrefabBuilder builder) {
+    EnsureRegistered();
+    if (!builder) throw std::invalid_argument("Addressables: a prefab builder must not be empty");
+    State().Prefabs[std::move(name)] = std::move(builder);
+}
+
+void Addressables::RegisterConfig(std::string type, ConfigReader reader) {
+    EnsureRegistered();
+    if (!reader) throw std::invalid_argument("Addressables: a configuration reader must not be empty");
+    State().Configs[std::move(type)] = std::move(reader);
+}
+
+AsyncOperationHandle<std::vector<ResourceLocation>> Addressables::LoadResourceLocationsAsync(const std::string& label) {
+    EnsureRegistered();
+    return Start<std::vector<ResourceLocation>>(
+        "LoadResourceLocationsAsync(" + label + ")",
+        [label](addressables_detail::OperationState<std::vector<ResourceLocation>>& operation) {
+            std::vector<ResourceLocation> locations;
+            for (const CatalogEntry& entry : State().Entries) {
+                const auto& labels = entry.Location.Labels;
+                if (std::find(labels.begin(), labels.end(), label) != labels.end()) locations.push_back(entry.Location);
+            }
+            operation.Result = std::move(locations);
+        });
+}
+
+AsyncOperationHandle<std::int64_t> Addressables::GetDownloadSizeAsync(const ResourceLocation& location) {
+    EnsureRegistered();
+    return Start<std::int64_t>("GetDownloadSizeAsync(" + location.PrimaryKey + ")",
+                               [location](addressables_detail::OperationState<std::int64_t>& operation) {
+                                   std::int64_t size = location.DownloadSize;
+                                   for (const ResourceLocation& dependency : location.Dependencies)
+                                       size += dependency.DownloadSize;
+                                   operation.Result = size;
+                               });
+}
+
+AsyncOperationHandle<GameObject*> Addressables::InstantiateAsync(const std::string& address, Transform* parent) {
+    EnsureRegistered();
+    using Operation = addressables_detail::OperationState<GameObject*>;
+    ObjectRef<Transform> parentRef(parent);
+    const bool hasParent = parent != nullptr;
+    auto operation = std::make_shared<Operation>();
+    operation->DebugName = "InstantiateAsync(" + address + ")";
+    std::weak_ptr<Operation> weak = operation;
+    operation->Work = [address, parentRef, hasParent, weak](Operation& self) {
+        if (hasParent && !parentRef) throw std::runtime_error("Addressables: the parent is destroyed");
+        GameObject& object = Acquire(address);
+        GameObject* copy = nullptr;
+        try {
+            copy = GameObject::Instantiate(object, parentRef.get());
+        } catch (...) {
+            ReleaseAsset(address);
+            throw;
+        }
+        self.Result = copy;
+        State().Instances[copy] = InstanceRecord{weak, address};
+        ObjectRef<GameObject> copyRef(copy);
+        const GameObject* key = copy;
+        self.OnRelease = [address, copyRef, key] {
+            State().Instances.erase(key);
+            if (GameObject* alive = copyRef.get()) Object::Destroy(alive);
+            ReleaseAsset(address);
+        };
+    };
+    Schedule([operation] { operation->Run(); });
+    return AsyncOperationHandle<GameObject*>(operation);
+}
+
+bool Addressables::ReleaseInstance(GameObject* instance) {
+    auto& instances = State().Instances;
+    const auto found = instances.find(instance);
+    if (found == instances.end()) return false;
+    const InstanceRecord record = found->second;
+    if (auto operation = record.Operation.lock(); operation && !operation->Released) {
+        AsyncOperationHandle<GameObject*>(operation).Release();
+        return true;
+    }
+    // Every handle of the instantiation is gone: give back what it held directly.
+    instances.erase(found);
+    if (instance && instance->IsAlive()) Object::Destroy(instance);
+    ReleaseAsset(record.Address);
+    return true;
+}
+
+std::optional<ResourceLocation> Addressables::Locate(const std::string& address) {
+    const AddressablesState& state = State();
+    const auto found = state.ByAddress.find(address);
+    if (found == state.ByAddress.end()) return std::nullopt;
+    return state.Entries[found->second].Location;
+}
+
+std::string Addressables::AssetName(const std::string& address) {
+    return EntryOf(address).Name;
+}
+
+const std::map<std::string, std::string>& Addressables::BundleAssetPacks() {
+    return State().BundlePacks;
+}
+
+void Addressables::SetAssetPackPath(const std::string& pack, std::optional<std::string> path) {
+    EnsureRegistered();
+    State().PackPaths[pack] = std::move(path);
+}
+
+std::optional<std::string> Addressables::GetAssetPackPath(const std::string& pack) {
+    const auto& paths = State().PackPaths;
+    const auto found = paths.find(pack);
+    return found == paths.end() ? std::nullopt : found->second;
+}
+
+void Addressables::SetFailure(const std::string& addressOrLabel, FailureKind kind) {
+    EnsureRegistered();
+    State().Failures[addressOrLabel] = kind;
+}
+
+void Addressables::ClearFailure(const std::string& addressOrLabel) {
+    State().Failures.erase(addressOrLabel);
+}
+
+void Addressables::ClearFailures() {
+    State().Failures.clear();
+}
+
+int Addressables::ReferenceCount(const std::string& address) {
+    const auto& loaded = State().Loaded;
+    const auto found = loaded.find(address);
+    return found == loaded.end() ? 0 : found->second.References;
+}
+
+int Addressables::BuildCount(const std::string& address) {
+    const auto& builds = State().Builds;
+    const auto found = builds.find(address);
+    return found == builds.end() ? 0 : found->second;
+}
+
+void Addressables::Reset() {
+    State() = AddressablesState{};
+}
+
+GameObject& Addressables::Acquire(const std::string& address) {
+    const CatalogEntry& entry = EntryOf(address);
+    ThrowInjected(entry);
+    AddressablesState& state = State();
+    LoadedAsset& loaded = state.Loaded[address];
+    if (!loaded.Object) {
+        try {
+            loaded.Object = &Build(entry);
+        } catch (...) {
+            state.Loaded.erase(address);
+            throw;
+        }
+        loaded.References = 0;
+    }
+    ++loaded.References;
+    return *loaded.Object;
+}
+
+void Addressables::ReleaseAsset(const std::string& address) {
+    AddressablesState& state = State();
+    const auto found = state.Loaded.find(address);
+    if (found == state.Loaded.end()) return;
+    if (--found->second.References > 0) return;
+    if (GameObject* object = found->second.Object.get()) Object::DestroyImmediate(object);
+    state.Loaded.erase(found);
+}
+
+void Addressables::Schedule(const std::function<void()>& run) {
+    EnsureRegistered();
+    async::Scheduler::Main().Post(run);
+}
+
+void Addressables::ThrowWrongKind(const std::string& address, const char* type) {
+    throw std::invalid_argument("Addressables: the asset '" + address + "' has no component of the requested kind (" +
+                                type + ")");
+}
+
+}  // namespace engine
