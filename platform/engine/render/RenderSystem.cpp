@@ -1,0 +1,277 @@
+#include "engine/render/RenderSystem.hpp"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "engine/FrameHost.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Screen.hpp"
+#include "engine/StaticReset.hpp"
+#include "engine/render/StableSort.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/world/Camera.hpp"
+#include "engine/world/MeshFilter.hpp"
+#include "engine/world/MeshRenderer.hpp"
+#include "engine/world/SpriteRenderer.hpp"
+#include "engine/world/TextMesh.hpp"
+
+namespace engine {
+namespace {
+
+CameraView viewOf(const Camera& c) {
+    CameraView v;
+    v.camera = &c;
+    v.position = c.transform().position();
+    v.rotation = c.transform().rotation();
+    v.orthographic = c.orthographic;
+    v.orthographicSize = c.orthographicSize;
+    v.fieldOfView = c.fieldOfView();
+    v.nearClipPlane = c.nearClipPlane;
+    v.farClipPlane = c.farClipPlane;
+    v.depth = c.depth;
+    v.pixelRect = c.pixelRect();
+    v.backgroundColor = c.backgroundColor;
+    v.clearFlags = static_cast<int>(c.clearFlags);
+    return v;
+}
+
+// A transform's world placement read once, to place many local points.
+struct WorldFrame {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    explicit WorldFrame(const Transform& t) : position(t.position()), rotation(t.rotation()), scale(t.lossyScale()) {}
+    Vector3 Apply(Vector3 local) const { return position + rotation * Vector3::Scale(scale, local); }
+};
+
+void projectQuad(const CameraProjection& cam, const WorldFrame& frame, Rect local, DrawCommand& c) {
+    const Vector3 corners[4] = {{local.xMin(), local.yMin(), 0}, {local.xMin(), local.yMax(), 0},
+                                {local.xMax(), local.yMax(), 0}, {local.xMax(), local.yMin(), 0}};
+    for (int i = 0; i < 4; ++i)
+        c.corners[static_cast<std::size_t>(i)] = cam.WorldToScreenPoint(frame.Apply(corners[i]));
+    c.depth = cam.WorldToScreenPoint(frame.position).z;
+}
+
+// Emits what one renderer shows through one camera; false when it is out of the camera's depth range.
+bool emitRenderer(const Renderer& r, const WorldFrame& frame, const CameraProjection& cam, float nearPlane,
+                  float farPlane, int cameraIndex, DrawList& list) {
+    DrawCommand c;
+    c.camera = static_cast<std::int16_t>(cameraIndex);
+    c.layer = r.sortingOrder;
+    c.object = &r.gameObject();
+    c.transform = &r.transform();
+    switch (r.kind()) {
+    case Renderer::Kind::Sprite: {
+        const auto& s = static_cast<const SpriteRenderer&>(r);
+        if (!s.sprite())
+            return false;
+        Bounds b = s.localBounds();
+        projectQuad(cam, frame, Rect(b.min().x, b.min().y, b.size().x, b.size().y), c);
+        c.kind = DrawKind::Sprite;
+        c.color = s.color * r.ResolvedColor(Color::white());
+        c.texture = s.sprite()->texture().get();
+        Rect uv = s.sprite()->uvRect();
+        if (s.flipX)
+            uv = Rect(uv.xMax(), uv.y, -uv.width, uv.height);
+        if (s.flipY)
+            uv = Rect(uv.x, uv.yMax(), uv.width, -uv.height);
+        c.uv = uv;
+        break;
+    }
+    case Renderer::Kind::Text: {
+        const auto& m = static_cast<const TextMesh&>(r);
+        const std::string& visible = m.GetParsedText();
+        if (visible.empty())
+            return false;
+        projectQuad(cam, frame, m.localRect(), c);
+        c.kind = DrawKind::Text;
+        c.color = m.color;
+        c.text = visible;
+        c.fontSize = m.fontSize;
+        c.alignment = static_cast<int>(m.alignment);
+        break;
+    }
+    case Renderer::Kind::Mesh: {
+        const auto& mr = static_cast<const MeshRenderer&>(r);
+        const MeshFilter* f = mr.filter();
+        if (!f || !f->sharedMesh() || f->sharedMesh()->vertexCount() == 0)
+            return false;
+        // The screen box of the mesh's bounds: the backend draws the mesh itself from its transform.
+        Bounds b = f->sharedMesh()->bounds();
+        Vector3 mn = b.min(), mx = b.max();
+        Vector2 smin{0, 0}, smax{0, 0};
+        float nearest = 0, farthest = 0;
+        for (int i = 0; i < 8; ++i) {
+            Vector3 corner{(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z};
+            Vector3 s = cam.WorldToScreenPoint(frame.Apply(corner));
+            if (i == 0) {
+                smin = smax = {s.x, s.y};
+                nearest = farthest = s.z;
+            } else {
+                smin = Vector2::Min(smin, {s.x, s.y});
+                smax = Vector2::Max(smax, {s.x, s.y});
+                nearest = std::min(nearest, s.z);
+                farthest = std::max(farthest, s.z);
+            }
+        }
+        if (farthest < nearPlane || nearest > farPlane)
+            return false;
+        c.corners = {Vector3{smin.x, smin.y, nearest}, Vector3{smin.x, smax.y, nearest},
+                     Vector3{smax.x, smax.y, nearest}, Vector3{smax.x, smin.y, nearest}};
+        c.depth = cam.WorldToScreenPoint(frame.Apply(b.center)).z;
+        c.kind = DrawKind::Mesh;
+        c.mesh = f->sharedMesh().get();
+        c.color = r.ResolvedColor(Color::white());
+        c.texture = r.ResolvedTexture();
+        list.Add(c);
+        return true;
+    }
+    }
+    if (c.depth < nearPlane || c.depth > farPlane)
+        return false;
+    list.Add(c);
+    return true;
+}
+
+} // namespace
+
+RenderSystem& RenderSystem::Instance() {
+    static RenderSystem* instance = [] {
+        StaticReset::Register("engine.RenderSystem", [] { RenderSystem::Reset(); });
+        return new RenderSystem();
+    }();
+    return *instance;
+}
+
+void RenderSystem::Reset() {
+    RenderSystem& r = Instance();
+    r.Uninstall();
+    r.backend_ = nullptr;
+    r.null_ = NullRenderBackend();
+    r.list_.Clear();
+    r.frames_ = 0;
+}
+
+void RenderSystem::Install() {
+    if (hookId_ != 0)
+        return;
+    hookId_ = FrameHost::Instance().AddRenderHook([this] { RenderFrame(); });
+}
+
+void RenderSystem::Uninstall() {
+    if (hookId_ != 0)
+        FrameHost::Instance().RemoveHook(hookId_);
+    hookId_ = 0;
+}
+
+void RenderSystem::RenderFrame() {
+    Canvas::ForceUpdateCanvases();
+    BuildDrawList(list_);
+    Color clear = Color::black();
+    if (!list_.cameras().empty()) {
+        const CameraView& first = list_.cameras().front();
+        if (first.clearFlags == static_cast<int>(CameraClearFlags::SolidColor) ||
+            first.clearFlags == static_cast<int>(CameraClearFlags::Skybox))
+            clear = first.backgroundColor;
+    }
+    IRenderBackend& b = backend();
+    b.BeginFrame(list_.screenWidth, list_.screenHeight, clear);
+    b.Submit(list_);
+    b.EndFrame();
+    ++frames_;
+}
+
+void RenderSystem::WalkUi(const Transform& t, DrawList& list, float alpha, const UiDrawContext& context) {
+    const GameObject& object = t.gameObject();
+    if (!object.activeInHierarchy())
+        return;
+    UiDrawContext here = context;
+    if (typeid(t) == typeid(RectTransform)) {
+        // The usual case: the rect transform knows its enabled UI components.
+        const auto& rt = static_cast<const RectTransform&>(t);
+        rt.EnsureLayout();
+        for (const CanvasGroup* g : rt.enabledGroups())
+            alpha = g->ignoreParentGroups ? g->alpha() : alpha * g->alpha();
+        for (const Canvas* nested : rt.enabledCanvases())
+            if (nested->overrideSorting)
+                here.layer = nested->sortingOrder;
+        here.alpha = alpha;
+        for (const Graphic* g : rt.enabledGraphics())
+            g->AppendDrawCommands(list, here);
+    } else {
+        const auto& components = object.components();
+        // Groups (and nested canvases) on an object apply to its own graphics too.
+        for (std::size_t i = 1; i < components.size(); ++i) {
+            const Component* c = components[i].get();
+            if (const auto* g = dynamic_cast<const CanvasGroup*>(c)) {
+                if (g->IsAlive() && g->enabled())
+                    alpha = g->ignoreParentGroups ? g->alpha() : alpha * g->alpha();
+            } else if (const auto* nested = dynamic_cast<const Canvas*>(c)) {
+                if (nested->IsAlive() && nested->enabled() && nested->overrideSorting)
+                    here.layer = nested->sortingOrder;
+            }
+        }
+        here.alpha = alpha;
+        for (std::size_t i = 1; i < components.size(); ++i)
+            if (const auto* g = dynamic_cast<const Graphic*>(components[i].get()); g && g->IsAlive() && g->enabled())
+                g->AppendDrawCommands(list, here);
+    }
+    for (const Transform* child : t.children())
+        WalkUi(*child, list, alpha, here);
+}
+
+void RenderSystem::BuildDrawList(DrawList& list) {
+    list.Clear();
+    list.screenWidth = Screen::width();
+    list.screenHeight = Screen::height();
+
+    cameras_.clear();
+    for (Camera* c : Camera::allCameras())
+        if (c->IsAlive() && c->isActiveAndEnabled())
+            cameras_.push_back(c);
+    StableSort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    projections_.clear();
+    for (const Camera* c : cameras_) {
+        list.AddCamera(viewOf(*c));
+        projections_.push_back(c->GetProjection());
+    }
+
+    for (const Renderer* r : Renderer::enabledRenderers()) {
+        if (!r->IsAlive() || !r->isActiveAndEnabled())
+            continue;
+        int layer = r->gameObject().layer();
+        bool seen = false;
+        for (const Camera* c : cameras_)
+            seen = seen || ((c->cullingMask >> layer) & 1) != 0;
+        if (!seen)
+            continue;
+        WorldFrame frame(r->transform());
+        for (std::size_t ci = 0; ci < cameras_.size(); ++ci)
+            if ((cameras_[ci]->cullingMask >> layer) & 1)
+                emitRenderer(*r, frame, projections_[ci], cameras_[ci]->nearClipPlane, cameras_[ci]->farClipPlane,
+                             static_cast<int>(ci), list);
+    }
+
+    for (Canvas* canvas : Canvas::enabledCanvases()) {
+        if (!canvas->IsAlive() || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas())
+            continue;
+        UiDrawContext context;
+        context.layer = canvas->sortingOrder;
+        if (canvas->renderMode == Canvas::RenderMode::WorldSpace) {
+            Camera* cam = canvas->eventCamera();
+            auto it = std::find(cameras_.begin(), cameras_.end(), cam);
+            if (!cam || it == cameras_.end())
+                continue;
+            context.camera = cam;
+            context.cameraIndex = static_cast<int>(it - cameras_.begin());
+            context.projection = &projections_[static_cast<std::size_t>(context.cameraIndex)];
+        }
+        WalkUi(canvas->transform(), list, 1.0f, context);
+    }
+    list.Sort();
+}
+
+} // namespace engine

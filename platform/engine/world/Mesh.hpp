@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Math.hpp"
+
+namespace engine {
+
+// Geometry for mesh renderers: vertices with optional normals, colours and uvs, and a triangle index list
+// (three indices per triangle).
+class Mesh {
+public:
+    std::string name;
+
+    const std::vector<Vector3>& vertices() const { return vertices_; }
+    const std::vector<int>& triangles() const { return triangles_; }
+    const std::vector<Vector3>& normals() const { return normals_; }
+    const std::vector<Color>& colors() const { return colors_; }
+    const std::vector<Vector2>& uv() const { return uv_; }
+    int vertexCount() const { return static_cast<int>(vertices_.size()); }
+
+    // Setting the vertices recomputes the bounds. Triangles must be a multiple of three and point at
+    // existing vertices; colours, normals and uvs must be empty or one per vertex (std::invalid_argument).
+    void SetVertices(std::vector<Vector3> vertices);
+    void SetTriangles(std::vector<int> triangles);
+    void SetNormals(std::vector<Vector3> normals);
+    void SetColors(std::vector<Color> colors);
+    void SetUVs(std::vector<Vector2> uv);
+    void Clear();
+
+    // Area-weighted vertex normals from the triangles.
+    void RecalculateNormals();
+    void RecalculateBounds();
+    Bounds bounds() const { return bounds_; }
+
+private:
+    void CheckPerVertex(std::size_t count, const char* what) const;
+
+    std::vector<Vector3> vertices_;
+    std::vector<int> triangles_;
+    std::vector<Vector3> normals_;
+    std::vector<Color> colors_;
+    std::vector<Vector2> uv_;
+    Bounds bounds_;
+};
+
+} // namespace engine

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "UiBuilders.hpp"
+#include "UiFixture.hpp"
+#include "engine/FrameHost.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/world/Camera.hpp"
+#include "engine/world/MeshFilter.hpp"
+#include "engine/world/MeshRenderer.hpp"
+#include "engine/world/SpriteRenderer.hpp"
+#include "engine/world/TextMesh.hpp"
+
+using namespace engine;
+using uitest::RT;
+using uitest::UiObject;
+
+namespace {
+
+std::shared_ptr<Mesh> Quad() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    return mesh;
+}
+
+std::string Describe(const DrawCommand& c) {
+    std::string kind = c.kind == DrawKind::Rect     ? "rect"
+                       : c.kind == DrawKind::Sprite ? "sprite"
+                       : c.kind == DrawKind::Text   ? "text"
+                                                    : "mesh";
+    return kind + ":" + (c.object ? c.object->name() : std::string("?"));
+}
+
+} // namespace
+
+class DrawListTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        auto* camObject = GameObject::Create("Camera");
+        camObject->SetTag("MainCamera");
+        camObject->transform().SetPosition({0, 0, -10});
+        camera = &camObject->AddComponent<Camera>();
+        camera->clearFlags = CameraClearFlags::SolidColor;
+        camera->backgroundColor = Color(0.2f, 0.4f, 0.6f, 1);
+    }
+    Camera* camera = nullptr;
+};
+
+TEST_F(DrawListTest, ASmallSceneInPaintingOrder) {
+    auto* near = GameObject::Create("NearMesh");
+    near->transform().SetPosition({0, 0, 0});
+    near->AddComponent<MeshFilter>().SetSharedMesh(Quad());
+    auto& nearRenderer = near->AddComponent<MeshRenderer>();
+    nearRenderer.SetSharedMaterial(std::make_shared<Material>());
+    MaterialPropertyBlock block;
+    block.SetColor("_BaseColor", Color::red());
+    nearRenderer.SetPropertyBlock(block);
+
+    auto* far = GameObject::Instantiate(*near);
+    far->SetName("FarMesh");
+    far->transform().SetPosition({0, 0, 20});
+    MaterialPropertyBlock blue;
+    blue.SetColor("_BaseColor", Color::blue());
+    far->GetComponent<MeshRenderer>()->SetPropertyBlock(blue);
+
+    auto texture = std::make_shared<Texture2D>(64, 32);
+    auto* sprite = GameObject::Create("Sprite");
+    sprite->transform().SetPosition({0, 0, 5});
+    auto& spriteRenderer = sprite->AddComponent<SpriteRenderer>();
+    spriteRenderer.SetSprite(Sprite::Create(texture, Rect(0, 0, 32, 32)));
+    auto* behind = GameObject::Create("BehindCamera");
+    behind->transform().SetPosition({0, 0, -20});
+    behind->AddComponent<SpriteRenderer>().SetSprite(spriteRenderer.sprite());
+
+    auto* top = uitest::OverlayCanvas("Top", 10);
+    auto* popup = UiObject("Popup", top, {300, 300});
+    popup->AddComponent<Image>();
+
+    auto* canvas = uitest::OverlayCanvas("Canvas", 0);
+    canvas->AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    auto* panel = UiObject("Panel", canvas, {400, 200});
+    auto& panelImage = panel->AddComponent<Image>();
+    panelImage.SetColor(Color(1, 1, 1, 0.8f));
+    auto* bar = UiObject("Bar", panel, {200, 20});
+    auto& barImage = bar->AddComponent<Image>();
+    barImage.type = Image::Type::Filled;
+    barImage.fillMethod = Image::FillMethod::Horizontal;
+    barImage.SetFillAmount(0.25f);
+    auto* label = UiObject("Label", panel, {200, 50});
+    label->AddComponent<Text>().SetText("<b>Hi</b>");
+    auto* off = UiObject("Off", panel);
+    off->AddComponent<Image>();
+    off->SetActive(false);
+    auto* disabled = UiObject("Disabled", panel);
+    disabled->AddComponent<Image>().SetEnabled(false);
+
+    // Enabling the camera installed the render slot: one step renders a frame.
+    auto& render = RenderSystem::Instance();
+    EXPECT_TRUE(render.installed());
+    FrameHost::Instance().Step();
+    const DrawList& list = render.nullBackend().last();
+    ASSERT_EQ(render.framesRendered(), 1);
+
+    std::vector<std::string> order;
+    for (const auto& c : list.commands())
+        order.push_back(Describe(c));
+    EXPECT_EQ(order, (std::vector<std::string>{"mesh:FarMesh", "sprite:Sprite", "mesh:NearMesh", "rect:Panel",
+                                               "rect:Bar", "text:Label", "rect:Popup"}));
+
+    const auto& cmds = list.commands();
+    EXPECT_EQ(cmds[0].color, Color::blue());
+    EXPECT_EQ(cmds[2].color, Color::red());
+    EXPECT_EQ(cmds[0].camera, 0);
+    EXPECT_EQ(cmds[1].texture, texture.get());
+    EXPECT_FLOAT_EQ(cmds[1].uv.width, 0.5f);
+    // Group alpha multiplies the graphic's own.
+    EXPECT_FLOAT_EQ(cmds[3].color.a, 0.4f);
+    // The panel covers screen (340, 860) .. (740, 1060).
+    EXPECT_EQ(cmds[3].ScreenRect(), Rect(340, 860, 400, 200));
+    // A quarter-filled bar keeps its left quarter.
+    EXPECT_EQ(cmds[4].ScreenRect(), Rect(440, 950, 50, 20));
+    EXPECT_FLOAT_EQ(cmds[4].uv.width, 0.25f);
+    EXPECT_EQ(cmds[5].text, "Hi");
+    EXPECT_EQ(cmds[6].layer, 10);
+    ASSERT_EQ(list.cameras().size(), 1u);
+    EXPECT_EQ(render.nullBackend().clearColor(), camera->backgroundColor);
+
+    // The backend's capture shows the clear colour and the untextured quads.
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(render.backend().Capture(rgba, w, h));
+    ASSERT_EQ(w, 1080);
+    ASSERT_EQ(h, 1920);
+    auto pixel = [&](int x, int y) { return &rgba[(static_cast<std::size_t>(h - 1 - y) * w + x) * 4]; };
+    EXPECT_EQ(pixel(5, 5)[0], 51); // the clear colour
+    EXPECT_EQ(pixel(5, 5)[1], 102);
+    EXPECT_EQ(pixel(5, 5)[2], 153);
+    EXPECT_EQ(pixel(540, 1100)[0], 255); // inside the white popup (810..1110)
+
+    // Steady frames reuse the list: the same scene gives the same commands.
+    FrameHost::Instance().Step();
+    EXPECT_EQ(render.nullBackend().last().size(), cmds.size());
+    EXPECT_EQ(render.nullBackend().framesEnded(), 2);
+}
+
+TEST_F(DrawListTest, CullingMaskDisabledCamerasAndWorldSpaceCanvases) {
+    auto* o = GameObject::Create("OnLayer8");
+    o->SetLayer(8);
+    o->AddComponent<SpriteRenderer>().SetSprite(Sprite::Create(std::make_shared<Texture2D>(4, 4)));
+    DrawList list;
+    auto& render = RenderSystem::Instance();
+    render.BuildDrawList(list);
+    EXPECT_EQ(list.size(), 1u);
+    camera->cullingMask = ~(1 << 8);
+    render.BuildDrawList(list);
+    EXPECT_EQ(list.size(), 0u);
+    camera->cullingMask = -1;
+
+    // A world-space canvas is seen through the main camera and sorted with the world.
+    auto* world = GameObject::CreateWith<RectTransform>("WorldCanvas");
+    auto& wc = world->AddComponent<Canvas>();
+    wc.renderMode = Canvas::RenderMode::WorldSpace;
+    RT(world).SetSizeDelta({2, 2});
+    world->transform().SetPosition({0, 0, 3});
+    world->AddComponent<Image>();
+    render.BuildDrawList(list);
+    ASSERT_EQ(list.size(), 2u);
+    // The canvas (13 in front of the camera) is farther than the sprite (10): painted first.
+    EXPECT_EQ(list.commands()[0].object, world);
+    EXPECT_EQ(list.commands()[0].camera, 0);
+    EXPECT_NEAR(list.commands()[0].depth, 13.0f, 1e-4f);
+    EXPECT_NEAR(list.commands()[0].ScreenRect().center().x, 540, 1e-2f);
+    EXPECT_EQ(list.commands()[1].object->name(), "OnLayer8");
+    EXPECT_NEAR(list.commands()[1].depth, 10.0f, 1e-4f);
+
+    // World text is laid out centred on its object and drawn like the other world items.
+    auto* sign = GameObject::Create("Sign");
+    sign->transform().SetPosition({0, 0, 1});
+    auto& words = sign->AddComponent<TextMesh>();
+    words.size = {4, 1};
+    words.SetText("<b>Level 3</b>");
+    render.BuildDrawList(list);
+    ASSERT_EQ(list.size(), 3u);
+    const DrawCommand& text = list.commands()[1];
+    EXPECT_EQ(text.kind, DrawKind::Text);
+    EXPECT_EQ(text.text, "Level 3");
+    EXPECT_NEAR(text.depth, 11.0f, 1e-4f);
+    EXPECT_NEAR(text.ScreenRect().center().x, 540, 1e-2f);
+
+    // With no camera, world items vanish.
+    camera->SetEnabled(false);
+    render.BuildDrawList(list);
+    EXPECT_EQ(list.size(), 0u);
+}
