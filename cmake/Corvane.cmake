@@ -18,8 +18,8 @@ function(corvane_library name dir)
   set(${name}_SCOPE ${scope} PARENT_SCOPE)
 endfunction()
 
-# corvane_test_area(AREA [LIBS ...] [LABELS ...]): one GoogleTest executable of every .cpp in the calling
-# folder, each test registered with ctest under the area's label.
+# corvane_test_area(AREA [LIBS ...] [LABELS LABEL]): one GoogleTest executable (test_AREA) of every .cpp in the
+# calling folder, each test registered with ctest under the label LABEL, or AREA when none is given.
 function(corvane_test_area area)
   cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -31,9 +31,12 @@ function(corvane_test_area area)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${target} PRIVATE CORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  set(labels ${area} ${ARG_LABELS})
-  # The properties pass through set_tests_properties, which would split a plain list into separate words.
-  string(REPLACE ";" "\\;" labels "${labels}")
+  # One label per test: the area's name, or the area it belongs to when LABELS names one (the discovered
+  # tests' properties cannot carry a list).
+  set(labels ${area})
+  if(ARG_LABELS)
+    list(GET ARG_LABELS 0 labels)
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
