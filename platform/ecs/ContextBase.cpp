@@ -108,20 +108,17 @@ Entity& ContextBase::CreateEntityBase(const BaseEntityFactory& make) {
 }
 
 IComponent** ContextBase::NewSlots() {
-    // Each entity's slots start a cache line of their own (8 slots per line).
-    const std::size_t perEntity = (static_cast<std::size_t>(_totalComponents > 0 ? _totalComponents : 1) + 7) & ~std::size_t{7};
-    if (_slotsPerChunk == 0) {
-        _slotsPerChunk = std::max<std::size_t>(16, 4096 / perEntity);
-        _slotChunkUsed = _slotsPerChunk;
-    }
-    if (_slotChunkUsed == _slotsPerChunk) {
-        const std::size_t count = perEntity * _slotsPerChunk;
+    // Blocks of kSlotStride entities, index-major: the slots of one index of neighbouring entities are
+    // neighbours, so walking a group reads one cache line of slots per eight entities and index.
+    constexpr std::size_t stride = Entity::kSlotStride;
+    if (_slotChunkUsed == stride || _slotChunks.empty()) {
+        const std::size_t count = static_cast<std::size_t>(_totalComponents > 0 ? _totalComponents : 1) * stride;
         auto* memory = static_cast<IComponent**>(::operator new(count * sizeof(IComponent*), std::align_val_t(64)));
         std::fill(memory, memory + count, nullptr);
         _slotChunks.push_back(memory);
         _slotChunkUsed = 0;
     }
-    return _slotChunks.back() + perEntity * _slotChunkUsed++;
+    return _slotChunks.back() + _slotChunkUsed++;
 }
 
 void ContextBase::EntityDestroyRequested(Entity& entity) {

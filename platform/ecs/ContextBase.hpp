@@ -122,10 +122,9 @@ private:
         void (*destroy)(void*);
     };
     std::unique_ptr<std::vector<ArenaBlock>[]> _arenas;
-    // Component slots of the entities, in chunks so that neighbouring entities' slots are neighbours too.
+    // Component slots of the entities, in blocks of Entity::kSlotStride entities laid out index by index.
     std::vector<IComponent**> _slotChunks;
-    std::size_t _slotsPerChunk = 0;   // entities per chunk
-    std::size_t _slotChunkUsed = 0;   // entities placed in the last chunk
+    std::size_t _slotChunkUsed = 0;   // entities placed in the last block
     std::vector<std::unique_ptr<Entity>> _objects;  // every entity object ever made, by id
     EntitySet<Entity> _entities;          // living, in creation order
     std::vector<Entity*> _reusable;       // destroyed and released
@@ -136,5 +135,22 @@ private:
     std::vector<IEntityIndex*> _entityIndexOrder;
     std::shared_ptr<bool> _alive;
 };
+
+inline void Entity::ReplaceComponent(int index, IComponent* component) {
+    if (_isEnabled && static_cast<unsigned>(index) < static_cast<unsigned>(_totalComponents) && component != nullptr)
+        [[likely]] {
+        IComponent*& slot = Slot(index);
+        IComponent* previous = slot;
+        if (previous != nullptr) [[likely]] {
+            slot = component;
+            _context->ComponentReplaced(*this, index, previous, component);
+            OnComponentReplaced.Invoke(*this, index, previous, component);
+            // After the events, so that every handler could still read the previous instance.
+            if (previous != component) _pools[index].Push(previous);
+            return;
+        }
+    }
+    ReplaceComponentChecked(index, component);
+}
 
 }  // namespace ecs

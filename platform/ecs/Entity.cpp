@@ -43,11 +43,9 @@ void Entity::ThrowBadIndex(int index, const char* what) const {
     }
 }
 
-void Entity::CheckEnabled(const char* what, int index) const {
-    if (!_isEnabled) {
-        throw EntityIsNotEnabledException(std::string(what) + " '" + ComponentName(index) + "' of " + ToString() + "!",
-                                          "The entity is destroyed: a destroyed entity must not be changed.");
-    }
+void Entity::ThrowNotEnabled(const char* what, int index) const {
+    throw EntityIsNotEnabledException(std::string(what) + " '" + ComponentName(index) + "' of " + ToString() + "!",
+                                      "The entity is destroyed: a destroyed entity must not be changed.");
 }
 
 void Entity::ThrowDoesNotHave(int index, const char* what) const {
@@ -64,7 +62,7 @@ void Entity::AddComponent(int index, IComponent* component) {
         throw EcsException("Cannot add a null component '" + ComponentName(index) + "' to " + ToString() + "!",
                            "Use RemoveComponent to take a component away.");
     }
-    auto& slot = _components[static_cast<std::size_t>(index)];
+    auto& slot = Slot(index);
     if (slot != nullptr) {
         throw EntityAlreadyHasComponentException(
             "Cannot add component '" + ComponentName(index) + "' to " + ToString() + "!",
@@ -83,7 +81,7 @@ void Entity::RemoveComponent(int index) {
 }
 
 void Entity::RemoveAt(int index) {
-    auto& slot = _components[static_cast<std::size_t>(index)];
+    auto& slot = Slot(index);
     IComponent* previous = slot;
     slot = nullptr;
     --_componentCount;
@@ -92,14 +90,16 @@ void Entity::RemoveAt(int index) {
     _pools[index].Push(previous);
 }
 
-void Entity::ReplaceComponent(int index, IComponent* component) {
+// Everything but the replacement of a present component on a living entity: the checks in their order, and
+// the replacement of an absent component (an add).
+void Entity::ReplaceComponentChecked(int index, IComponent* component) {
     CheckEnabled("Cannot replace component", index);
     CheckIndex(index, "Cannot replace component");
     if (component == nullptr) {
         throw EcsException("Cannot replace component '" + ComponentName(index) + "' of " + ToString() + " with null!",
                            "Use RemoveComponent to take a component away.");
     }
-    auto& slot = _components[static_cast<std::size_t>(index)];
+    auto& slot = Slot(index);
     IComponent* previous = slot;
     if (previous == nullptr) {
         slot = component;
@@ -133,7 +133,7 @@ std::vector<IComponent*> Entity::GetComponents() const {
     std::vector<IComponent*> out;
     out.reserve(static_cast<std::size_t>(_componentCount));
     for (int i = 0; i < _totalComponents; ++i) {
-        if (_components[static_cast<std::size_t>(i)] != nullptr) out.push_back(_components[static_cast<std::size_t>(i)]);
+        if (Slot(i) != nullptr) out.push_back(Slot(i));
     }
     return out;
 }
@@ -142,7 +142,7 @@ std::vector<int> Entity::GetComponentIndices() const {
     std::vector<int> out;
     out.reserve(static_cast<std::size_t>(_componentCount));
     for (int i = 0; i < _totalComponents; ++i) {
-        if (_components[static_cast<std::size_t>(i)] != nullptr) out.push_back(i);
+        if (Slot(i) != nullptr) out.push_back(i);
     }
     return out;
 }
@@ -150,7 +150,7 @@ std::vector<int> Entity::GetComponentIndices() const {
 void Entity::RemoveAllComponents() {
     CheckEnabled("Cannot remove all components, starting with", 0);
     for (int i = 0; i < _totalComponents && _componentCount > 0; ++i) {
-        if (_components[static_cast<std::size_t>(i)] != nullptr) RemoveAt(i);
+        if (Slot(i) != nullptr) RemoveAt(i);
     }
 }
 
@@ -177,7 +177,7 @@ void Entity::Destroy() {
 void Entity::InternalDestroy() {
     _isEnabled = false;
     for (int i = 0; i < _totalComponents && _componentCount > 0; ++i) {
-        if (_components[static_cast<std::size_t>(i)] != nullptr) RemoveAt(i);
+        if (Slot(i) != nullptr) RemoveAt(i);
     }
     OnComponentAdded.Clear();
     OnComponentRemoved.Clear();
@@ -189,7 +189,7 @@ std::string Entity::ToString() const {
     std::string s = "Entity_" + std::to_string(_creationIndex) + "(";
     bool first = true;
     for (int i = 0; i < _totalComponents; ++i) {
-        if (_components[static_cast<std::size_t>(i)] == nullptr) continue;
+        if (Slot(i) == nullptr) continue;
         if (!first) s += ", ";
         first = false;
         s += ComponentName(i);

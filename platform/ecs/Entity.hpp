@@ -42,18 +42,22 @@ namespace ecs {
 class ContextBase;
 
 class Entity {
-    // Hot data first: what component access and reference counting touch.
-    IComponent** _components = nullptr;  // the context's storage, one slot per index
-    int _totalComponents = 0;
-    int _componentCount = 0;
-    OwnerList _owners;                   // the built-in counter, used unless _aerc is set
-    ComponentPool* _pools = nullptr;
-    ContextBase* _context = nullptr;
+    // Hot data first: what component access and reference counting touch. Objects are 16-byte aligned, so the
+    // slot pointer and the index count (bytes 16 to 31, after the vtable pointer and the id) always share one
+    // cache line: walking a group reads a single line of each entity.
     std::uint32_t _id = 0;
-    std::uint32_t _version = 0;
-    int _creationIndex = 0;
+    int _componentCount = 0;
+    // The context's storage: slot of index i at _components[i * kSlotStride]. Entities are stored in blocks of
+    // kSlotStride, index-major, so one index of neighbouring entities shares cache lines.
+    IComponent** _components = nullptr;
+    int _totalComponents = 0;
     bool _isEnabled = false;
     std::unique_ptr<IAERC> _aerc;        // a counter from a custom factory
+    ContextBase* _context = nullptr;
+    OwnerList _owners;                   // the built-in counter, used unless _aerc is set
+    ComponentPool* _pools = nullptr;
+    std::uint32_t _version = 0;
+    int _creationIndex = 0;
     const ContextInfo* _contextInfo = nullptr;
 
 public:
@@ -81,11 +85,13 @@ public:
     // --- components
     void AddComponent(int index, IComponent* component);
     void RemoveComponent(int index);
-    void ReplaceComponent(int index, IComponent* component);
+    // Inline (defined with ContextBase): the frequent replacement of a present component goes straight to the
+    // context; everything else takes the checked path.
+    inline void ReplaceComponent(int index, IComponent* component);
 
     IComponent* GetComponent(int index) const {
         if (!HasComponent(index)) ThrowDoesNotHave(index, "Cannot get component");
-        return _components[static_cast<std::size_t>(index)];
+        return Slot(index);
     }
     template <class T>
     T* GetComponent(int index) const {
@@ -96,7 +102,7 @@ public:
 
     bool HasComponent(int index) const noexcept {
         return static_cast<unsigned>(index) < static_cast<unsigned>(_totalComponents) &&
-               _components[static_cast<std::size_t>(index)] != nullptr;
+               Slot(index) != nullptr;
     }
     bool HasComponents(std::span<const int> indices) const noexcept;
     bool HasAnyComponent(std::span<const int> indices) const noexcept;
@@ -142,10 +148,11 @@ public:
     void Release(const void* owner) {
         if (_aerc == nullptr) [[likely]] {
             if (!_owners.Remove(owner)) SafeAERC::ThrowNotRetained(*this, owner);
+            if (_owners.Count() == 0) LastReleased();
         } else {
             _aerc->Release(owner);
+            if (_aerc->retainCount() == 0) LastReleased();
         }
-        if (retainCount() == 0) LastReleased();
     }
     // Hands the reference of one owner to another (the count never drops in between).
     void TransferOwnership(const void* from, const void* to) {
@@ -174,17 +181,26 @@ public:
 private:
     friend class ContextBase;
 
+    // Entities per slot block in the context's storage (the distance between two indices of one entity).
+    static constexpr std::size_t kSlotStride = 64;
+
+    IComponent*& Slot(int index) const noexcept { return _components[static_cast<std::size_t>(index) * kSlotStride]; }
+
     void Initialize(ContextBase* context, std::uint32_t id, int creationIndex, int totalComponents, IComponent** slots,
                     ComponentPool* pools, const ContextInfo* info, std::unique_ptr<IAERC> aerc);
     void LastReleased();
     void Reactivate(int creationIndex);
     void InternalDestroy();
     void RemoveAt(int index);
+    void ReplaceComponentChecked(int index, IComponent* component);
     void CheckIndex(int index, const char* what) const {
         if (static_cast<unsigned>(index) >= static_cast<unsigned>(_totalComponents)) ThrowBadIndex(index, what);
     }
     [[noreturn]] void ThrowBadIndex(int index, const char* what) const;
-    void CheckEnabled(const char* what, int index) const;
+    void CheckEnabled(const char* what, int index) const {
+        if (!_isEnabled) [[unlikely]] ThrowNotEnabled(what, index);
+    }
+    [[noreturn]] void ThrowNotEnabled(const char* what, int index) const;
     [[noreturn]] void ThrowDoesNotHave(int index, const char* what) const;
     void* ArenaAllocate(int index, std::size_t size, std::size_t align, void (*destroy)(void*));
     void ArenaCommit(int index);
@@ -193,3 +209,6 @@ private:
 };
 
 }  // namespace ecs
+
+// The inline definitions above need the complete context class.
+#include "ecs/ContextBase.hpp"

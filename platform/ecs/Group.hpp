@@ -65,9 +65,13 @@ public:
         const std::size_t n = _members.Count();
         if (n == 1) return _members.First();
         if (n == 0) return nullptr;
-        std::string message = "Cannot get the single entity from " + ToString() + "!\nGroup contains " +
-                              std::to_string(n) + " entities:";
-        for (TEntity* e : _members) message += "\n" + e->ToString();
+        // Built by appending only: GCC 12 reports a false -Wrestrict on prepending to a temporary string here.
+        std::string message = "Cannot get the single entity from ";
+        message.append(ToString()).append("!\nGroup contains ").append(std::to_string(n)).append(" entities:");
+        for (TEntity* e : _members) {
+            message.push_back('\n');
+            message.append(e->ToString());
+        }
         throw GroupSingleEntityException(message, "Make sure a group will only ever contain one entity.");
     }
 
@@ -110,8 +114,9 @@ private:
         Gather gather;
     };
 
+    // Gathering never calls back into user code, so the list stays as it is meanwhile.
     static void Feed(const std::vector<Sink>& sinks, TEntity& entity) {
-        for (std::size_t i = 0; i < sinks.size(); ++i) sinks[i].gather(sinks[i].collector, entity);
+        for (const Sink* at = sinks.data(), *end = at + sinks.size(); at != end; ++at) at->gather(at->collector, entity);
     }
 
     friend class Context<TEntity>;

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TestModel.hpp"
+#include "ecs/OwnerList.hpp"
+
+using namespace ecstest;
+
+// The owner list keeps its first owners inline and the rest aside; a null owner is a valid owner too.
+// Each step is checked against a plain list of the expected owners.
+TEST(EcsOwnerList, AddRemoveReplaceAgreeWithAPlainListAcrossInlineAndOverflowPlaces) {
+    int a = 0, b = 0, c = 0, d = 0, e = 0;
+    const void* owners[] = {&a, nullptr, &b, &c, &d, &e};
+    ecs::OwnerList list;
+    std::vector<const void*> expected;
+    auto check = [&](const char* step) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(list.Count(), static_cast<int>(expected.size()));
+        for (const void* o : owners) {
+            bool held = false;
+            for (const void* x : expected) held = held || x == o;
+            EXPECT_EQ(list.Contains(o), held);
+        }
+    };
+    for (const void* o : owners) {
+        ASSERT_TRUE(list.Add(o));
+        expected.push_back(o);
+        EXPECT_FALSE(list.Add(o));
+        check("add");
+    }
+    // Remove from the inline places while others wait aside, then the null owner, then the overflow.
+    struct Step {
+        const void* owner;
+        const char* name;
+    };
+    const Step removals[] = {{&a, "first inline"}, {&c, "overflow"}, {nullptr, "null"}, {&b, "inline"}};
+    for (const Step& s : removals) {
+        ASSERT_TRUE(list.Remove(s.owner)) << s.name;
+        EXPECT_FALSE(list.Remove(s.owner)) << s.name;
+        std::erase(expected, s.owner);
+        check(s.name);
+    }
+    // Hand a place over, also to and from the null owner.
+    EXPECT_TRUE(list.Replace(&d, nullptr));
+    std::erase(expected, &d);
+    expected.push_back(nullptr);
+    check("replace to null");
+    EXPECT_FALSE(list.Replace(&a, &b));  // `from` holds none
+    EXPECT_FALSE(list.Replace(nullptr, &e));  // `to` already holds one
+    EXPECT_TRUE(list.Replace(nullptr, &a));
+    std::erase(expected, nullptr);
+    expected.push_back(&a);
+    check("replace from null");
+    for (const void* o : std::vector<const void*>(expected)) {
+        ASSERT_TRUE(list.Remove(o));
+        std::erase(expected, o);
+        check("drain");
+    }
+    // Empty again: the inline places are free for new owners.
+    EXPECT_TRUE(list.Add(&c));
+    EXPECT_TRUE(list.Contains(&c));
+    EXPECT_FALSE(list.Contains(&a));
+    EXPECT_EQ(list.Count(), 1);
+}
+
+// Entities share the context's slot storage with their neighbours: changes on one entity never show on
+// another, across storage blocks and after reuse of destroyed entity objects.
+TEST(EcsEntityStorage, ManyEntitiesKeepTheirOwnComponentsAcrossBlocksAndReuse) {
+    TestContext ctx;
+    constexpr int kCount = 300;
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < kCount; ++i) {
+        TestEntity* e = ctx.CreateEntity();
+        if (i % 2 == 0) e->AddPosition(i, -i);
+        if (i % 3 == 0) e->AddVelocity(i);
+        if (i % 5 == 0) e->setFlag(true);
+        entities.push_back(e);
+    }
+    auto expectShape = [&](int i, TestEntity* e) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(e->hasPosition(), i % 2 == 0);
+        EXPECT_EQ(e->HasComponent(Lookup::Velocity), i % 3 == 0);
+        EXPECT_EQ(e->isFlag(), i % 5 == 0);
+        EXPECT_FALSE(e->HasComponent(Lookup::Name));
+        int expectedCount = (i % 2 == 0) + (i % 3 == 0) + (i % 5 == 0);
+        EXPECT_EQ(e->componentCount(), expectedCount);
+        EXPECT_EQ(static_cast<int>(e->GetComponentIndices().size()), expectedCount);
+        if (i % 2 == 0) {
+            EXPECT_EQ(e->position()->x, i);
+        }
+    };
+    for (int i = 0; i < kCount; ++i) expectShape(i, entities[static_cast<std::size_t>(i)]);
+
+    // Replace on every position holder, destroy every seventh entity, and reuse the freed objects.
+    for (int i = 0; i < kCount; i += 2) entities[static_cast<std::size_t>(i)]->ReplacePosition(i, 1);
+    for (int i = 0; i < kCount; i += 7) entities[static_cast<std::size_t>(i)]->Destroy();
+    std::vector<TestEntity*> reused;
+    for (int i = 0; i < kCount; i += 7) {
+        TestEntity* e = ctx.CreateEntity();
+        EXPECT_EQ(e->componentCount(), 0);
+        EXPECT_FALSE(e->hasPosition());
+        e->AddName("n");
+        reused.push_back(e);
+    }
+    for (int i = 0; i < kCount; ++i) {
+        if (i % 7 == 0) continue;
+        TestEntity* e = entities[static_cast<std::size_t>(i)];
+        expectShape(i, e);
+        if (i % 2 == 0) {
+            EXPECT_EQ(e->position()->y, 1);
+        }
+    }
+    for (TestEntity* e : reused) {
+        EXPECT_EQ(e->componentCount(), 1);
+        EXPECT_EQ(e->name()->Value, "n");
+        EXPECT_EQ(e->ToString().find("Position"), std::string::npos);
+    }
+}
