@@ -248,6 +248,11 @@ void Addressables::RegisterPrefab(std::string name, PrefabBuilder builder) {
     State().Prefabs[std::move(name)] = std::move(builder);
 }
 
+bool Addressables::HasPrefab(const std::string& name) {
+    EnsureRegistered();
+    return State().Prefabs.count(name) != 0;
+}
+
 void Addressables::RegisterConfig(std::string type, ConfigReader reader) {
     EnsureRegistered();
     if (!reader) throw std::invalid_argument("Addressables: a configuration reader must not be empty");

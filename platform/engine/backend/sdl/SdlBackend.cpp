@@ -1,0 +1,590 @@
+#include "engine/backend/sdl/SdlBackend.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string_view>
+
+#include "engine/Application.hpp"
+#include "engine/Console.hpp"
+#include "engine/FrameHost.hpp"
+#include "engine/Screen.hpp"
+#include "engine/Transform.hpp"
+#include "engine/audio/AudioSettings.hpp"
+#include "engine/backend/sdl/RadialFill.hpp"
+#include "engine/backend/sdl/SdlAudioBackend.hpp"
+#include "engine/backend/sdl/SdlTextCache.hpp"
+#include "engine/backend/sdl/SdlTextureCache.hpp"
+#include "engine/input/PointerInput.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/ui/TextAnchor.hpp"
+#include "engine/world/Mesh.hpp"
+#include "engine/world/Texture2D.hpp"
+
+namespace engine::sdl {
+namespace {
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+bool isWindowlessDriver(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+CameraProjection projectionOf(const CameraView& v) {
+    CameraProjection p;
+    p.position = v.position;
+    p.inverseRotation = Quaternion::Inverse(v.rotation);
+    p.orthographic = v.orthographic;
+    p.halfHeight = v.orthographic ? v.orthographicSize : std::tan(v.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    p.pixelRect = v.pixelRect;
+    p.aspect = v.pixelRect.height > 0 ? v.pixelRect.width / v.pixelRect.height : 1.0f;
+    return p;
+}
+
+} // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::string* error) {
+    std::unique_ptr<SdlBackend> backend(new SdlBackend(options));
+    std::string reason;
+    if (!backend->Open(reason)) {
+        Console::LogWarning("The window could not be opened, running headless: " + reason);
+        if (error)
+            *error = reason;
+        return nullptr;
+    }
+    return backend;
+}
+
+SdlBackend::SdlBackend(const SdlOptions& options) : options_(options) {}
+
+SdlBackend::~SdlBackend() {
+    Uninstall();
+    text_.reset();
+    textures_.reset();
+    if (target_)
+        SDL_DestroyTexture(target_);
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    if (videoStarted_)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
+}
+
+bool SdlBackend::Open(std::string& error) {
+    if (!options_.videoDriver.empty())
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, options_.videoDriver.c_str());
+    // A click that focuses the window is still a tap.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("SDL video could not start: ") + SDL_GetError();
+        return false;
+    }
+    videoStarted_ = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool software = options_.software || (driver && isWindowlessDriver(driver));
+
+    logicalWidth_ = Screen::width() > 0 ? Screen::width() : 1080;
+    logicalHeight_ = Screen::height() > 0 ? Screen::height() : 1920;
+    int w = options_.windowWidth, h = options_.windowHeight;
+    const double aspect = static_cast<double>(logicalWidth_) / logicalHeight_;
+    if (w <= 0 && h <= 0)
+        h = std::min(logicalHeight_, std::max(1, options_.maxWindowHeight));
+    if (w <= 0)
+        w = std::max(1, static_cast<int>(std::lround(h * aspect)));
+    if (h <= 0)
+        h = std::max(1, static_cast<int>(std::lround(w / aspect)));
+
+    std::string title = options_.title.empty() ? Application::productName() : options_.title;
+    if (title.empty())
+        title = "Corvane";
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
+    if (!window_) {
+        error = std::string("SDL window creation failed: ") + SDL_GetError();
+        return false;
+    }
+    if (!software)
+        renderer_ = SDL_CreateRenderer(window_, -1,
+                                       static_cast<Uint32>(SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) |
+                                           (options_.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u));
+    if (!renderer_) {
+        // Paint straight into the window's own pixels: without this SDL may back the software renderer's
+        // window surface with a hidden GPU renderer, which the offscreen driver would drive through EGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!renderer_) {
+        error = std::string("SDL renderer creation failed: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (!EnsureTarget(outW > 0 ? outW : w, outH > 0 ? outH : h)) {
+        error = std::string("SDL render target creation failed: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    text_ = std::make_unique<SdlTextCache>(renderer_, options_.fontPath, options_.cacheFrames);
+    textures_ = std::make_unique<SdlTextureCache>(renderer_, options_.cacheFrames);
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+    return true;
+}
+
+bool SdlBackend::EnsureTarget(int width, int height) {
+    if (target_ && width == targetWidth_ && height == targetHeight_)
+        return true;
+    if (target_)
+        SDL_DestroyTexture(target_);
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target_)
+        return false;
+    targetWidth_ = width;
+    targetHeight_ = height;
+    scaleX_ = static_cast<float>(targetWidth_) / static_cast<float>(logicalWidth_);
+    scaleY_ = static_cast<float>(targetHeight_) / static_cast<float>(logicalHeight_);
+    return true;
+}
+
+void SdlBackend::Install() {
+    if (installed_)
+        return;
+    installed_ = true;
+    RenderSystem& render = RenderSystem::Instance();
+    render.SetBackend(this);
+    render.Install();
+    inputHook_ = FrameHost::Instance().AddInputHook([this] { PumpEvents(); });
+    if (options_.audio) {
+        if (auto audio = SdlAudioBackend::Open()) {
+            audio_ = audio.get();
+            AudioSettings::SetBackend(std::move(audio));
+        }
+    }
+}
+
+void SdlBackend::Uninstall() {
+    if (!installed_)
+        return;
+    installed_ = false;
+    RenderSystem& render = RenderSystem::Instance();
+    if (&render.backend() == this)
+        render.SetBackend(nullptr);
+    FrameHost::Instance().RemoveHook(inputHook_);
+    inputHook_ = 0;
+    // The mixer goes with the window, unless something else was installed meanwhile (which freed it).
+    if (audio_ && &AudioSettings::Backend() == audio_)
+        AudioSettings::SetBackend(nullptr);
+    audio_ = nullptr;
+}
+
+// ---- painting -------------------------------------------------------------------------------------------
+
+void SdlBackend::BeginFrame(int width, int height, Color clearColor) {
+    if (width > 0 && height > 0 && (width != logicalWidth_ || height != logicalHeight_)) {
+        logicalWidth_ = width;
+        logicalHeight_ = height;
+        scaleX_ = static_cast<float>(targetWidth_) / static_cast<float>(logicalWidth_);
+        scaleY_ = static_cast<float>(targetHeight_) / static_cast<float>(logicalHeight_);
+    }
+    SDL_SetRenderTarget(renderer_, target_);
+    // The screen is opaque whatever alpha the camera's background has.
+    SDL_SetRenderDrawColor(renderer_, channel(clearColor.r), channel(clearColor.g), channel(clearColor.b), 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    vertices_.clear();
+    indices_.clear();
+    batchTexture_ = nullptr;
+    lastEngineTexture_ = nullptr;
+    lastTexture_ = nullptr;
+    frameOpen_ = true;
+}
+
+Vector2 SdlBackend::ScreenToTarget(Vector2 screen) const {
+    return {screen.x * scaleX_, (static_cast<float>(logicalHeight_) - screen.y) * scaleY_};
+}
+
+Vector2 SdlBackend::WindowToScreen(float x, float y) const {
+    float w = windowWidth_ > 0 ? static_cast<float>(windowWidth_) : 1.0f;
+    float h = windowHeight_ > 0 ? static_cast<float>(windowHeight_) : 1.0f;
+    return {x * static_cast<float>(logicalWidth_) / w,
+            static_cast<float>(logicalHeight_) - y * static_cast<float>(logicalHeight_) / h};
+}
+
+SDL_Texture* SdlBackend::TextureOf(const DrawCommand& c) {
+    if (!c.texture)
+        return nullptr;
+    // Runs of commands share a texture (atlases, repeated cells): look it up once per run.
+    if (c.texture != lastEngineTexture_) {
+        lastEngineTexture_ = c.texture;
+        lastTexture_ = textures_->Get(*c.texture);
+    }
+    return lastTexture_;
+}
+
+void SdlBackend::Submit(const DrawList& list) {
+    if (!frameOpen_)
+        BeginFrame(list.screenWidth, list.screenHeight, Color::black());
+    projections_.clear();
+    for (const CameraView& view : list.cameras())
+        projections_.push_back(projectionOf(view));
+    for (const DrawCommand& c : list.commands()) {
+        if (c.color.a <= 0.0f)
+            continue;
+        switch (c.kind) {
+        case DrawKind::Rect:
+        case DrawKind::Sprite:
+            DrawQuad(c);
+            break;
+        case DrawKind::Text: {
+            Flush();
+            // World text gives its size in local units: scale it to pixels at its depth.
+            float unitPixels = 1.0f;
+            if (c.camera >= 0 && static_cast<std::size_t>(c.camera) < list.cameras().size()) {
+                const CameraView& view = list.cameras()[static_cast<std::size_t>(c.camera)];
+                const float worldHeight =
+                    view.orthographic ? 2.0f * view.orthographicSize
+                                      : 2.0f * std::tan(view.fieldOfView * 0.5f * Mathf::Deg2Rad) * std::max(c.depth, 1e-4f);
+                const float scale = c.transform ? std::abs(c.transform->lossyScale().y) : 1.0f;
+                unitPixels = worldHeight > 0 ? view.pixelRect.height / worldHeight * scale : 0.0f;
+            }
+            DrawText(c, unitPixels);
+            break;
+        }
+        case DrawKind::Mesh:
+            Flush();
+            if (c.camera >= 0 && static_cast<std::size_t>(c.camera) < list.cameras().size())
+                DrawMesh(c, list.cameras()[static_cast<std::size_t>(c.camera)],
+                         projections_[static_cast<std::size_t>(c.camera)]);
+            break;
+        }
+    }
+    Flush();
+}
+
+void SdlBackend::DrawQuad(const DrawCommand& c) {
+    SDL_Texture* texture = TextureOf(c);
+    if (c.texture && !texture)
+        return; // an empty or unusable texture shows nothing
+    if (texture && c.fill == DrawFill::None && IsAxisAligned(c)) {
+        // Upright textured quads are copied: SDL's software geometry path mis-samples very small textures,
+        // and a copy is its fastest path anyway.
+        Flush();
+        CopyQuad(c, texture);
+        return;
+    }
+    if (texture != batchTexture_) {
+        Flush();
+        batchTexture_ = texture;
+    }
+    if (c.fill != DrawFill::None)
+        AddRadialVertices(c);
+    else
+        AddQuadVertices(c);
+}
+
+bool SdlBackend::IsAxisAligned(const DrawCommand& c) {
+    const auto& k = c.corners;
+    auto same = [](float a, float b) { return std::abs(a - b) < 0.01f; };
+    return same(k[0].x, k[1].x) && same(k[2].x, k[3].x) && same(k[0].y, k[3].y) && same(k[1].y, k[2].y);
+}
+
+void SdlBackend::CopyQuad(const DrawCommand& c, SDL_Texture* texture) {
+    const Vector2 bl = ScreenToTarget({c.corners[0].x, c.corners[0].y});
+    const Vector2 tr = ScreenToTarget({c.corners[2].x, c.corners[2].y});
+    const SDL_FRect dst{std::min(bl.x, tr.x), std::min(bl.y, tr.y), std::abs(tr.x - bl.x), std::abs(tr.y - bl.y)};
+    if (dst.w <= 0 || dst.h <= 0)
+        return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    // Texture rows run top down; uvs run bottom up.
+    const float uMin = std::min(c.uv.x, c.uv.x + c.uv.width), vMax = std::max(c.uv.y, c.uv.y + c.uv.height);
+    const float fw = static_cast<float>(tw), fh = static_cast<float>(th);
+    SDL_Rect src{static_cast<int>(std::lround(uMin * fw)), static_cast<int>(std::lround((1.0f - vMax) * fh)),
+                 static_cast<int>(std::lround(std::abs(c.uv.width) * fw)),
+                 static_cast<int>(std::lround(std::abs(c.uv.height) * fh))};
+    src.w = std::max(1, src.w);
+    src.h = std::max(1, src.h);
+    // Mirrored quads (negative scale) and mirrored uvs (flipped sprites) flip the copy; both cancel out.
+    const bool mirrorX = (c.corners[3].x < c.corners[0].x) != (c.uv.width < 0);
+    const bool mirrorY = (c.corners[1].y < c.corners[0].y) != (c.uv.height < 0);
+    const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+    const SDL_Color color = toSdl(c.color);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void SdlBackend::AddQuadVertices(const DrawCommand& c) {
+    const SDL_Color color = toSdl(c.color);
+    const float u0 = c.uv.x, u1 = c.uv.x + c.uv.width;
+    const float v0 = 1.0f - c.uv.y, v1 = 1.0f - (c.uv.y + c.uv.height); // texture rows run top down
+    const SDL_FPoint uvs[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
+    const int base = static_cast<int>(vertices_.size());
+    for (std::size_t i = 0; i < 4; ++i) {
+        Vector2 p = ScreenToTarget({c.corners[i].x, c.corners[i].y});
+        vertices_.push_back({{p.x, p.y}, color, uvs[i]});
+    }
+    const int quad[6] = {0, 1, 2, 0, 2, 3};
+    for (int i : quad)
+        indices_.push_back(base + i);
+}
+
+void SdlBackend::AddRadialVertices(const DrawCommand& c) {
+    RadialFill::Fan fan = RadialFill::Compute(c.fill, c.fillAmount, c.fillOrigin, c.fillClockwise);
+    if (fan.count < 3)
+        return;
+    const SDL_Color color = toSdl(c.color);
+    const Vector3 bl = c.corners[0], tl = c.corners[1], tr = c.corners[2], br = c.corners[3];
+    const int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < fan.count; ++i) {
+        const Vector2 q = fan.points[static_cast<std::size_t>(i)];
+        const float a = (1 - q.x) * (1 - q.y), b = q.x * (1 - q.y), d = (1 - q.x) * q.y, e = q.x * q.y;
+        Vector2 screen{bl.x * a + br.x * b + tl.x * d + tr.x * e, bl.y * a + br.y * b + tl.y * d + tr.y * e};
+        Vector2 p = ScreenToTarget(screen);
+        SDL_FPoint uv{c.uv.x + q.x * c.uv.width, 1.0f - (c.uv.y + q.y * c.uv.height)};
+        vertices_.push_back({{p.x, p.y}, color, uv});
+    }
+    for (int i = 1; i + 1 < fan.count; ++i) {
+        indices_.push_back(base);
+        indices_.push_back(base + i);
+        indices_.push_back(base + i + 1);
+    }
+}
+
+void SdlBackend::Flush() {
+    if (!indices_.empty())
+        SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SdlBackend::DrawText(const DrawCommand& c, float unitPixels) {
+    if (c.text.empty() || !text_->fontAvailable())
+        return;
+    const Rect box = c.ScreenRect();
+    const Vector2 topLeft = ScreenToTarget({box.xMin(), box.yMax()});
+    const float w = box.width * scaleX_, h = box.height * scaleY_;
+    const int pixelSize = static_cast<int>(std::lround(c.fontSize * unitPixels * scaleY_));
+    if (pixelSize <= 0)
+        return;
+    const auto anchor = static_cast<TextAnchor>(std::clamp(c.alignment, 0, 8));
+    const int hAlign = c.alignment % 3;
+    const auto& rendered = text_->Get(c.text, pixelSize, w >= 1 ? static_cast<int>(std::ceil(w)) : 0, hAlign);
+    if (!rendered.texture)
+        return;
+    // Text wider than its box (a single long word, or a font wider than the layout's) is shrunk to fit.
+    // Wrapped renders are as wide as the wrap width (rounded up), which is not an overflow.
+    float dw = static_cast<float>(rendered.width), dh = static_cast<float>(rendered.height);
+    const bool shrink = w >= 1 && dw > std::ceil(w) + 0.5f;
+    if (shrink) {
+        dh *= w / dw;
+        dw = w;
+    }
+    const float hf = HorizontalFraction(anchor), vf = VerticalFraction(anchor);
+    SDL_FRect dst{topLeft.x + (w - dw) * hf, topLeft.y + (h - dh) * (1.0f - vf), dw, dh};
+    if (!shrink) {
+        // Whole pixels keep unscaled glyphs sharp.
+        dst.x = std::round(dst.x);
+        dst.y = std::round(dst.y);
+    }
+    const SDL_Color color = toSdl(c.color);
+    SDL_SetTextureColorMod(rendered.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(rendered.texture, color.a);
+    SDL_RenderCopyF(renderer_, rendered.texture, nullptr, &dst);
+}
+
+void SdlBackend::DrawMesh(const DrawCommand& c, const CameraView& view, const CameraProjection& projection) {
+    const Mesh* mesh = c.mesh;
+    if (!mesh || !c.transform || mesh->vertexCount() == 0 || mesh->triangles().empty())
+        return;
+    SDL_Texture* texture = TextureOf(c);
+    const auto& vertices = mesh->vertices();
+    const auto& colors = mesh->colors();
+    const auto& uvs = mesh->uv();
+    const bool useUv = texture && uvs.size() == vertices.size();
+    const bool useColors = colors.size() == vertices.size();
+    const Vector3 position = c.transform->position();
+    const Quaternion rotation = c.transform->rotation();
+    const Vector3 scale = c.transform->lossyScale();
+
+    meshVertices_.clear();
+    meshDepth_.clear();
+    meshVisible_.clear();
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vector3 world = position + rotation * Vector3::Scale(scale, vertices[i]);
+        const Vector3 s = projection.WorldToScreenPoint(world);
+        const Vector2 p = ScreenToTarget({s.x, s.y});
+        const Color col = useColors ? colors[i] * c.color : c.color;
+        const SDL_FPoint uv = useUv ? SDL_FPoint{uvs[i].x, 1.0f - uvs[i].y} : SDL_FPoint{0, 0};
+        meshVertices_.push_back({{p.x, p.y}, toSdl(col), uv});
+        meshDepth_.push_back(s.z);
+        meshVisible_.push_back(s.z >= view.nearClipPlane && s.z <= view.farClipPlane ? 1 : 0);
+    }
+    // Triangles behind the near plane are dropped (no clipping); the rest are painted far to near.
+    const auto& tris = mesh->triangles();
+    triangleOrder_.clear();
+    triangleDepth_.clear();
+    for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
+        const auto a = static_cast<std::size_t>(tris[t]), b = static_cast<std::size_t>(tris[t + 1]),
+                   d = static_cast<std::size_t>(tris[t + 2]);
+        triangleDepth_.push_back(meshDepth_[a] + meshDepth_[b] + meshDepth_[d]);
+        if (meshVisible_[a] && meshVisible_[b] && meshVisible_[d])
+            triangleOrder_.push_back(static_cast<std::uint32_t>(t / 3));
+    }
+    std::sort(triangleOrder_.begin(), triangleOrder_.end(),
+              [this](std::uint32_t x, std::uint32_t y) { return triangleDepth_[x] > triangleDepth_[y]; });
+    indices_.clear();
+    for (std::uint32_t t : triangleOrder_)
+        for (std::size_t k = 0; k < 3; ++k)
+            indices_.push_back(tris[static_cast<std::size_t>(t) * 3 + k]);
+    if (!indices_.empty())
+        SDL_RenderGeometry(renderer_, texture, meshVertices_.data(), static_cast<int>(meshVertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+    indices_.clear();
+}
+
+void SdlBackend::EndFrame() {
+    Flush();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    frameOpen_ = false;
+    ++framesPainted_;
+    textures_->EndFrame();
+    text_->EndFrame();
+    if (screenshotFrame_ > 0 && --screenshotFrame_ == 0) {
+        WriteScreenshot(screenshotPath_);
+        Application::Quit();
+    }
+}
+
+bool SdlBackend::Capture(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    if (!target_)
+        return false;
+    rgba.resize(static_cast<std::size_t>(targetWidth_) * static_cast<std::size_t>(targetHeight_) * 4);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target_);
+    int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), targetWidth_ * 4);
+    SDL_SetRenderTarget(renderer_, previous);
+    if (rc != 0) {
+        Console::LogWarning(std::string("Reading the frame failed: ") + SDL_GetError());
+        return false;
+    }
+    width = targetWidth_;
+    height = targetHeight_;
+    return true;
+}
+
+bool SdlBackend::WriteScreenshot(const std::string& path) {
+    int w = 0, h = 0;
+    if (!Capture(captureScratch_, w, h))
+        return false;
+    // The engine's textures keep the bottom row first.
+    Texture2D image(w, h);
+    std::vector<Color32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = &captureScratch_[static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) * 4];
+        for (int x = 0; x < w; ++x) {
+            const std::uint8_t* p = row + static_cast<std::size_t>(x) * 4;
+            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
+                Color32(p[0], p[1], p[2], 255);
+        }
+    }
+    image.SetPixels32(pixels);
+    std::vector<std::uint8_t> png = image.EncodeToPNG();
+    if (png.empty()) {
+        Console::LogWarning("The screenshot could not be encoded");
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    out.close();
+    if (!out) {
+        Console::LogWarning("The screenshot could not be written to " + path);
+        return false;
+    }
+    Console::Log("Screenshot written to " + path);
+    return true;
+}
+
+void SdlBackend::RequestScreenshot(std::string path, int frame) {
+    screenshotPath_ = std::move(path);
+    screenshotFrame_ = std::max(1, frame);
+}
+
+// ---- input ----------------------------------------------------------------------------------------------
+
+void SdlBackend::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0)
+        HandleEvent(event);
+}
+
+bool SdlBackend::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button != SDL_BUTTON_LEFT)
+            return false;
+        pointerDown_ = true;
+        PointerInput::InjectDown(WindowToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        return true;
+    case SDL_MOUSEMOTION:
+        // A phone only sees a touch while the finger is down.
+        if (!pointerDown_)
+            return false;
+        PointerInput::InjectMove(WindowToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        return true;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT || !pointerDown_)
+            return false;
+        pointerDown_ = false;
+        PointerInput::InjectUp(WindowToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        return true;
+    case SDL_QUIT:
+        Application::Quit();
+        return true;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+            Application::Quit();
+            return true;
+        }
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window_) {
+            SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+// ---- choosing -------------------------------------------------------------------------------------------
+
+std::unique_ptr<SdlBackend> TryCreateWindowBackend(const SdlOptions& options) {
+    std::string driver = options.videoDriver;
+    if (driver.empty())
+        if (const char* env = std::getenv("SDL_VIDEODRIVER"))
+            driver = env;
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool hasDisplay = (display && *display) || (wayland && *wayland);
+    if (!isWindowlessDriver(driver) && !hasDisplay) {
+        Console::Log("No display (DISPLAY and WAYLAND_DISPLAY are unset): running headless");
+        return nullptr;
+    }
+    return SdlBackend::Create(options);
+}
+
+} // namespace engine::sdl

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace engine::sdl {
+
+// How the desktop window is opened. Sizes of 0 mean "choose": the logical screen is engine::Screen's size,
+// the window keeps its aspect and is at most maxWindowHeight pixels tall.
+struct SdlOptions {
+    // Empty: the application's product name.
+    std::string title;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int maxWindowHeight = 960;
+    // A video driver to ask SDL for ("offscreen" paints without a display); empty: SDL's choice
+    // (SDL_VIDEODRIVER is honoured).
+    std::string videoDriver;
+    // Use SDL's software renderer (always used by the offscreen and dummy drivers).
+    bool software = false;
+    bool vsync = true;
+    // Open the sound device and install the mixer as the audio backend.
+    bool audio = true;
+    std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // Rendered strings and uploaded textures not drawn for this many frames are dropped.
+    int cacheFrames = 300;
+};
+
+} // namespace engine::sdl

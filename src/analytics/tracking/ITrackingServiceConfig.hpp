@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace corvane {
+
+// The tracking settings of the service configuration.
+class ITrackingServiceConfig {
+public:
+    virtual ~ITrackingServiceConfig() = default;
+
+    // Token of the attribution event that reports the conversion value.
+    virtual const std::string& AdjustConversionValue() const = 0;
+
+protected:
+    ITrackingServiceConfig() = default;
+    ITrackingServiceConfig(const ITrackingServiceConfig&) = default;
+    ITrackingServiceConfig& operator=(const ITrackingServiceConfig&) = default;
+};
+
+}  // namespace corvane

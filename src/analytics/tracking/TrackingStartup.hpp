@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+namespace corvane {
+
+class IServiceConfig;
+class Tracking;
+
+// The start-up steps of the tracking hub, as the start-up loaders run them.
+class TrackingStartup {
+public:
+    // The analytics consent as the consent service stores it.
+    enum class AnalyticsConsent : int32_t { NotAffected = 0, OptIn = 1, OptOut = 2 };
+
+    // Creates the hub of the run over the service configuration (may be null) and the Firebase proxy, and
+    // publishes it as Tracking::Instance. From here on every Track call is held until consent is known.
+    // Running it again replaces the hub.
+    static Tracking& InitTracking(IServiceConfig* serviceConfig);
+
+    // Makes the analytics consent known: consent unless the player opted out (not affected and opted in both
+    // count as consent); then, when Firebase is initialised, starts Firebase Analytics for the run.
+    // Throws std::logic_error when no hub exists.
+    static void InitializeAnalytics(AnalyticsConsent analyticsConsent, bool firebaseInitialized, bool isFirstSession);
+
+    // Until the consent screens are in the game, start-up treats the player as not affected by the consent
+    // rules: consent is given and Firebase Analytics is started.
+    static void ApplyDefaultAnalyticsConsent(bool firebaseInitialized, bool isFirstSession);
+
+    // The hub created by InitTracking (null before and after the static reset).
+    static Tracking* Hub();
+    static void StaticReload();
+};
+
+}  // namespace corvane

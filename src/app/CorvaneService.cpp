@@ -1,0 +1,64 @@
+#include "app/CorvaneService.hpp"
+
+#include "app/AppPausedService.hpp"
+#include "app/MainThreadDispatcher.hpp"
+#include "engine/StaticReset.hpp"
+#include "services/prefs/IPlayerPrefs.hpp"
+
+namespace corvane {
+
+std::unique_ptr<CorvaneService> CorvaneService::instance_;
+
+CorvaneService& CorvaneService::Instance() {
+    if (!instance_) {
+        engine::StaticReset::Register("CorvaneService", [] { StaticReload(); });
+        instance_ = std::make_unique<CorvaneService>();
+    }
+    return *instance_;
+}
+
+void CorvaneService::StaticReload() { instance_.reset(); }
+
+void CorvaneService::Init(IPlayerPrefs* playerPrefs, AppPausedService* appPausedService,
+                          MainThreadDispatcher* dispatcher) {
+    playerPrefs_ = playerPrefs;
+    appPausedService_ = appPausedService;
+    dispatcher_ = dispatcher;
+}
+
+void CorvaneService::Update() {
+    if (appPausedService_ && appPausedService_->IsPaused()) return;
+    if (sessions_ && sessionsFrame_) sessionsFrame_();
+    if (dispatcher_) dispatcher_->Run();
+}
+
+void CorvaneService::Deinit() {
+    if (audio_ && audioDeinit_) audioDeinit_();
+    if (themes_ && themesDeinit_) themesDeinit_();
+    if (sessions_ && sessionsDeinit_) sessionsDeinit_();
+    if (playerPrefs_) playerPrefs_->Save();
+    if (adService_ && adDeinit_) adDeinit_();
+}
+
+void CorvaneService::Themes(ThemesService* service, Deinitializer deinit) {
+    themes_ = service;
+    themesDeinit_ = std::move(deinit);
+}
+
+void CorvaneService::Audio(AudioService* service, Deinitializer deinit) {
+    audio_ = service;
+    audioDeinit_ = std::move(deinit);
+}
+
+void CorvaneService::SetSessionsService(SessionsService* service, std::function<void()> frame, Deinitializer deinit) {
+    sessions_ = service;
+    sessionsFrame_ = std::move(frame);
+    sessionsDeinit_ = std::move(deinit);
+}
+
+void CorvaneService::SetAdService(AdService* service, Deinitializer deinit) {
+    adService_ = service;
+    adDeinit_ = std::move(deinit);
+}
+
+}  // namespace corvane

@@ -1,0 +1,13 @@
+#include "app/loaders/InitAudioLoader.hpp"
+
+#include "app/loaders/AllLoaders.hpp"
+#include "ui/audio/AudioStartup.hpp"
+
+namespace corvane {
+
+async::Task<void> InitAudioLoader::Load(LoaderCollection&) {
+    co_await AudioStartup::InitAudio(contexts_);
+    Service = AudioStartup::Service();
+}
+
+}  // namespace corvane

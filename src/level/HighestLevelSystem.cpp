@@ -1,0 +1,38 @@
+#include "level/HighestLevelSystem.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "analytics/tracking/Tracking.hpp"
+#include "level/LevelService.hpp"
+#include "level/standins/LtvService.hpp"
+#include "model/Contexts.hpp"
+#include "model/game/GameContext.hpp"
+#include "model/game/GameMatcher.hpp"
+
+namespace corvane {
+
+HighestLevelSystem::HighestLevelSystem(Contexts& contexts)
+    : ReactiveSystem(*contexts.game, GameMatcher::CurrentLevel().Added()), _contexts(contexts) {}
+
+void HighestLevelSystem::Initialize() {
+    LtvService::Instance().RegisterRetrievingFunction(LtvParameter::MaxLevel, [] {
+        return static_cast<double>(LevelService::CompletedLevels());
+    });
+}
+
+bool HighestLevelSystem::Filter(GameEntity& entity) { return entity.hasCurrentLevel(); }
+
+void HighestLevelSystem::Execute(std::vector<GameEntity*>& /*entities*/) {
+    GameContext& game = *_contexts.game;
+    if (game.hasLevelType() && game.levelType().Value != LevelService::NormalType) return;
+    const int32_t low = std::min(LevelService::HighestLevel(), LevelService::CompletedLevels());
+    const int32_t high = LevelService::LevelCount() - 1;
+    const int32_t current = LevelService::CurrentLevel();
+    game.ReplaceHighestLevel(current < low ? low : (current > high ? high : current));
+    if (Tracking::Instance != nullptr)
+        Tracking::Instance->SetFirebaseUserProperty(
+            "highest_level", std::to_string(static_cast<int64_t>(LevelService::CompletedLevels()) + 1));
+}
+
+}  // namespace corvane

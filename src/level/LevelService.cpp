@@ -1,0 +1,350 @@
+#include "level/LevelService.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "analytics/tracking/Tracking.hpp"
+#include "engine/Console.hpp"
+#include "engine/StaticReset.hpp"
+#include "level/ILevelProvider.hpp"
+#include "level/LevelMetaData.hpp"
+#include "level/standins/ChallengesService.hpp"
+#include "level/standins/QorTrackingExtension.hpp"
+#include "model/Contexts.hpp"
+#include "model/app/AppContext.hpp"
+#include "model/app/AppEntity.hpp"
+#include "model/config/ConfigContext.hpp"
+#include "model/game/GameContext.hpp"
+#include "model/game/GameEntity.hpp"
+#include "model/gamestate/GameStateContext.hpp"
+#include "services/backend/BackendService.hpp"
+#include "services/config/ILevelConfig.hpp"
+#include "services/config/IQorConfig.hpp"
+#include "services/userdata/IBackendUserData.hpp"
+
+namespace corvane {
+
+struct LevelService::State {
+    Contexts* contexts = nullptr;
+    std::string levelStarsKey;
+    std::string bonusLevelStarsKey;
+    std::map<int32_t, int32_t> cachedLevelStars;
+    std::map<int32_t, int32_t> cachedBonusLevelStars;
+    // The bonus level whose play record is held in memory only (none while a normal level runs).
+    std::optional<int32_t> bonusRecordLevel;
+    // The last fraction a warning was written for, so a bad setting is reported once, not every frame.
+    std::optional<float> warnedFraction;
+};
+
+std::unique_ptr<LevelService::State>& LevelService::StatePtr() {
+    static std::unique_ptr<State> state;
+    return state;
+}
+
+LevelService::State& LevelService::Get() {
+    auto& state = StatePtr();
+    if (!state) {
+        engine::StaticReset::Register("LevelService", [] { StaticReload(); });
+        auto made = std::make_unique<State>();
+        made->contexts = &Contexts::sharedInstance();
+        made->levelStarsKey = GameKey(".LevelStars");
+        made->bonusLevelStarsKey = GameKey(".LevelBonusStars");
+        state = std::move(made);
+    }
+    return *state;
+}
+
+namespace {
+
+bool IsNormal(GameContext& game) { return !game.hasLevelType() || game.levelType().Value == LevelService::NormalType; }
+}  // namespace
+
+void LevelService::StaticReload() { StatePtr().reset(); }
+
+Contexts& LevelService::contexts() { return *Get().contexts; }
+
+IBackendUserData& LevelService::UserData() {
+    IBackendUserData* data = BackendService::Instance().GetUserData();
+    if (data == nullptr) throw std::logic_error("LevelService: no user data (no backend has been registered)");
+    return *data;
+}
+
+int32_t LevelService::Increment(int32_t n) { return n == std::numeric_limits<int32_t>::max() ? n : n + 1; }
+
+std::string LevelService::GameKey(std::string_view suffix) {
+    Contexts& c = StatePtr() ? *StatePtr()->contexts : Contexts::sharedInstance();
+    AppEntity* active = c.app->activeGameEntity();
+    if (active == nullptr || !active->hasGame())
+        throw std::logic_error("LevelService: the level keys need an active game");
+    return active->game().GameName + std::string(suffix);
+}
+
+std::string LevelService::CompletedLevelsKey() { return GameKey(".CompletedLevels"); }
+std::string LevelService::HighestLevelKey() { return GameKey(".HighestLevel"); }
+std::string LevelService::LevelMetaDataKey() { return GameKey(".Level.Normal.MetaData"); }
+std::string LevelService::TotalLevelsKey() { return GameKey(".Level.TotalLevels"); }
+std::string LevelService::TotalLevelStartKey() { return GameKey(".TotalLevelStart"); }
+std::string LevelService::TotalLevelStartsFirstSessionKey() { return GameKey(".TotalLevelStartsFirstSession"); }
+std::string LevelService::TotalLevelCompletesKey() { return GameKey(".TotalLevelCompletes"); }
+std::string LevelService::TotalLevelCompletesFirstSessionKey() { return GameKey(".TotalLevelCompletesFirstSession"); }
+std::string LevelService::TotalLevelRetriesKey() { return GameKey(".TotalLevelRetries"); }
+std::string LevelService::CompletedBonusLevelsKey() { return GameKey(".CompletedBonusLevels"); }
+const std::string& LevelService::LevelStarsKey() { return Get().levelStarsKey; }
+const std::string& LevelService::BonusLevelStarsKey() { return Get().bonusLevelStarsKey; }
+
+int32_t LevelService::LevelCount() { return contexts().game->levelCount().Value; }
+int32_t LevelService::CurrentLevel() { return contexts().game->currentLevel().Value; }
+int32_t LevelService::HighestLevel() { return contexts().game->highestLevel().Value; }
+int32_t LevelService::CompletedLevels() { return contexts().game->completedLevels().Value; }
+bool LevelService::IsAtLevelCap() { return HighestLevel() >= LevelCount() - 1; }
+
+int32_t LevelService::RemovedLowerLevels() {
+    State& state = Get();
+    const float fraction = contexts().config->level()->RemovedLowerLevels();
+    const int32_t count = LevelCount();
+    const float product = fraction * static_cast<float>(count);
+    const bool usable = std::isfinite(fraction) && fraction >= 0.0f && product < static_cast<float>(count);
+    if (usable) return static_cast<int32_t>(product);
+    if (!state.warnedFraction || *state.warnedFraction != fraction) {
+        state.warnedFraction = fraction;
+        engine::Console::LogWarning("RemovedLowerLevels fraction " + std::to_string(fraction) +
+                                    (fraction < 0.0f ? " is below 0 and counts as 0"
+                                                     : " leaves no level to repeat; the whole level range repeats"));
+    }
+    return 0;
+}
+
+int32_t LevelService::RepeatingLevelCount() { return LevelCount() - RemovedLowerLevels(); }
+
+void LevelService::CreateRequest(int32_t level) { contexts().game->CreateEntity()->AddStartLevel(level); }
+
+void LevelService::StartLevel(int32_t level) {
+    level = std::max(level, 0);
+    GameContext& game = *contexts().game;
+    game.ReplaceHighestLevel(std::min(level, LevelCount()));
+    game.ReplaceCompletedLevels(level);
+    CreateRequest(level);
+}
+
+void LevelService::StartCurrentLevel() { CreateRequest(IsAtLevelCap() ? CompletedLevels() : HighestLevel()); }
+
+bool LevelService::WouldContinueAdvance() {
+    GameContext& game = *contexts().game;
+    if (!game.isLevelComplete() || !IsNormal(game) || game.isQorFlagJustCompletedBonusLevel()) return false;
+    if (game.hasQorLevelType() && game.qorLevelType().Value == BonusType) return false;
+    if (!game.hasCurrentLevelMetaData() || !game.hasCompletedLevels()) return false;
+    const auto& record = game.currentLevelMetaData();
+    return record.Type == NormalType && record.Level == game.completedLevels().Value;
+}
+
+void LevelService::StartNextLevel() {
+    GameContext& game = *contexts().game;
+    const bool advance = WouldContinueAdvance();
+    game.ReplaceQorLevelType(std::string(NormalType));
+    if (!advance) {
+        StartCurrentLevel();
+        return;
+    }
+    const int32_t completed = Increment(CompletedLevels());
+    game.ReplaceCompletedLevels(completed);
+    CreateRequest(IsAtLevelCap() ? completed : Increment(HighestLevel()));
+}
+
+void LevelService::StartPreviousLevel() {
+    GameContext& game = *contexts().game;
+    const int32_t completed = std::max(CompletedLevels() - 1, 0);
+    game.ReplaceCompletedLevels(completed);
+    CreateRequest(completed < HighestLevel() ? HighestLevel() - 1 : completed);
+}
+
+void LevelService::SaveLevel() {
+    GameContext& game = *contexts().game;
+    game.ReplaceCompletedLevels(Increment(CompletedLevels()));
+    game.ReplaceCurrentLevel(Increment(CurrentLevel()));
+}
+
+void LevelService::CleanUp() {
+    GameContext& game = *contexts().game;
+    game.isLevelReused(false);
+    game.isLevelComplete(false);
+    game.isLevelFailed(false);
+    if (game.hasLevelProvider() && game.levelProvider().Value != nullptr) game.levelProvider().Value->CleanUp();
+}
+
+bool LevelService::IsStoringNormalMetaData() {
+    GameContext& game = *contexts().game;
+    if (!IsNormal(game)) return false;
+    return !(game.hasQorLevelType() && game.qorLevelType().Value == BonusType);
+}
+
+std::string LevelService::MetaDataJson() {
+    const auto& component = contexts().game->currentLevelMetaData();
+    LevelMetaDataRecord record{component.Level, component.Type, component.Data ? *component.Data : LevelMetaData{}};
+    return UserDataJson::Write(record);
+}
+
+void LevelService::InitializeMetaData(int32_t level) {
+    State& state = Get();
+    GameContext& game = *contexts().game;
+    const bool bonus = game.hasQorLevelType() && game.qorLevelType().Value == BonusType;
+    if (bonus) {
+        // A bonus level keeps its record in memory only; the stored normal record stays as it is.
+        const bool same = state.bonusRecordLevel == level && game.hasCurrentLevelMetaData();
+        state.bonusRecordLevel = level;
+        if (!same) game.ReplaceCurrentLevelMetaData(level, std::string(NormalType), std::make_shared<LevelMetaData>());
+        return;
+    }
+    if (state.bonusRecordLevel) {
+        // Back from a bonus level: its record must not pass for the normal level's.
+        state.bonusRecordLevel.reset();
+        if (game.hasCurrentLevelMetaData()) game.RemoveCurrentLevelMetaData();
+    }
+    LoadMetaData();
+    if (!game.hasCurrentLevelMetaData() || game.currentLevelMetaData().Type != NormalType ||
+        game.currentLevelMetaData().Level != level)
+        game.ReplaceCurrentLevelMetaData(level, std::string(NormalType), std::make_shared<LevelMetaData>());
+}
+
+void LevelService::InitializeChallengeMetaData(int32_t level) {
+    GameContext& game = *contexts().game;
+    Get().bonusRecordLevel.reset();
+    try {
+        const std::string text = ChallengesService::GetChallengeSave(contexts(), level).metaData;
+        LevelMetaDataRecord record;
+        std::string error;
+        if (!text.empty() && UserDataJson::TryRead(text, record, error))
+            game.ReplaceCurrentLevelMetaData(record.Level, std::string(ChallengeType),
+                                             std::make_shared<LevelMetaData>(record.Data));
+    } catch (const std::exception&) {
+        // An unreadable challenge save leaves the record to the rule below.
+    }
+    if (!game.hasCurrentLevelMetaData() || game.currentLevelMetaData().Type != ChallengeType ||
+        game.currentLevelMetaData().Level != level)
+        game.ReplaceCurrentLevelMetaData(level, std::string(ChallengeType), std::make_shared<LevelMetaData>());
+}
+
+void LevelService::LoadMetaData() {
+    IBackendUserData& data = UserData();
+    const std::string key = LevelMetaDataKey();
+    if (!data.HasKey(key)) return;
+    const std::string text = data.GetString(key);
+    if (text.empty()) return;
+    LevelMetaDataRecord record;
+    std::string error;
+    if (!UserDataJson::TryRead(text, record, error)) return;
+    contexts().game->ReplaceCurrentLevelMetaData(record.Level, std::string(NormalType),
+                                                 std::make_shared<LevelMetaData>(record.Data));
+}
+
+void LevelService::LoadCompletedLevels() { contexts().game->ReplaceCompletedLevels(UserData().GetInt(CompletedLevelsKey())); }
+void LevelService::LoadHighestLevel() { contexts().game->ReplaceHighestLevel(UserData().GetInt(HighestLevelKey())); }
+void LevelService::LoadTotalLevels() { contexts().game->ReplaceTotalLevels(UserData().GetInt(TotalLevelsKey())); }
+void LevelService::LoadTotalLevelStart() {
+    contexts().gameState->ReplaceTotalLevelStarts(UserData().GetInt(TotalLevelStartKey()));
+}
+void LevelService::LoadTotalLevelStartsFirstSession() {
+    contexts().gameState->ReplaceTotalLevelStartsFirstSession(UserData().GetInt(TotalLevelStartsFirstSessionKey()));
+}
+void LevelService::LoadTotalLevelCompletes() {
+    contexts().gameState->ReplaceTotalLevelCompletes(UserData().GetInt(TotalLevelCompletesKey()));
+}
+void LevelService::LoadTotalLevelCompletesFirstSession() {
+    contexts().gameState->ReplaceTotalLevelCompletesFirstSession(
+        UserData().GetInt(TotalLevelCompletesFirstSessionKey()));
+}
+void LevelService::LoadTotalLevelRetries() {
+    contexts().gameState->ReplaceTotalLevelRetries(UserData().GetInt(TotalLevelRetriesKey()));
+}
+void LevelService::LoadLevelHint() {
+    IBackendUserData& data = UserData();
+    if (data.HasKey(LevelHintKey)) contexts().game->ReplaceLevelHint(data.GetInt(LevelHintKey));
+}
+
+std::map<int32_t, int32_t> LevelService::GetStarsByLevel(const std::string& key) {
+    IBackendUserData& data = UserData();
+    std::map<int32_t, int32_t> stars;
+    if (!data.HasKey(key)) return stars;
+    std::string error;
+    // A failed read keeps the unreadable text under key + ".unreadable" (the user data does that).
+    if (!data.TryGetObject(key, stars, &error)) {
+        engine::Console::LogWarning("Stars for " + key + " not found in UserData, returning empty. " + error);
+        return {};
+    }
+    return stars;
+}
+
+int32_t LevelService::GetStarsForLevel(int32_t level) {
+    State& state = Get();
+    if (!state.cachedLevelStars.count(level)) state.cachedLevelStars = GetStarsByLevel(state.levelStarsKey);
+    const auto it = state.cachedLevelStars.find(level);
+    return it == state.cachedLevelStars.end() ? 0 : it->second;
+}
+
+int32_t LevelService::GetStarsForBonusLevel(int32_t level) {
+    State& state = Get();
+    if (!state.cachedBonusLevelStars.count(level))
+        state.cachedBonusLevelStars = GetStarsByLevel(state.bonusLevelStarsKey);
+    const auto it = state.cachedBonusLevelStars.find(level);
+    return it == state.cachedBonusLevelStars.end() ? 0 : it->second;
+}
+
+void LevelService::SetStarsForLevel(int32_t level, int32_t stars) {
+    State& state = Get();
+    if (!state.cachedLevelStars.count(level)) state.cachedLevelStars = GetStarsByLevel(state.levelStarsKey);
+    state.cachedLevelStars[level] = stars;
+    UserData().SetObject(state.levelStarsKey, state.cachedLevelStars);
+    UpdateAllStars();
+}
+
+void LevelService::SetStarsForBonusLevel(int32_t level, int32_t stars) {
+    State& state = Get();
+    if (!state.cachedBonusLevelStars.count(level))
+        state.cachedBonusLevelStars = GetStarsByLevel(state.bonusLevelStarsKey);
+    state.cachedBonusLevelStars[level] = stars;
+    UserData().SetObject(state.bonusLevelStarsKey, state.cachedBonusLevelStars);
+    UpdateAllStars();
+}
+
+void LevelService::ReloadStarCaches() {
+    State& state = Get();
+    state.cachedLevelStars = GetStarsByLevel(state.levelStarsKey);
+    state.cachedBonusLevelStars = GetStarsByLevel(state.bonusLevelStarsKey);
+}
+
+void LevelService::UpdateAllStars() {
+    State& state = Get();
+    const int32_t bonusCount = GetCompletedBonusLevels();
+    const int32_t completed = CompletedLevels();
+    // The sum over the stored entries below the bounds: the same total as asking for every level below
+    // them, without a walk that grows with the progress number.
+    auto sum = [](std::map<int32_t, int32_t>& cache, const std::string& key, int32_t bound) {
+        // The cache is read again when it lacks any level below the bound (as a lookup of that level would).
+        int64_t known = 0;
+        for (auto it = cache.lower_bound(0); it != cache.end() && it->first < bound; ++it) ++known;
+        if (known < bound) cache = GetStarsByLevel(key);
+        int64_t total = 0;
+        for (auto it = cache.lower_bound(0); it != cache.end() && it->first < bound; ++it) total += it->second;
+        return total;
+    };
+    int64_t total = sum(state.cachedLevelStars, state.levelStarsKey, completed) +
+                    sum(state.cachedBonusLevelStars, state.bonusLevelStarsKey, bonusCount);
+    const int32_t bonusImages = static_cast<int32_t>(contexts().config->qor()->BonusTextures().size());
+    for (int32_t bonus = 0; bonus < bonusImages; ++bonus) {
+        if (bonus >= bonusCount && total >= 24LL * bonus + 21) {
+            UnlockBonusLevel(bonus);
+            if (Tracking::Instance != nullptr) QorTrackingExtension::TrackBonusLevelUnlock(*Tracking::Instance, bonus);
+        }
+    }
+    const int64_t clamped = std::min<int64_t>(total, std::numeric_limits<int32_t>::max());
+    contexts().game->ReplaceQorCurrentStars(static_cast<int32_t>(clamped));
+}
+
+int32_t LevelService::GetCompletedBonusLevels() { return UserData().GetInt(CompletedBonusLevelsKey()); }
+void LevelService::UnlockBonusLevel(int32_t level) { UserData().SetInt(CompletedBonusLevelsKey(), Increment(level), true); }
+bool LevelService::HasUnlockedBonusLevel(int32_t level) {
+    return static_cast<int64_t>(GetCompletedBonusLevels()) - 1 >= level;
+}
+
+}  // namespace corvane

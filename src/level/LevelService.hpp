@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+class Contexts;
+class IBackendUserData;
+struct LevelMetaData;
+
+// The level framework's facade over the level components and the persisted level keys: where the player
+// stands, the level moves (each a StartLevel request for StartLevelSystem), the play record of the level on
+// the board and the star counts of normal and bonus levels. Main thread only.
+//
+// The state (contexts, the star keys and caches) is made on first use, which comes after a game became
+// active; StaticReload (registered as a static reset hook) forgets it, so every test starts clean.
+class LevelService {
+public:
+    static constexpr std::string_view LevelHintKey = "Game.Level.Hint";
+    static constexpr std::string_view NormalType = "Normal";
+    static constexpr std::string_view ChallengeType = "Challenge";
+    static constexpr std::string_view BonusType = "Bonus";
+
+    // Persisted keys: the active game's name followed by the suffix (read anew on every access).
+    static std::string CompletedLevelsKey();
+    static std::string HighestLevelKey();
+    static std::string LevelMetaDataKey();
+    static std::string TotalLevelsKey();
+    static std::string TotalLevelStartKey();
+    static std::string TotalLevelStartsFirstSessionKey();
+    static std::string TotalLevelCompletesKey();
+    static std::string TotalLevelCompletesFirstSessionKey();
+    static std::string TotalLevelRetriesKey();
+    static std::string CompletedBonusLevelsKey();
+    // The star keys keep the game name of their first use.
+    static const std::string& LevelStarsKey();
+    static const std::string& BonusLevelStarsKey();
+
+    // Numbers of the level components (each requires its component).
+    static int32_t LevelCount();
+    static int32_t CurrentLevel();
+    static int32_t HighestLevel();
+    static int32_t CompletedLevels();
+    static bool IsAtLevelCap();
+    // The configured fraction times LevelCount, truncated. A fraction below 0 counts as 0; one that leaves
+    // no repeat range (1 or more) makes the whole authored range repeat (0). Both log a warning.
+    static int32_t RemovedLowerLevels();
+    static int32_t RepeatingLevelCount();
+
+    // Level moves.
+    static void StartLevel(int32_t level);
+    static void StartCurrentLevel();
+    static void StartNextLevel();
+    static void StartPreviousLevel();
+    static void SaveLevel();
+    // Whether continuing from the level on the board moves the player on: the level was won on a normal
+    // board, its play record is the one of the frontier (its logical index equals CompletedLevels) and no
+    // bonus level was just completed. StartNextLevel and the tear-down progress rule share this test.
+    static bool WouldContinueAdvance();
+
+    // Level lifecycle support.
+    static void CleanUp();
+    static void InitializeMetaData(int32_t level);
+    static void InitializeChallengeMetaData(int32_t level);
+    static void LoadMetaData();
+    // Whether the play record on the board may be stored under LevelMetaDataKey: a normal level (framework
+    // type absent or "Normal") that is not a bonus level of the puzzle.
+    static bool IsStoringNormalMetaData();
+    static std::string MetaDataJson();
+
+    // Loads from the user data (each replaces one component).
+    static void LoadCompletedLevels();
+    static void LoadHighestLevel();
+    static void LoadTotalLevels();
+    static void LoadTotalLevelStart();
+    static void LoadTotalLevelStartsFirstSession();
+    static void LoadTotalLevelCompletes();
+    static void LoadTotalLevelCompletesFirstSession();
+    static void LoadTotalLevelRetries();
+    static void LoadLevelHint();
+
+    // Stars and bonus levels.
+    static int32_t GetStarsForLevel(int32_t level);
+    static int32_t GetStarsForBonusLevel(int32_t level);
+    static void SetStarsForLevel(int32_t level, int32_t stars);
+    static void SetStarsForBonusLevel(int32_t level, int32_t stars);
+    static std::map<int32_t, int32_t> GetStarsByLevel(const std::string& key);
+    static void UpdateAllStars();
+    static int32_t GetCompletedBonusLevels();
+    static void UnlockBonusLevel(int32_t level);
+    static bool HasUnlockedBonusLevel(int32_t level);
+    // After a cloud reload: reads both star maps again, so nothing stores a cache of the old save.
+    static void ReloadStarCaches();
+
+    // The user data the level state lives in (the registered backend's); throws when there is none.
+    static IBackendUserData& UserData();
+    // Static reset hook.
+    static void StaticReload();
+
+    // n + 1, kept at the int maximum.
+    static int32_t Increment(int32_t n);
+
+public:
+    struct State;
+
+private:
+    static std::unique_ptr<State>& StatePtr();
+    static State& Get();
+    static Contexts& contexts();
+    static std::string GameKey(std::string_view suffix);
+    static void CreateRequest(int32_t level);
+};
+
+}  // namespace corvane

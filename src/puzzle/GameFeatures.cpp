@@ -1,0 +1,64 @@
+#include "puzzle/GameFeatures.hpp"
+
+#include <memory>
+
+#include "app/scene/LightingFeature.hpp"
+#include "app/scene/PhysicsFeature.hpp"
+#include "puzzle/systems/InitializeCameraSystem.hpp"
+#include "puzzle/systems/InitializeFeatureConfigSystems.hpp"
+#include "puzzle/systems/InitializeGameSystem.hpp"
+#include "puzzle/systems/Placeholders.hpp"
+
+namespace corvane {
+
+GameFeatures::GameFeatures(Contexts& contexts) {
+    Add(std::make_shared<InitializationFeature>(contexts));
+    Add(std::make_shared<CameraFeature>(contexts));
+    Add(std::make_shared<Qor::CurrencyFeature>(contexts));
+    Add(std::make_shared<Qor::LevelCurrencyFeature>(contexts));
+    Add(std::make_shared<Qor::LevelFeature>(contexts));
+    Add(std::make_shared<Qor::LightingFeature>(contexts));
+    Add(std::make_shared<Qor::PhysicsFeature>(contexts));
+    Add(std::make_shared<Qor::SkinFeature>(contexts));
+    Add(std::make_shared<GameFeature>(contexts));
+    Add(std::make_shared<TutorialFeature>(contexts));
+    Add(std::make_shared<StarsFeature>(contexts));
+    Add(std::make_shared<Qor::IdleFeature>(contexts));
+    Add(std::make_shared<Qor::ChallengeFeature>(contexts));
+    Add(std::make_shared<ColorSelectorFeature>(contexts));
+}
+
+InitializationFeature::InitializationFeature(Contexts& contexts) {
+    Add(std::make_shared<InitializeGameSystem>(contexts));
+}
+
+CameraFeature::CameraFeature(Contexts& contexts) { Add(std::make_shared<InitializeCameraSystem>(contexts)); }
+
+GameFeature::GameFeature(Contexts& contexts) {
+    Add(std::make_shared<LoadUiDisplaySystem>(contexts));
+    Add(std::make_shared<InitSoundSystem>(contexts));
+    Add(std::make_shared<Qor::SpreadSystem>(contexts));
+    Add(std::make_shared<Qor::CheckCompleteSystem>(contexts));
+    Add(std::make_shared<SchedulePassiveNotificationSystemPlaceholder>(contexts));
+}
+
+}  // namespace corvane
+
+namespace Qor {
+
+LevelFeature::LevelFeature(corvane::Contexts& contexts) {
+    Add(std::make_shared<corvane::InitializeLevelFeatureSystem>(contexts));
+    Add(std::make_shared<corvane::LevelFeaturePlaceholder>(contexts));
+}
+
+LightingFeature::LightingFeature(corvane::Contexts& contexts) {
+    Add(std::make_shared<corvane::InitializeLightingFeatureSystem>(contexts));
+    Add(std::make_shared<corvane::LightingFeature>(contexts));
+}
+
+PhysicsFeature::PhysicsFeature(corvane::Contexts& contexts) {
+    Add(std::make_shared<corvane::InitializePhysicsFeatureSystem>(contexts));
+    Add(std::make_shared<corvane::PhysicsFeature>(contexts));
+}
+
+}  // namespace Qor

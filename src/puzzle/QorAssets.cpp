@@ -1,0 +1,88 @@
+#include "puzzle/QorAssets.hpp"
+
+#include <filesystem>
+
+#include "engine/Application.hpp"
+#include "engine/Console.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Resources.hpp"
+#include "engine/StaticReset.hpp"
+#include "engine/addressables/Addressables.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/world/Camera.hpp"
+#include "puzzle/ScriptableQorConfig.hpp"
+#include "puzzle/config/QorConfigAssets.hpp"
+#include "puzzle/config/QorGameConfig.hpp"
+#include "puzzle/standins/QorViews.hpp"
+#include "puzzle/standins/RenderPipelineAsset.hpp"
+#include "level/PrefabLevelConfig.hpp"
+#include "ui/CameraView.hpp"
+#include "ui/modal/ModalStavoView.hpp"
+#include "ui/views/StavoView.hpp"
+
+namespace corvane {
+
+namespace {
+
+std::string& ConfigPath() {
+    static std::string path;
+    return path;
+}
+
+template <class T>
+void Reader(const char* type) {
+    engine::Addressables::RegisterConfig<T>(type, [type](T& config, const nlohmann::json& data) {
+        for (const std::string& problem : T::Read(config, data)) engine::Console::LogWarning(std::string(type) + ": " + problem);
+    });
+}
+
+template <class TView>
+void View(const char* name) {
+    engine::Addressables::RegisterPrefab(name, [](engine::GameObject& root) { root.AddComponent<TView>(); });
+}
+
+}  // namespace
+
+void QorAssets::SetQorConfigPath(std::string path) {
+    engine::StaticReset::Register("corvane.QorAssets", [] { StaticReload(); });
+    ConfigPath() = std::move(path);
+}
+
+std::string QorAssets::QorConfigPath() {
+    if (!ConfigPath().empty()) return ConfigPath();
+    return (std::filesystem::path(engine::Application::dataPath()) / "levels" / "qor_config.json").string();
+}
+
+void QorAssets::StaticReload() { ConfigPath().clear(); }
+
+void QorAssets::Register() {
+    engine::Resources::Register<ScriptableQorConfig>("Qor Config", [] { return ScriptableQorConfig::LoadFile(QorConfigPath()); });
+    engine::Resources::Register<IGameConfig>("Qor GameConfig", [] { return std::make_shared<QorGameConfig>(); });
+    engine::Resources::Register<RenderPipelineAsset>(
+        "Qor RenderPipelineAsset", [] { return std::make_shared<RenderPipelineAsset>("Qor RenderPipelineAsset"); });
+
+    Reader<PrefabLevelConfig>("QorLevelConfig");
+    Reader<QorLightingConfig>("QorLightingConfig");
+    Reader<QorPhysicsConfig>("QorPhysicsConfig");
+    Reader<PrefabChallengeConfig>("QorChallengeConfig");
+
+    engine::Addressables::RegisterPrefab("QorCamera", [](engine::GameObject& root) {
+        auto& camera = root.AddComponent<engine::Camera>();
+        root.AddComponent<CameraView>().Camera = &camera;
+    });
+    View<Qor::CellView>("Cell");
+    View<StavoView>("LevelMesh");
+    View<StavoView>("TryGrid");
+    engine::Addressables::RegisterPrefab("Sound", [](engine::GameObject& root) {
+        root.AddComponent<engine::AudioSource>();
+        root.AddComponent<StavoView>();
+    });
+    View<StavoView>("QorGameUi");
+    View<StavoView>("QorBottomUiSkipHint");
+    View<QorMainMenuView>("QorMainMenu");
+    for (const char* popup : {"QorLevelCompletePopup", "QorLevelCompleteSkinPopup", "QorLevelFailPopup",
+                              "ChallengeCompletePopup", "ChallengeFailPopup"})
+        View<ModalStavoView>(popup);
+}
+
+}  // namespace corvane

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "app/systems/Feature.hpp"
+#include "ecs/ISystem.hpp"
+
+namespace corvane {
+class Contexts;
+}
+
+// Members of the game's feature tree whose behaviour is built separately. Each holds its place in the tree
+// under its printed name, so the tree's order is fixed now and each is replaced in place later.
+namespace Qor {
+
+// One spreading step per flip time while the spreading phase runs.
+class SpreadSystem : public ecs::IExecuteSystem {
+    ECS_SYSTEM_NAME("Qor.SpreadSystem")
+
+public:
+    explicit SpreadSystem(corvane::Contexts&) {}
+    void Execute() override {}
+};
+
+// Judges a full board.
+class CheckCompleteSystem : public ecs::IExecuteSystem {
+    ECS_SYSTEM_NAME("Qor.CheckCompleteSystem")
+
+public:
+    explicit CheckCompleteSystem(corvane::Contexts&) {}
+    void Execute() override {}
+};
+
+// Coins: the currency configuration and the framework's currency feature.
+class CurrencyFeature : public corvane::Feature {
+    ECS_SYSTEM_NAME("Qor.CurrencyFeature")
+
+public:
+    explicit CurrencyFeature(corvane::Contexts&) {}
+};
+
+// Level-end coins.
+class LevelCurrencyFeature : public corvane::Feature {
+    ECS_SYSTEM_NAME("Qor.LevelCurrencyFeature")
+
+public:
+    explicit LevelCurrencyFeature(corvane::Contexts&) {}
+};
+
+// Block and environment skins.
+class SkinFeature : public corvane::Feature {
+    ECS_SYSTEM_NAME("Qor.SkinFeature")
+
+public:
+    explicit SkinFeature(corvane::Contexts&) {}
+};
+
+// The idle islands.
+class IdleFeature : public corvane::Feature {
+    ECS_SYSTEM_NAME("Qor.IdleFeature")
+
+public:
+    explicit IdleFeature(corvane::Contexts&) {}
+};
+
+// The flood-fill challenge's configuration and interface.
+class ChallengeFeature : public corvane::Feature {
+    ECS_SYSTEM_NAME("Qor.ChallengeFeature")
+
+public:
+    explicit ChallengeFeature(corvane::Contexts&) {}
+};
+
+}  // namespace Qor
+
+namespace corvane {
+
+// The tutorial hand.
+class TutorialFeature : public Feature {
+    ECS_SYSTEM_NAME("TutorialFeature")
+
+public:
+    explicit TutorialFeature(Contexts&) {}
+};
+
+// Star thresholds and awards.
+class StarsFeature : public Feature {
+    ECS_SYSTEM_NAME("StarsFeature")
+
+public:
+    explicit StarsFeature(Contexts&) {}
+};
+
+// The flood-fill colour palette.
+class ColorSelectorFeature : public Feature {
+    ECS_SYSTEM_NAME("ColorSelectorFeature")
+
+public:
+    explicit ColorSelectorFeature(Contexts&) {}
+};
+
+// Stands where the framework's level feature goes (its systems are built with the level framework).
+class LevelFeaturePlaceholder : public Feature {
+    ECS_SYSTEM_NAME("LevelFeature")
+
+public:
+    explicit LevelFeaturePlaceholder(Contexts&) {}
+};
+
+// Stands where the re-scheduling of the passive notifications goes; nothing to do until notifications exist.
+class SchedulePassiveNotificationSystemPlaceholder : public ecs::IInitializeSystem {
+    ECS_SYSTEM_NAME("SchedulePassiveNotificationSystem")
+
+public:
+    explicit SchedulePassiveNotificationSystemPlaceholder(Contexts&) {}
+    void Initialize() override {}
+};
+
+}  // namespace corvane

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Component.hpp"
+#include "engine/Math.hpp"
+#include "services/appconfig/BlockedRegions.hpp"
+#include "services/appconfig/RegionalPrivacyMigrations.hpp"
+#include "services/config/IAppConfig.hpp"
+#include "services/helpers/SearchableDataAsset.hpp"
+
+namespace corvane {
+
+// The app configuration data asset: every framework switch, pacing value, endpoint and version, read from
+// its data file (members named like the properties). A member that is missing keeps its default; one of the
+// wrong type is reported and keeps its default too.
+class ScriptableAppConfig : public engine::Cloneable<ScriptableAppConfig, engine::Component>,
+                            public SearchableDataAsset,
+                            public IAppConfig {
+public:
+    ScriptableAppConfig() = default;
+    ScriptableAppConfig(const ScriptableAppConfig&) = default;
+
+    // Re-reads the remote values. Remote configuration is not wired yet, so every value stays as authored.
+    void Update() override {}
+
+    // Fills the configuration from its data file's JSON object. Returns the problems found (one line per
+    // member that could not be read); an input that is not an object is one problem and changes nothing.
+    static std::vector<std::string> Read(ScriptableAppConfig& config, const nlohmann::json& data);
+
+    // The JSON forms of the two structured properties (also the remote values' form).
+    static corvane::BlockedRegions ParseBlockedRegions(const nlohmann::json& data);
+    static corvane::RegionalPrivacyMigrations ParseRegionalPrivacyMigrations(const nlohmann::json& data);
+
+    const std::string& LoggingHost() const { return _loggingHost; }
+    int32_t LoggingPort() const { return _loggingPort; }
+    int32_t MinutesFirstNotificationAfterInstall() const { return _minutesFirstNotificationAfterInstall; }
+    int32_t MinutesNotificationInterval() const { return _minutesNotificationInterval; }
+    int32_t MaximumNotificationAmount() const { return _maximumNotificationAmount; }
+    int32_t FirstAdFreeSeconds() const { return _firstAdFreeSeconds; }
+    int32_t AdFreeSeconds() const { return _adFreeSeconds; }
+    int32_t AdFreeSkips() const { return _adFreeSkips; }
+    int32_t AggregatedInterstitialsIntervalFacebook() const { return _aggregatedInterstitialsIntervalFacebook; }
+    float GoogleBiddingKeywordProbability() const { return _googleBiddingKeywordProbability; }
+    bool AdsGoogleBiddingTest() const { return _adsGoogleBiddingTest; }
+    bool ShouldForcePreloadInterstitialAds() const { return _shouldForcePreloadInterstitialAds; }
+    bool DisableCorvaneAdsDisabledUserDataLoadedSystem() const { return _disableCorvaneAdsDisabledUserDataLoadedSystem; }
+    bool DisableCorvaneAdsDisabledUserDataSystem() const { return _disableCorvaneAdsDisabledUserDataSystem; }
+    int32_t TargetFrameRate() const override { return _targetFrameRate; }
+    bool EnableInstagramButton() const override { return _enableInstagramButton; }
+    const std::vector<std::string>& CurrencyIds() const override { return _currencyIds; }
+    const std::vector<std::shared_ptr<PrefsToPrefsMigration>>& LocalMigrations() const override { return _localMigrations; }
+    const std::vector<std::shared_ptr<PrefsToCloudMigration>>& CloudMigrations() const override { return _cloudMigrations; }
+    const corvane::BlockedRegions& BlockedRegions() const { return _blockedRegions; }
+    const std::string& ExceptionRegions() const { return _exceptionRegions; }
+    bool ConsentAlertShowPreConsent() const { return _consentAlertShowPreConsent; }
+    bool ConsentAlertShowOnAppStart() const { return _consentAlertShowOnAppStart; }
+    bool ConsentAlertShowBeforeAd() const { return _consentAlertShowBeforeAd; }
+    int32_t ConsentAlertPopupType() const { return _consentAlertPopupType; }
+    const std::vector<std::string>& AssociatedDomains() const { return _associatedDomains; }
+    bool UseRemoteConfig() const override { return _useRemoteConfig; }
+    const std::string& MinimumAppVersion() const { return _minimumAppVersion; }
+    const std::string& LatestAppVersion() const { return _latestAppVersion; }
+    const std::string& GdprDeleteDataUrl() const { return _gdprDeleteDataUrl; }
+    const std::string& GdprDeleteDataKey() const { return _gdprDeleteDataKey; }
+    const std::string& GdprDeleteDataVersion() const { return _gdprDeleteDataVersion; }
+    bool UseWebViewForCompliancePopups() const override { return _useWebViewForCompliancePopups; }
+    const std::string& MigrationPeriodStart() const { return _migrationPeriodStart; }
+    const corvane::RegionalPrivacyMigrations& RegionalPrivacyMigrations() const { return _regionalPrivacyMigrations; }
+    const std::string& LtvPredictionUrlPattern() const { return _ltvPredictionUrlPattern; }
+    const std::string& LtvPredictionApiVersion() const { return _ltvPredictionApiVersion; }
+    int32_t ConversionValueTimeWindow() const { return _conversionValueTimeWindow; }
+    const std::string& ReachabilityHost() const { return _reachabilityHost; }
+    bool UseReachability() const { return _useReachability; }
+    float ReachabilityOnlineInterval() const { return _reachabilityOnlineInterval; }
+    float ReachabilityOfflineInterval() const { return _reachabilityOfflineInterval; }
+    engine::Vector2 ReferenceResolution() const override { return _referenceResolution; }
+    bool TapticFeedbackEnabledByDefault() const override { return _tapticFeedbackEnabledByDefault; }
+    bool ConsentAlertShowAfterLevel() const { return _consentAlertShowAfterLevel; }
+    int32_t ConsentAlertLevel() const { return _consentAlertLevel; }
+    void AdFreeSeconds(int32_t value) { _adFreeSeconds = value; }
+    void AdFreeSkips(int32_t value) { _adFreeSkips = value; }
+
+private:
+    std::string _loggingHost;
+    int32_t _loggingPort{};
+    int32_t _minutesFirstNotificationAfterInstall{};
+    int32_t _minutesNotificationInterval{};
+    int32_t _maximumNotificationAmount{};
+    int32_t _firstAdFreeSeconds{};
+    int32_t _adFreeSeconds{};
+    int32_t _adFreeSkips{};
+    int32_t _aggregatedInterstitialsIntervalFacebook{};
+    float _googleBiddingKeywordProbability{};
+    bool _adsGoogleBiddingTest{};
+    bool _shouldForcePreloadInterstitialAds{};
+    bool _disableCorvaneAdsDisabledUserDataLoadedSystem{};
+    bool _disableCorvaneAdsDisabledUserDataSystem{};
+    int32_t _targetFrameRate{60};
+    bool _enableInstagramButton{};
+    std::vector<std::string> _currencyIds;
+    std::vector<std::shared_ptr<PrefsToPrefsMigration>> _localMigrations;
+    std::vector<std::shared_ptr<PrefsToCloudMigration>> _cloudMigrations;
+    corvane::BlockedRegions _blockedRegions;
+    std::string _exceptionRegions;
+    bool _consentAlertShowPreConsent{};
+    bool _consentAlertShowOnAppStart{};
+    bool _consentAlertShowBeforeAd{};
+    int32_t _consentAlertPopupType{};
+    std::vector<std::string> _associatedDomains;
+    bool _useRemoteConfig{};
+    std::string _minimumAppVersion;
+    std::string _latestAppVersion;
+    std::string _gdprDeleteDataUrl;
+    std::string _gdprDeleteDataKey;
+    std::string _gdprDeleteDataVersion;
+    bool _useWebViewForCompliancePopups{};
+    std::string _migrationPeriodStart;
+    corvane::RegionalPrivacyMigrations _regionalPrivacyMigrations;
+    std::string _ltvPredictionUrlPattern;
+    std::string _ltvPredictionApiVersion;
+    int32_t _conversionValueTimeWindow{};
+    std::string _reachabilityHost;
+    bool _useReachability{};
+    float _reachabilityOnlineInterval{};
+    float _reachabilityOfflineInterval{};
+    engine::Vector2 _referenceResolution{1080.0f, 1920.0f};
+    bool _tapticFeedbackEnabledByDefault{};
+    bool _consentAlertShowAfterLevel{};
+    int32_t _consentAlertLevel{};};
+
+}  // namespace corvane

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Component.hpp"
+#include "services/config/IServiceConfig.hpp"
+#include "services/helpers/SearchableDataAsset.hpp"
+
+namespace corvane {
+
+// The service configuration data asset: identifiers and switches of the outside services, read from its
+// data file (members named like the properties; missing ones keep their defaults).
+class ScriptableServiceConfig : public engine::Cloneable<ScriptableServiceConfig, engine::Component>,
+                                public SearchableDataAsset,
+                                public IServiceConfig {
+public:
+    ScriptableServiceConfig() = default;
+    ScriptableServiceConfig(const ScriptableServiceConfig&) = default;
+
+    // Remote configuration is not wired yet: every value stays as authored.
+    void Update() override {}
+
+    const std::string& AdjustAppToken() const override { return _adjustAppToken; }
+    bool AggregatedRevenueEventsEnabled() const override { return _aggregatedRevenueEventsEnabled; }
+    const std::string& RevenueThresholdsRequestUrl() const override { return _revenueThresholdsRequestUrl; }
+    const std::string& MaxSdkKey() const override { return _maxSdkKey; }
+
+    // Fills the configuration from its JSON object; returns one line per member that could not be read.
+    static std::vector<std::string> Read(ScriptableServiceConfig& config, const nlohmann::json& data);
+
+private:
+    std::string _adjustAppToken;
+    bool _aggregatedRevenueEventsEnabled = false;
+    std::string _revenueThresholdsRequestUrl;
+    std::string _maxSdkKey;
+};
+
+}  // namespace corvane

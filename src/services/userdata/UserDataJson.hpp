@@ -1,0 +1,167 @@
+#pragma once
+
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+// Declares the user-data JSON form of a plain type with its fields in declaration order, for ordered and
+// plain JSON alike:  CORVANE_JSON_FIELDS(LevelMetaData, Fails, Duration, Retries, Skipped, Hint)
+#define CORVANE_JSON_FIELDS(Type, ...)                                                                       \
+    template <typename BasicJsonType,                                                                       \
+              nlohmann::detail::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0> \
+    void to_json(BasicJsonType& nlohmann_json_j, const Type& nlohmann_json_t) {                             \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                             \
+    }                                                                                                       \
+    template <typename BasicJsonType,                                                                       \
+              nlohmann::detail::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0> \
+    void from_json(const BasicJsonType& nlohmann_json_j, Type& nlohmann_json_t) {                           \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM, __VA_ARGS__))                           \
+    }
+
+namespace corvane {
+
+// The JSON form of user-data objects: compact text, object fields in the order the type writes them, and
+// maps with integer keys written as objects whose member names are the keys in decimal.
+class UserDataJson {
+public:
+    using Json = nlohmann::ordered_json;
+
+    template <typename T>
+    static std::string Write(const T& value) {
+        return ToJson(value).dump();
+    }
+
+    // Parses `text` into `value`. Empty text and "null" give the type's default. False (with the reason)
+    // when the text is not JSON or not of the type's shape; `value` is then unspecified.
+    template <typename T>
+    static bool TryRead(std::string_view text, T& value, std::string& error) {
+        if (text.empty()) {
+            value = T{};
+            return true;
+        }
+        Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
+        if (parsed.is_discarded()) {
+            error = "not valid JSON";
+            return false;
+        }
+        if (parsed.is_null()) {
+            value = T{};
+            return true;
+        }
+        try {
+            FromJson(parsed, value);
+            return true;
+        } catch (const nlohmann::json::exception& e) {
+            error = e.what();
+            return false;
+        }
+    }
+
+private:
+    template <typename T>
+    struct IntKeyedMap : std::false_type {};
+    template <typename K, typename V, typename C, typename A>
+    struct IntKeyedMap<std::map<K, V, C, A>> : std::bool_constant<std::is_integral_v<K>> {};
+    template <typename K, typename V, typename H, typename E, typename A>
+    struct IntKeyedMap<std::unordered_map<K, V, H, E, A>> : std::bool_constant<std::is_integral_v<K>> {};
+
+    template <typename T>
+    struct Optional : std::false_type {};
+    template <typename U>
+    struct Optional<std::optional<U>> : std::true_type {
+        using Inner = U;
+    };
+    template <typename T>
+    struct Shared : std::false_type {};
+    template <typename U>
+    struct Shared<std::shared_ptr<U>> : std::true_type {
+        using Inner = U;
+    };
+
+    template <typename T>
+    static Json ToJson(const T& value) {
+        if constexpr (Optional<T>::value || Shared<T>::value) {
+            return value ? ToJson(*value) : Json(nullptr);
+        } else if constexpr (IntKeyedMap<T>::value) {
+            Json object = Json::object();
+            for (const auto& [key, item] : value)
+                object[std::to_string(key)] = ToJson(item);
+            return object;
+        } else if constexpr (std::is_constructible_v<Json, const T&>) {
+            return Json(value);
+        } else {
+            // A type that only converts to plain JSON: its members come out sorted by name.
+            return Json::parse(nlohmann::json(value).dump());
+        }
+    }
+
+    template <typename T>
+    static void FromJson(const Json& json, T& value) {
+        if constexpr (Optional<T>::value || Shared<T>::value) {
+            if (json.is_null()) {
+                value = T{};
+                return;
+            }
+            using Inner = typename std::conditional_t<Optional<T>::value, Optional<T>, Shared<T>>::Inner;
+            auto item = std::make_shared<Inner>();
+            FromJson(json, *item);
+            if constexpr (Optional<T>::value)
+                value = std::move(*item);
+            else
+                value = std::move(item);
+        } else if constexpr (IntKeyedMap<T>::value) {
+            using Key = typename T::key_type;
+            using Mapped = typename T::mapped_type;
+            if (!json.is_object())
+                throw nlohmann::json::type_error::create(302, "an object with integer member names was expected",
+                                                         &json);
+            value.clear();
+            for (const auto& [name, item] : json.items()) {
+                Key key{};
+                if (!ParseKey(name, key))
+                    throw nlohmann::json::type_error::create(302, "member name \"" + name + "\" is not an integer",
+                                                             &json);
+                Mapped mapped{};
+                FromJson(item, mapped);
+                value.emplace(key, std::move(mapped));
+            }
+        } else if constexpr (requires { json.get_to(value); }) {
+            json.get_to(value);
+        } else {
+            nlohmann::json::parse(json.dump()).get_to(value);
+        }
+    }
+
+    template <typename Key>
+    static bool ParseKey(const std::string& name, Key& key) {
+        if (name.empty() || !(name[0] == '-' || (name[0] >= '0' && name[0] <= '9')))
+            return false;
+        std::size_t used = 0;
+        try {
+            const long long parsed = std::stoll(name, &used, 10);
+            if (used != name.size())
+                return false;
+            if constexpr (std::is_signed_v<Key>) {
+                if (parsed < static_cast<long long>(std::numeric_limits<Key>::min()) ||
+                    parsed > static_cast<long long>(std::numeric_limits<Key>::max()))
+                    return false;
+            } else {
+                if (parsed < 0 || static_cast<unsigned long long>(parsed) > std::numeric_limits<Key>::max())
+                    return false;
+            }
+            key = static_cast<Key>(parsed);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+};
+
+}  // namespace corvane

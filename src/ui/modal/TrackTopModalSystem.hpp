@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ecs/ISystem.hpp"
+#include "ecs/ReactiveSystem.hpp"
+#include "events/Connection.hpp"
+#include "model/game/GameEntity.hpp"
+
+namespace corvane {
+
+class AppPausedService;
+class Contexts;
+
+// Reports the visible screen to analytics: once per run in which the modal history changed, and whenever an
+// advertisement starts or stops showing. The screen is "ad" while an advertisement shows, else the lower-case
+// asset name of the most recent modal, else "game"; spaces, the active game's name and the words "popup",
+// "menu" and "screen" are taken out of it.
+class TrackTopModalSystem : public ecs::ReactiveSystem<GameEntity>,
+                            public ecs::IInitializeSystem,
+                            public ecs::ITearDownSystem {
+    ECS_SYSTEM_NAME("TrackTopModalSystem")
+
+public:
+    explicit TrackTopModalSystem(Contexts& contexts);
+    ~TrackTopModalSystem() override;
+    using ecs::ReactiveSystem<GameEntity>::Execute;
+    void Initialize() override;
+    void TearDown() override;
+
+    // The screen name that would be reported now, and the active game's name (empty when none).
+    std::string ScreenName(std::string* game = nullptr) const;
+
+protected:
+    bool Filter(GameEntity& entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    void TrackScreen();
+    void Unsubscribe();
+
+    Contexts& _contexts;
+    AppPausedService* _pausedService = nullptr;
+    events::Connection _showingAdConnection;
+};
+
+}  // namespace corvane

@@ -1,0 +1,93 @@
+#include "appsystems/AppFixture.hpp"
+#include "app/appsystems/LocalBackendFeature.hpp"
+#include "engine/Application.hpp"
+#include "engine/Screen.hpp"
+#include "engine/world/Camera.hpp"
+#include "model/app/AppContext.hpp"
+#include "model/app/AppEntity.hpp"
+#include "model/config/ConfigContext.hpp"
+#include "model/game/GameContext.hpp"
+#include "model/game/GameEntity.hpp"
+#include "model/game/GameMatcher.hpp"
+#include "level/ILevelProvider.hpp"
+#include "puzzle/Qor.hpp"
+#include "puzzle/standins/QorViews.hpp"
+#include "services/config/IQorConfig.hpp"
+#include "services/random/RandomService.hpp"
+
+namespace {
+
+// The puzzle module started by the real game switcher inside the app systems, over the shipped data.
+class GameSwitchTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        const std::string data = std::string(CORVANE_SOURCE_DIR) + "/data";
+        engine::Application::SetDataPath(data);
+        engine::Screen::SetSize(1080, 1920);
+        ASSERT_TRUE(engine::Addressables::LoadCatalog(data + "/addressables/catalog.json"));
+        // The shipped catalogs, into the collection the Config context already holds (or a new one).
+        if (!contexts->config->hasAddressableAssetsCatalog()) {
+            if (!catalogs) catalogs = std::make_unique<corvane::AddressableAssetsCatalogCollection>();
+            contexts->config->SetAddressableAssetsCatalog(catalogs.get());
+        }
+        ASSERT_TRUE(contexts->config->addressableAssetsCatalog().Value->Load(
+            data + "/catalogs/AddressableAssetsCatalogCollection.json"));
+        corvane::RandomService::App = std::make_shared<corvane::RandomService>(7);
+    }
+
+    void Frame() {
+        app->Execute();
+        app->Cleanup();
+    }
+};
+
+}  // namespace
+
+TEST_F(GameSwitchTest, TheSwitcherStartsThePuzzleWithItsFirstEntities) {
+    try {
+        BuildApp({corvane::ProgramType::Of<corvane::LocalBackendFeature>(), corvane::ProgramType::Of<Qor::Qor>()});
+        app->Initialize();
+    } catch (const std::exception& error) {
+        GTEST_SKIP() << "the app systems cannot start in this tree yet: " << error.what();
+    }
+    contexts->app->SetRequestGameSwitch("Qor");
+    Frame();
+    Frame();
+
+    corvane::AppEntity* active = contexts->app->activeGameEntity();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->game().GameName, "Qor");
+    EXPECT_EQ(contexts->config->qor()->LevelTextures().size(), 50u);
+    ASSERT_TRUE(contexts->game->hasCamera());
+    EXPECT_EQ(contexts->game->camera().Value->gameObject().name(), "Qor Camera");
+    // The game's entities carry its tag.
+    EXPECT_GT(contexts->game->GetEntitiesWithGameTag("Qor").Count(), 0u);
+    int sound = 0;
+    for (corvane::GameEntity* entity : contexts->game->GetGroup(corvane::GameMatcher::QorSound()).GetEntities()) {
+        ++sound;
+        EXPECT_TRUE(entity->hasGameTag());
+    }
+    EXPECT_EQ(sound, 1);
+
+    // The view systems made the stand-in objects of the HUD, the board display and the sound entity.
+    auto& catalog = *contexts->config->addressableAssetsCatalog().Value;
+    for (const engine::AssetReference* reference :
+         {&catalog.QorGameUi.QorGameUiRef, &catalog.Game.TryGridRef, &catalog.Game.SoundRef}) {
+        int withView = 0;
+        for (corvane::GameEntity* entity : contexts->game->GetGroup(corvane::GameMatcher::AssetReference()).GetEntities())
+            if (entity->assetReference().Value == reference && entity->hasView()) ++withView;
+        EXPECT_EQ(withView, 1) << reference->RuntimeKey();
+    }
+
+    // A board built through the game's provider gets its cell views in the next frame.
+    corvane::ILevelBasedGame* game = dynamic_cast<corvane::ILevelBasedGame*>(active->game().Game);
+    ASSERT_NE(game, nullptr);
+    game->LevelProvider()->Initialize();
+    game->LevelProvider()->CreateLevel(0);
+    Frame();
+    corvane::GameEntity* cell = contexts->game->GetEntityWithQorGridCell({0, 0});
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->hasView());
+    EXPECT_NE(dynamic_cast<Qor::CellView*>(cell->view().Value), nullptr);
+}

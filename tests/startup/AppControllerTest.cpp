@@ -1,0 +1,209 @@
+// The entry object over the shipped data: the whole start-up, the per-frame loop, pause and quit.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <unistd.h>
+#include <thread>
+#include <vector>
+
+#include "StartupFixture.hpp"
+#include "analytics/tracking/Tracking.hpp"
+#include "app/AppController.hpp"
+#include "app/AppPausedService.hpp"
+#include "app/CorvaneService.hpp"
+#include "app/MainThreadDispatcher.hpp"
+#include "app/loaders/AllLoaders.hpp"
+#include "app/startup/AppTrackingExtension.hpp"
+#include "app/startup/LoadingSequence.hpp"
+#include "engine/Application.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/PlayerPrefsStore.hpp"
+#include "model/Contexts.hpp"
+#include "services/assets/AddressableAssetsCatalogCollection.hpp"
+#include "services/prefs/StavoPlayerPrefs.hpp"
+
+namespace corvane::startup_test {
+namespace {
+
+class AppControllerTest : public StartupTest {
+protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        AppController::RegisterStaticResetHooks();
+        folder = std::filesystem::temp_directory_path() /
+                 ("corvane_app_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder);
+        engine::PlayerPrefsStore::SetPath(folder / "prefs.db");
+        engine::Application::SetDataPath(std::string(CORVANE_SOURCE_DIR) + "/data");
+    }
+    void TearDown() override {
+        engine::FrameHost::Instance().Shutdown();
+        engine::PlayerPrefsStore::ResetInstance();
+        StartupTest::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    AppController& Create() {
+        AppData data;
+        data.AddressableAssetsCatalogCollection = std::make_shared<AddressableAssetsCatalogCollection>();
+        EXPECT_TRUE(data.AddressableAssetsCatalogCollection->Load(std::string(CORVANE_SOURCE_DIR) +
+                                                                  "/data/catalogs/AddressableAssetsCatalogCollection.json"));
+        firstScreen = engine::GameObject::Create("FirstLoadingScreen");
+        data.FirstLoadingScreen = firstScreen.get();
+        return engine::GameObject::Create("AppController")->AddComponent<AppController>(data);
+    }
+
+    static bool LoadingFinished() {
+        const auto lines = engine::Console::Captured(engine::LogChannel::Log);
+        return std::find(lines.begin(), lines.end(), "Loading finished.") != lines.end();
+    }
+
+    // Steps frames until loading has finished; the number of frames it took.
+    static int RunUntilLoaded(int limit = 300) {
+        int frames = 0;
+        while (!LoadingFinished() && frames < limit) {
+            Frames();
+            ++frames;
+        }
+        return frames;
+    }
+
+    std::filesystem::path folder;
+    engine::ObjectRef<engine::GameObject> firstScreen;
+};
+
+TEST_F(AppControllerTest, StartsUpAndActivatesTheGame) {
+    AppController& app = Create();
+    ASSERT_NE(app.Sequence(), nullptr);
+    EXPECT_FALSE(app.InitAppSystems()->IsLoaded());
+    Frames();
+    EXPECT_FALSE(app.InitAppSystems()->IsLoaded());  // during loading no app system runs
+
+    const int frames = RunUntilLoaded();
+    ASSERT_TRUE(LoadingFinished()) << "loading did not finish in " << frames << " frames";
+    EXPECT_TRUE(engine::Console::Captured(engine::LogChannel::Exception).empty());
+    EXPECT_FALSE(firstScreen);  // gone once the app systems were initialised
+
+    Contexts& contexts = Contexts::sharedInstance();
+    EXPECT_TRUE(contexts.app->areAllServicesInitialized());
+    EXPECT_TRUE(contexts.app->hasMainThreadDispatcher());
+    EXPECT_TRUE(contexts.app->hasSafeArea());
+    EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+    // Loading steps reported from here on reach the analytics hub of the run.
+    EXPECT_NE(Tracking::Instance, nullptr);
+    EXPECT_TRUE(AppTrackingExtension::HasTracking());
+
+    Frames(5);
+    EXPECT_EQ(app.Sequence(), nullptr);  // dropped after the end of loading
+    ASSERT_NE(contexts.app->activeGameEntity(), nullptr);
+    EXPECT_EQ(contexts.app->activeGameEntity()->game().GameName, "Qor");
+    // The loaders stay readable after start-up.
+    EXPECT_TRUE(app.CreateAppSystems()->IsLoaded());
+    EXPECT_NE(app.CreateAppSystems()->AppSystems, nullptr);
+
+    // Every progress line keeps its own form.
+    const auto lines = engine::Console::Captured(engine::LogChannel::Log);
+    const auto progressLines = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("[", 0) == 0 && line.find("] Loading progress: ") != std::string::npos;
+    });
+    EXPECT_GE(progressLines, 46);
+}
+
+TEST_F(AppControllerTest, PauseRunsOneStepAtOnceAndQueuedActionsWaitForTheResume) {
+    AppController& app = Create();
+    RunUntilLoaded();
+    ASSERT_TRUE(LoadingFinished());
+    Frames(3);
+    AppPausedService& paused = *app.CreateAppSystems()->AppPausedService;
+    MainThreadDispatcher& dispatcher = *CorvaneService::Instance().Dispatcher();
+    std::vector<bool> changes;
+    paused.PauseChanged.Subscribe([&](bool value) { changes.push_back(value); });
+
+    // A one-frame request: the App cleanup destroys it at the end of the next frame step.
+    Contexts& contexts = Contexts::sharedInstance();
+    AppEntity* request = contexts.app->CreateEntity();
+    request->AddNotificationClicked("title", "body", "data");
+    request->Retain(this);
+
+    std::vector<std::string> ran;
+    engine::FrameHost::Instance().SetPaused(true);
+    EXPECT_TRUE(paused.IsPaused());
+    EXPECT_FALSE(request->isEnabled());  // the extra step ran its cleanup at once
+    std::thread([&] { dispatcher.Enqueue([&] { ran.push_back("first"); }); }).join();
+    std::thread([&] { dispatcher.Enqueue([&] { ran.push_back("second"); }); }).join();
+    dispatcher.Enqueue([&] { ran.push_back("main"); });
+    app.FrameStep();  // a step while paused does not run the queue
+    EXPECT_EQ(ran, std::vector<std::string>{"main"});
+
+    engine::FrameHost::Instance().SetPaused(false);
+    EXPECT_FALSE(paused.IsPaused());
+    Frames();
+    EXPECT_EQ(ran, (std::vector<std::string>{"main", "first", "second"}));
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+    request->Release(this);
+}
+
+TEST_F(AppControllerTest, AnExceptionInAFrameStepIsLoggedAndSkipsTheRestOfThatStep) {
+    AppController& app = Create();
+    RunUntilLoaded();
+    ASSERT_TRUE(LoadingFinished());
+    Frames(3);
+    MainThreadDispatcher& dispatcher = *CorvaneService::Instance().Dispatcher();
+    Contexts& contexts = Contexts::sharedInstance();
+    AppEntity* request = contexts.app->CreateEntity();
+    request->AddNotificationClicked("title", "body", "data");
+    request->Retain(this);
+    std::vector<std::string> ran;
+    std::thread([&] { dispatcher.Enqueue([] { throw std::runtime_error("callback failed"); }); }).join();
+    std::thread([&] { dispatcher.Enqueue([&] { ran.push_back("after"); }); }).join();
+    engine::Console::ClearCaptured();
+
+    app.FrameStep();
+    const auto errors = engine::Console::Captured(engine::LogChannel::Exception);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("callback failed"), std::string::npos);
+    EXPECT_TRUE(request->isEnabled());  // the app systems did not run in that step
+    EXPECT_TRUE(ran.empty());
+
+    app.FrameStep();  // the next step runs normally
+    EXPECT_FALSE(request->isEnabled());
+    EXPECT_EQ(ran, std::vector<std::string>{"after"});
+    request->Release(this);
+}
+
+TEST_F(AppControllerTest, InstallAndFirstSessionPersistAcrossTwoRuns) {
+    engine::DateTime::SetUtcNowForTests(engine::DateTime(2026, 5, 6, 7, 8, 9, 0, engine::DateTimeKind::Utc));
+    Create();
+    RunUntilLoaded();
+    ASSERT_TRUE(LoadingFinished());
+    EXPECT_TRUE(CorvaneService::Instance().IsFirstSession());
+    const auto installed = CorvaneService::Instance().AppInstall();
+    engine::FrameHost::Instance().RequestQuit();  // the quit path saves the preferences
+    engine::FrameHost::Instance().Shutdown();
+    engine::PlayerPrefsStore::ResetInstance();
+
+    // A second run in a fresh process state over the same store.
+    engine::StaticReset::RunAll();
+    engine::Console::SetEcho(false);
+    engine::Console::StartCapture();
+    engine::PlayerPrefsStore::SetPath(folder / "prefs.db");
+    engine::Application::SetDataPath(std::string(CORVANE_SOURCE_DIR) + "/data");
+    engine::DateTime::SetUtcNowForTests(engine::DateTime(2026, 5, 9, 0, 0, 0, 0, engine::DateTimeKind::Utc));
+    Create();
+    RunUntilLoaded();
+    ASSERT_TRUE(LoadingFinished());
+    EXPECT_FALSE(CorvaneService::Instance().IsFirstSession());
+    EXPECT_EQ(CorvaneService::Instance().AppInstall().Ticks(), installed.Ticks());
+    engine::DateTime::SetUtcNowForTests(std::nullopt);
+}
+
+}  // namespace
+}  // namespace corvane::startup_test
