@@ -96,6 +96,7 @@ TEST_F(GameModuleTest, TheFeatureTreeHasTheGamesOrder) {
         "CameraFeature",
         "  InitializeCameraSystem",
         "Qor.CurrencyFeature",
+        "  CurrencyUserDataMigrationSystem",
         "Qor.LevelCurrencyFeature",
         "Qor.LevelFeature",
         "  InitializeLevelFeatureSystem",

@@ -4,7 +4,9 @@
 #include "app/loaders/AllLoaders.hpp"
 #include "app/startup/AppTrackingExtension.hpp"
 #include "app/startup/LoadingProgress.hpp"
+#include "async/FireAndForget.hpp"
 #include "async/Waits.hpp"
+#include "model/Contexts.hpp"
 #include "engine/Console.hpp"
 #include "engine/StaticReset.hpp"
 #include "engine/Time.hpp"
@@ -16,6 +18,15 @@
 namespace corvane {
 
 namespace {
+
+// Waits for the active game (at most a few seconds' worth of frames, for a program without one), lets its
+// initialisation finish, then runs the requested debug options.
+async::Task<void> RunRequestedDebugOptions(Contexts& contexts) {
+    int frames = 0;
+    co_await async::WaitUntil([&contexts, &frames] { return contexts.app->activeGameEntity() != nullptr || ++frames > 300; });
+    co_await async::WaitForFrame(1);
+    DebugOptionsRegistry::Instance().RunRequested();
+}
 
 std::unique_ptr<FeatureService>& FeatureServiceHolder() {
     static std::unique_ptr<FeatureService> holder;
@@ -120,8 +131,9 @@ async::Task<void> LoadingSequence::Load() {
     CorvaneDebugOptionService::InstantiateOptions();
     profiler_->EndLoading();
     engine::Console::Log("Loading finished.");
-    // Options asked for on the command line run once everything is loaded.
-    DebugOptionsRegistry::Instance().RunRequested();
+    // Options asked for on the command line run once everything is loaded and the game has started (its
+    // features load the wallet the coin options use).
+    if (!DebugOptionsRegistry::Instance().Requests().empty()) async::FireAndForget(RunRequestedDebugOptions(contexts_));
 }
 
 void LoadingSequence::UpdateProgress() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include "meta/currency/CurrencyUserDataMigrationSystem.hpp"
+
 #include "app/systems/Feature.hpp"
 #include "ecs/ISystem.hpp"
 
@@ -34,7 +38,8 @@ class CurrencyFeature : public corvane::Feature {
     ECS_SYSTEM_NAME("Qor.CurrencyFeature")
 
 public:
-    explicit CurrencyFeature(corvane::Contexts&) {}
+    // For now only the migration of the stored coins; the currency views and rewards come with the economy.
+    explicit CurrencyFeature(corvane::Contexts&) { Add(std::make_shared<corvane::CurrencyUserDataMigrationSystem>()); }
 };
 
 // Level-end coins.
