@@ -1,5 +1,7 @@
 #include "app/AppController.hpp"
 
+#include "services/backend/BackendService.hpp"
+
 #include <exception>
 
 #include "app/AppPausedService.hpp"
@@ -93,6 +95,8 @@ void AppController::Quit() {
         CorvaneService::Instance().Deinit();
         if (sequence_) sequence_->Stop();
         if (createAppSystemsLoader_ && createAppSystemsLoader_->AppSystems) createAppSystemsLoader_->AppSystems->TearDown();
+        // What the teardown stored (the progress of a level left open, for one) is saved once more.
+        BackendService::Instance().FlushOnQuit();
     } catch (...) {
         engine::Console::LogException(std::current_exception());
     }

@@ -26,7 +26,11 @@
 #include "engine/PlayerPrefsStore.hpp"
 #include "model/Contexts.hpp"
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
+#include "app/AppSystems.hpp"
+#include "ecs/ISystem.hpp"
+#include "services/backend/BackendService.hpp"
 #include "services/prefs/StavoPlayerPrefs.hpp"
+#include "services/userdata/IBackendUserData.hpp"
 
 namespace corvane::startup_test {
 namespace {
@@ -203,6 +207,37 @@ TEST_F(AppControllerTest, InstallAndFirstSessionPersistAcrossTwoRuns) {
     EXPECT_FALSE(CorvaneService::Instance().IsFirstSession());
     EXPECT_EQ(CorvaneService::Instance().AppInstall().Ticks(), installed.Ticks());
     engine::DateTime::SetUtcNowForTests(std::nullopt);
+}
+
+}  // namespace
+}  // namespace corvane::startup_test
+
+namespace corvane::startup_test {
+namespace {
+
+// A feature that stores a value while the app systems tear down, as the level progress does on quit.
+class StoreOnTearDownSystem : public ecs::ITearDownSystem {
+    ECS_SYSTEM_NAME("Test.StoreOnTearDownSystem")
+
+public:
+    void TearDown() override {
+        if (IBackendUserData* userData = BackendService::Instance().GetUserData())
+            userData->SetInt("Test.StoredOnTearDown", 42, true);
+    }
+};
+
+TEST_F(AppControllerTest, WhatTheTearDownStoresIsSavedOnQuit) {
+    AppController& app = Create();
+    RunUntilLoaded();
+    ASSERT_TRUE(LoadingFinished());
+    app.CreateAppSystems()->AppSystems->Add(std::make_shared<StoreOnTearDownSystem>());
+    app.CreateAppSystems()->AppSystems->CommitChanges();
+    engine::FrameHost::Instance().RequestQuit();
+    engine::FrameHost::Instance().Shutdown();
+    engine::PlayerPrefsStore::ResetInstance();
+
+    engine::PlayerPrefsStore::SetPath(folder / "prefs.db");
+    EXPECT_EQ(engine::PlayerPrefsStore::Instance().GetInt("Test.StoredOnTearDown", 0), 42);
 }
 
 }  // namespace
