@@ -2,6 +2,7 @@
 // loading screen, the splash screen and the entry object) and runs the frame host until the frame budget is
 // spent or the game quits, then quits through the application's quit path.
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -23,6 +24,9 @@
 #include "engine/Time.hpp"
 #include "engine/backend/sdl/SdlBackend.hpp"
 #include "model/Contexts.hpp"
+#include "model/game/GameMatcher.hpp"
+#include "model/game/GameEntity.hpp"
+#include "model/game/GameContext.hpp"
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
 #include "services/debug/DebugOptions.hpp"
 #include "services/debug/DebugOptionsRegistry.hpp"
@@ -116,6 +120,23 @@ std::string FindDataFolder(const Options& options, const char* executable) {
     return "data";
 }
 
+// The board on screen at the end of a run: its level, size, cells and moves left.
+void LogBoard(corvane::Contexts& contexts) {
+    corvane::GameContext& game = *contexts.game;
+    if (!game.hasCurrentLevel()) return;
+    int cells = 0, minX = 0, minY = 0, maxX = -1, maxY = -1;
+    for (corvane::GameEntity* e : game.GetGroup(corvane::GameMatcher::QorGridCell()).GetEntities()) {
+        const engine::Vector2Int at = e->qorGridCell().Value;
+        if (cells++ == 0) { minX = maxX = at.x; minY = maxY = at.y; }
+        minX = std::min(minX, at.x); maxX = std::max(maxX, at.x);
+        minY = std::min(minY, at.y); maxY = std::max(maxY, at.y);
+    }
+    const int moves = game.hasQorPlayerMoves() ? game.qorPlayerMoves().Value : 0;
+    engine::Console::Log("Corvane: board of level " + std::to_string(game.currentLevel().Value + 1) + ": " +
+                         std::to_string(cells ? maxX - minX + 1 : 0) + "x" + std::to_string(cells ? maxY - minY + 1 : 0) +
+                         ", " + std::to_string(cells) + " cells, " + std::to_string(moves) + " moves");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -193,6 +214,7 @@ int main(int argc, char** argv) {
     engine::Console::Log(window ? std::string("Corvane: starting in a window")
                                 : "Corvane: starting headless for " + std::to_string(options.frames) + " frames");
     const int ran = host.Run(frameBudget);
+    LogBoard(corvane::Contexts::sharedInstance());
     corvane::AppEntity* active = corvane::Contexts::sharedInstance().app->activeGameEntity();
     engine::Console::Log(std::string("Corvane: active game: ") +
                          (active && active->hasGame() ? active->game().GameName : std::string("none")));

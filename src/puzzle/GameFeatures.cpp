@@ -4,6 +4,7 @@
 
 #include "app/scene/LightingFeature.hpp"
 #include "app/scene/PhysicsFeature.hpp"
+#include "level/LevelFeature.hpp"
 #include "puzzle/systems/InitializeCameraSystem.hpp"
 #include "puzzle/systems/InitializeFeatureConfigSystems.hpp"
 #include "puzzle/systems/InitializeGameSystem.hpp"
@@ -48,7 +49,7 @@ namespace Qor {
 
 LevelFeature::LevelFeature(corvane::Contexts& contexts) {
     Add(std::make_shared<corvane::InitializeLevelFeatureSystem>(contexts));
-    Add(std::make_shared<corvane::LevelFeaturePlaceholder>(contexts));
+    Add(std::make_shared<corvane::LevelFeature>(contexts));
 }
 
 LightingFeature::LightingFeature(corvane::Contexts& contexts) {

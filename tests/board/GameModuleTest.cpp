@@ -1,6 +1,9 @@
 #include <functional>
 
 #include "BoardFixture.hpp"
+#include "StoreBackend.hpp"
+#include "model/app/AppContext.hpp"
+#include "model/app/AppEntity.hpp"
 #include "engine/Application.hpp"
 #include "engine/addressables/Addressables.hpp"
 #include "events/gamestate/GameStateEventSystems.hpp"
@@ -25,6 +28,8 @@ namespace {
 void Walk(const Systems& systems, int depth, std::vector<std::string>& lines) {
     for (const auto& system : systems.AllSystems()) {
         lines.push_back(std::string(static_cast<std::size_t>(depth) * 2, ' ') + std::string(system->SystemName()));
+        // The framework's level feature has its own tests; the game's tree is what is checked here.
+        if (system->SystemName() == "LevelFeature") continue;
         if (const auto* nested = dynamic_cast<const Systems*>(system.get())) Walk(*nested, depth + 1, lines);
     }
 }
@@ -33,6 +38,7 @@ class GameModuleTest : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
+        backend = std::make_unique<StoreBackend>("module");
         const std::string data = std::string(CORVANE_SOURCE_DIR) + "/data";
         engine::Application::SetDataPath(data);
         ASSERT_TRUE(engine::Addressables::LoadCatalog(data + "/addressables/catalog.json"));
@@ -49,6 +55,10 @@ protected:
         contexts->app->SetAppCamera(&appCameraObject->AddComponent<engine::Camera>());
         RandomService::App = std::make_shared<RandomService>(42);
         game = std::make_unique<Qor::Qor>();
+        // The active game, as the game switcher marks it (the level keys are the active game's).
+        AppEntity* active = contexts->app->CreateEntity();
+        active->AddGame("Qor", game.get());
+        active->isActiveGame(true);
     }
 
     void TearDown() override {
@@ -81,6 +91,7 @@ protected:
     engine::GameObject* appCameraObject = nullptr;
     std::unique_ptr<Qor::Qor> game;
     std::shared_ptr<Feature> tree;
+    std::unique_ptr<StoreBackend> backend;
 };
 
 }  // namespace

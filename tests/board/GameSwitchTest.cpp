@@ -1,4 +1,5 @@
 #include "appsystems/AppFixture.hpp"
+#include "board/StoreBackend.hpp"
 #include "app/appsystems/LocalBackendFeature.hpp"
 #include "engine/Application.hpp"
 #include "engine/Screen.hpp"
@@ -22,6 +23,7 @@ class GameSwitchTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
+        backend = std::make_unique<StoreBackend>("switch");
         const std::string data = std::string(CORVANE_SOURCE_DIR) + "/data";
         engine::Application::SetDataPath(data);
         engine::Screen::SetSize(1080, 1920);
@@ -40,6 +42,8 @@ protected:
         app->Execute();
         app->Cleanup();
     }
+
+    std::unique_ptr<StoreBackend> backend;
 };
 
 }  // namespace
