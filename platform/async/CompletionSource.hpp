@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace async {
@@ -16,32 +17,14 @@ inline void throwAlreadyCompleted()
 }
 } // namespace detail
 
-// A task completed by hand: by a callback, a popup, another thread. Copies share one task. Completing from
-// another thread resumes the awaiting coroutines on the main thread at the next Pump.
-template <typename T = void>
-class CompletionSource {
+namespace detail {
+// What both forms of CompletionSource share: the task, and completing it with an exception.
+template <typename T>
+class CompletionSourceBase {
 public:
-    CompletionSource() : state_(std::make_shared<detail::TaskState<T>>()) {}
+    CompletionSourceBase() : state_(std::make_shared<TaskState<T>>()) {}
 
     async::Task<T> Task() const { return async::Task<T>(state_); }
-
-    template <typename U = T>
-        requires std::is_convertible_v<U&&, T>
-    bool TrySetResult(U&& value)
-    {
-        if (!state_->claim())
-            return false;
-        state_->storeValue(std::forward<U>(value));
-        state_->publish(TaskStatus::RanToCompletion);
-        return true;
-    }
-    template <typename U = T>
-        requires std::is_convertible_v<U&&, T>
-    void SetResult(U&& value)
-    {
-        if (!TrySetResult(std::forward<U>(value)))
-            detail::throwAlreadyCompleted();
-    }
 
     bool TrySetException(std::exception_ptr error)
     {
@@ -56,20 +39,41 @@ public:
     void SetException(std::exception_ptr error)
     {
         if (!TrySetException(std::move(error)))
-            detail::throwAlreadyCompleted();
+            throwAlreadyCompleted();
     }
 
-private:
-    std::shared_ptr<detail::TaskState<T>> state_;
+protected:
+    std::shared_ptr<TaskState<T>> state_;
+};
+} // namespace detail
+
+// A task completed by hand: by a callback, a popup, another thread. Copies share one task. Completing from
+// another thread resumes the awaiting coroutines on the main thread at the next Pump.
+template <typename T = void>
+class CompletionSource : public detail::CompletionSourceBase<T> {
+public:
+    template <typename U = T>
+        requires std::is_convertible_v<U&&, T>
+    bool TrySetResult(U&& value)
+    {
+        if (!this->state_->claim())
+            return false;
+        this->state_->storeValue(std::forward<U>(value));
+        this->state_->publish(TaskStatus::RanToCompletion);
+        return true;
+    }
+    template <typename U = T>
+        requires std::is_convertible_v<U&&, T>
+    void SetResult(U&& value)
+    {
+        if (!TrySetResult(std::forward<U>(value)))
+            detail::throwAlreadyCompleted();
+    }
 };
 
 template <>
-class CompletionSource<void> {
+class CompletionSource<void> : public detail::CompletionSourceBase<void> {
 public:
-    CompletionSource() : state_(std::make_shared<detail::TaskState<void>>()) {}
-
-    async::Task<void> Task() const { return async::Task<void>(state_); }
-
     bool TrySetResult()
     {
         if (!state_->claim())
@@ -82,25 +86,6 @@ public:
         if (!TrySetResult())
             detail::throwAlreadyCompleted();
     }
-
-    bool TrySetException(std::exception_ptr error)
-    {
-        if (!error)
-            throw std::invalid_argument("CompletionSource: SetException needs an exception");
-        if (!state_->claim())
-            return false;
-        state_->storeException(std::move(error));
-        state_->publish(TaskStatus::Faulted);
-        return true;
-    }
-    void SetException(std::exception_ptr error)
-    {
-        if (!TrySetException(std::move(error)))
-            detail::throwAlreadyCompleted();
-    }
-
-private:
-    std::shared_ptr<detail::TaskState<void>> state_;
 };
 
 } // namespace async

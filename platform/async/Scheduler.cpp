@@ -26,6 +26,29 @@ void resumeReporting(Scheduler& scheduler, std::coroutine_handle<> handle)
     }
 }
 
+// Resumes the due waits at the front of a sorted list. They are all taken out into the (empty) batch first, so
+// that waits registered by a resumed coroutine wait for a later Pump.
+template <class IsDue>
+void resumeDue(Scheduler& scheduler, detail::ListNode& sorted, detail::ListNode& batch, const IsDue& isDue)
+{
+    while (sorted.linked() && isDue(*static_cast<detail::SchedulerWait*>(sorted.next))) {
+        detail::ListNode* node = sorted.next;
+        node->unlink();
+        batch.insertBefore(node);
+    }
+    while (batch.linked()) {
+        auto* wait = static_cast<detail::SchedulerWait*>(batch.next);
+        wait->unlink();
+        resumeReporting(scheduler, wait->handle);
+    }
+}
+
+// Clears a busy flag when the scope that set it ends, by return or by exception.
+struct FlagReset {
+    bool& flag;
+    ~FlagReset() { flag = false; }
+};
+
 // Unlinks every node of a list (waits whose coroutine is not ours and so was not destroyed at shutdown).
 void unlinkAll(detail::ListNode& list) noexcept
 {
@@ -86,26 +109,14 @@ void Scheduler::Pump()
     if (shuttingDown_)
         return;
     pumping_ = true;
-    struct Guard {
-        bool& flag;
-        ~Guard() { flag = false; }
-    } guard{pumping_};
+    const FlagReset guard{pumping_};
     ++pumpCount_;
 
     detail::ListNode batch;
 
     // 1. Timers due now. The list is sorted, so the due ones form its front.
     const double now = UnscaledNow();
-    while (timers_.linked() && static_cast<detail::SchedulerWait*>(timers_.next)->dueTime <= now) {
-        detail::ListNode* node = timers_.next;
-        node->unlink();
-        batch.insertBefore(node);
-    }
-    while (batch.linked()) {
-        auto* wait = static_cast<detail::SchedulerWait*>(batch.next);
-        wait->unlink();
-        resumeReporting(*this, wait->handle);
-    }
+    resumeDue(*this, timers_, batch, [now](const detail::SchedulerWait& wait) { return wait.dueTime <= now; });
 
     // 2. Polled waits: each predicate once; the ones still false keep their place in the order.
     batch.spliceBack(polls_);
@@ -129,16 +140,8 @@ void Scheduler::Pump()
     polls_.spliceBack(keep);
 
     // 3. Frame waits (Yield, WaitForFrame) that are due at this frame. Sorted by due frame.
-    while (frameWaits_.linked() && static_cast<detail::SchedulerWait*>(frameWaits_.next)->duePump <= pumpCount_) {
-        detail::ListNode* node = frameWaits_.next;
-        node->unlink();
-        batch.insertBefore(node);
-    }
-    while (batch.linked()) {
-        auto* wait = static_cast<detail::SchedulerWait*>(batch.next);
-        wait->unlink();
-        resumeReporting(*this, wait->handle);
-    }
+    resumeDue(*this, frameWaits_, batch,
+              [this](const detail::SchedulerWait& wait) { return wait.duePump <= pumpCount_; });
 
     // 4. Items posted before this phase; what they post runs at the next Pump.
     {
@@ -202,10 +205,7 @@ void Scheduler::Shutdown()
     if (shuttingDown_)
         return;
     shuttingDown_ = true;
-    struct Guard {
-        bool& flag;
-        ~Guard() { flag = false; }
-    } guard{shuttingDown_};
+    const FlagReset guard{shuttingDown_};
 
     auto dropPosted = [this] {
         std::vector<std::function<void()>> dropped;

@@ -26,25 +26,33 @@ void Require(const F& f, const char* what) {
         throw std::invalid_argument(std::string("tween: missing ") + what);
 }
 
+// A tweener over a value read and written through a getter/setter pair, both required; the caller sets the
+// end value.
+template <class T>
+TweenCore& NewValueTweener(Property property, float duration, std::function<T()>& getter,
+                           std::function<void(T)>& setter, std::function<T()> TweenCore::*getSlot,
+                           std::function<void(T)> TweenCore::*setSlot) {
+    Require(getter, "getter");
+    Require(setter, "setter");
+    TweenCore& core = NewTweener(property, duration);
+    core.*getSlot = std::move(getter);
+    core.*setSlot = std::move(setter);
+    return core;
+}
+
 } // namespace
 
 Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration) {
-    Require(getter, "getter");
-    Require(setter, "setter");
-    TweenCore& core = NewTweener(Property::Float, duration);
-    core.getFloat = std::move(getter);
-    core.setFloat = std::move(setter);
+    TweenCore& core = NewValueTweener(Property::Float, duration, getter, setter, &TweenCore::getFloat,
+                                      &TweenCore::setFloat);
     core.to[0] = endValue;
     return TweenManager::Instance().HandleOf(core);
 }
 
 Tween Tweens::To(std::function<engine::Vector2()> getter, std::function<void(engine::Vector2)> setter,
                  engine::Vector2 endValue, float duration) {
-    Require(getter, "getter");
-    Require(setter, "setter");
-    TweenCore& core = NewTweener(Property::Vector2, duration);
-    core.getVector2 = std::move(getter);
-    core.setVector2 = std::move(setter);
+    TweenCore& core = NewValueTweener(Property::Vector2, duration, getter, setter, &TweenCore::getVector2,
+                                      &TweenCore::setVector2);
     core.to[0] = endValue.x;
     core.to[1] = endValue.y;
     return TweenManager::Instance().HandleOf(core);
@@ -61,11 +69,8 @@ Tween Tweens::ToAxis(std::function<engine::Vector2()> getter, std::function<void
 
 Tween Tweens::To(std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
                  engine::Vector3 endValue, float duration) {
-    Require(getter, "getter");
-    Require(setter, "setter");
-    TweenCore& core = NewTweener(Property::Vector3, duration);
-    core.getVector3 = std::move(getter);
-    core.setVector3 = std::move(setter);
+    TweenCore& core = NewValueTweener(Property::Vector3, duration, getter, setter, &TweenCore::getVector3,
+                                      &TweenCore::setVector3);
     core.to[0] = endValue.x;
     core.to[1] = endValue.y;
     core.to[2] = endValue.z;
@@ -74,11 +79,8 @@ Tween Tweens::To(std::function<engine::Vector3()> getter, std::function<void(eng
 
 Tween Tweens::To(std::function<engine::Color()> getter, std::function<void(engine::Color)> setter,
                  engine::Color endValue, float duration) {
-    Require(getter, "getter");
-    Require(setter, "setter");
-    TweenCore& core = NewTweener(Property::Color, duration);
-    core.getColor = std::move(getter);
-    core.setColor = std::move(setter);
+    TweenCore& core = NewValueTweener(Property::Color, duration, getter, setter, &TweenCore::getColor,
+                                      &TweenCore::setColor);
     core.to[0] = endValue.r;
     core.to[1] = endValue.g;
     core.to[2] = endValue.b;
@@ -88,11 +90,8 @@ Tween Tweens::To(std::function<engine::Color()> getter, std::function<void(engin
 
 Tween Tweens::ToAlpha(std::function<engine::Color()> getter, std::function<void(engine::Color)> setter,
                       float endAlpha, float duration) {
-    Require(getter, "getter");
-    Require(setter, "setter");
-    TweenCore& core = NewTweener(Property::Alpha, duration);
-    core.getColor = std::move(getter);
-    core.setColor = std::move(setter);
+    TweenCore& core = NewValueTweener(Property::Alpha, duration, getter, setter, &TweenCore::getColor,
+                                      &TweenCore::setColor);
     core.to[0] = endAlpha;
     return TweenManager::Instance().HandleOf(core);
 }

@@ -13,69 +13,81 @@ namespace corvane {
 
 namespace {
 
-template <class Has, class Get>
-double ValueOr0(Has has, Get get) {
-    return has() ? static_cast<double>(get()) : 0.0;
+using CounterHas = bool (GameStateContext::*)();
+template <class C>
+using CounterGet = const C& (GameStateContext::*)();
+using CounterReplace = void (GameStateContext::*)(int32_t);
+
+// A counter's stored value, 0 while it has never been counted.
+template <class C>
+int32_t CountOf(GameStateContext& state, CounterHas has, CounterGet<C> get) {
+    return (state.*has)() ? (state.*get)().Value : 0;
 }
+
+// Supplies a counter's current value to the lifetime-value service.
+template <class C>
+void SupplyCounter(Contexts* c, LtvParameter parameter, CounterHas has, CounterGet<C> get) {
+    LtvService::Instance().RegisterRetrievingFunction(
+        parameter, [c, has, get] { return static_cast<double>(CountOf(*c->gameState, has, get)); });
+}
+
+template <class C>
+void IncrementCounter(GameStateContext& state, CounterHas has, CounterGet<C> get, CounterReplace replace) {
+    (state.*replace)(LevelService::Increment(CountOf(state, has, get)));
+}
+
 }  // namespace
 
+LevelCounterSystem::LevelCounterSystem(Contexts& contexts, const ecs::TriggerOnEvent& trigger)
+    : ReactiveSystem(*contexts.game, trigger), _contexts(contexts) {}
+
 TotalLevelStartsSystem::TotalLevelStartsSystem(Contexts& contexts)
-    : ReactiveSystem(*contexts.game, GameMatcher::StartLevel().Added()), _contexts(contexts) {}
+    : LevelCounterSystem(contexts, GameMatcher::StartLevel().Added()) {}
 
 void TotalLevelStartsSystem::Initialize() {
-    Contexts* c = &_contexts;
-    LtvService::Instance().RegisterRetrievingFunction(LtvParameter::LevelStarts, [c] {
-        return ValueOr0([c] { return c->gameState->hasTotalLevelStarts(); },
-                        [c] { return c->gameState->totalLevelStarts().Value; });
-    });
-    LtvService::Instance().RegisterRetrievingFunction(LtvParameter::LevelStartsFirstSession, [c] {
-        return ValueOr0([c] { return c->gameState->hasTotalLevelStartsFirstSession(); },
-                        [c] { return c->gameState->totalLevelStartsFirstSession().Value; });
-    });
+    SupplyCounter(&_contexts, LtvParameter::LevelStarts, &GameStateContext::hasTotalLevelStarts,
+                  &GameStateContext::totalLevelStarts);
+    SupplyCounter(&_contexts, LtvParameter::LevelStartsFirstSession,
+                  &GameStateContext::hasTotalLevelStartsFirstSession, &GameStateContext::totalLevelStartsFirstSession);
 }
 
 void TotalLevelStartsSystem::Execute(std::vector<GameEntity*>& /*entities*/) {
     GameStateContext& state = *_contexts.gameState;
-    state.ReplaceTotalLevelStarts(
-        LevelService::Increment(state.hasTotalLevelStarts() ? state.totalLevelStarts().Value : 0));
+    IncrementCounter(state, &GameStateContext::hasTotalLevelStarts, &GameStateContext::totalLevelStarts,
+                     &GameStateContext::ReplaceTotalLevelStarts);
     if (CorvaneService::Instance().IsFirstSession())
-        state.ReplaceTotalLevelStartsFirstSession(LevelService::Increment(
-            state.hasTotalLevelStartsFirstSession() ? state.totalLevelStartsFirstSession().Value : 0));
+        IncrementCounter(state, &GameStateContext::hasTotalLevelStartsFirstSession,
+                         &GameStateContext::totalLevelStartsFirstSession,
+                         &GameStateContext::ReplaceTotalLevelStartsFirstSession);
 }
 
 TotalLevelCompletesSystem::TotalLevelCompletesSystem(Contexts& contexts)
-    : ReactiveSystem(*contexts.game, GameMatcher::LevelComplete().Added()), _contexts(contexts) {}
+    : LevelCounterSystem(contexts, GameMatcher::LevelComplete().Added()) {}
 
 void TotalLevelCompletesSystem::Initialize() {
-    Contexts* c = &_contexts;
-    LtvService::Instance().RegisterRetrievingFunction(LtvParameter::LevelCompletes, [c] {
-        return ValueOr0([c] { return c->gameState->hasTotalLevelCompletes(); },
-                        [c] { return c->gameState->totalLevelCompletes().Value; });
-    });
-    LtvService::Instance().RegisterRetrievingFunction(LtvParameter::LevelCompletesFirstSession, [c] {
-        return ValueOr0([c] { return c->gameState->hasTotalLevelCompletesFirstSession(); },
-                        [c] { return c->gameState->totalLevelCompletesFirstSession().Value; });
-    });
+    SupplyCounter(&_contexts, LtvParameter::LevelCompletes, &GameStateContext::hasTotalLevelCompletes,
+                  &GameStateContext::totalLevelCompletes);
+    SupplyCounter(&_contexts, LtvParameter::LevelCompletesFirstSession,
+                  &GameStateContext::hasTotalLevelCompletesFirstSession,
+                  &GameStateContext::totalLevelCompletesFirstSession);
 }
 
 void TotalLevelCompletesSystem::Execute(std::vector<GameEntity*>& /*entities*/) {
     GameStateContext& state = *_contexts.gameState;
-    state.ReplaceTotalLevelCompletes(
-        LevelService::Increment(state.hasTotalLevelCompletes() ? state.totalLevelCompletes().Value : 0));
+    IncrementCounter(state, &GameStateContext::hasTotalLevelCompletes, &GameStateContext::totalLevelCompletes,
+                     &GameStateContext::ReplaceTotalLevelCompletes);
     if (CorvaneService::Instance().IsFirstSession())
-        state.ReplaceTotalLevelCompletesFirstSession(LevelService::Increment(
-            state.hasTotalLevelCompletesFirstSession() ? state.totalLevelCompletesFirstSession().Value : 0));
+        IncrementCounter(state, &GameStateContext::hasTotalLevelCompletesFirstSession,
+                         &GameStateContext::totalLevelCompletesFirstSession,
+                         &GameStateContext::ReplaceTotalLevelCompletesFirstSession);
 }
 
 TotalLevelRetriesSystem::TotalLevelRetriesSystem(Contexts& contexts)
-    : ReactiveSystem(*contexts.game, GameMatcher::StartLevel().Added()), _contexts(contexts) {}
+    : LevelCounterSystem(contexts, GameMatcher::StartLevel().Added()) {}
 
 void TotalLevelRetriesSystem::Initialize() {
-    Contexts* c = &_contexts;
-    LtvService::Instance().RegisterRetrievingFunction(LtvParameter::Retries, [c] {
-        return ValueOr0([c] { return c->gameState->hasTotalLevelRetries(); },
-                        [c] { return c->gameState->totalLevelRetries().Value; });
-    });
+    SupplyCounter(&_contexts, LtvParameter::Retries, &GameStateContext::hasTotalLevelRetries,
+                  &GameStateContext::totalLevelRetries);
 }
 
 void TotalLevelRetriesSystem::Execute(std::vector<GameEntity*>& /*entities*/) {
@@ -83,9 +95,8 @@ void TotalLevelRetriesSystem::Execute(std::vector<GameEntity*>& /*entities*/) {
     if (!game.hasCurrentLevelMetaData() || !game.currentLevelMetaData().Data) return;
     const LevelMetaData& record = *game.currentLevelMetaData().Data;
     if (record.Retries <= 0 && record.Fails <= 0) return;
-    GameStateContext& state = *_contexts.gameState;
-    state.ReplaceTotalLevelRetries(
-        LevelService::Increment(state.hasTotalLevelRetries() ? state.totalLevelRetries().Value : 0));
+    IncrementCounter(*_contexts.gameState, &GameStateContext::hasTotalLevelRetries,
+                     &GameStateContext::totalLevelRetries, &GameStateContext::ReplaceTotalLevelRetries);
 }
 
 }  // namespace corvane

@@ -12,7 +12,15 @@
 
 namespace corvane {
 
-class TotalLevelStartsSystem : public ecs::ReactiveSystem<GameEntity>, public ecs::IInitializeSystem {
+// What the counters share: reacting to game entities and reaching the game state through the contexts.
+class LevelCounterSystem : public ecs::ReactiveSystem<GameEntity>, public ecs::IInitializeSystem {
+protected:
+    LevelCounterSystem(Contexts& contexts, const ecs::TriggerOnEvent& trigger);
+
+    Contexts& _contexts;
+};
+
+class TotalLevelStartsSystem : public LevelCounterSystem {
     ECS_SYSTEM_NAME("TotalLevelStartsSystem")
 public:
     explicit TotalLevelStartsSystem(Contexts& contexts);
@@ -21,12 +29,9 @@ public:
 protected:
     bool Filter(GameEntity& entity) override { return entity.hasStartLevel(); }
     void Execute(std::vector<GameEntity*>& entities) override;
-
-private:
-    Contexts& _contexts;
 };
 
-class TotalLevelCompletesSystem : public ecs::ReactiveSystem<GameEntity>, public ecs::IInitializeSystem {
+class TotalLevelCompletesSystem : public LevelCounterSystem {
     ECS_SYSTEM_NAME("TotalLevelCompletesSystem")
 public:
     explicit TotalLevelCompletesSystem(Contexts& contexts);
@@ -35,13 +40,10 @@ public:
 protected:
     bool Filter(GameEntity& entity) override { return entity.isLevelComplete(); }
     void Execute(std::vector<GameEntity*>& entities) override;
-
-private:
-    Contexts& _contexts;
 };
 
 // Counts a start of a level whose play record already shows a loss or a restart.
-class TotalLevelRetriesSystem : public ecs::ReactiveSystem<GameEntity>, public ecs::IInitializeSystem {
+class TotalLevelRetriesSystem : public LevelCounterSystem {
     ECS_SYSTEM_NAME("TotalLevelRetriesSystem")
 public:
     explicit TotalLevelRetriesSystem(Contexts& contexts);
@@ -50,9 +52,6 @@ public:
 protected:
     bool Filter(GameEntity& entity) override { return entity.hasStartLevel(); }
     void Execute(std::vector<GameEntity*>& entities) override;
-
-private:
-    Contexts& _contexts;
 };
 
 }  // namespace corvane

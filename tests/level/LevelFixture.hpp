@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include "analytics/tracking/IFirebaseAnalyticsProxy.hpp"
+#include "common/FakeQorConfig.hpp"
+#include "common/TestEnvironment.hpp"
 #include "analytics/tracking/Tracking.hpp"
 #include "app/features/IGame.hpp"
 #include "app/features/ILevelBasedGame.hpp"
@@ -64,30 +66,7 @@ public:
     int32_t shuffleGroups = 2;
 };
 
-class FakeQorConfig : public IQorConfig {
-public:
-    const std::vector<engine::Color>& OccupationColors() const override { return colors; }
-    float FlipTime() const override { return 0.1f; }
-    const engine::AnimationCurve& FlipCurve() const override { throw std::logic_error("unused"); }
-    const std::vector<engine::Sprite*>& LevelTextures() const override { return sprites; }
-    const std::vector<engine::Sprite*>& BonusTextures() const override { return bonus; }
-    const std::vector<engine::Sprite*>& ChallengeTextures() const override { return sprites; }
-    const std::vector<engine::Color>& EnemyColors() const override { return colors; }
-    engine::Color PlayerColor() const override { return {}; }
-    engine::Color EmptyColor() const override { return {}; }
-    engine::AudioClip* FlipSound() const override { return nullptr; }
-    engine::AudioClip* SelectSound() const override { return nullptr; }
-    engine::AudioClip* FinishSound() const override { return nullptr; }
-    const std::vector<engine::Sprite*>& LevelPreviewTextures() const override { return sprites; }
-    const std::vector<engine::Sprite*>& BonusLevelPreviewTextures() const override { return sprites; }
-    const std::vector<float>& StarRequiredCoverage() const override { return coverage; }
-    engine::Mesh* DefaultMesh() const override { return nullptr; }
-
-    std::vector<engine::Color> colors;
-    std::vector<engine::Sprite*> sprites;
-    std::vector<engine::Sprite*> bonus = std::vector<engine::Sprite*>(3, nullptr);
-    std::vector<float> coverage;
-};
+using FakeQorConfig = testsupport::FakeQorConfig;
 
 // Publishes the level count and records what the framework asks of it.
 class FakeProvider : public ILevelProvider {
@@ -179,16 +158,8 @@ protected:
     void SetUp() override {
         engine::StaticReset::RunAll();
         Contexts::ResetSharedInstance();
-        LoggingInitializingService::StaticReload();
-        engine::Console::Reset();
-        engine::Console::SetEcho(false);
-        engine::Console::StartCapture();
-        LoggingInitializingService::Initialize();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("corvane-level-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        testsupport::CaptureLogging();
+        dir = testsupport::FreshTestDirectory("corvane-level");
         engine::PlayerPrefsStore::SetPath(dir / "prefs.sqlite");
         engine::Time::Reset();
         engine::Time::SetMaximumDeltaTime(100.0f);

@@ -25,23 +25,16 @@ public:
     IBackendWallet* wallet = nullptr;
 };
 
-class Backend : public testing::PersistenceTest {
+class Backend : public testing::UserDataFixture<CountingPrefs> {
 protected:
     void SetUp() override {
-        PersistenceTest::SetUp();
-        prefs = std::make_unique<CountingPrefs>(Store());
-        data = std::make_unique<QorUserData>(*prefs, &config, &Store());
+        UserDataFixture::SetUp();
         wallet = std::make_unique<LocalWallet>(*data, config);
     }
     void TearDown() override {
         wallet.reset();
-        data.reset();
-        prefs.reset();
-        PersistenceTest::TearDown();
+        UserDataFixture::TearDown();
     }
-    FakeAppConfig config;
-    std::unique_ptr<CountingPrefs> prefs;
-    std::unique_ptr<QorUserData> data;
     std::unique_ptr<LocalWallet> wallet;
 };
 

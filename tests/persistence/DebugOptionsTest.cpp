@@ -13,12 +13,10 @@ using engine::LogChannel;
 using testing::FakeAppConfig;
 using Registry = DebugOptionsRegistry;
 
-class Debug : public testing::PersistenceTest {
+class Debug : public testing::UserDataFixture<StavoPlayerPrefs> {
 protected:
     void SetUp() override {
-        PersistenceTest::SetUp();
-        prefs = std::make_unique<StavoPlayerPrefs>(Store());
-        data = std::make_unique<QorUserData>(*prefs, &config, &Store());
+        UserDataFixture::SetUp();
         wallet = std::make_unique<LocalWallet>(*data, config);
         wallet->LoadWallet();
         wallet->OnBalanceChanged().Subscribe([this](const std::string&, int32_t balance) { changes.push_back(balance); });
@@ -28,13 +26,8 @@ protected:
     void TearDown() override {
         options.reset();
         wallet.reset();
-        data.reset();
-        prefs.reset();
-        PersistenceTest::TearDown();
+        UserDataFixture::TearDown();
     }
-    FakeAppConfig config;
-    std::unique_ptr<StavoPlayerPrefs> prefs;
-    std::unique_ptr<QorUserData> data;
     std::unique_ptr<LocalWallet> wallet;
     std::unique_ptr<DebugOptions> options;
     std::vector<int32_t> changes;

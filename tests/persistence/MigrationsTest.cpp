@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "PersistenceFixture.hpp"
+#include "common/FakeQorConfig.hpp"
 #include "services/config/IQorConfig.hpp"
 #include "app/loading/LoaderCollection.hpp"
 #include "services/migrations/CloudSaveCache.hpp"
@@ -21,48 +22,9 @@ using engine::LogChannel;
 using engine::PrefKind;
 using testing::FakeAppConfig;
 
-class FakeQorConfig : public IQorConfig {
-public:
-    explicit FakeQorConfig(std::size_t bonusLevels) : bonus(bonusLevels, nullptr) {}
-    const std::vector<engine::Color>& OccupationColors() const override { return colors; }
-    float FlipTime() const override { return 0.1f; }
-    const engine::AnimationCurve& FlipCurve() const override { throw std::logic_error("not used"); }
-    const std::vector<engine::Sprite*>& LevelTextures() const override { return none; }
-    const std::vector<engine::Sprite*>& BonusTextures() const override { return bonus; }
-    const std::vector<engine::Sprite*>& ChallengeTextures() const override { return none; }
-    const std::vector<engine::Color>& EnemyColors() const override { return colors; }
-    engine::Color PlayerColor() const override { return {}; }
-    engine::Color EmptyColor() const override { return {}; }
-    engine::AudioClip* FlipSound() const override { return nullptr; }
-    engine::AudioClip* SelectSound() const override { return nullptr; }
-    engine::AudioClip* FinishSound() const override { return nullptr; }
-    const std::vector<engine::Sprite*>& LevelPreviewTextures() const override { return none; }
-    const std::vector<engine::Sprite*>& BonusLevelPreviewTextures() const override { return none; }
-    const std::vector<float>& StarRequiredCoverage() const override { return coverage; }
-    engine::Mesh* DefaultMesh() const override { return nullptr; }
+using testsupport::FakeQorConfig;
 
-    std::vector<engine::Sprite*> bonus;
-    std::vector<engine::Sprite*> none;
-    std::vector<engine::Color> colors;
-    std::vector<float> coverage;
-};
-
-class Migrations : public testing::PersistenceTest {
-protected:
-    void SetUp() override {
-        PersistenceTest::SetUp();
-        prefs = std::make_unique<StavoPlayerPrefs>(Store());
-        data = std::make_unique<QorUserData>(*prefs, &config, &Store());
-    }
-    void TearDown() override {
-        data.reset();
-        prefs.reset();
-        PersistenceTest::TearDown();
-    }
-    FakeAppConfig config;
-    std::unique_ptr<StavoPlayerPrefs> prefs;
-    std::unique_ptr<QorUserData> data;
-};
+class Migrations : public testing::UserDataFixture<StavoPlayerPrefs> {};
 
 TEST_F(Migrations, RenameReplacesTheTargetOnlyWhenTheSourceExists) {
     struct Case {

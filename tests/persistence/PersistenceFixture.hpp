@@ -10,12 +10,14 @@
 
 #include <unistd.h>
 
+#include "common/TestEnvironment.hpp"
 #include "engine/Console.hpp"
 #include "engine/PlayerPrefsStore.hpp"
 #include "engine/StaticReset.hpp"
 #include "services/config/IAppConfig.hpp"
 #include "services/logging/LoggingInitializingService.hpp"
 #include "services/prefs/StavoPlayerPrefs.hpp"
+#include "services/userdata/QorUserData.hpp"
 
 namespace corvane::testing {
 
@@ -54,16 +56,8 @@ class PersistenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::StaticReset::RunAll();
-        LoggingInitializingService::StaticReload();
-        engine::Console::Reset();
-        engine::Console::SetEcho(false);
-        engine::Console::StartCapture();
-        LoggingInitializingService::Initialize();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("corvane-persistence-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        testsupport::CaptureLogging();
+        dir = testsupport::FreshTestDirectory("corvane-persistence");
         engine::PlayerPrefsStore::SetPath(dir / "prefs.sqlite");
     }
     void TearDown() override {
@@ -90,6 +84,25 @@ protected:
     }
 
     std::filesystem::path dir;
+};
+
+// The persistence test with preferences of the given kind over the store and the user data over them.
+template <class Prefs>
+class UserDataFixture : public PersistenceTest {
+protected:
+    void SetUp() override {
+        PersistenceTest::SetUp();
+        prefs = std::make_unique<Prefs>(Store());
+        data = std::make_unique<QorUserData>(*prefs, &config, &Store());
+    }
+    void TearDown() override {
+        data.reset();
+        prefs.reset();
+        PersistenceTest::TearDown();
+    }
+    FakeAppConfig config;
+    std::unique_ptr<Prefs> prefs;
+    std::unique_ptr<QorUserData> data;
 };
 
 }  // namespace corvane::testing

@@ -23,22 +23,7 @@ using engine::LogChannel;
 using testing::CountingPrefs;
 using testing::FakeAppConfig;
 
-class UserData : public testing::PersistenceTest {
-protected:
-    void SetUp() override {
-        PersistenceTest::SetUp();
-        prefs = std::make_unique<CountingPrefs>(Store());
-        data = std::make_unique<QorUserData>(*prefs, &config, &Store());
-    }
-    void TearDown() override {
-        data.reset();
-        prefs.reset();
-        PersistenceTest::TearDown();
-    }
-    FakeAppConfig config;
-    std::unique_ptr<CountingPrefs> prefs;
-    std::unique_ptr<QorUserData> data;
-};
+class UserData : public testing::UserDataFixture<CountingPrefs> {};
 
 TEST_F(UserData, ReadOfAMissingPathStoresItsDefaultAndMarksDirty) {
     EXPECT_EQ(data->GetInt("Game.A"), 0);

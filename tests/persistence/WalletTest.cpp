@@ -12,25 +12,18 @@ namespace {
 using engine::LogChannel;
 using testing::FakeAppConfig;
 
-class Wallet : public testing::PersistenceTest {
+class Wallet : public testing::UserDataFixture<StavoPlayerPrefs> {
 protected:
     void SetUp() override {
-        PersistenceTest::SetUp();
-        prefs = std::make_unique<StavoPlayerPrefs>(Store());
-        data = std::make_unique<QorUserData>(*prefs, &config, &Store());
+        UserDataFixture::SetUp();
         wallet = std::make_unique<LocalWallet>(*data, config);
         wallet->OnBalanceChanged().Subscribe(
             [this](const std::string& id, int32_t balance) { changes.emplace_back(id, balance); });
     }
     void TearDown() override {
         wallet.reset();
-        data.reset();
-        prefs.reset();
-        PersistenceTest::TearDown();
+        UserDataFixture::TearDown();
     }
-    FakeAppConfig config;
-    std::unique_ptr<StavoPlayerPrefs> prefs;
-    std::unique_ptr<QorUserData> data;
     std::unique_ptr<LocalWallet> wallet;
     std::vector<std::pair<std::string, int32_t>> changes;
 };
