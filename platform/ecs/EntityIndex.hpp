@@ -49,32 +49,26 @@ IComponent* CurrentKeyComponent(const Group<TEntity>& group, TEntity& entity) {
     return nullptr;
 }
 
-}  // namespace detail
-
-template <class TEntity, class TKey, class Hash = std::hash<TKey>, class KeyEqual = std::equal_to<TKey>>
-class EntityIndex : public IEntityIndex {
+// What both kinds of index share: following a group's added and removed events from construction on,
+// filling from its members when it starts, and giving back every retained entity when it stops. `Derived`
+// supplies AddEntity, RemoveEntity and ReleaseEntry(mapped value).
+template <class Derived, class TEntity, class TKey, class TMapped, class Hash, class KeyEqual>
+class GroupIndexBase : public IEntityIndex {
 public:
     using KeyGetter = std::function<TKey(TEntity&, IComponent*)>;
 
-    EntityIndex(std::string name, Group<TEntity>& group, KeyGetter getKey)
-        : _name(std::move(name)), _group(&group), _alive(group.aliveFlag()), _getKey(std::move(getKey)) {
-        Activate();
-    }
-    ~EntityIndex() override {
-        if (_alive && *_alive) Deactivate();  // the group is gone with its context otherwise
-    }
+    GroupIndexBase(std::string name, Group<TEntity>& group, KeyGetter getKey)
+        : _name(std::move(name)), _group(&group), _alive(group.aliveFlag()), _getKey(std::move(getKey)) {}
 
     const std::string& name() const noexcept override { return _name; }
-
-    // The live set for the key; an unknown key gets an empty set that the index keeps.
-    const EntitySet<TEntity>& GetEntities(const TKey& key) { return _index[key]; }
 
     void Activate() override {
         if (_active) return;
         _active = true;
-        _addedToken = _group->OnEntityAdded.Add([this](Group<TEntity>&, TEntity& e, int, IComponent* c) { AddEntity(e, c); });
-        _removedToken = _group->OnEntityRemoved.Add([this](Group<TEntity>&, TEntity& e, int, IComponent* c) { RemoveEntity(e, c); });
-        for (TEntity* e : _group->members()) AddEntity(*e, detail::CurrentKeyComponent(*_group, *e));
+        Derived& self = static_cast<Derived&>(*this);
+        _addedToken = _group->OnEntityAdded.Add([&self](Group<TEntity>&, TEntity& e, int, IComponent* c) { self.AddEntity(e, c); });
+        _removedToken = _group->OnEntityRemoved.Add([&self](Group<TEntity>&, TEntity& e, int, IComponent* c) { self.RemoveEntity(e, c); });
+        for (TEntity* e : _group->members()) self.AddEntity(*e, CurrentKeyComponent(*_group, *e));
     }
 
     void Deactivate() override {
@@ -84,30 +78,59 @@ public:
         _group->OnEntityRemoved.Remove(_removedToken);
         auto old = std::move(_index);
         _index.clear();
-        for (auto& [key, set] : old) {
-            for (TEntity* e : set) e->Release(this);
-        }
+        for (auto& [key, mapped] : old) Derived::ReleaseEntry(mapped, static_cast<Derived*>(this));
     }
 
-    std::string ToString() const override { return "EntityIndex(" + _name + ")"; }
-
-private:
-    void AddEntity(TEntity& e, IComponent* c) {
-        if (_index[_getKey(e, c)].Add(&e)) e.Retain(this);
-    }
-    void RemoveEntity(TEntity& e, IComponent* c) {
-        auto found = _index.find(_getKey(e, c));
-        if (found != _index.end() && found->second.Remove(&e)) e.Release(this);
+protected:
+    // Called by the derived destructor, while the derived index still exists.
+    void StopFollowing() {
+        if (_alive && *_alive) Deactivate();  // the group is gone with its context otherwise
     }
 
     std::string _name;
     Group<TEntity>* _group;
     std::shared_ptr<const bool> _alive;
     KeyGetter _getKey;
-    std::unordered_map<TKey, EntitySet<TEntity>, Hash, KeyEqual> _index;
+    std::unordered_map<TKey, TMapped, Hash, KeyEqual> _index;
     typename Group<TEntity>::ChangedEvent::Token _addedToken = 0;
     typename Group<TEntity>::ChangedEvent::Token _removedToken = 0;
     bool _active = false;
+};
+
+}  // namespace detail
+
+template <class TEntity, class TKey, class Hash = std::hash<TKey>, class KeyEqual = std::equal_to<TKey>>
+class EntityIndex
+    : public detail::GroupIndexBase<EntityIndex<TEntity, TKey, Hash, KeyEqual>, TEntity, TKey, EntitySet<TEntity>, Hash,
+                                    KeyEqual> {
+    using Base = detail::GroupIndexBase<EntityIndex, TEntity, TKey, EntitySet<TEntity>, Hash, KeyEqual>;
+    friend Base;
+
+public:
+    using typename Base::KeyGetter;
+
+    EntityIndex(std::string name, Group<TEntity>& group, KeyGetter getKey)
+        : Base(std::move(name), group, std::move(getKey)) {
+        this->Activate();
+    }
+    ~EntityIndex() override { this->StopFollowing(); }
+
+    // The live set for the key; an unknown key gets an empty set that the index keeps.
+    const EntitySet<TEntity>& GetEntities(const TKey& key) { return this->_index[key]; }
+
+    std::string ToString() const override { return "EntityIndex(" + this->_name + ")"; }
+
+private:
+    void AddEntity(TEntity& e, IComponent* c) {
+        if (this->_index[this->_getKey(e, c)].Add(&e)) e.Retain(this);
+    }
+    void RemoveEntity(TEntity& e, IComponent* c) {
+        auto found = this->_index.find(this->_getKey(e, c));
+        if (found != this->_index.end() && found->second.Remove(&e)) e.Release(this);
+    }
+    static void ReleaseEntry(EntitySet<TEntity>& set, const void* owner) {
+        for (TEntity* e : set) e->Release(owner);
+    }
 };
 
 }  // namespace ecs
