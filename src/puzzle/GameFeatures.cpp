@@ -8,6 +8,7 @@
 #include "puzzle/systems/InitializeCameraSystem.hpp"
 #include "puzzle/systems/InitializeFeatureConfigSystems.hpp"
 #include "puzzle/systems/InitializeGameSystem.hpp"
+#include "puzzle/standins/SkinFeature.hpp"
 #include "puzzle/systems/Placeholders.hpp"
 
 namespace corvane {

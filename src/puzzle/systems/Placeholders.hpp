@@ -50,14 +50,6 @@ public:
     explicit LevelCurrencyFeature(corvane::Contexts&) {}
 };
 
-// Block and environment skins.
-class SkinFeature : public corvane::Feature {
-    ECS_SYSTEM_NAME("Qor.SkinFeature")
-
-public:
-    explicit SkinFeature(corvane::Contexts&) {}
-};
-
 // The idle islands.
 class IdleFeature : public corvane::Feature {
     ECS_SYSTEM_NAME("Qor.IdleFeature")
