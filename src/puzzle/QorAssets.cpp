@@ -13,6 +13,7 @@
 #include "puzzle/ScriptableQorConfig.hpp"
 #include "puzzle/config/QorConfigAssets.hpp"
 #include "puzzle/config/QorGameConfig.hpp"
+#include "puzzle/hud/HudPrefabs.hpp"
 #include "puzzle/standins/QorViews.hpp"
 #include "puzzle/standins/RenderPipelineAsset.hpp"
 #include "level/PrefabLevelConfig.hpp"
@@ -71,8 +72,7 @@ void QorAssets::Register() {
         root.AddComponent<CameraView>().Camera = &camera;
     });
     View<Qor::CellView>("Cell");
-    View<StavoView>("LevelMesh");
-    View<StavoView>("TryGrid");
+    Qor::RegisterHudPrefabs();
     engine::Addressables::RegisterPrefab("Sound", [](engine::GameObject& root) {
         root.AddComponent<engine::AudioSource>();
         root.AddComponent<StavoView>();
