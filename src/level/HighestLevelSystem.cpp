@@ -24,6 +24,7 @@ void HighestLevelSystem::Initialize() {
 bool HighestLevelSystem::Filter(GameEntity& entity) { return entity.hasCurrentLevel(); }
 
 void HighestLevelSystem::Execute(std::vector<GameEntity*>& /*entities*/) {
+    LevelService::CatchUpWithReload();
     GameContext& game = *_contexts.game;
     if (game.hasLevelType() && game.levelType().Value != LevelService::NormalType) return;
     const int32_t low = std::min(LevelService::HighestLevel(), LevelService::CompletedLevels());

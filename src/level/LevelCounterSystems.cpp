@@ -52,6 +52,7 @@ void TotalLevelStartsSystem::Initialize() {
 }
 
 void TotalLevelStartsSystem::Execute(std::vector<GameEntity*>& /*entities*/) {
+    LevelService::CatchUpWithReload();  // counts on from the reloaded value
     GameStateContext& state = *_contexts.gameState;
     IncrementCounter(state, &GameStateContext::hasTotalLevelStarts, &GameStateContext::totalLevelStarts,
                      &GameStateContext::ReplaceTotalLevelStarts);
@@ -73,6 +74,7 @@ void TotalLevelCompletesSystem::Initialize() {
 }
 
 void TotalLevelCompletesSystem::Execute(std::vector<GameEntity*>& /*entities*/) {
+    LevelService::CatchUpWithReload();  // counts on from the reloaded value
     GameStateContext& state = *_contexts.gameState;
     IncrementCounter(state, &GameStateContext::hasTotalLevelCompletes, &GameStateContext::totalLevelCompletes,
                      &GameStateContext::ReplaceTotalLevelCompletes);
@@ -91,6 +93,7 @@ void TotalLevelRetriesSystem::Initialize() {
 }
 
 void TotalLevelRetriesSystem::Execute(std::vector<GameEntity*>& /*entities*/) {
+    LevelService::CatchUpWithReload();  // counts on from the reloaded value
     GameContext& game = *_contexts.game;
     if (!game.hasCurrentLevelMetaData() || !game.currentLevelMetaData().Data) return;
     const LevelMetaData& record = *game.currentLevelMetaData().Data;

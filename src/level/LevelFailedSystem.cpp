@@ -20,6 +20,7 @@ LevelFailedSystem::LevelFailedSystem(Contexts& contexts)
 bool LevelFailedSystem::Filter(GameEntity& /*entity*/) { return true; }
 
 void LevelFailedSystem::Execute(std::vector<GameEntity*>& /*entities*/) {
+    LevelService::CatchUpWithReload();
     GameContext& game = *_contexts.game;
     if (!game.isLevelFailed()) return;
     const auto record = game.currentLevelMetaData();

@@ -36,7 +36,31 @@ struct LevelService::State {
     std::optional<int32_t> bonusRecordLevel;
     // The last fraction a warning was written for, so a bad setting is reported once, not every frame.
     std::optional<float> warnedFraction;
+    // The creation index of the CloudSaveLoaded flag entity the level values and the star caches were
+    // last read for (-1: none). The flag is a unique entity made anew at every setting, so a different
+    // index means a reload not yet read.
+    int valuesReadForReload = -1;
+    int starsReadForReload = -1;
 };
+
+namespace {
+
+// The creation index of the CloudSaveLoaded flag entity, -1 while the flag is clear.
+int ReloadMark(Contexts& c) {
+    AppEntity* flag = c.app->cloudSaveLoadedEntity();
+    return flag == nullptr ? -1 : flag->creationIndex();
+}
+
+// Whether the flag has been set again since `readFor`; marks it read (before any loading, so a catch-up
+// reached again from inside the loads does nothing).
+bool TakeReload(Contexts& c, int& readFor) {
+    const int mark = ReloadMark(c);
+    if (mark < 0 || mark == readFor) return false;
+    readFor = mark;
+    return true;
+}
+
+}  // namespace
 
 std::unique_ptr<LevelService::State>& LevelService::StatePtr() {
     static std::unique_ptr<State> state;
@@ -51,6 +75,9 @@ LevelService::State& LevelService::Get() {
         made->contexts = &Contexts::sharedInstance();
         made->levelStarsKey = GameKey(".LevelStars");
         made->bonusLevelStarsKey = GameKey(".LevelBonusStars");
+        // The state is first used by the level feature's initial loads, which read the save the flag
+        // stands for: only a later setting is a reload.
+        made->valuesReadForReload = made->starsReadForReload = ReloadMark(*made->contexts);
         state = std::move(made);
     }
     return *state;
@@ -121,6 +148,7 @@ int32_t LevelService::RepeatingLevelCount() { return LevelCount() - RemovedLower
 void LevelService::CreateRequest(int32_t level) { contexts().game->CreateEntity()->AddStartLevel(level); }
 
 void LevelService::StartLevel(int32_t level) {
+    CatchUpWithReload();
     level = std::max(level, 0);
     GameContext& game = *contexts().game;
     game.ReplaceHighestLevel(std::min(level, LevelCount()));
@@ -128,7 +156,10 @@ void LevelService::StartLevel(int32_t level) {
     CreateRequest(level);
 }
 
-void LevelService::StartCurrentLevel() { CreateRequest(IsAtLevelCap() ? CompletedLevels() : HighestLevel()); }
+void LevelService::StartCurrentLevel() {
+    CatchUpWithReload();
+    CreateRequest(IsAtLevelCap() ? CompletedLevels() : HighestLevel());
+}
 
 bool LevelService::WouldContinueAdvance() {
     GameContext& game = *contexts().game;
@@ -140,6 +171,7 @@ bool LevelService::WouldContinueAdvance() {
 }
 
 void LevelService::StartNextLevel() {
+    CatchUpWithReload();
     GameContext& game = *contexts().game;
     const bool advance = WouldContinueAdvance();
     game.ReplaceQorLevelType(std::string(NormalType));
@@ -153,6 +185,7 @@ void LevelService::StartNextLevel() {
 }
 
 void LevelService::StartPreviousLevel() {
+    CatchUpWithReload();
     GameContext& game = *contexts().game;
     const int32_t completed = std::max(CompletedLevels() - 1, 0);
     game.ReplaceCompletedLevels(completed);
@@ -160,6 +193,7 @@ void LevelService::StartPreviousLevel() {
 }
 
 void LevelService::SaveLevel() {
+    CatchUpWithReload();
     GameContext& game = *contexts().game;
     game.ReplaceCompletedLevels(Increment(CompletedLevels()));
     game.ReplaceCurrentLevel(Increment(CurrentLevel()));
@@ -277,6 +311,7 @@ std::map<int32_t, int32_t> LevelService::GetStarsByLevel(const std::string& key)
 
 int32_t LevelService::GetStarsForLevel(int32_t level) {
     State& state = Get();
+    CatchUpStarCaches();
     if (!state.cachedLevelStars.count(level)) state.cachedLevelStars = GetStarsByLevel(state.levelStarsKey);
     const auto it = state.cachedLevelStars.find(level);
     return it == state.cachedLevelStars.end() ? 0 : it->second;
@@ -284,6 +319,7 @@ int32_t LevelService::GetStarsForLevel(int32_t level) {
 
 int32_t LevelService::GetStarsForBonusLevel(int32_t level) {
     State& state = Get();
+    CatchUpStarCaches();
     if (!state.cachedBonusLevelStars.count(level))
         state.cachedBonusLevelStars = GetStarsByLevel(state.bonusLevelStarsKey);
     const auto it = state.cachedBonusLevelStars.find(level);
@@ -292,6 +328,7 @@ int32_t LevelService::GetStarsForBonusLevel(int32_t level) {
 
 void LevelService::SetStarsForLevel(int32_t level, int32_t stars) {
     State& state = Get();
+    CatchUpStarCaches();
     if (!state.cachedLevelStars.count(level)) state.cachedLevelStars = GetStarsByLevel(state.levelStarsKey);
     state.cachedLevelStars[level] = stars;
     UserData().SetObject(state.levelStarsKey, state.cachedLevelStars);
@@ -300,6 +337,7 @@ void LevelService::SetStarsForLevel(int32_t level, int32_t stars) {
 
 void LevelService::SetStarsForBonusLevel(int32_t level, int32_t stars) {
     State& state = Get();
+    CatchUpStarCaches();
     if (!state.cachedBonusLevelStars.count(level))
         state.cachedBonusLevelStars = GetStarsByLevel(state.bonusLevelStarsKey);
     state.cachedBonusLevelStars[level] = stars;
@@ -313,8 +351,34 @@ void LevelService::ReloadStarCaches() {
     state.cachedBonusLevelStars = GetStarsByLevel(state.bonusLevelStarsKey);
 }
 
+void LevelService::CatchUpStarCaches() {
+    State& state = Get();
+    if (TakeReload(*state.contexts, state.starsReadForReload)) ReloadStarCaches();
+}
+
+void LevelService::CatchUpWithReload() {
+    // Called every frame by the level timer: with the flag clear it costs one lookup and makes no state.
+    if (ReloadMark(StatePtr() ? *StatePtr()->contexts : Contexts::sharedInstance()) < 0) return;
+    State& state = Get();
+    if (!TakeReload(*state.contexts, state.valuesReadForReload)) return;
+    LoadHighestLevel();
+    LoadCompletedLevels();
+    // A bonus or challenge level keeps a record of its own, which the normal level's stored one must
+    // not replace.
+    if (IsStoringNormalMetaData()) LoadMetaData();
+    LoadTotalLevels();
+    LoadTotalLevelStart();
+    LoadTotalLevelStartsFirstSession();
+    LoadTotalLevelCompletes();
+    LoadTotalLevelCompletesFirstSession();
+    LoadTotalLevelRetries();
+    LoadLevelHint();
+    CatchUpStarCaches();
+}
+
 void LevelService::UpdateAllStars() {
     State& state = Get();
+    CatchUpStarCaches();
     const int32_t bonusCount = GetCompletedBonusLevels();
     const int32_t completed = CompletedLevels();
     // The sum over the stored entries below the bounds: the same total as asking for every level below

@@ -94,8 +94,18 @@ public:
     static int32_t GetCompletedBonusLevels();
     static void UnlockBonusLevel(int32_t level);
     static bool HasUnlockedBonusLevel(int32_t level);
-    // After a cloud reload: reads both star maps again, so nothing stores a cache of the old save.
+    // Reads both star maps again from the user data.
     static void ReloadStarCaches();
+
+    // Cloud reloads. The user data reports a reload by setting the App flag CloudSaveLoaded again, which
+    // makes a new flag entity. When the flag entity is one the level state has not been read for yet,
+    // CatchUpWithReload reads every persisted level value (progress, counters, the normal play record
+    // while a normal level runs, the bought hint) and both star caches again; otherwise it does nothing.
+    // Every level system and level move that changes or stores level state calls it first, so in a frame
+    // with a reload, whatever the order its systems run in, nothing writes a value of the replaced save
+    // over the reloaded one or counts on from it: a change still waiting to be stored is dropped, and a
+    // change made after the catch-up builds on the reloaded value.
+    static void CatchUpWithReload();
 
     // The user data the level state lives in (the registered backend's); throws when there is none.
     static IBackendUserData& UserData();
@@ -114,6 +124,8 @@ private:
     static Contexts& contexts();
     static std::string GameKey(std::string_view suffix);
     static void CreateRequest(int32_t level);
+    // The star caches' half of CatchUpWithReload, run by every star lookup and change.
+    static void CatchUpStarCaches();
 };
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "level/LevelMetaData.hpp"
+#include "level/LevelService.hpp"
 #include "model/Contexts.hpp"
 #include "model/app/AppContext.hpp"
 #include "model/game/GameContext.hpp"
@@ -20,6 +21,7 @@ int64_t Phase(float seconds) {
 }  // namespace
 
 void LevelTimerSystem::Execute() {
+    LevelService::CatchUpWithReload();
     GameContext& game = *_contexts.game;
     if (!game.hasCurrentLevelMetaData() || !game.hasCurrentLevel() || game.isLevelComplete() || game.isLevelFailed())
         return;

@@ -31,6 +31,8 @@ public:
 protected:
     bool Filter(Entity& entity) override { return Member::Filter(entity); }
     void Execute(std::vector<Entity*>& /*entities*/) override {
+        // A reload not yet read replaces the value first: a change of the old save is never stored.
+        LevelService::CatchUpWithReload();
         if (!Member::Has(_contexts)) return;
         LevelService::UserData().SetInt(Key(), Member::Value(_contexts), true);
         Member::AfterStore(_contexts);
@@ -39,8 +41,10 @@ protected:
     Contexts& _contexts;
 };
 
-// Loads a persisted member again whenever the user data reports a (cloud) reload.
-template <void (*Load)()>
+// Loads a persisted member again whenever the user data reports a (cloud) reload. The member is read
+// together with the rest of the level state (LevelService::CatchUpWithReload), once per reload, by
+// whichever level system comes first in the frame: a later one, this included, then finds it read and
+// must not read again, or it would drop a change made since on the reloaded value.
 class LevelUserDataLoadedSystem : public ecs::ReactiveSystem<AppEntity> {
 public:
     explicit LevelUserDataLoadedSystem(Contexts& contexts)
@@ -48,7 +52,7 @@ public:
 
 protected:
     bool Filter(AppEntity& entity) override { return entity.isCloudSaveLoaded(); }
-    void Execute(std::vector<AppEntity*>& /*entities*/) override { Load(); }
+    void Execute(std::vector<AppEntity*>& /*entities*/) override { LevelService::CatchUpWithReload(); }
 
     Contexts& _contexts;
 };

@@ -20,6 +20,7 @@ void TotalLevelMember::AfterStore(Contexts& c) {
 }
 
 void HighestLevelUserDataSystem::TearDown() {
+    LevelService::CatchUpWithReload();
     if (!LevelService::WouldContinueAdvance()) return;
     const int32_t highest = LevelService::HighestLevel();
     const int32_t completedNext = LevelService::Increment(LevelService::CompletedLevels());
@@ -31,13 +32,9 @@ void HighestLevelUserDataSystem::TearDown() {
 }
 
 void CompletedLevelsUserDataSystem::TearDown() {
+    LevelService::CatchUpWithReload();
     if (!LevelService::WouldContinueAdvance()) return;
     LevelService::UserData().SetInt(Key(), LevelService::Increment(LevelService::CompletedLevels()), true);
-}
-
-void CompletedLevelsUserDataLoadedSystem::Execute(std::vector<AppEntity*>& entities) {
-    LevelUserDataLoadedSystem<&LevelService::LoadCompletedLevels>::Execute(entities);
-    LevelService::ReloadStarCaches();
 }
 
 CurrentLevelMetaDataUserDataSystem::CurrentLevelMetaDataUserDataSystem(Contexts& contexts)
@@ -46,6 +43,7 @@ CurrentLevelMetaDataUserDataSystem::CurrentLevelMetaDataUserDataSystem(Contexts&
 bool CurrentLevelMetaDataUserDataSystem::Filter(GameEntity& /*entity*/) { return true; }
 
 void CurrentLevelMetaDataUserDataSystem::Execute(std::vector<GameEntity*>& /*entities*/) {
+    LevelService::CatchUpWithReload();
     if (!_contexts.game->hasCurrentLevelMetaData() || !LevelService::IsStoringNormalMetaData()) return;
     LevelService::UserData().SetString(Key(), LevelService::MetaDataJson(), true);
 }

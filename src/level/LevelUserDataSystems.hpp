@@ -1,8 +1,8 @@
 #pragma once
 
 // The persisted members of the level state, each with its user-data system (load at start, store on every
-// change) and its loaded system (load again after a cloud reload). They differ only in the member they
-// mirror, so they are declared together here.
+// change) and its loaded system (load again after a cloud reload, see LevelUserDataLoadedSystem). They
+// differ only in the member they mirror, so they are declared together here.
 
 #include <cstdint>
 #include <string>
@@ -57,26 +57,24 @@ CORVANE_LEVEL_INT_MEMBER(TotalLevelRetriesMember, GameStateEntity, GameStateMatc
 
 #undef CORVANE_LEVEL_INT_MEMBER
 
-#define CORVANE_LEVEL_USER_DATA_SYSTEMS(Name, Member, LoadFunction)                                      \
+#define CORVANE_LEVEL_USER_DATA_SYSTEMS(Name, Member)                                                    \
     class Name##UserDataSystem : public LevelIntUserDataSystem<Member> {                                 \
         ECS_SYSTEM_NAME(#Name "UserDataSystem")                                                          \
     public:                                                                                              \
         using LevelIntUserDataSystem<Member>::LevelIntUserDataSystem;                                    \
     };                                                                                                   \
-    class Name##UserDataLoadedSystem : public LevelUserDataLoadedSystem<&LevelService::LoadFunction> {  \
+    class Name##UserDataLoadedSystem : public LevelUserDataLoadedSystem {                                \
         ECS_SYSTEM_NAME(#Name "UserDataLoadedSystem")                                                    \
     public:                                                                                              \
-        using LevelUserDataLoadedSystem<&LevelService::LoadFunction>::LevelUserDataLoadedSystem;         \
+        using LevelUserDataLoadedSystem::LevelUserDataLoadedSystem;                                      \
     };
 
-CORVANE_LEVEL_USER_DATA_SYSTEMS(TotalLevel, TotalLevelMember, LoadTotalLevels)
-CORVANE_LEVEL_USER_DATA_SYSTEMS(TotalLevelStarts, TotalLevelStartsMember, LoadTotalLevelStart)
-CORVANE_LEVEL_USER_DATA_SYSTEMS(TotalLevelStartsFirstSession, TotalLevelStartsFirstSessionMember,
-                                LoadTotalLevelStartsFirstSession)
-CORVANE_LEVEL_USER_DATA_SYSTEMS(TotalLevelCompletes, TotalLevelCompletesMember, LoadTotalLevelCompletes)
-CORVANE_LEVEL_USER_DATA_SYSTEMS(TotalLevelCompletesFirstSession, TotalLevelCompletesFirstSessionMember,
-                                LoadTotalLevelCompletesFirstSession)
-CORVANE_LEVEL_USER_DATA_SYSTEMS(TotalLevelRetries, TotalLevelRetriesMember, LoadTotalLevelRetries)
+CORVANE_LEVEL_USER_DATA_SYSTEMS(TotalLevel, TotalLevelMember)
+CORVANE_LEVEL_USER_DATA_SYSTEMS(TotalLevelStarts, TotalLevelStartsMember)
+CORVANE_LEVEL_USER_DATA_SYSTEMS(TotalLevelStartsFirstSession, TotalLevelStartsFirstSessionMember)
+CORVANE_LEVEL_USER_DATA_SYSTEMS(TotalLevelCompletes, TotalLevelCompletesMember)
+CORVANE_LEVEL_USER_DATA_SYSTEMS(TotalLevelCompletesFirstSession, TotalLevelCompletesFirstSessionMember)
+CORVANE_LEVEL_USER_DATA_SYSTEMS(TotalLevelRetries, TotalLevelRetriesMember)
 
 #undef CORVANE_LEVEL_USER_DATA_SYSTEMS
 
@@ -88,10 +86,10 @@ public:
     void TearDown() override;
 };
 
-class HighestLevelUserDataLoadedSystem : public LevelUserDataLoadedSystem<&LevelService::LoadHighestLevel> {
+class HighestLevelUserDataLoadedSystem : public LevelUserDataLoadedSystem {
     ECS_SYSTEM_NAME("HighestLevelUserDataLoadedSystem")
 public:
-    using LevelUserDataLoadedSystem<&LevelService::LoadHighestLevel>::LevelUserDataLoadedSystem;
+    using LevelUserDataLoadedSystem::LevelUserDataLoadedSystem;
 };
 
 class CompletedLevelsUserDataSystem : public LevelIntUserDataSystem<CompletedLevelsMember>,
@@ -102,15 +100,12 @@ public:
     void TearDown() override;
 };
 
-// After a cloud reload the completed levels and both star caches are read again, so that no star map of
-// the old save is stored over the reloaded one.
-class CompletedLevelsUserDataLoadedSystem : public LevelUserDataLoadedSystem<&LevelService::LoadCompletedLevels> {
+// The reload it reacts to also reads both star caches again, so that no star map of the old save is
+// stored over the reloaded one.
+class CompletedLevelsUserDataLoadedSystem : public LevelUserDataLoadedSystem {
     ECS_SYSTEM_NAME("CompletedLevelsUserDataLoadedSystem")
 public:
-    using LevelUserDataLoadedSystem<&LevelService::LoadCompletedLevels>::LevelUserDataLoadedSystem;
-
-protected:
-    void Execute(std::vector<AppEntity*>& entities) override;
+    using LevelUserDataLoadedSystem::LevelUserDataLoadedSystem;
 };
 
 // The play record of the level on the board, stored as JSON while a normal (non-bonus) level runs.
@@ -129,10 +124,10 @@ private:
     Contexts& _contexts;
 };
 
-class CurrentLevelMetaDataUserDataLoadedSystem : public LevelUserDataLoadedSystem<&LevelService::LoadMetaData> {
+class CurrentLevelMetaDataUserDataLoadedSystem : public LevelUserDataLoadedSystem {
     ECS_SYSTEM_NAME("CurrentLevelMetaDataUserDataLoadedSystem")
 public:
-    using LevelUserDataLoadedSystem<&LevelService::LoadMetaData>::LevelUserDataLoadedSystem;
+    using LevelUserDataLoadedSystem::LevelUserDataLoadedSystem;
 };
 
 }  // namespace corvane

@@ -33,6 +33,7 @@ void StartLevelSystem::Initialize() {
 bool StartLevelSystem::Filter(GameEntity& entity) { return entity.hasStartLevel() && _contexts.game->hasLevelProvider(); }
 
 void StartLevelSystem::Execute(std::vector<GameEntity*>& entities) {
+    LevelService::CatchUpWithReload();
     for (GameEntity* entity : entities) entity->isDestroyed(true);
     LevelService::CleanUp();
     GameContext& game = *_contexts.game;

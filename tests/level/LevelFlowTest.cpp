@@ -303,8 +303,9 @@ TEST_F(LevelFlow, BonusLevelKeepsItsRecordInMemoryOnly) {
 }
 
 TEST_F(LevelFlow, CloudReloadLoadsEveryMemberAgain) {
+    // Straight after the first frame: the highest level set by that frame's level start is still waiting
+    // for its store, which must not reach the reloaded save.
     Start();
-    Frame();  // the first level's values are stored
     userData->SetInt("Qor.CompletedLevels", 9, true);
     userData->SetInt("Qor.HighestLevel", 9, true);
     userData->SetInt("Qor.TotalLevelStart", 40, true);
@@ -316,6 +317,11 @@ TEST_F(LevelFlow, CloudReloadLoadsEveryMemberAgain) {
     EXPECT_EQ(C().gameState->totalLevelStarts().Value, 40);
     EXPECT_EQ(Game().levelHint().Value, 9);
     EXPECT_EQ(game.provider.created.size(), 1u);  // nothing restarts the level on the board
+    Frame();
+    EXPECT_EQ(StoredInt("Qor.CompletedLevels"), 9);
+    EXPECT_EQ(StoredInt("Qor.HighestLevel"), 9);
+    EXPECT_EQ(StoredInt("Qor.TotalLevelStart"), 40);
+    EXPECT_EQ(StoredInt("Game.Level.Hint"), 9);
 }
 
 TEST_F(LevelFlow, BoughtHintIsStoredUntilProgressMovesOn) {

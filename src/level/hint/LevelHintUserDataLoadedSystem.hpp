@@ -5,11 +5,11 @@
 namespace corvane {
 
 // Reads the bought hint again after a cloud reload (a save without one leaves the current hint).
-class LevelHintUserDataLoadedSystem : public LevelUserDataLoadedSystem<&LevelService::LoadLevelHint> {
+class LevelHintUserDataLoadedSystem : public LevelUserDataLoadedSystem {
     ECS_SYSTEM_NAME("LevelHintUserDataLoadedSystem")
 
 public:
-    using LevelUserDataLoadedSystem<&LevelService::LoadLevelHint>::LevelUserDataLoadedSystem;
+    using LevelUserDataLoadedSystem::LevelUserDataLoadedSystem;
 };
 
 }  // namespace corvane

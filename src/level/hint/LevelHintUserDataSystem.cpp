@@ -16,6 +16,7 @@ void LevelHintUserDataSystem::Initialize() { LevelService::LoadLevelHint(); }
 bool LevelHintUserDataSystem::Filter(GameEntity& /*entity*/) { return true; }
 
 void LevelHintUserDataSystem::Execute(std::vector<GameEntity*>& /*entities*/) {
+    LevelService::CatchUpWithReload();
     IBackendUserData& data = LevelService::UserData();
     if (_contexts.game->hasLevelHint())
         data.SetInt(Key, _contexts.game->levelHint().Value, true);

@@ -15,6 +15,7 @@ bool RemoveLevelHintSystem::Filter(GameEntity& entity) {
 }
 
 void RemoveLevelHintSystem::Execute(std::vector<GameEntity*>& /*entities*/) {
+    LevelService::CatchUpWithReload();
     if (_contexts.game->hasLevelHint() && _contexts.game->levelHint().Value != LevelService::CompletedLevels())
         _contexts.game->RemoveLevelHint();
 }
