@@ -15,6 +15,7 @@
 #include "model/gamestate/GameStateContext.hpp"
 #include "puzzle/BoardCameraFit.hpp"
 #include "puzzle/LevelImage.hpp"
+#include "puzzle/provider/BoardDelayedCalls.hpp"
 #include "puzzle/standins/ProgressSkins.hpp"
 #include "services/assets/Assets.hpp"
 #include "services/config/IQorConfig.hpp"
@@ -61,7 +62,14 @@ engine::Bounds CustomLevelProvider::GetRealBounds(const std::vector<engine::Vect
     return engine::Bounds(center, size);
 }
 
+void CustomLevelProvider::CleanUp() {
+    AbstractChallengeLevelProvider::CleanUp();
+    BoardDelayedCalls::Instance().NewBoard();
+}
+
 void CustomLevelProvider::RemovePreviousBoard() {
+    // The zoom-out and the result of the previous board must not reach the new one.
+    BoardDelayedCalls::Instance().NewBoard();
     _cells.GetEntities(_cellBuffer);
     for (GameEntity* cell : _cellBuffer) {
         // The position leaves the index now, so the new board may take it in this same frame.

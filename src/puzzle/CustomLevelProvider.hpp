@@ -24,6 +24,8 @@ public:
 
     void Initialize() override;
     void CreateLevel(int level) override;
+    // The base's clean-up; besides, the end-of-round calls of the board on screen are cancelled.
+    void CleanUp() override;
     void OnLevelComplete(int level) override;
     void InitializeChallenge(GameEntity& entity, int level) override;
     void CreateChallenge(int level) override;

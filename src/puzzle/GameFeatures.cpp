@@ -9,7 +9,10 @@
 #include "puzzle/systems/InitializeFeatureConfigSystems.hpp"
 #include "puzzle/systems/InitializeGameSystem.hpp"
 #include "puzzle/standins/SkinFeature.hpp"
+#include "puzzle/stars/StarsFeature.hpp"
+#include "puzzle/systems/CheckCompleteSystem.hpp"
 #include "puzzle/systems/Placeholders.hpp"
+#include "puzzle/systems/SpreadSystem.hpp"
 
 namespace corvane {
 

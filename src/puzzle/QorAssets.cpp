@@ -77,7 +77,6 @@ void QorAssets::Register() {
         root.AddComponent<engine::AudioSource>();
         root.AddComponent<StavoView>();
     });
-    View<StavoView>("QorGameUi");
     View<StavoView>("QorBottomUiSkipHint");
     View<QorMainMenuView>("QorMainMenu");
     for (const char* popup : {"QorLevelCompletePopup", "QorLevelCompleteSkinPopup", "QorLevelFailPopup",

@@ -129,6 +129,8 @@ TEST_F(GameModuleTest, TheFeatureTreeHasTheGamesOrder) {
         "  SchedulePassiveNotificationSystem",
         "TutorialFeature",
         "StarsFeature",
+        "  StarRequirementsSystem",
+        "  StarsSystem",
         "Qor.IdleFeature",
         "Qor.ChallengeFeature",
         "ColorSelectorFeature",

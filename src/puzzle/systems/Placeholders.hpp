@@ -15,24 +15,6 @@ class Contexts;
 // under its printed name, so the tree's order is fixed now and each is replaced in place later.
 namespace Qor {
 
-// One spreading step per flip time while the spreading phase runs.
-class SpreadSystem : public ecs::IExecuteSystem {
-    ECS_SYSTEM_NAME("Qor.SpreadSystem")
-
-public:
-    explicit SpreadSystem(corvane::Contexts&) {}
-    void Execute() override {}
-};
-
-// Judges a full board.
-class CheckCompleteSystem : public ecs::IExecuteSystem {
-    ECS_SYSTEM_NAME("Qor.CheckCompleteSystem")
-
-public:
-    explicit CheckCompleteSystem(corvane::Contexts&) {}
-    void Execute() override {}
-};
-
 // Coins: the currency configuration and the framework's currency feature.
 class CurrencyFeature : public corvane::Feature {
     ECS_SYSTEM_NAME("Qor.CurrencyFeature")
@@ -76,14 +58,6 @@ class TutorialFeature : public Feature {
 
 public:
     explicit TutorialFeature(Contexts&) {}
-};
-
-// Star thresholds and awards.
-class StarsFeature : public Feature {
-    ECS_SYSTEM_NAME("StarsFeature")
-
-public:
-    explicit StarsFeature(Contexts&) {}
 };
 
 // The flood-fill colour palette.
