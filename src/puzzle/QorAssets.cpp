@@ -1,6 +1,7 @@
 #include "puzzle/QorAssets.hpp"
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
@@ -9,13 +10,19 @@
 #include "engine/StaticReset.hpp"
 #include "engine/addressables/Addressables.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/input/PhysicsRaycaster.hpp"
+#include "engine/world/BoxCollider.hpp"
 #include "engine/world/Camera.hpp"
+#include "engine/world/Material.hpp"
+#include "engine/world/MeshFilter.hpp"
+#include "engine/world/MeshRenderer.hpp"
 #include "puzzle/ScriptableQorConfig.hpp"
 #include "puzzle/config/QorConfigAssets.hpp"
 #include "puzzle/config/QorGameConfig.hpp"
 #include "puzzle/hud/HudPrefabs.hpp"
 #include "puzzle/standins/QorViews.hpp"
 #include "puzzle/standins/RenderPipelineAsset.hpp"
+#include "puzzle/views/CellView.hpp"
 #include "level/PrefabLevelConfig.hpp"
 #include "ui/CameraView.hpp"
 #include "ui/modal/ModalStavoView.hpp"
@@ -35,6 +42,25 @@ void Reader(const char* type) {
     engine::Addressables::RegisterConfig<T>(type, [type](T& config, const nlohmann::json& data) {
         for (const std::string& problem : T::Read(config, data)) engine::Console::LogWarning(std::string(type) + ": " + problem);
     });
+}
+
+// One board cell: the view with a unit box to tap, the rotator that carries the block, and the block
+// template (inactive; a cube with its own material, coloured per block through the property block).
+void BuildCell(engine::GameObject& root) {
+    root.AddComponent<Qor::CellView>();
+    root.AddComponent<engine::BoxCollider>();
+    engine::GameObject* rotator = engine::GameObject::Create(Qor::CellView::RotatorName);
+    rotator->transform().SetParent(&root.transform(), false);
+    engine::GameObject* block = engine::GameObject::Create(Qor::CellView::BlockTemplateName);
+    block->transform().SetParent(&root.transform(), false);
+    block->SetActive(false);
+    block->AddComponent<engine::MeshFilter>().SetSharedMesh(Qor::CellView::FallbackMesh());
+    static const std::shared_ptr<engine::Material> material = [] {
+        auto made = std::make_shared<engine::Material>("Universal Render Pipeline/Lit");
+        made->name = "Block";
+        return made;
+    }();
+    block->AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
 }
 
 template <class TView>
@@ -70,15 +96,17 @@ void QorAssets::Register() {
     engine::Addressables::RegisterPrefab("QorCamera", [](engine::GameObject& root) {
         auto& camera = root.AddComponent<engine::Camera>();
         root.AddComponent<CameraView>().Camera = &camera;
+        // Taps on the board's cells go through this camera.
+        root.AddComponent<engine::PhysicsRaycaster>();
     });
-    View<Qor::CellView>("Cell");
+    engine::Addressables::RegisterPrefab("Cell", BuildCell);
     Qor::RegisterHudPrefabs();
     engine::Addressables::RegisterPrefab("Sound", [](engine::GameObject& root) {
         root.AddComponent<engine::AudioSource>();
         root.AddComponent<StavoView>();
     });
     View<StavoView>("QorBottomUiSkipHint");
-    View<QorMainMenuView>("QorMainMenu");
+    engine::Addressables::RegisterPrefab("QorMainMenu", QorMainMenuView::BuildPrefab);
     for (const char* popup : {"QorLevelCompletePopup", "QorLevelCompleteSkinPopup", "QorLevelFailPopup",
                               "ChallengeCompletePopup", "ChallengeFailPopup"})
         View<ModalStavoView>(popup);

@@ -121,6 +121,7 @@ TEST_F(GameModuleTest, TheFeatureTreeHasTheGamesOrder) {
         "  PhysicsFeature",
         "    ApplyPhysicsConfigSystem",
         "Qor.SkinFeature",
+        "  Qor.InitializeSkinSystem",
         "GameFeature",
         "  LoadUiDisplaySystem",
         "  InitSoundSystem",

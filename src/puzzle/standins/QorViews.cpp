@@ -1,5 +1,13 @@
 #include "puzzle/standins/QorViews.hpp"
 
+#include "engine/GameObject.hpp"
+#include "engine/input/GraphicRaycaster.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/TextAnchor.hpp"
 #include "model/Contexts.hpp"
 #include "model/ListenerContextExtension.hpp"
 #include "model/game/GameEntity.hpp"
@@ -43,6 +51,47 @@ void QorMainMenuView::Play() {
     } else {
         state.isStartRound(true);
     }
+}
+
+void QorMainMenuPlayButton::OnPointerClick(engine::PointerEventData& /*eventData*/) {
+    if (auto* menu = gameObject().GetComponentInParent<QorMainMenuView>()) menu->Play();
+}
+
+void QorMainMenuView::BuildPrefab(engine::GameObject& root) {
+    root.AddComponent<QorMainMenuView>();
+
+    // The screen's own overlay canvas, in front of the game's canvas, so the menu shows wherever the view
+    // is placed.
+    engine::GameObject* canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+    canvasObject->transform().SetParent(&root.transform(), false);
+    auto& canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas.renderMode = engine::Canvas::RenderMode::ScreenSpaceOverlay;
+    canvas.sortingOrder = 5;
+    auto& scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+    scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {1080.0f, 1920.0f};
+    canvasObject->AddComponent<engine::GraphicRaycaster>();
+
+    engine::GameObject* button = engine::GameObject::CreateWith<engine::RectTransform>("PlayButton");
+    button->transform().SetParent(&canvasObject->transform(), false);
+    auto& buttonRect = static_cast<engine::RectTransform&>(button->transform());
+    buttonRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    buttonRect.SetSizeDelta({520.0f, 200.0f});
+    buttonRect.SetAnchoredPosition({0.0f, 0.0f});
+    button->AddComponent<engine::Image>().SetColor(engine::Color(0.16f, 0.62f, 0.32f, 1.0f));
+    button->AddComponent<QorMainMenuPlayButton>();
+
+    engine::GameObject* label = engine::GameObject::CreateWith<engine::RectTransform>("Label");
+    label->transform().SetParent(&button->transform(), false);
+    auto& labelRect = static_cast<engine::RectTransform&>(label->transform());
+    labelRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    labelRect.SetSizeDelta({0.0f, 0.0f});
+    auto& text = label->AddComponent<engine::Text>();
+    text.SetText("Play");
+    text.SetFontSize(96.0f);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    // The label leaves the click to the button under it.
+    text.raycastTarget = false;
 }
 
 }  // namespace corvane

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/Behaviour.hpp"
+#include "engine/input/IPointerClickHandler.hpp"
 #include "events/gamestate/IAnyStartRoundListener.hpp"
+#include "puzzle/views/CellView.hpp"
 #include "ui/modal/ModalStavoView.hpp"
 #include "ui/views/StavoView.hpp"
 
@@ -8,17 +11,6 @@ namespace corvane {
 class GameStateEntity;
 }
 
-namespace Qor {
-
-// The view of one board cell. It links to its cell entity; taps, drops, flips and the skin look come with
-// the cell view's own work.
-class CellView : public engine::Cloneable<CellView, corvane::StavoView> {
-public:
-    CellView() = default;
-    CellView(const CellView& other) : Cloneable(other) {}
-};
-
-}  // namespace Qor
 
 namespace corvane {
 
@@ -36,9 +28,19 @@ public:
 
     void Play();
 
+    // Builds the screen's own canvas with its Play button under `root` (the prefab's object).
+    static void BuildPrefab(engine::GameObject& root);
+
 private:
     void DestroyListener();
     GameStateEntity* _listener = nullptr;
+};
+
+// The main menu's Play button: a click plays through the menu view it belongs to.
+class QorMainMenuPlayButton : public engine::Cloneable<QorMainMenuPlayButton, engine::Behaviour>,
+                              public engine::IPointerClickHandler {
+public:
+    void OnPointerClick(engine::PointerEventData& eventData) override;
 };
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -237,6 +238,8 @@ void SdlBackend::Submit(const DrawList& list) {
     for (const DrawCommand& c : list.commands()) {
         if (c.color.a <= 0.0f)
             continue;
+        if (c.kind != DrawKind::Mesh || c.camera != meshCamera_)
+            FlushMeshes();
         switch (c.kind) {
         case DrawKind::Rect:
         case DrawKind::Sprite:
@@ -260,11 +263,12 @@ void SdlBackend::Submit(const DrawList& list) {
         case DrawKind::Mesh:
             Flush();
             if (c.camera >= 0 && static_cast<std::size_t>(c.camera) < list.cameras().size())
-                DrawMesh(c, list.cameras()[static_cast<std::size_t>(c.camera)],
-                         projections_[static_cast<std::size_t>(c.camera)]);
+                AddMesh(c, list.cameras()[static_cast<std::size_t>(c.camera)],
+                        projections_[static_cast<std::size_t>(c.camera)]);
             break;
         }
     }
+    FlushMeshes();
     Flush();
 }
 
@@ -403,54 +407,195 @@ void SdlBackend::DrawText(const DrawCommand& c, float unitPixels) {
     SDL_RenderCopyF(renderer_, rendered.texture, nullptr, &dst);
 }
 
-void SdlBackend::DrawMesh(const DrawCommand& c, const CameraView& view, const CameraProjection& projection) {
+namespace {
+
+Vector3 InverseScale(Vector3 scale) {
+    auto inverse = [](float v) { return std::abs(v) > 1e-6f ? 1.0f / v : 0.0f; };
+    return {inverse(scale.x), inverse(scale.y), inverse(scale.z)};
+}
+
+// Brightness of a surface with world normal `normal` seen from `toCamera`: a fixed key light from the upper
+// left in front of the scene plus ambient light, so faces that look at the camera keep their colour and the
+// sides of solid objects read as darker. Both sides of a surface are lit alike (the side facing the camera).
+float LightAt(Vector3 normal, Vector3 toCamera) {
+    static const Vector3 toLight = Vector3(-0.25f, 0.45f, -1.0f).normalized();
+    const float length = normal.magnitude();
+    if (length < 1e-6f)
+        return 1.0f;
+    Vector3 n = normal / length;
+    if (Vector3::Dot(n, toCamera) < 0)
+        n = -n;
+    return std::min(1.0f, 0.45f + 0.6f * std::max(0.0f, Vector3::Dot(n, toLight)));
+}
+
+} // namespace
+
+void SdlBackend::AddMesh(const DrawCommand& c, const CameraView& view, const CameraProjection& projection) {
     const Mesh* mesh = c.mesh;
     if (!mesh || !c.transform || mesh->vertexCount() == 0 || mesh->triangles().empty())
         return;
+    meshCamera_ = c.camera;
     SDL_Texture* texture = TextureOf(c);
     const auto& vertices = mesh->vertices();
     const auto& colors = mesh->colors();
     const auto& uvs = mesh->uv();
     const bool useUv = texture && uvs.size() == vertices.size();
     const bool useColors = colors.size() == vertices.size();
+    const auto& normals = mesh->normals();
+    const bool lit = normals.size() == vertices.size();
     const Vector3 position = c.transform->position();
     const Quaternion rotation = c.transform->rotation();
     const Vector3 scale = c.transform->lossyScale();
 
-    meshVertices_.clear();
-    meshDepth_.clear();
-    meshVisible_.clear();
+    const std::size_t base = meshVertices_.size();
+    const float guardCx = projection.pixelRect.x + projection.pixelRect.width * 0.5f;
+    const float guardCy = projection.pixelRect.y + projection.pixelRect.height * 0.5f;
+    const float guard = 2.0f * std::max(projection.pixelRect.width, projection.pixelRect.height);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vector3 world = position + rotation * Vector3::Scale(scale, vertices[i]);
         const Vector3 s = projection.WorldToScreenPoint(world);
         const Vector2 p = ScreenToTarget({s.x, s.y});
-        const Color col = useColors ? colors[i] * c.color : c.color;
+        Color col = useColors ? colors[i] * c.color : c.color;
+        if (lit) {
+            const float light = LightAt(rotation * Vector3::Scale(InverseScale(scale), normals[i]), view.position - world);
+            col = Color(col.r * light, col.g * light, col.b * light, col.a);
+        }
         const SDL_FPoint uv = useUv ? SDL_FPoint{uvs[i].x, 1.0f - uvs[i].y} : SDL_FPoint{0, 0};
         meshVertices_.push_back({{p.x, p.y}, toSdl(col), uv});
+        meshWorld_.push_back(world);
+        meshScreen_.push_back({s.x, s.y});
         meshDepth_.push_back(s.z);
-        meshVisible_.push_back(s.z >= view.nearClipPlane && s.z <= view.farClipPlane ? 1 : 0);
+        // 0: behind the near plane; 1: in view depth and near the screen; 2: beyond the far plane;
+        // 3: in view depth but far off screen (cut to the guard band).
+        std::uint8_t where = s.z < view.nearClipPlane ? 0 : (s.z <= view.farClipPlane ? 1 : 2);
+        if (where == 1 && !projection.orthographic &&
+            (std::abs(s.x - guardCx) > guard || std::abs(s.y - guardCy) > guard))
+            where = 3;
+        meshVisible_.push_back(where);
     }
-    // Triangles behind the near plane are dropped (no clipping); the rest are painted far to near.
+    // Triangles wholly behind the near plane or partly beyond the far one are dropped; those crossing the
+    // near plane or reaching far off screen are cut (a ground that runs under the camera keeps its visible
+    // part).
     const auto& tris = mesh->triangles();
+    for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
+        const std::size_t a = base + static_cast<std::size_t>(tris[t]), b = base + static_cast<std::size_t>(tris[t + 1]),
+                          d = base + static_cast<std::size_t>(tris[t + 2]);
+        const int inView = (meshVisible_[a] == 1) + (meshVisible_[b] == 1) + (meshVisible_[d] == 1);
+        const int behind = (meshVisible_[a] == 0) + (meshVisible_[b] == 0) + (meshVisible_[d] == 0);
+        if (meshVisible_[a] == 2 || meshVisible_[b] == 2 || meshVisible_[d] == 2 || behind == 3)
+            continue;
+        if (inView == 3)
+            AddBatchTriangle(a, b, d, texture);
+        else
+            AddClippedTriangle(a, b, d, view.nearClipPlane, projection, texture);
+    }
+}
+
+void SdlBackend::AddBatchTriangle(std::size_t a, std::size_t b, std::size_t c, SDL_Texture* texture) {
+    triangleOrder_.push_back(static_cast<std::uint32_t>(triangleDepth_.size()));
+    triangleDepth_.push_back(meshDepth_[a] + meshDepth_[b] + meshDepth_[c]);
+    triangleTexture_.push_back(texture);
+    meshTriangles_.insert(meshTriangles_.end(), {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c)});
+}
+
+void SdlBackend::AddClippedTriangle(std::size_t a, std::size_t b, std::size_t c, float nearPlane,
+                                    const CameraProjection& projection, SDL_Texture* texture) {
+    // Cut against the near plane and, for perspective cameras, a guard band a few screens wide around the
+    // view: points far outside it project to coordinates too large for the renderer's rasteriser. In
+    // homogeneous form (screen offset times depth) every plane is linear in world space, so cut points are
+    // found on the world-space edges exactly.
+    const float limit = nearPlane + 1e-3f;
+    const float cx = projection.pixelRect.x + projection.pixelRect.width * 0.5f;
+    const float cy = projection.pixelRect.y + projection.pixelRect.height * 0.5f;
+    const float guard = 2.0f * std::max(projection.pixelRect.width, projection.pixelRect.height);
+    const int planes = projection.orthographic ? 1 : 5;
+    auto side = [&](std::size_t v, int plane) {
+        const float d = meshDepth_[v];
+        const Vector2 s = meshScreen_[v];
+        switch (plane) {
+        case 0: return d - limit;
+        case 1: return d * (guard + (s.x - cx));
+        case 2: return d * (guard - (s.x - cx));
+        case 3: return d * (guard + (s.y - cy));
+        default: return d * (guard - (s.y - cy));
+        }
+    };
+    std::array<std::size_t, 8> polygon{a, b, c};
+    std::array<std::size_t, 8> next{};
+    int count = 3;
+    for (int plane = 0; plane < planes && count >= 3; ++plane) {
+        int kept = 0;
+        for (int k = 0; k < count; ++k) {
+            const std::size_t p = polygon[static_cast<std::size_t>(k)];
+            const std::size_t q = polygon[static_cast<std::size_t>((k + 1) % count)];
+            const float sp = side(p, plane), sq = side(q, plane);
+            if (sp >= 0 && kept < 8)
+                next[static_cast<std::size_t>(kept++)] = p;
+            if ((sp >= 0) == (sq >= 0) || kept >= 8)
+                continue;
+            const float t = sp / (sp - sq);
+            const Vector3 world = meshWorld_[p] + (meshWorld_[q] - meshWorld_[p]) * t;
+            const Vector3 at = projection.WorldToScreenPoint(world);
+            const Vector2 target = ScreenToTarget({at.x, at.y});
+            const SDL_Vertex vp = meshVertices_[p];
+            const SDL_Vertex vq = meshVertices_[q];
+            auto mix = [t](Uint8 x, Uint8 y) {
+                const float v = static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t;
+                return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L));
+            };
+            next[static_cast<std::size_t>(kept++)] = meshVertices_.size();
+            meshVertices_.push_back({{target.x, target.y},
+                                     {mix(vp.color.r, vq.color.r), mix(vp.color.g, vq.color.g),
+                                      mix(vp.color.b, vq.color.b), mix(vp.color.a, vq.color.a)},
+                                     {vp.tex_coord.x + (vq.tex_coord.x - vp.tex_coord.x) * t,
+                                      vp.tex_coord.y + (vq.tex_coord.y - vp.tex_coord.y) * t}});
+            meshWorld_.push_back(world);
+            meshScreen_.push_back({at.x, at.y});
+            meshDepth_.push_back(at.z);
+            meshVisible_.push_back(1);
+        }
+        polygon = next;
+        count = kept;
+    }
+    for (int k = 1; k + 1 < count; ++k)
+        AddBatchTriangle(polygon[0], polygon[static_cast<std::size_t>(k)], polygon[static_cast<std::size_t>(k + 1)],
+                         texture);
+}
+
+void SdlBackend::FlushMeshes() {
+    if (!triangleOrder_.empty()) {
+        // Far to near over the whole batch; equal depths keep the order they were submitted in.
+        std::stable_sort(triangleOrder_.begin(), triangleOrder_.end(),
+                         [this](std::uint32_t x, std::uint32_t y) { return triangleDepth_[x] > triangleDepth_[y]; });
+        // Runs of triangles with one texture go out in one geometry call.
+        meshIndices_.clear();
+        SDL_Texture* runTexture = triangleTexture_[triangleOrder_.front()];
+        auto paint = [this](SDL_Texture* texture) {
+            if (!meshIndices_.empty())
+                SDL_RenderGeometry(renderer_, texture, meshVertices_.data(), static_cast<int>(meshVertices_.size()),
+                                   meshIndices_.data(), static_cast<int>(meshIndices_.size()));
+            meshIndices_.clear();
+        };
+        for (std::uint32_t t : triangleOrder_) {
+            if (triangleTexture_[t] != runTexture) {
+                paint(runTexture);
+                runTexture = triangleTexture_[t];
+            }
+            for (std::size_t k = 0; k < 3; ++k)
+                meshIndices_.push_back(meshTriangles_[static_cast<std::size_t>(t) * 3 + k]);
+        }
+        paint(runTexture);
+    }
+    meshVertices_.clear();
+    meshWorld_.clear();
+    meshScreen_.clear();
+    meshDepth_.clear();
+    meshVisible_.clear();
     triangleOrder_.clear();
     triangleDepth_.clear();
-    for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
-        const auto a = static_cast<std::size_t>(tris[t]), b = static_cast<std::size_t>(tris[t + 1]),
-                   d = static_cast<std::size_t>(tris[t + 2]);
-        triangleDepth_.push_back(meshDepth_[a] + meshDepth_[b] + meshDepth_[d]);
-        if (meshVisible_[a] && meshVisible_[b] && meshVisible_[d])
-            triangleOrder_.push_back(static_cast<std::uint32_t>(t / 3));
-    }
-    std::sort(triangleOrder_.begin(), triangleOrder_.end(),
-              [this](std::uint32_t x, std::uint32_t y) { return triangleDepth_[x] > triangleDepth_[y]; });
-    indices_.clear();
-    for (std::uint32_t t : triangleOrder_)
-        for (std::size_t k = 0; k < 3; ++k)
-            indices_.push_back(tris[static_cast<std::size_t>(t) * 3 + k]);
-    if (!indices_.empty())
-        SDL_RenderGeometry(renderer_, texture, meshVertices_.data(), static_cast<int>(meshVertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
-    indices_.clear();
+    triangleTexture_.clear();
+    meshTriangles_.clear();
+    meshCamera_ = -1;
 }
 
 void SdlBackend::EndFrame() {

@@ -95,7 +95,15 @@ private:
     void AddRadialVertices(const DrawCommand& c);
     // `unitPixels`: screen pixels per unit of the command's font size (1 for screen-space UI).
     void DrawText(const DrawCommand& c, float unitPixels);
-    void DrawMesh(const DrawCommand& c, const CameraView& view, const CameraProjection& projection);
+    // Meshes seen through one camera one after another are painted together: their triangles are sorted
+    // far to near across all of them, so a large mesh (the ground around a pit) and the small ones inside
+    // it overlap correctly. AddMesh projects into the batch; FlushMeshes paints it.
+    void AddMesh(const DrawCommand& c, const CameraView& view, const CameraProjection& projection);
+    void FlushMeshes();
+    // Adds the part of triangle (a, b, c) in front of the near plane: one or two triangles.
+    void AddClippedTriangle(std::size_t a, std::size_t b, std::size_t c, float nearPlane,
+                            const CameraProjection& projection, SDL_Texture* texture);
+    void AddBatchTriangle(std::size_t a, std::size_t b, std::size_t c, SDL_Texture* texture);
     static bool IsAxisAligned(const DrawCommand& c);
     void CopyQuad(const DrawCommand& c, SDL_Texture* texture);
     void AddQuadVertices(const DrawCommand& c);
@@ -130,6 +138,12 @@ private:
     std::vector<std::uint8_t> meshVisible_;
     std::vector<std::uint32_t> triangleOrder_;
     std::vector<float> triangleDepth_;
+    std::vector<int> meshTriangles_;            // three batch vertex indices per triangle
+    std::vector<Vector3> meshWorld_;            // world position per batch vertex (for clipping)
+    std::vector<Vector2> meshScreen_;           // screen position per batch vertex (for clipping)
+    std::vector<SDL_Texture*> triangleTexture_;
+    std::vector<int> meshIndices_;
+    int meshCamera_ = -1;                       // the camera of the batch, -1 when empty
     std::vector<CameraProjection> projections_;
 
     bool installed_ = false;

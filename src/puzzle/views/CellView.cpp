@@ -1,0 +1,345 @@
+#include "puzzle/views/CellView.hpp"
+
+#include <algorithm>
+
+#include "engine/Console.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Transform.hpp"
+#include "engine/world/Mesh.hpp"
+#include "engine/world/MeshFilter.hpp"
+#include "engine/world/MeshRenderer.hpp"
+#include "engine/world/Shader.hpp"
+#include "model/Contexts.hpp"
+#include "model/app/AppContext.hpp"
+#include "model/app/AppEntity.hpp"
+#include "model/audio/AudioContext.hpp"
+#include "model/audio/AudioEntity.hpp"
+#include "model/config/ConfigContext.hpp"
+#include "model/game/GameContext.hpp"
+#include "model/game/GameEntity.hpp"
+#include "model/gamestate/GameStateContext.hpp"
+#include "model/gamestate/GameStateEntity.hpp"
+#include "model/types/ImpactFeedback.hpp"
+#include "puzzle/ScriptableQorConfig.hpp"
+#include "puzzle/skins/PlaceableSkinData.hpp"
+#include "puzzle/views/FlipTime.hpp"
+#include "services/config/IQorConfig.hpp"
+#include "services/random/RandomService.hpp"
+#include "tween/TransformTweens.hpp"
+#include "tween/Tweens.hpp"
+#include "ui/audio/GameAudioContextExtenstion.hpp"
+
+namespace Qor {
+
+namespace {
+
+const char* const PlaceableSkinType = "Placeable";
+const char* const ChallengeLevelType = "Challenge";
+
+int BaseColorId() {
+    static const int id = engine::Shader::PropertyToID("_BaseColor");
+    return id;
+}
+
+int BaseMapId() {
+    static const int id = engine::Shader::PropertyToID("_BaseMap");
+    return id;
+}
+
+// c + (1 - c) * v per channel (alpha too), clamped: the colour on its way to white.
+engine::Color TowardWhite(engine::Color c, float v) {
+    return {engine::Mathf::Clamp01(c.r + (1 - c.r) * v), engine::Mathf::Clamp01(c.g + (1 - c.g) * v),
+            engine::Mathf::Clamp01(c.b + (1 - c.b) * v), engine::Mathf::Clamp01(c.a + (1 - c.a) * v)};
+}
+
+// 1 + (c - 1) * v per channel, clamped: from white back to the colour.
+engine::Color FromWhite(engine::Color c, float v) {
+    return {engine::Mathf::Clamp01(1 + (c.r - 1) * v), engine::Mathf::Clamp01(1 + (c.g - 1) * v),
+            engine::Mathf::Clamp01(1 + (c.b - 1) * v), engine::Mathf::Clamp01(1 + (c.a - 1) * v)};
+}
+
+}  // namespace
+
+CellView::~CellView() { KillSequences(); }
+
+const std::shared_ptr<engine::Mesh>& CellView::FallbackMesh() {
+    static const std::shared_ptr<engine::Mesh> cube = corvane::ScriptableQorConfig::MakeCube("Cube");
+    return cube;
+}
+
+std::shared_ptr<engine::Mesh> CellView::DefaultMesh(corvane::Contexts& contexts) {
+    engine::Mesh* configured = contexts.config->qor()->DefaultMesh();
+    // The configuration owns its mesh for the whole run: the filter only points at it.
+    if (configured != nullptr) return std::shared_ptr<engine::Mesh>(std::shared_ptr<engine::Mesh>(), configured);
+    return FallbackMesh();
+}
+
+void CellView::Awake() {
+    FindParts();
+    if (!_propertyBlockMade) {
+        engine::Console::Log("CellView created: " + gameObject().name());
+        _propertyBlockMade = true;
+    }
+}
+
+void CellView::FindParts() {
+    if (_rotator == nullptr) _rotator = transform().Find(RotatorName);
+    if (_blockTemplate == nullptr)
+        if (engine::Transform* found = transform().Find(BlockTemplateName)) _blockTemplate = &found->gameObject();
+}
+
+void CellView::Link(corvane::Contexts& contexts, corvane::GameEntity& entity) {
+    StavoView::Link(contexts, entity);
+    FindParts();
+    // A pooled or relinked view leaves its earlier entity first.
+    RemoveListeners();
+    DestroySpreadListener();
+
+    entity.AddQorOccupationListener(this);
+    entity.AddQorAnyRoundFinishedListener(this);
+    entity.AddAnySkinSelectedListener(this);
+    entity.AddAnyLevelCompleteListener(this);
+    _listenedEntity = ecs::EntityHandle<corvane::GameEntity>(&entity);
+
+    corvane::GameStateEntity* listener = contexts.gameState->CreateEntity();
+    listener->AddQorAnySpreadListener(this);
+    _spreadListener = ecs::EntityHandle<corvane::GameStateEntity>(listener);
+
+    PrepareBlock();
+    ApplySelectedSkin();
+    if (entity.hasQorGridCell()) _cell = entity.qorGridCell().Value;
+    if (!entity.isDestroyed())
+        transform().SetPosition({static_cast<float>(_cell.x), static_cast<float>(_cell.y), 0.0f});
+    _challenge = contexts.game->hasLevelType() && contexts.game->levelType().Value == ChallengeLevelType;
+}
+
+void CellView::OnDestroyed(corvane::GameEntity& entity) {
+    KillSequences();
+    RemoveListeners();
+    StavoView::OnDestroyed(entity);
+    DestroySpreadListener();
+}
+
+void CellView::OnDestroy() {
+    KillSequences();
+    RemoveListeners();
+    DestroySpreadListener();
+    StavoView::OnDestroy();
+}
+
+void CellView::KillSequences() {
+    _scanSequence.Kill(false);
+    _spawnSequence.Kill(false);
+    _waveSequence.Kill(false);
+}
+
+void CellView::RemoveListeners() {
+    corvane::GameEntity* entity = _listenedEntity.Get();
+    _listenedEntity = ecs::EntityHandle<corvane::GameEntity>();
+    if (entity == nullptr || !entity->isEnabled()) return;
+    if (entity->hasQorOccupationListener()) entity->RemoveQorOccupationListener(this, true);
+    if (entity->hasQorAnyRoundFinishedListener()) entity->RemoveQorAnyRoundFinishedListener(this, true);
+    if (entity->hasAnySkinSelectedListener()) entity->RemoveAnySkinSelectedListener(this, true);
+    if (entity->hasAnyLevelCompleteListener()) entity->RemoveAnyLevelCompleteListener(this, true);
+}
+
+void CellView::DestroySpreadListener() {
+    corvane::GameStateEntity* listener = _spreadListener.Get();
+    _spreadListener = ecs::EntityHandle<corvane::GameStateEntity>();
+    if (listener != nullptr && listener->isEnabled()) listener->Destroy();
+}
+
+// ---- taps -----------------------------------------------------------------------------------------------
+
+void CellView::OnPointerClick(engine::PointerEventData& /*eventData*/) {
+    engine::Console::Log("Click");
+    corvane::GameEntity* entity = LinkedEntity();
+    corvane::Contexts* contexts = this->contexts();
+    if (entity == nullptr || contexts == nullptr) return;
+    // Challenge levels take their taps through the flood-fill mechanic, not through the normal placing.
+    if (_challenge) return;
+    corvane::GameContext& game = *contexts->game;
+    if (entity->hasQorOccupation() || !game.hasQorPlayerMoves() || game.qorPlayerMoves().Value <= 0) return;
+
+    entity->ReplaceQorOccupation(0, nullptr);
+    if (engine::AudioClip* clip = contexts->config->qor()->SelectSound()) {
+        corvane::AudioEntity* sound = corvane::GameAudioContextExtenstion::CreateGameAudio(*contexts->audio, clip);
+        sound->AddVolume(0.3f);
+    }
+    game.ReplaceQorPlayerMoves(game.qorPlayerMoves().Value - 1);
+}
+
+// ---- occupation -----------------------------------------------------------------------------------------
+
+void CellView::OnQorOccupation(corvane::GameEntity& /*entity*/, int32_t value, corvane::GameEntity* source) {
+    _occupant = value;
+    if (_rotator == nullptr) return;
+    _rotator->SetLocalPosition(engine::Vector3::zero());
+    EnsureBlock();
+    ApplySelectedSkin();
+    _spawnSequence.Kill(false);
+    if (source != nullptr && source->hasQorGridCell()) Flip(*source);
+    else Drop();
+}
+
+void CellView::PrepareBlock() {
+    if (_spareBlock || _blockTemplate == nullptr || _rotator == nullptr) return;
+    // Made hidden while the board is built, so a spreading step only has to show it.
+    engine::GameObject* spare = engine::GameObject::Instantiate(*_blockTemplate, _rotator);
+    spare->SetActive(false);
+    spare->transform().SetLocalPosition(engine::Vector3::zero());
+    _blockRenderer = spare->GetComponent<engine::MeshRenderer>();
+    _blockFilter = spare->GetComponent<engine::MeshFilter>();
+    _spareBlock = spare;
+}
+
+void CellView::EnsureBlock() {
+    if (!_block) {
+        PrepareBlock();
+        _block = _spareBlock;
+        if (!_block) return;
+        _block->SetActive(true);
+    }
+    // The block of this cell is shown at the rotator's origin (again, when it was shown before).
+    _block->transform().SetLocalPosition(engine::Vector3::zero());
+    _block->transform().SetLocalRotation(engine::Quaternion::identity());
+}
+
+void CellView::Drop() {
+    _rotator->SetLocalPosition({0.0f, 0.0f, -5.0f});
+    _spawnSequence = tween::Tweens::NewSequence();
+    _spawnSequence.Append(tween::DOLocalMove(*_rotator, engine::Vector3::zero(), 0.3f).SetEase(tween::Ease::InQuad));
+    _spawnSequence.AppendCallback([this] { OnDropLanded(); });
+}
+
+void CellView::OnDropLanded() {
+    corvane::Contexts* contexts = this->contexts();
+    if (contexts == nullptr) return;
+    RequestImpact(static_cast<int>(corvane::ImpactFeedback::Medium));
+    corvane::GameContext& game = *contexts->game;
+    // The block that spent the last move has landed: the spreading phase begins.
+    if (!_challenge && (!game.hasQorPlayerMoves() || game.qorPlayerMoves().Value <= 0))
+        contexts->gameState->isQorSpread(true);
+    if (contexts->gameState->isQorSpread()) Breathe();
+}
+
+void CellView::Flip(const corvane::GameEntity& source) {
+    const engine::Vector2Int from = source.qorGridCell().Value;
+    const float dx = static_cast<float>(from.x - _cell.x);
+    const float dy = static_cast<float>(from.y - _cell.y);
+    // The rotator sits on the edge shared with the source and the block on the source cell: turning the
+    // rotator half around rolls the block over that edge onto this cell.
+    _rotator->SetLocalPosition({dx / 2.0f, dy / 2.0f, 0.0f});
+    if (_block)
+        _block->transform().SetPosition({static_cast<float>(from.x), static_cast<float>(from.y), 0.0f});
+    corvane::Contexts* contexts = this->contexts();
+    const float duration = 1.5f * (contexts != nullptr ? FlipTime(*contexts) : 0.0f);
+    _spawnSequence = tween::Tweens::NewSequence();
+    _spawnSequence.Append(tween::DOLocalRotate(*_rotator, {dy * -180.0f, dx * 180.0f, 0.0f}, duration,
+                                               tween::RotateMode::FastBeyond360)
+                              .SetEase(tween::Ease::Linear));
+    _spawnSequence.AppendCallback([this] { Breathe(); });
+}
+
+void CellView::Breathe() {
+    if (_rotator == nullptr) return;
+    _waveSequence.Kill(true);
+    const auto& random = corvane::RandomService::Game;
+    const float depth = random ? random->Float(2.0f, 4.0f) : 3.0f;
+    _waveSequence = tween::Tweens::NewSequence();
+    _waveSequence.Append(tween::DOScaleZ(*_rotator, depth, 1.0f).SetEase(tween::Ease::InOutQuad));
+    _waveSequence.Append(tween::DOScaleZ(*_rotator, 1.0f, 1.0f).SetEase(tween::Ease::InOutQuad));
+    _waveSequence.SetLoops(-1);
+}
+
+void CellView::OnQorAnySpread(corvane::GameStateEntity& /*entity*/) {
+    corvane::GameEntity* entity = LinkedEntity();
+    if (entity == nullptr || !entity->hasQorOccupation()) return;
+    Breathe();
+}
+
+// ---- end of the round -----------------------------------------------------------------------------------
+
+void CellView::OnQorAnyRoundFinished(corvane::GameEntity& /*entity*/) {
+    if (_challenge) return;
+    _spawnSequence.Kill(true);
+    if (!_block) return;
+    const engine::Color c = baseColor();
+    _scanSequence.Kill(false);
+    _scanSequence = tween::Tweens::NewSequence();
+    _scanSequence.AppendInterval(static_cast<float>(_cell.y) * 0.1f);
+    _scanSequence.Append(tween::Tweens::Virtual(0.0f, 1.0f, 0.2f, [this, c](float v) { SetBaseColor(TowardWhite(c, v)); }));
+    _scanSequence.AppendCallback([this] { RequestImpact(static_cast<int>(corvane::ImpactFeedback::Light)); });
+    _scanSequence.Append(tween::Tweens::Virtual(0.0f, 1.0f, 0.2f, [this, c](float v) { SetBaseColor(FromWhite(c, v)); }));
+}
+
+void CellView::OnAnyLevelComplete(corvane::GameEntity& /*entity*/) {
+    if (!_challenge || contexts() == nullptr) return;
+    _waveSequence.Kill(true);
+    const auto& colors = contexts()->config->qor()->OccupationColors();
+    if (_occupant < 0 || static_cast<std::size_t>(_occupant) >= colors.size()) return;
+    const engine::Color c = colors[static_cast<std::size_t>(_occupant)];
+    engine::Transform& own = transform();
+    _scanSequence.Kill(false);
+    _scanSequence = tween::Tweens::NewSequence();
+    _scanSequence.Append(tween::DOScaleZ(own, 3.0f, 0.2f).SetEase(tween::Ease::OutQuad));
+    _scanSequence.Join(tween::Tweens::Virtual(0.0f, 0.8f, 0.2f, [this, c](float v) { SetBaseColor(TowardWhite(c, v)); }));
+    _scanSequence.Append(tween::DOScaleZ(own, 1.0f, 0.2f).SetEase(tween::Ease::InQuad));
+    _scanSequence.Join(tween::Tweens::Virtual(0.2f, 1.0f, 0.2f, [this, c](float v) { SetBaseColor(FromWhite(c, v)); }));
+    _scanSequence.SetDelay(static_cast<float>(_cell.y) / 20.0f + 1.5f);
+}
+
+void CellView::RequestImpact(int kind) const {
+    corvane::Contexts* contexts = this->contexts();
+    if (contexts == nullptr) return;
+    contexts->app->CreateEntity()->AddTapticImpactFeedback(static_cast<corvane::ImpactFeedback>(kind));
+}
+
+// ---- skin -----------------------------------------------------------------------------------------------
+
+void CellView::OnAnySkinSelected(corvane::GameEntity& /*entity*/, const std::string& type, const std::string& id,
+                                 const std::string& /*method*/) {
+    if (type != PlaceableSkinType) return;
+    ApplySkin(id);
+}
+
+void CellView::ApplySelectedSkin() {
+    corvane::Contexts* contexts = this->contexts();
+    if (contexts == nullptr) return;
+    corvane::GameEntity* selected = contexts->game->GetEntityWithSkinSelected(PlaceableSkinType);
+    if (selected == nullptr) return;
+    ApplySkin(selected->skinSelected().Id);
+}
+
+void CellView::ApplySkin(const std::string& id) {
+    corvane::Contexts* contexts = this->contexts();
+    if (!_block || contexts == nullptr) return;
+    corvane::GameEntity* skin = contexts->game->GetEntityWithSkinId(id);
+    if (skin == nullptr || !skin->hasSkinData()) return;
+    const auto* data = dynamic_cast<const PlaceableSkinData*>(skin->skinData().Value.get());
+    if (data == nullptr || _occupant < 0) return;
+    const auto index = static_cast<std::size_t>(_occupant);
+    // A skin with fewer entries than occupants keeps the block's earlier look for what it lacks.
+    if (index < data->Colors.size()) _propertyBlock.SetColor(BaseColorId(), data->Colors[index]);
+    if (index < data->Textures.size()) _propertyBlock.SetTexture(BaseMapId(), data->Textures[index]);
+    if (_blockRenderer != nullptr) _blockRenderer->SetPropertyBlock(_propertyBlock);
+    if (_blockFilter != nullptr) {
+        std::shared_ptr<engine::Mesh> mesh = index < data->Mesh.size() ? data->Mesh[index] : nullptr;
+        if (!mesh) mesh = DefaultMesh(*contexts);
+        _blockFilter->SetSharedMesh(std::move(mesh));
+    }
+}
+
+engine::Color CellView::baseColor() const {
+    if (_propertyBlock.HasProperty(BaseColorId()) || !_block || _blockRenderer == nullptr)
+        return _propertyBlock.GetColor(BaseColorId());
+    // No skin has coloured the block yet: it shows its material's colour.
+    return _blockRenderer->ResolvedColor();
+}
+
+void CellView::SetBaseColor(engine::Color color) {
+    _propertyBlock.SetColor(BaseColorId(), color);
+    if (_block && _blockRenderer != nullptr) _blockRenderer->SetPropertyBlock(_propertyBlock);
+}
+
+}  // namespace Qor

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ecs/EntityHandle.hpp"
+#include "engine/Math.hpp"
+#include "engine/Object.hpp"
+#include "engine/input/IPointerClickHandler.hpp"
+#include "engine/world/MaterialPropertyBlock.hpp"
+#include "events/game/IAnyLevelCompleteListener.hpp"
+#include "events/game/IAnySkinSelectedListener.hpp"
+#include "events/game/IQorAnyRoundFinishedListener.hpp"
+#include "events/game/IQorOccupationListener.hpp"
+#include "events/gamestate/IQorAnySpreadListener.hpp"
+#include "tween/Tween.hpp"
+#include "ui/views/StavoView.hpp"
+
+namespace engine {
+class GameObject;
+class Mesh;
+class MeshFilter;
+class MeshRenderer;
+class Transform;
+}  // namespace engine
+
+namespace corvane {
+class GameStateEntity;
+}
+
+namespace Qor {
+
+// The on-screen object of one board cell. A tap on an empty cell places a block of the player and spends a
+// move; the view animates what happens to its cell: the drop of a placed block, the flip of a block claimed
+// from a neighbour, the breathing of occupied blocks while the board spreads, the white sweep at the end of
+// the round and the look of the selected block skin.
+//
+// The cell object carries a child "Rotator" that holds the block and an inactive child "Block", the block
+// template. Copies find both again by name, so the prefab's own objects are never touched.
+class CellView : public engine::Cloneable<CellView, corvane::StavoView>,
+                 public engine::IPointerClickHandler,
+                 public corvane::IQorOccupationListener,
+                 public corvane::IQorAnyRoundFinishedListener,
+                 public corvane::IAnySkinSelectedListener,
+                 public corvane::IAnyLevelCompleteListener,
+                 public corvane::IQorAnySpreadListener {
+public:
+    static constexpr const char* RotatorName = "Rotator";
+    static constexpr const char* BlockTemplateName = "Block";
+
+    CellView() = default;
+    // A copy starts without a block or animations and finds its own rotator and template.
+    CellView(const CellView& other) : Cloneable(other) {}
+    ~CellView() override;
+
+    void Link(corvane::Contexts& contexts, corvane::GameEntity& entity) override;
+    void OnDestroyed(corvane::GameEntity& entity) override;
+
+    void OnPointerClick(engine::PointerEventData& eventData) override;
+    void OnQorOccupation(corvane::GameEntity& entity, int32_t value, corvane::GameEntity* source) override;
+    void OnQorAnyRoundFinished(corvane::GameEntity& entity) override;
+    void OnAnySkinSelected(corvane::GameEntity& entity, const std::string& type, const std::string& id,
+                           const std::string& method) override;
+    void OnAnyLevelComplete(corvane::GameEntity& entity) override;
+    void OnQorAnySpread(corvane::GameStateEntity& entity) override;
+
+    // What the view shows, for the board's other views and for inspection.
+    engine::Transform* rotator() const { return _rotator; }
+    engine::GameObject* block() const { return _block.get(); }
+    int occupant() const { return _occupant; }
+    bool challenge() const { return _challenge; }
+    const tween::Sequence& waveSequence() const { return _waveSequence; }
+    const tween::Sequence& spawnSequence() const { return _spawnSequence; }
+    const tween::Sequence& scanSequence() const { return _scanSequence; }
+    // The base colour now in the property block.
+    engine::Color baseColor() const;
+
+    // The block mesh used when neither the skin nor the configuration names one: a unit cube.
+    static const std::shared_ptr<engine::Mesh>& FallbackMesh();
+    // The configuration's DefaultMesh (not owned), or the fallback cube when it names none.
+    static std::shared_ptr<engine::Mesh> DefaultMesh(corvane::Contexts& contexts);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void FindParts();
+    void PrepareBlock();
+    void EnsureBlock();
+    void ApplySelectedSkin();
+    void ApplySkin(const std::string& id);
+    void SetBaseColor(engine::Color color);
+    void Drop();
+    void Flip(const corvane::GameEntity& source);
+    void OnDropLanded();
+    void Breathe();
+    void KillSequences();
+    void RemoveListeners();
+    void DestroySpreadListener();
+    void RequestImpact(int kind) const;
+
+    engine::Transform* _rotator = nullptr;
+    engine::GameObject* _blockTemplate = nullptr;
+    // The block shown (null while the cell is empty), and the one made ahead for it.
+    engine::ObjectRef<engine::GameObject> _block;
+    engine::ObjectRef<engine::GameObject> _spareBlock;
+    engine::MeshRenderer* _blockRenderer = nullptr;
+    engine::MeshFilter* _blockFilter = nullptr;
+    engine::MaterialPropertyBlock _propertyBlock;
+    bool _propertyBlockMade = false;
+
+    tween::Sequence _waveSequence;
+    tween::Sequence _spawnSequence;
+    tween::Sequence _scanSequence;
+
+    ecs::EntityHandle<corvane::GameStateEntity> _spreadListener;
+    // The entity the listeners were registered on, so they can be taken off if the object goes first.
+    ecs::EntityHandle<corvane::GameEntity> _listenedEntity;
+    int _occupant = 0;
+    engine::Vector2Int _cell;
+    bool _challenge = false;
+};
+
+}  // namespace Qor

@@ -1,0 +1,51 @@
+#include "PlayFixture.hpp"
+#include "engine/ui/Text.hpp"
+#include "puzzle/standins/QorViews.hpp"
+
+namespace corvane::play_test {
+
+namespace {
+
+class MainMenuTest : public PlayFixture {
+public:
+    void Click(engine::Vector2 at) {
+        engine::PointerInput::InjectDown(at);
+        engine::PointerInput::InjectUp(at);
+        Frame();
+    }
+};
+
+}  // namespace
+
+TEST_F(MainMenuTest, ThePlayButtonStartsTheRoundOrEndsThePause) {
+    struct Case {
+        const char* name;
+        bool paused;
+        engine::Vector2 at;
+        bool startRound, pausedAfter;
+    };
+    const std::vector<Case> cases = {
+        {"a click on the button starts the round", false, {180, 320}, true, false},
+        {"a click on the button while paused only ends the pause", true, {180, 320}, false, false},
+        {"a click beside the button does nothing", false, {20, 600}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        engine::GameObject* menu = engine::GameObject::Create("QorMainMenu");
+        QorMainMenuView::BuildPrefab(*menu);
+        ASSERT_NE(menu->GetComponent<QorMainMenuView>(), nullptr);
+        auto* label = menu->GetComponentInChildren<engine::Text>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), "Play");
+        contexts->gameState->isPause(c.paused);
+        Frame();
+
+        Click(c.at);
+        EXPECT_EQ(contexts->gameState->isStartRound(), c.startRound);
+        EXPECT_EQ(contexts->gameState->isPause(), c.pausedAfter && c.paused);
+    }
+}
+
+}  // namespace corvane::play_test
