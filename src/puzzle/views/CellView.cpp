@@ -22,7 +22,7 @@
 #include "model/types/ImpactFeedback.hpp"
 #include "puzzle/ScriptableQorConfig.hpp"
 #include "puzzle/skins/PlaceableSkinData.hpp"
-#include "puzzle/views/FlipTime.hpp"
+#include "puzzle/systems/FliptimeService.hpp"
 #include "services/config/IQorConfig.hpp"
 #include "services/random/RandomService.hpp"
 #include "tween/TransformTweens.hpp"
@@ -233,7 +233,7 @@ void CellView::Flip(const corvane::GameEntity& source) {
     if (_block)
         _block->transform().SetPosition({static_cast<float>(from.x), static_cast<float>(from.y), 0.0f});
     corvane::Contexts* contexts = this->contexts();
-    const float duration = 1.5f * (contexts != nullptr ? FlipTime(*contexts) : 0.0f);
+    const float duration = 1.5f * (contexts != nullptr ? corvane::FliptimeService::Instance().GetFlipTime(*contexts) : 0.0f);
     _spawnSequence = tween::Tweens::NewSequence();
     _spawnSequence.Append(tween::DOLocalRotate(*_rotator, {dy * -180.0f, dx * 180.0f, 0.0f}, duration,
                                                tween::RotateMode::FastBeyond360)
