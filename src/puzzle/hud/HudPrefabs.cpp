@@ -76,7 +76,7 @@ void BuildLevelMesh(engine::GameObject& root) {
     auto& view = root.AddComponent<LevelBackgroundView>();
     view.meshFilter = &root.AddComponent<engine::MeshFilter>();
     auto& ground = root.AddComponent<engine::MeshRenderer>();
-    ground.SetSharedMaterial(Colored(engine::Color(0.36f, 0.55f, 0.33f)));
+    ground.SetSharedMaterial(Colored(engine::Color(0.74f, 0.71f, 0.64f)));
     // The ground is the backdrop and the grid lies on it: both draw before the board, in this order.
     ground.sortingOrder = -2;
     view.GroundRenderer = &ground;
@@ -85,7 +85,7 @@ void BuildLevelMesh(engine::GameObject& root) {
     grid.AddComponent<engine::MeshFilter>();
     grid.AddComponent<PitGrid>();
     auto& gridRenderer = grid.AddComponent<engine::MeshRenderer>();
-    gridRenderer.SetSharedMaterial(Colored(engine::Color(0.2f, 0.3f, 0.2f, 0.6f)));
+    gridRenderer.SetSharedMaterial(Colored(engine::Color(0.36f, 0.34f, 0.3f, 0.6f)));
     gridRenderer.sortingOrder = -1;
     view.GridQuad = &grid;
     view.GridRenderer = &gridRenderer;
