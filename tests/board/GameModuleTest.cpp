@@ -1,7 +1,7 @@
 #include <functional>
 
 #include "BoardFixture.hpp"
-#include "StoreBackend.hpp"
+#include "common/StoreBackend.hpp"
 #include "model/app/AppContext.hpp"
 #include "model/app/AppEntity.hpp"
 #include "engine/Application.hpp"

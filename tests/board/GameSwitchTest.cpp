@@ -1,5 +1,5 @@
 #include "appsystems/AppFixture.hpp"
-#include "board/StoreBackend.hpp"
+#include "common/StoreBackend.hpp"
 #include "app/appsystems/LocalBackendFeature.hpp"
 #include "engine/Application.hpp"
 #include "engine/Screen.hpp"

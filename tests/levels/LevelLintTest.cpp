@@ -48,6 +48,8 @@ TEST(LevelLintTest, EachUnplayableNormalImageIsReported) {
         {"as many empty cells as moves", {"PP.", "P11", "P11"}, "the last block would fill the board"},
         {"pocket cut off by holes", {"P....", "_._.1", "P...."}, "cannot be reached"},
         {"image without board rows", {"PPP"}, "at least one board row"},
+        {"the solution loses", {"P...", "1111", "___P"}, "the solution does not win: the player ends with 2 cells, occupant 1 with 6"},
+        {"the solution ties", {"P..", "1__", "__P"}, "the solution does not win"},
     };
     for (const Case& c : cases) {
         const auto problems = LevelLint::Check(Picture(c.rows), SmallConfig(), LevelKind::Normal);

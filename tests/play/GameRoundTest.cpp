@@ -1,5 +1,5 @@
 #include "appsystems/AppFixture.hpp"
-#include "StoreBackend.hpp"
+#include "common/StoreBackend.hpp"
 
 #include "app/appsystems/LocalBackendFeature.hpp"
 #include "engine/Application.hpp"

@@ -1,5 +1,5 @@
 #include "PlayFixture.hpp"
-#include "StoreBackend.hpp"
+#include "common/StoreBackend.hpp"
 
 #include "level/LevelService.hpp"
 #include "model/gamestate/GameStateContext.hpp"

@@ -1,5 +1,7 @@
 #include "LevelLint.hpp"
 
+#include "ReferenceChecker.hpp"
+
 #include <algorithm>
 #include <deque>
 
@@ -173,6 +175,22 @@ std::vector<std::string> LevelLint::Check(const LevelImage& image, const Checker
         if (board.Cells()[static_cast<std::size_t>(i)] == ReferenceBoard::kEmpty && !reached[static_cast<std::size_t>(i)]) {
             problems.push_back("empty cell " + Pos(i % board.Width(), i / board.Width()) +
                                " cannot be reached from an enemy or solution cell");
+        }
+    }
+    // The level's own solution must win it: the tutorial shows it, and the star thresholds assume it.
+    const bool occupantsKnown = std::all_of(board.Cells().begin(), board.Cells().end(), [&](int v) {
+        return v < static_cast<int>(config.OccupationColors.size());
+    });
+    if (occupantsKnown && board.Moves() > 0) {
+        const PlayOutcome outcome = ReferenceChecker::Play(board, SolutionTaps(board), config);
+        if (outcome.state != PlayState::Finished) {
+            problems.push_back(std::string("the solution does not finish the round: it ends ") + ToString(outcome.state));
+        } else if (!outcome.playerWon) {
+            problems.push_back("the solution does not win: the player ends with " +
+                               std::to_string(outcome.counts[0]) + " cells, occupant " +
+                               std::to_string(outcome.winner) + " with " +
+                               std::to_string(outcome.counts[static_cast<std::size_t>(outcome.winner)]) +
+                               " (a tie goes to the enemy)");
         }
     }
     return problems;

@@ -10,6 +10,7 @@
 namespace levels {
 
 // What a level image needs to be playable; each problem is one readable sentence naming the pixel or rule.
+// A normal level must also be won by its own solution cells, played by the reference checker.
 class LevelLint {
 public:
     // Closer than this on every channel to a reference colour, without matching it, is a drawing mistake.

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/PlayerPrefsStore.hpp"
 #include "events/Event.hpp"
 #include "services/backend/BackendService.hpp"
@@ -11,12 +13,13 @@
 #include "services/prefs/StavoPlayerPrefs.hpp"
 #include "services/userdata/LocalUserData.hpp"
 
-// User data over a preferences store of the test's own (a temporary file), registered as the backend, for
-// tests that run the level framework inside the game's features.
+// User data over a preferences store of the test's own (a temporary file named after the test and the process,
+// so tests running side by side never share one), registered as the backend, for tests that run the level
+// framework inside the game's features.
 class StoreBackend : public corvane::IBackendFeature {
 public:
     explicit StoreBackend(const std::string& name)
-        : file_(std::filesystem::temp_directory_path() / ("corvane-play-" + name + ".db")) {
+        : file_(std::filesystem::temp_directory_path() / ("corvane-" + name + "-" + std::to_string(::getpid()) + ".db")) {
         std::filesystem::remove(file_);
         engine::PlayerPrefsStore::SetPath(file_.string());
         prefs_ = std::make_unique<corvane::StavoPlayerPrefs>(engine::PlayerPrefsStore::Instance());

@@ -1,0 +1,301 @@
+// The whole game during play: one frame of every app system while the largest shipped board spreads, with and
+// without a spreading step in it, and the star simulation of that board.
+//
+// One game runs for the whole program over the shipped data and a scratch preferences store, on a stepped
+// clock of 1/60 s. The frame benchmarks time single frames by hand: between timed frames the board is played
+// on (and rebuilt and tapped again once it is full) untimed, so each measurement is exactly one frame of the
+// asked kind. Allocations are counted over the timed frames only.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "common/CountingAllocator.hpp"
+
+#include "app/AppController.hpp"
+#include "engine/Application.hpp"
+#include "engine/Console.hpp"
+#include "engine/FrameHost.hpp"
+#include "engine/PlayerPrefsStore.hpp"
+#include "engine/StaticReset.hpp"
+#include "engine/Time.hpp"
+#include "level/LevelService.hpp"
+#include "model/Contexts.hpp"
+#include "model/app/AppContext.hpp"
+#include "model/config/ConfigContext.hpp"
+#include "model/game/GameContext.hpp"
+#include "model/game/GameEntity.hpp"
+#include "model/game/GameMatcher.hpp"
+#include "model/gamestate/GameStateContext.hpp"
+#include "puzzle/LevelImage.hpp"
+#include "puzzle/autoplay/AutoPlayer.hpp"
+#include "puzzle/autoplay/FirstScene.hpp"
+#include "puzzle/stars/StarRequirementsSystem.hpp"
+#include "puzzle/systems/FliptimeService.hpp"
+#include "services/assets/AddressableAssetsCatalogCollection.hpp"
+#include "services/config/IQorConfig.hpp"
+
+namespace {
+
+using namespace corvane;
+using Clock = std::chrono::steady_clock;
+
+const std::string kData = std::string(CORVANE_SOURCE_DIR) + "/data";
+constexpr double kFrame = 1.0 / 60.0;
+
+class Game {
+public:
+    // Boots the game and returns false (after saying why) when it does not come up.
+    bool Start() {
+        AppController::RegisterStaticResetHooks();
+        engine::StaticReset::RunAll();
+        engine::Console::SetEcho(false);
+        folder_ = std::filesystem::temp_directory_path() / ("corvane-bench-play-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        engine::PlayerPrefsStore::SetPath(folder_ / "prefs.db");
+        engine::Application::SetDataPath(kData);
+        auto& host = engine::FrameHost::Instance();
+        host.SetClock(engine::FrameHost::Clock::Stepped);
+        host.SetStepSeconds(kFrame);
+        auto catalogs = std::make_shared<AddressableAssetsCatalogCollection>();
+        if (!catalogs->Load(kData + "/catalogs/AddressableAssetsCatalogCollection.json")) return Fail("no catalogs");
+        FirstScene::Build(catalogs);
+        Contexts& contexts = Contexts::sharedInstance();
+        for (int i = 0; i < 600 && !(contexts.app->activeGameEntity() && contexts.game->hasCurrentLevel()); ++i) host.Step();
+        if (!contexts.game->hasCurrentLevel()) return Fail("the game did not start");
+        contexts.gameState->isStartRound(true);  // the main menu's play
+        host.StepFrames(5);
+        level_ = LargestLevel();
+        return true;
+    }
+
+    void Stop() {
+        engine::FrameHost::Instance().RequestQuit();
+        engine::FrameHost::Instance().Shutdown();
+        engine::PlayerPrefsStore::ResetInstance();
+        engine::StaticReset::RunAll();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    int level() const { return level_; }
+    int cells() const { return cells_; }
+
+    // Makes sure the board spreads: when it does not, starts the largest level again, taps its solution and
+    // plays on until the spreading runs. Untimed.
+    void EnsureSpreading() {
+        Contexts& contexts = Contexts::sharedInstance();
+        if (contexts.gameState->isQorSpread()) return;
+        auto& host = engine::FrameHost::Instance();
+        GameContext& game = *contexts.game;
+        Rebuild();
+        std::vector<engine::Vector2Int> solution;
+        for (const engine::Vector2& p : game.qorTutorialDrag().Value)
+            solution.emplace_back(static_cast<int>(p.x + 0.5f), static_cast<int>(p.y + 0.5f));
+        for (const engine::Vector2Int& cell : solution) {
+            AutoPlayer::Tap(contexts, cell);
+            for (int i = 0; i < 21; ++i) host.Step();  // each block lands before the next tap
+        }
+        for (int i = 0; i < 120 && !contexts.gameState->isQorSpread(); ++i) host.Step();
+    }
+
+    // Starts the largest level again and plays on until its board stands, untapped.
+    void Rebuild() {
+        auto& host = engine::FrameHost::Instance();
+        GameContext& game = *Contexts::sharedInstance().game;
+        const int starts = game.totalLevels().Value;
+        LevelService::StartLevel(level_);
+        for (int i = 0; i < 60 && game.totalLevels().Value == starts; ++i) host.Step();
+        host.StepFrames(3);  // the cell views link and place themselves
+    }
+
+    static bool Spreading() { return Contexts::sharedInstance().gameState->isQorSpread(); }
+    static int Flips() {
+        GameContext& game = *Contexts::sharedInstance().game;
+        return game.hasQorFlipCount() ? game.qorFlipCount().Value : 0;
+    }
+
+private:
+    bool Fail(const char* why) {
+        std::fprintf(stderr, "bench_play: %s\n", why);
+        return false;
+    }
+
+    // The shipped normal level with the most cells.
+    int LargestLevel() {
+        IQorConfig& config = *Contexts::sharedInstance().config->qor();
+        int best = 0;
+        for (std::size_t i = 0; i < config.LevelTextures().size(); ++i) {
+            const int count = static_cast<int>(LevelImage::ReadBoard(*config.LevelTextures()[i], config).cells.size());
+            if (count > cells_) {
+                cells_ = count;
+                best = static_cast<int>(i);
+            }
+        }
+        return best;
+    }
+
+    std::filesystem::path folder_;
+    int level_ = 0;
+    int cells_ = 0;
+};
+
+Game* g_game = nullptr;
+
+// For profiling the timed frames alone: under `perf record --control fifo:CTL,ACK -D -1`, with the two fifo
+// paths in CORVANE_PERF_CTL and CORVANE_PERF_ACK, the profiler records only while a timed frame runs.
+class PerfControl {
+public:
+    PerfControl() {
+        const char* ctl = std::getenv("CORVANE_PERF_CTL");
+        const char* ack = std::getenv("CORVANE_PERF_ACK");
+        if (ctl == nullptr || ack == nullptr) return;
+        ctl_ = std::fopen(ctl, "w");
+        ack_ = std::fopen(ack, "r");
+    }
+    ~PerfControl() {
+        if (ctl_ != nullptr) std::fclose(ctl_);
+        if (ack_ != nullptr) std::fclose(ack_);
+    }
+    void Enable() { Send("enable\n"); }
+    void Disable() { Send("disable\n"); }
+
+private:
+    void Send(const char* command) {
+        if (ctl_ == nullptr || ack_ == nullptr) return;
+        std::fputs(command, ctl_);
+        std::fflush(ctl_);
+        char reply[16];
+        if (std::fgets(reply, sizeof reply, ack_) == nullptr) ack_ = nullptr;
+    }
+    std::FILE* ctl_ = nullptr;
+    std::FILE* ack_ = nullptr;
+};
+
+PerfControl* g_perf = nullptr;
+
+// Times single frames of one kind: with a spreading step in them (`withStep`) or without. Whether the next
+// frame steps is known beforehand from the last step's time and the flip time; untimed frames run until the
+// next frame is of the asked kind, and a frame that turns out otherwise is not counted.
+void FrameDuringSpreading(benchmark::State& state, bool withStep) {
+    auto& host = engine::FrameHost::Instance();
+    long long allocations = 0;
+    long long frames = 0;
+    // Every timed frame, for the medians: the frames that end the round (the last step fills the board, the
+    // result signs and the end sweep start) apart from the others.
+    struct Sample {
+        double seconds;
+        long long allocations;
+    };
+    std::vector<Sample> going, ending;
+    going.reserve(1 << 20);
+    ending.reserve(1 << 16);
+    bool known = false;  // the last step's time is known
+    double lastStepAt = 0.0;
+    auto frame = [&](bool timed, double& seconds) {
+        const int flips = Game::Flips();
+        const long long before = g_allocations.load();
+        if (timed) g_perf->Enable();
+        const auto start = Clock::now();
+        host.Step(kFrame);
+        const auto end = Clock::now();
+        if (timed) g_perf->Disable();
+        const long long made = g_allocations.load() - before;
+        const bool stepped = Game::Flips() != flips;
+        if (stepped) {
+            known = true;
+            lastStepAt = engine::Time::time();
+        }
+        seconds = std::chrono::duration<double>(end - start).count();
+        return std::pair<bool, long long>(stepped, made);
+    };
+    for (auto _ : state) {
+        for (;;) {
+            if (!Game::Spreading()) {
+                g_game->EnsureSpreading();
+                known = false;
+            }
+            const double flipTime = FliptimeService::Instance().GetFlipTime();
+            const bool stepNext = known && engine::Time::time() + kFrame - lastStepAt > static_cast<double>(flipTime);
+            double seconds = 0.0;
+            if (!known || stepNext != withStep) {
+                frame(false, seconds);
+                continue;
+            }
+            const auto [stepped, made] = frame(true, seconds);
+            if (stepped != withStep) continue;
+            state.SetIterationTime(seconds);
+            allocations += made;
+            ++frames;
+            std::vector<Sample>& samples = Contexts::sharedInstance().game->isQorRoundFinished() ? ending : going;
+            if (samples.size() < samples.capacity()) samples.push_back({seconds, made});
+            break;
+        }
+    }
+    auto medians = [&](std::vector<Sample>& samples, const std::string& name) {
+        if (samples.empty()) return;
+        std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.seconds < b.seconds; });
+        state.counters[name + "_median_us"] = samples[samples.size() / 2].seconds * 1e6;
+        std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.allocations < b.allocations; });
+        state.counters[name + "_median_allocs"] = static_cast<double>(samples[samples.size() / 2].allocations);
+        state.counters[name + "_frames"] = static_cast<double>(samples.size());
+    };
+    medians(going, "frame");
+    medians(ending, "round_end");
+    state.counters["allocs/frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    state.counters["cells"] = g_game->cells();
+    state.counters["level"] = g_game->level() + 1;
+}
+
+void BM_FrameDuringSpreadWithoutStep(benchmark::State& state) { FrameDuringSpreading(state, false); }
+void BM_FrameDuringSpreadWithStep(benchmark::State& state) { FrameDuringSpreading(state, true); }
+BENCHMARK(BM_FrameDuringSpreadWithoutStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameDuringSpreadWithStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The star thresholds of the largest board: the simulation of its solution and the rounding.
+void BM_StarSimulation(benchmark::State& state) {
+    g_game->Rebuild();  // the largest board as built, before any tap
+    Contexts& contexts = Contexts::sharedInstance();
+    StarRequirementsSystem system(contexts);
+    const std::vector<float>& fractions = contexts.config->qor()->StarRequiredCoverage();
+    std::vector<int32_t> thresholds;
+    benchmark::DoNotOptimize(system.CalculatePotential());  // the simulation's structures grow once
+    const long long before = g_allocations.load();
+    for (auto _ : state) {
+        const float potential = system.CalculatePotential();
+        StarRequirementsSystem::Thresholds(potential, fractions, thresholds);
+        benchmark::DoNotOptimize(thresholds.data());
+    }
+    state.counters["allocs/run"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["cells"] = g_game->cells();
+}
+BENCHMARK(BM_StarSimulation)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    PerfControl perf;
+    g_perf = &perf;
+    Game game;
+    if (!game.Start()) return 1;
+    g_game = &game;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_game = nullptr;
+    game.Stop();
+    return 0;
+}

@@ -1,0 +1,307 @@
+#include "puzzle/autoplay/AutoPlayer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/Console.hpp"
+#include "engine/Time.hpp"
+#include "engine/input/PointerInput.hpp"
+#include "engine/world/Camera.hpp"
+#include "engine/world/Sprite.hpp"
+#include "level/ILevelProvider.hpp"
+#include "level/LevelMetaData.hpp"
+#include "level/LevelService.hpp"
+#include "model/Contexts.hpp"
+#include "model/app/AppContext.hpp"
+#include "model/config/ConfigContext.hpp"
+#include "model/game/GameContext.hpp"
+#include "model/game/GameEntity.hpp"
+#include "model/game/GameMatcher.hpp"
+#include "model/gamestate/GameStateContext.hpp"
+#include "puzzle/ScriptableQorConfig.hpp"
+#include "puzzle/autoplay/BoardText.hpp"
+#include "puzzle/standins/QorViews.hpp"
+#include "ui/modal/ModalService.hpp"
+
+namespace corvane {
+
+namespace {
+
+// A round that is not spreading and has moves left after the last tap has nothing more coming.
+constexpr double UnfinishedAfterSeconds = 1.0;
+// Spent moves should start the spreading 0.3 s after the last tap; this long without it means it never will.
+constexpr double NoSpreadAfterSeconds = 3.0;
+// Spreading steps in a row that claim nothing while empty cells remain.
+constexpr int StuckAfterSteps = 3;
+
+float DurationOf(GameContext& game) {
+    if (!game.hasCurrentLevelMetaData() || !game.currentLevelMetaData().Data) return 0.0f;
+    return game.currentLevelMetaData().Data->Duration;
+}
+
+int RoundHalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(Options options) : _options(std::move(options)) {}
+
+void AutoPlayer::ContinueThroughLevelService(const LevelResult& result) {
+    if (result.won()) {
+        LevelService::StartNextLevel();
+    } else {
+        LevelService::StartCurrentLevel();
+    }
+}
+
+void AutoPlayer::StartBonusLevel(int bonusIndex) {
+    Contexts& contexts = Contexts::sharedInstance();
+    GameContext& game = *contexts.game;
+    game.ReplaceQorLevelType(std::string(LevelService::BonusType));
+    game.ReplaceStartLevel(bonusIndex);
+    game.ReplaceQorBonusLevelIndex(bonusIndex);
+    contexts.gameState->isStartRound(true);
+}
+
+bool AutoPlayer::Tap(Contexts& contexts, engine::Vector2Int cell) {
+    GameContext& game = *contexts.game;
+    if (!game.hasCamera() || game.camera().Value == nullptr) return false;
+    const engine::Vector3 screen =
+        game.camera().Value->WorldToScreenPoint(engine::Vector3(static_cast<float>(cell.x), static_cast<float>(cell.y), 0.0f));
+    const engine::Vector2 at(screen.x, screen.y);
+    engine::PointerInput::InjectDown(at);
+    engine::PointerInput::InjectUp(at);
+    return true;
+}
+
+void AutoPlayer::Update() {
+    if (_options.maxLevels == 0) _state = State::Done;
+    Contexts& contexts = Contexts::sharedInstance();
+    switch (_state) {
+    case State::Starting:
+        Starting(contexts);
+        break;
+    case State::WaitBoard:
+        WaitBoard(contexts);
+        break;
+    case State::Tapping:
+        Tapping(contexts);
+        break;
+    case State::WaitResult:
+        WaitResult(contexts);
+        break;
+    case State::Continue:
+        // One frame after the result, so that the level systems have handled the level's end before the next
+        // request cleans it up.
+        if (_options.maxLevels >= 0 && static_cast<int>(_results.size()) >= _options.maxLevels) {
+            _state = State::Done;
+            break;
+        }
+        if (_options.continueWith) {
+            _options.continueWith(_results.back());
+        } else {
+            ContinueThroughLevelService(_results.back());
+        }
+        _state = State::WaitBoard;
+        break;
+    case State::Done:
+        break;
+    }
+}
+
+void AutoPlayer::Starting(Contexts& contexts) {
+    GameContext& game = *contexts.game;
+    if (contexts.app->activeGameEntity() == nullptr || !game.hasLevelProvider() || !contexts.config->hasQorConfig() ||
+        !game.hasTotalLevels() || !game.hasCurrentLevel())
+        return;
+    if (_options.level) {
+        // The given image becomes the only level; the board the game opened with is replaced at once.
+        auto* config = dynamic_cast<ScriptableQorConfig*>(contexts.config->qor());
+        if (config == nullptr) throw std::logic_error("AutoPlayer: the puzzle configuration cannot take a level image");
+        config->SetLevelTextures({_options.level});
+        game.levelProvider().Value->Initialize();
+        _boardStart = game.totalLevels().Value;
+        LevelService::StartLevel(0);
+    }
+    _state = State::WaitBoard;
+}
+
+bool AutoPlayer::PressPlayOnMenu(Contexts& contexts) {
+    if (ModalService::Instance == nullptr) return false;
+    GameEntity* menu = ModalService::Instance->GetScreenEntity<QorMainMenuView>();
+    if (menu == nullptr) return false;
+    if (!contexts.gameState->isStartRound()) {
+        if (auto* view = dynamic_cast<QorMainMenuView*>(menu->view().Value)) view->Play();
+    }
+    return true;
+}
+
+bool AutoPlayer::BoardReady(Contexts& contexts) {
+    GameContext& game = *contexts.game;
+    if (!game.hasCurrentLevel() || !game.hasQorPlayerMoves() || !game.hasCamera() || game.camera().Value == nullptr)
+        return false;
+    const auto& cells = game.GetGroup(GameMatcher::QorGridCell()).GetEntities();
+    if (cells.empty()) return false;
+    for (GameEntity* cell : cells)
+        if (!cell->hasView()) return false;
+    return true;
+}
+
+void AutoPlayer::WaitBoard(Contexts& contexts) {
+    GameContext& game = *contexts.game;
+    if (!game.hasTotalLevels()) return;
+    if (game.totalLevels().Value != _boardStart) {
+        // A level start was served: the attempt's play time counts from here.
+        _boardStart = game.totalLevels().Value;
+        _boardSeen = true;
+        _readyFrames = 0;
+        _durationAtStart = DurationOf(game);
+    }
+    if (!_boardSeen) return;
+    // Play starts from the main menu; nothing is tapped while a screen covers the board.
+    if (PressPlayOnMenu(contexts) || contexts.gameState->isPause() ||
+        (ModalService::Instance != nullptr && ModalService::Instance->HasAnyModalUi())) {
+        _readyFrames = 0;
+        return;
+    }
+    if (!BoardReady(contexts)) {
+        _readyFrames = 0;
+        return;
+    }
+    // The views place themselves when they link; one more frame and every cell stands where it is drawn.
+    if (++_readyFrames < 2) return;
+    _readyFrames = 0;
+    _boardSeen = false;
+
+    _current = LevelResult{};
+    _current.type = game.hasQorLevelType() ? game.qorLevelType().Value : std::string(LevelService::NormalType);
+    _current.contentLevel = game.currentLevel().Value;
+    if (_current.type == LevelService::BonusType) {
+        _current.level = (game.hasQorBonusLevelIndex() ? game.qorBonusLevelIndex().Value : _current.contentLevel) + 1;
+    } else {
+        _current.level = (game.hasCurrentLevelMetaData() ? game.currentLevelMetaData().Level : _current.contentLevel) + 1;
+    }
+    PlanTaps(contexts);
+    _nextTap = 0;
+    _tapsMade = 0;
+    _checkLastTap = false;
+    _state = State::Tapping;
+}
+
+void AutoPlayer::PlanTaps(Contexts& contexts) {
+    GameContext& game = *contexts.game;
+    _plan.clear();
+    if (_options.taps) {
+        _plan = *_options.taps;
+        return;
+    }
+    if (game.hasQorTutorialDrag()) {
+        for (const engine::Vector2& p : game.qorTutorialDrag().Value)
+            _plan.emplace_back(RoundHalfEven(p.x), RoundHalfEven(p.y));
+    }
+    std::vector<engine::Vector2Int> empty;
+    for (GameEntity* cell : game.GetGroup(GameMatcher::QorGridCell()).GetEntities())
+        if (!cell->hasQorOccupation()) empty.push_back(cell->qorGridCell().Value);
+    std::sort(empty.begin(), empty.end(), [](engine::Vector2Int a, engine::Vector2Int b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    for (const engine::Vector2Int& p : empty)
+        if (std::find(_plan.begin(), _plan.end(), p) == _plan.end()) _plan.push_back(p);
+}
+
+void AutoPlayer::Tapping(Contexts& contexts) {
+    GameContext& game = *contexts.game;
+    const int moves = game.hasQorPlayerMoves() ? game.qorPlayerMoves().Value : 0;
+    if (_checkLastTap) {
+        _checkLastTap = false;
+        GameEntity* cell = game.GetEntityWithQorGridCell(_lastTap);
+        if (moves == _movesBeforeTap && moves > 0 && cell != nullptr && !cell->hasQorOccupation())
+            engine::Console::LogWarning(std::string("AutoPlayer: the tap at ") + std::to_string(_lastTap.x) + "," +
+                                        std::to_string(_lastTap.y) + " did not reach its cell");
+    }
+    // Strategy taps skip cells that are no longer empty; given taps are all made, as a person would make them.
+    while (!_options.taps && _nextTap < _plan.size() && moves > 0) {
+        GameEntity* cell = game.GetEntityWithQorGridCell(_plan[_nextTap]);
+        if (cell != nullptr && !cell->hasQorOccupation()) break;
+        ++_nextTap;
+    }
+    if (_nextTap >= _plan.size() || (moves <= 0 && !_options.taps)) {
+        _state = State::WaitResult;
+        _idleSince = engine::Time::time();
+        _progressFlips = game.hasQorFlipCount() ? game.qorFlipCount().Value : 0;
+        _emptyAtProgress = -1;
+        return;
+    }
+    const double now = engine::Time::time();
+    if (_tapsMade > 0 && now - _lastTapAt < _options.tapInterval) return;
+    if (!Tap(contexts, _plan[_nextTap])) return;
+    _lastTap = _plan[_nextTap++];
+    _movesBeforeTap = moves;
+    _lastTapAt = now;
+    ++_tapsMade;
+    _checkLastTap = true;
+}
+
+int AutoPlayer::EmptyCells(Contexts& contexts) {
+    int empty = 0;
+    for (GameEntity* cell : contexts.game->GetGroup(GameMatcher::QorGridCell()).GetEntities())
+        if (!cell->hasQorOccupation()) ++empty;
+    return empty;
+}
+
+void AutoPlayer::WaitResult(Contexts& contexts) {
+    GameContext& game = *contexts.game;
+    if (game.isLevelComplete() || game.isLevelFailed()) {
+        Report(contexts, game.isLevelComplete() ? "won" : "lost");
+        return;
+    }
+    if (game.isQorRoundFinished()) return;  // the result follows the sweep over the board
+    const double now = engine::Time::time();
+    if (contexts.gameState->isQorSpread()) {
+        _idleSince = now;
+        const int flips = game.hasQorFlipCount() ? game.qorFlipCount().Value : 0;
+        if (flips == _progressFlips && _emptyAtProgress >= 0) return;
+        const int empty = EmptyCells(contexts);
+        if (empty != _emptyAtProgress) {
+            _emptyAtProgress = empty;
+            _progressFlips = flips;
+        } else if (empty > 0 && flips - _progressFlips >= StuckAfterSteps) {
+            Report(contexts, "stuck");
+        }
+        return;
+    }
+    const int moves = game.hasQorPlayerMoves() ? game.qorPlayerMoves().Value : 0;
+    if (moves > 0 && now - _idleSince > UnfinishedAfterSeconds) {
+        Report(contexts, "unfinished");
+    } else if (moves <= 0 && now - _idleSince > NoSpreadAfterSeconds) {
+        Report(contexts, "stuck");
+    }
+}
+
+void AutoPlayer::Report(Contexts& contexts, const std::string& outcome) {
+    GameContext& game = *contexts.game;
+    LevelResult result = _current;
+    result.result = outcome;
+    result.taps = _tapsMade;
+    result.seconds = DurationOf(game) - _durationAtStart;
+    if (GameEntity* sign = game.GetEntityWithQorFinishSign(0)) result.share = sign->qorFinishSign().percent;
+    for (GameEntity* sign : game.GetGroup(GameMatcher::QorFinishSign()).GetEntities())
+        if (sign->qorFinishSign().winner) result.winner = sign->qorFinishSign().Player;
+    if (result.finished() && game.hasQorRequiredCoverageForStars()) {
+        const int coverage = RoundHalfEven(result.share * 100.0f);
+        for (const int required : game.qorRequiredCoverageForStars().Value)
+            if (required <= coverage) ++result.stars;
+    }
+    result.board = BoardText::Format(game);
+    _results.push_back(std::move(result));
+    if (_options.onResult) _options.onResult(_results.back());
+    if (_results.back().finished()) {
+        _state = State::Continue;
+    } else {
+        _failed = true;
+        _state = State::Done;
+    }
+}
+
+}  // namespace corvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace corvane {
+
+class GameContext;
+class GameEntity;
+
+// The board on screen as text, for the command line and for comparing a played board with the level tools:
+// one line per row, the top row first, one character per board position from column 0 to the rightmost cell:
+// '.' a hole, '_' an empty cell, '0' the player, '1' to '9' the enemy colours ('#' beyond 9).
+class BoardText {
+public:
+    static std::string Format(GameContext& game);
+    // The character of one position: the cell entity there, or null for a hole.
+    static char CellChar(const GameEntity* cell);
+};
+
+}  // namespace corvane

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.hpp"
+
+namespace engine {
+class Sprite;
+}
+
+namespace corvane {
+
+class IQorConfig;
+
+// Decides whether an image that is not one of the shipped levels can be played as a normal level with the
+// shipped configuration, before any of it reaches the game. An image is refused, with one sentence naming
+// the pixel or the rule, when:
+// - it cannot be read, or has no board row under its move row, or is larger than MaxSide on a side;
+// - a pixel has a colour the configuration does not know (known are the enemy, player and empty colours by
+//   the board's own colour match, opaque black and fully transparent pixels, which both stand for holes and,
+//   in the move row, for no move);
+// - it has no board cell, none in its first column or first row, or a move budget of 0 (the game's own
+//   image rules);
+// - it has no more empty cells than moves, so that the last block would fill the board;
+// - a group of connected cells holds empty cells but no enemy cell and no cell that will be tapped, so the
+//   spreading could never fill it.
+class PlayableLevelImage {
+public:
+    static constexpr int MaxSide = 64;
+
+    // The image as a sprite over the whole picture; std::runtime_error naming the file when it cannot be read.
+    static std::shared_ptr<engine::Sprite> Load(const std::string& path);
+
+    // The problem of the image as a board, or an empty text when it is playable. `taps` are the positions the
+    // player will tap; when null, the image's solution cells (those the automatic player taps first).
+    static std::string Problem(const engine::Sprite& image, const IQorConfig& config,
+                               const std::vector<engine::Vector2Int>* taps = nullptr);
+
+    // The first tap that is not on a board cell of the image, as a sentence, or an empty text.
+    static std::string TapProblem(const engine::Sprite& image, const IQorConfig& config,
+                                  const std::vector<engine::Vector2Int>& taps);
+};
+
+}  // namespace corvane
