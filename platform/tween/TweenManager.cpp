@@ -109,12 +109,15 @@ void TweenManager::Reset() {
     busy_ = 0;
     silent_ = 0;
     dirty_ = false;
+    stale_ = 0;
     random_.seed(12345u);
 }
 
 TweenCore& TweenManager::Create(Kind kind) {
     EnsureHooked();
-    if (busy_ == 0 && dirty_)
+    // Compacting here lets the cores of killed tweens serve again within the frame; doing it only once the
+    // stale entries are a good part of the list keeps many creations in one frame linear.
+    if (busy_ == 0 && dirty_ && stale_ * 2 >= active_.size())
         Compact();
     TweenCore* core;
     if (!free_.empty()) {
@@ -628,6 +631,7 @@ void TweenManager::Insert(TweenCore& sequence, float at, TweenCore& child) {
     sequence.items.push_back({&child, at, 0.0f, false});
     sequence.lastItemStart = at;
     dirty_ = true; // the child leaves the top-level list
+    ++stale_;
     LoopDuration(sequence);
 }
 
@@ -693,6 +697,7 @@ void TweenManager::MarkKilled(TweenCore& c) {
         if (!item.core->killed)
             MarkKilled(*item.core);
     dirty_ = true;
+    ++stale_;
 }
 
 void TweenManager::Release(TweenCore& c) {
@@ -719,6 +724,7 @@ void TweenManager::Release(TweenCore& c) {
 
 void TweenManager::Compact() {
     dirty_ = false;
+    stale_ = 0;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < active_.size(); ++i) {
         TweenCore* core = active_[i];

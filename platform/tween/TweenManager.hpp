@@ -97,6 +97,8 @@ private:
     int busy_ = 0;
     int silent_ = 0;
     bool dirty_ = false;
+    // Entries of the top-level list that a compaction would drop (killed or moved into a sequence).
+    std::size_t stale_ = 0;
     bool hooked_ = false;
     std::size_t hookId_ = 0;
     std::minstd_rand random_{12345u};

@@ -151,6 +151,23 @@ TEST_F(CheckCompleteTest, AFullBoardIsJudgedWhenTheSpreadingStarts) {
     EXPECT_TRUE(Complete());
 }
 
+TEST_F(CheckCompleteTest, ALateLandingAfterTheJudgedRoundEndsTheSpreadingAgain) {
+    // Quick taps: the last one filled the board, and the landing of an earlier block started the spreading,
+    // which judged the round. The last block landing afterwards sets the spreading phase once more.
+    Build({"001"});
+    contexts->gameState->isQorSpread(true);
+    Frame();
+    ASSERT_TRUE(contexts->game->isQorRoundFinished());
+    const std::vector<GameEntity*> signs = contexts->game->GetGroup(GameMatcher::QorFinishSign()).GetEntities();
+    contexts->gameState->isQorSpread(true);
+    Frame();
+    EXPECT_FALSE(contexts->gameState->isQorSpread());
+    // The round's signs stay: it is not judged a second time.
+    EXPECT_EQ(contexts->game->GetGroup(GameMatcher::QorFinishSign()).GetEntities(), signs);
+    EXPECT_TRUE(Complete());
+    EXPECT_FALSE(Failed());
+}
+
 TEST_F(CheckCompleteTest, TheResultWaitsATenthOfASecondPerRowOnUnscaledTime) {
     // Rows 0 to 7: 0.7 s. Scaled time runs at a quarter and must not matter.
     Build({"0", "0", "0", "0", "1", "1", "1", "0"});

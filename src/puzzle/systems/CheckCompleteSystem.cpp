@@ -86,6 +86,12 @@ void CheckCompleteSystem::Check() {
     // Blocks placed by taps never end a level: only the spreading phase does.
     if (!state.isQorSpread()) return;
     corvane::GameContext& game = *_contexts.game;
+    // A round is judged once. A block still landing after the last tap filled the board starts the
+    // spreading phase again; the round is over, so the phase ends at once instead.
+    if (game.isQorRoundFinished()) {
+        state.isQorSpread(false);
+        return;
+    }
 
     const int occupants = static_cast<int>(_contexts.config->qor()->OccupationColors().size());
     _counts.assign(static_cast<std::size_t>(occupants), 0);

@@ -264,13 +264,13 @@ void CellView::OnQorAnyRoundFinished(corvane::GameEntity& /*entity*/) {
     if (_challenge) return;
     _spawnSequence.Kill(true);
     if (!_block) return;
-    const engine::Color c = baseColor();
+    _scanColor = baseColor();
     _scanSequence.Kill(false);
     _scanSequence = tween::Tweens::NewSequence();
     _scanSequence.AppendInterval(static_cast<float>(_cell.y) * 0.1f);
-    _scanSequence.Append(tween::Tweens::Virtual(0.0f, 1.0f, 0.2f, [this, c](float v) { SetBaseColor(TowardWhite(c, v)); }));
+    _scanSequence.Append(tween::Tweens::Virtual(0.0f, 1.0f, 0.2f, [this](float v) { SetBaseColor(TowardWhite(_scanColor, v)); }));
     _scanSequence.AppendCallback([this] { RequestImpact(static_cast<int>(corvane::ImpactFeedback::Light)); });
-    _scanSequence.Append(tween::Tweens::Virtual(0.0f, 1.0f, 0.2f, [this, c](float v) { SetBaseColor(FromWhite(c, v)); }));
+    _scanSequence.Append(tween::Tweens::Virtual(0.0f, 1.0f, 0.2f, [this](float v) { SetBaseColor(FromWhite(_scanColor, v)); }));
 }
 
 void CellView::OnAnyLevelComplete(corvane::GameEntity& /*entity*/) {
@@ -278,14 +278,14 @@ void CellView::OnAnyLevelComplete(corvane::GameEntity& /*entity*/) {
     _waveSequence.Kill(true);
     const auto& colors = contexts()->config->qor()->OccupationColors();
     if (_occupant < 0 || static_cast<std::size_t>(_occupant) >= colors.size()) return;
-    const engine::Color c = colors[static_cast<std::size_t>(_occupant)];
+    _scanColor = colors[static_cast<std::size_t>(_occupant)];
     engine::Transform& own = transform();
     _scanSequence.Kill(false);
     _scanSequence = tween::Tweens::NewSequence();
     _scanSequence.Append(tween::DOScaleZ(own, 3.0f, 0.2f).SetEase(tween::Ease::OutQuad));
-    _scanSequence.Join(tween::Tweens::Virtual(0.0f, 0.8f, 0.2f, [this, c](float v) { SetBaseColor(TowardWhite(c, v)); }));
+    _scanSequence.Join(tween::Tweens::Virtual(0.0f, 0.8f, 0.2f, [this](float v) { SetBaseColor(TowardWhite(_scanColor, v)); }));
     _scanSequence.Append(tween::DOScaleZ(own, 1.0f, 0.2f).SetEase(tween::Ease::InQuad));
-    _scanSequence.Join(tween::Tweens::Virtual(0.2f, 1.0f, 0.2f, [this, c](float v) { SetBaseColor(FromWhite(c, v)); }));
+    _scanSequence.Join(tween::Tweens::Virtual(0.2f, 1.0f, 0.2f, [this](float v) { SetBaseColor(FromWhite(_scanColor, v)); }));
     _scanSequence.SetDelay(static_cast<float>(_cell.y) / 20.0f + 1.5f);
 }
 

@@ -119,6 +119,9 @@ private:
     // The entity the listeners were registered on, so they can be taken off if the object goes first.
     ecs::EntityHandle<corvane::GameEntity> _listenedEntity;
     int _occupant = 0;
+    // The colour the end-of-level flash starts from and returns to (kept here so the flash's updates capture
+    // only the view).
+    engine::Color _scanColor;
     engine::Vector2Int _cell;
     bool _challenge = false;
 };
