@@ -25,6 +25,7 @@
 #include "model/game/GameMatcher.hpp"
 #include "model/gamestate/GameStateContext.hpp"
 #include "puzzle/ScriptableQorConfig.hpp"
+#include "puzzle/autoplay/BoardText.hpp"
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
 
 namespace corvane::board_test {
@@ -106,18 +107,7 @@ protected:
     // Cells of the board now in the position index, as text rows top first: '.' none, '_' empty, digits the
     // occupant.
     std::vector<std::string> Board(int width, int height) const {
-        std::vector<std::string> rows;
-        for (int y = height - 1; y >= 0; --y) {
-            std::string row;
-            for (int x = 0; x < width; ++x) {
-                GameEntity* cell = contexts->game->GetEntityWithQorGridCell({x, y});
-                if (cell == nullptr) row += '.';
-                else if (!cell->hasQorOccupation()) row += '_';
-                else row += static_cast<char>('0' + cell->qorOccupation().Value);
-            }
-            rows.push_back(row);
-        }
-        return rows;
+        return BoardText::Rows(*contexts->game, width, height);
     }
 
     int LiveCells() const { return contexts->game->GetGroup(GameMatcher::QorGridCell()).count(); }

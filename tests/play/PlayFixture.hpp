@@ -30,6 +30,7 @@
 #include "model/game/GameMatcher.hpp"
 #include "model/gamestate/GameStateContext.hpp"
 #include "puzzle/ScriptableQorConfig.hpp"
+#include "puzzle/autoplay/BoardText.hpp"
 #include "puzzle/provider/BoardDelayedCalls.hpp"
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
 #include "services/random/RandomService.hpp"
@@ -183,18 +184,7 @@ protected:
 
     // The board now, as text rows top first: '.' no cell, '_' empty, a digit the occupant.
     std::vector<std::string> Board(int width, int height) const {
-        std::vector<std::string> rows;
-        for (int y = height - 1; y >= 0; --y) {
-            std::string row;
-            for (int x = 0; x < width; ++x) {
-                GameEntity* cell = contexts->game->GetEntityWithQorGridCell({x, y});
-                if (cell == nullptr) row += '.';
-                else if (!cell->hasQorOccupation()) row += '_';
-                else row += static_cast<char>('0' + cell->qorOccupation().Value);
-            }
-            rows.push_back(row);
-        }
-        return rows;
+        return BoardText::Rows(*contexts->game, width, height);
     }
 
     // One frame of `seconds` of real time: the clock, the systems, then tweens and delayed calls.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/SystemsRunner.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -106,16 +108,7 @@ public:
     engine::Mesh* DefaultMesh() const override { return defaultMesh; }
 };
 
-// Runs the fixture's systems once per frame, where the app's entry object runs them.
-class SystemsRunner : public engine::Cloneable<SystemsRunner, engine::Behaviour> {
-public:
-    std::function<void()> step;
-
-protected:
-    void Update() override {
-        if (step) step();
-    }
-};
+using test::SystemsRunner;
 
 // A clean engine and contexts, the game's own cell prefab from the addressable catalog, the board camera
 // with its physics raycaster, an event system, the default block skin, and the systems a board needs in

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/SystemsRunner.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -70,16 +72,7 @@ public:
     engine::AudioClip* FinishSound() const override { return finish.get(); }
 };
 
-// Runs the fixture's systems once per frame, as the app's entry object does.
-class SystemsRunner : public engine::Cloneable<SystemsRunner, engine::Behaviour> {
-public:
-    std::function<void()> step;
-
-protected:
-    void Update() override {
-        if (step) step();
-    }
-};
+using test::SystemsRunner;
 
 // A fresh engine and contexts per test, the game's HUD prefabs behind their catalog entries, and the systems
 // that make views from asset references and deliver the events, run once per frame on a stepped clock.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/SystemsRunner.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -104,16 +106,7 @@ private:
 
 class OtherModalView : public engine::Cloneable<OtherModalView, ModalStavoView> {};
 
-// Runs the fixture's systems once per frame, as the app's entry object does.
-class SystemsRunner : public engine::Cloneable<SystemsRunner, engine::Behaviour> {
-public:
-    std::function<void()> step;
-
-protected:
-    void Update() override {
-        if (step) step();
-    }
-};
+using test::SystemsRunner;
 
 // Records the analytics events the tracking hub sends.
 class RecordingFirebase : public IFirebaseAnalyticsProxy {

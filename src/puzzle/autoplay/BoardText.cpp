@@ -1,6 +1,7 @@
 #include "puzzle/autoplay/BoardText.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/game/GameContext.hpp"
 #include "model/game/GameEntity.hpp"
@@ -28,11 +29,23 @@ std::string BoardText::Format(GameContext& game) {
     std::string text;
     if (maxX < 0) return text;
     text.reserve(static_cast<std::size_t>((maxX + 2) * (maxY + 1)));
-    for (int y = maxY; y >= 0; --y) {
-        for (int x = 0; x <= maxX; ++x) text += CellChar(game.GetEntityWithQorGridCell({x, y}));
+    for (const std::string& row : Rows(game, maxX + 1, maxY + 1)) {
+        text += row;
         text += '\n';
     }
     return text;
+}
+
+std::vector<std::string> BoardText::Rows(GameContext& game, int width, int height) {
+    std::vector<std::string> rows;
+    rows.reserve(static_cast<std::size_t>(std::max(height, 0)));
+    for (int y = height - 1; y >= 0; --y) {
+        std::string row;
+        row.reserve(static_cast<std::size_t>(std::max(width, 0)));
+        for (int x = 0; x < width; ++x) row += CellChar(game.GetEntityWithQorGridCell({x, y}));
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 }  // namespace corvane

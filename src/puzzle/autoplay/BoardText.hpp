@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace corvane {
 
@@ -13,6 +14,8 @@ class GameEntity;
 class BoardText {
 public:
     static std::string Format(GameContext& game);
+    // The rows of the positions from (0, 0) to (width - 1, height - 1), the top row first.
+    static std::vector<std::string> Rows(GameContext& game, int width, int height);
     // The character of one position: the cell entity there, or null for a hole.
     static char CellChar(const GameEntity* cell);
 };
