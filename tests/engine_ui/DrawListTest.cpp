@@ -7,6 +7,8 @@
 #include "UiFixture.hpp"
 #include "engine/FrameHost.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/ScreenCapture.hpp"
+#include "engine/world/Texture2D.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -143,6 +145,14 @@ TEST_F(DrawListTest, ASmallSceneInPaintingOrder) {
     EXPECT_EQ(pixel(5, 5)[1], 102);
     EXPECT_EQ(pixel(5, 5)[2], 153);
     EXPECT_EQ(pixel(540, 1100)[0], 255); // inside the white popup (810..1110)
+
+    // The same frame as an engine texture: bottom row first, opaque.
+    std::shared_ptr<Texture2D> shot = ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->width(), 1080);
+    ASSERT_EQ(shot->height(), 1920);
+    EXPECT_EQ(shot->GetPixel32(5, 5), Color32(51, 102, 153, 255));
+    EXPECT_EQ(shot->GetPixel32(540, 1100).r, 255);
 
     // Steady frames reuse the list: the same scene gives the same commands.
     FrameHost::Instance().Step();

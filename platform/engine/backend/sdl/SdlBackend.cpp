@@ -22,6 +22,7 @@
 #include "engine/input/PointerInput.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/ScreenCapture.hpp"
 #include "engine/ui/TextAnchor.hpp"
 #include "engine/world/Mesh.hpp"
 #include "engine/world/Texture2D.hpp"
@@ -636,19 +637,10 @@ bool SdlBackend::WriteScreenshot(const std::string& path) {
     int w = 0, h = 0;
     if (!Capture(captureScratch_, w, h))
         return false;
-    // The engine's textures keep the bottom row first.
-    Texture2D image(w, h);
-    std::vector<Color32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (int y = 0; y < h; ++y) {
-        const std::uint8_t* row = &captureScratch_[static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) * 4];
-        for (int x = 0; x < w; ++x) {
-            const std::uint8_t* p = row + static_cast<std::size_t>(x) * 4;
-            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
-                Color32(p[0], p[1], p[2], 255);
-        }
-    }
-    image.SetPixels32(pixels);
-    std::vector<std::uint8_t> png = image.EncodeToPNG();
+    std::shared_ptr<Texture2D> image = ScreenCapture::FromTopRowFirst(captureScratch_, w, h);
+    if (!image)
+        return false;
+    std::vector<std::uint8_t> png = image->EncodeToPNG();
     if (png.empty()) {
         Console::LogWarning("The screenshot could not be encoded");
         return false;
