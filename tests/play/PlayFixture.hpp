@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TextImage.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -60,21 +62,7 @@ public:
 // A sprite drawn from text rows, the TOP row first: '.' black (a hole, or no move in the top row), 'P' the
 // player's colour (a solution cell, or one move in the top row), 'E' empty, '1'..'3' the enemy colours 0..2.
 inline std::shared_ptr<engine::Sprite> Image(const std::vector<std::string>& rowsTopFirst, std::string name = "test") {
-    const int height = static_cast<int>(rowsTopFirst.size());
-    const int width = height > 0 ? static_cast<int>(rowsTopFirst[0].size()) : 0;
-    auto texture = std::make_shared<engine::Texture2D>(width, height);
-    const std::map<char, engine::Color32> colors = {
-        {'.', engine::Color32(0, 0, 0, 255)},       {'P', engine::Color32(0, 255, 0, 255)},
-        {'E', engine::Color32(255, 255, 255, 255)}, {'1', engine::Color32(255, 0, 0, 255)},
-        {'2', engine::Color32(0, 0, 255, 255)},     {'3', engine::Color32(255, 255, 0, 255)},
-    };
-    for (int row = 0; row < height; ++row)
-        for (int x = 0; x < width; ++x)
-            texture->SetPixel32(x, height - 1 - row,
-                                colors.at(rowsTopFirst[static_cast<std::size_t>(row)][static_cast<std::size_t>(x)]));
-    auto sprite = engine::Sprite::Create(texture);
-    sprite->SetName(name);
-    return sprite;
+    return test::TextImage(rowsTopFirst, test::LevelPalette(), std::move(name));
 }
 
 // Rules of the board on screen driven frame by frame: the contexts, a configuration in code (player, three

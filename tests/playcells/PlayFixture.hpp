@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TextImage.hpp"
+
 #include "common/SystemsRunner.hpp"
 
 #include <gtest/gtest.h>
@@ -65,19 +67,7 @@ inline const engine::Color BlueBlock(0.2f, 0.3f, 0.9f);
 // A level image from rows, top row (the moves row) first: 'P' player (a move in the top row, an empty cell
 // with a solution mark below it), 'E' empty, '1' red, '2' blue, '.' black (a hole).
 inline std::shared_ptr<engine::Sprite> Image(const std::vector<std::string>& rowsTopFirst) {
-    const int height = static_cast<int>(rowsTopFirst.size());
-    const int width = static_cast<int>(rowsTopFirst[0].size());
-    auto texture = std::make_shared<engine::Texture2D>(width, height);
-    const std::map<char, engine::Color32> colors = {
-        {'.', engine::Color32(0, 0, 0, 255)},     {'P', engine::Color32(0, 255, 0, 255)},
-        {'E', engine::Color32(255, 255, 255, 255)}, {'1', engine::Color32(255, 0, 0, 255)},
-        {'2', engine::Color32(0, 0, 255, 255)},
-    };
-    for (int row = 0; row < height; ++row)
-        for (int x = 0; x < width; ++x)
-            texture->SetPixel32(x, height - 1 - row,
-                                colors.at(rowsTopFirst[static_cast<std::size_t>(row)][static_cast<std::size_t>(x)]));
-    return engine::Sprite::Create(texture);
+    return test::TextImage(rowsTopFirst, test::LevelPalette());
 }
 
 // The configuration the tests play with: the lists and colours of a data asset built in code, and the

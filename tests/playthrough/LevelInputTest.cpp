@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/TextImage.hpp"
+
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -31,17 +33,11 @@ std::shared_ptr<ScriptableQorConfig> Config() {
 // Text rows, top row first: '.' transparent, 'k' opaque black, 'P' player, '_' empty, '1' '2' enemies,
 // 'x' a grey the configuration does not know.
 std::shared_ptr<engine::Sprite> Image(const std::vector<std::string>& rowsTopFirst) {
-    const std::map<char, engine::Color32> colours = {{'.', {0, 0, 0, 0}},       {'k', {0, 0, 0, 255}},
-                                                     {'P', {0, 255, 0, 255}},   {'_', {255, 255, 255, 255}},
-                                                     {'1', {255, 0, 0, 255}},   {'2', {0, 0, 255, 255}},
-                                                     {'x', {128, 128, 128, 255}}};
-    const int height = static_cast<int>(rowsTopFirst.size());
-    const int width = static_cast<int>(rowsTopFirst[0].size());
-    auto texture = std::make_shared<engine::Texture2D>(width, height);
-    for (int row = 0; row < height; ++row)
-        for (int x = 0; x < width; ++x)
-            texture->SetPixel32(x, height - 1 - row, colours.at(rowsTopFirst[static_cast<std::size_t>(row)][static_cast<std::size_t>(x)]));
-    return engine::Sprite::Create(texture);
+    static const std::map<char, engine::Color32> colours = {{'.', {0, 0, 0, 0}},       {'k', {0, 0, 0, 255}},
+                                                            {'P', {0, 255, 0, 255}},   {'_', {255, 255, 255, 255}},
+                                                            {'1', {255, 0, 0, 255}},   {'2', {0, 0, 255, 255}},
+                                                            {'x', {128, 128, 128, 255}}};
+    return test::TextImage(rowsTopFirst, colours);
 }
 
 TEST(TapListTest, ReadsTapsAndNamesTheWordAtFault) {
