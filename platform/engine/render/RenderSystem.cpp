@@ -102,11 +102,20 @@ bool emitRenderer(const Renderer& r, const WorldFrame& frame, const CameraProjec
         // The screen box of the mesh's bounds: the backend draws the mesh itself from its transform.
         Bounds b = f->sharedMesh()->bounds();
         Vector3 mn = b.min(), mx = b.max();
+        // Local to camera space is one affine map: its columns (the local axes, scaled) and the origin are
+        // placed once, so each corner of the box is a sum of them.
+        const Vector3 origin = cam.ToCameraSpace(frame.Apply(mn));
+        const Vector3 axisX = cam.inverseRotation * (frame.rotation * Vector3(frame.scale.x * (mx.x - mn.x), 0, 0));
+        const Vector3 axisY = cam.inverseRotation * (frame.rotation * Vector3(0, frame.scale.y * (mx.y - mn.y), 0));
+        const Vector3 axisZ = cam.inverseRotation * (frame.rotation * Vector3(0, 0, frame.scale.z * (mx.z - mn.z)));
         Vector2 smin{0, 0}, smax{0, 0};
         float nearest = 0, farthest = 0;
         for (int i = 0; i < 8; ++i) {
-            Vector3 corner{(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z};
-            Vector3 s = cam.WorldToScreenPoint(frame.Apply(corner));
+            Vector3 corner = origin;
+            if (i & 1) corner += axisX;
+            if (i & 2) corner += axisY;
+            if (i & 4) corner += axisZ;
+            Vector3 s = cam.CameraToScreenPoint(corner);
             if (i == 0) {
                 smin = smax = {s.x, s.y};
                 nearest = farthest = s.z;
@@ -121,7 +130,7 @@ bool emitRenderer(const Renderer& r, const WorldFrame& frame, const CameraProjec
             return false;
         c.corners = {Vector3{smin.x, smin.y, nearest}, Vector3{smin.x, smax.y, nearest},
                      Vector3{smax.x, smax.y, nearest}, Vector3{smax.x, smin.y, nearest}};
-        c.depth = cam.WorldToScreenPoint(frame.Apply(b.center)).z;
+        c.depth = (origin + (axisX + axisY + axisZ) * 0.5f).z;
         c.kind = DrawKind::Mesh;
         c.mesh = f->sharedMesh().get();
         c.color = r.ResolvedColor(Color::white());

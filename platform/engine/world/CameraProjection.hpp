@@ -16,8 +16,10 @@ struct CameraProjection {
 
     Vector3 ToCameraSpace(Vector3 world) const { return inverseRotation * (world - position); }
 
-    Vector3 WorldToScreenPoint(Vector3 world) const {
-        Vector3 p = ToCameraSpace(world);
+    Vector3 WorldToScreenPoint(Vector3 world) const { return CameraToScreenPoint(ToCameraSpace(world)); }
+
+    // A point already in camera space (x right, y up, z the depth) to the screen.
+    Vector3 CameraToScreenPoint(Vector3 p) const {
         float h = orthographic ? halfHeight : halfHeight * p.z;
         float w = h * aspect;
         float vx = 0.5f, vy = 0.5f;
