@@ -8,6 +8,7 @@
 
 #include "engine/PlayerPrefsStore.hpp"
 #include "engine/StaticReset.hpp"
+#include "services/migrations/CloudSaveCache.hpp"
 
 namespace {
 
@@ -67,6 +68,31 @@ TEST_F(TwoRunsTest, CoinsAddedThroughADebugOptionSurviveTheNextRun) {
     engine::PlayerPrefsStore::SetPath(prefs);
     EXPECT_EQ(engine::PlayerPrefsStore::Instance().GetInt("Game.Currency.GC", -1), 1000);
     EXPECT_EQ(engine::PlayerPrefsStore::Instance().GetString("Corvane.App.Install", ""), install);
+}
+
+// An installation of an earlier version: its progress only in the cloud-save cache, where every value is
+// text. The first start restores it, and the coins and the level progress are the player's again.
+TEST_F(TwoRunsTest, AnOldCloudSaveCacheBringsBackCoinsAndProgress) {
+    {
+        engine::PlayerPrefsStore old(prefs);
+        old.SetString("PlayFab.PlayerDataCache.Save",
+                      corvane::CloudSaveCache::Encode({{"Game.Currency", "250"},
+                                                       {"Game.CompletedLevels", "7"},
+                                                       {"Game.HighestLevel", "7"},
+                                                       {"PlayFab.LastSaveTimeUTC", "2022-03-04T05:06:07Z"}}));
+        ASSERT_TRUE(old.Save());
+    }
+    const RunResult run = RunGame("--frames 60 --prefs \"" + prefs + "\" --debug-option Currency");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Debug option Currency = 250"), std::string::npos) << run.output;
+
+    engine::PlayerPrefsStore::SetPath(prefs);
+    engine::PlayerPrefsStore& store = engine::PlayerPrefsStore::Instance();
+    EXPECT_EQ(store.GetInt("Game.Currency.GC", -1), 250);
+    EXPECT_EQ(store.GetInt("Qor.CompletedLevels", -1), 7);
+    EXPECT_EQ(store.GetInt("Qor.HighestLevel", -1), 7);
+    EXPECT_FALSE(store.HasKey("Game.Currency"));
+    EXPECT_FALSE(store.HasKey("Game.CompletedLevels"));
 }
 
 }  // namespace
