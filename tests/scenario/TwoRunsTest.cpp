@@ -95,4 +95,30 @@ TEST_F(TwoRunsTest, AnOldCloudSaveCacheBringsBackCoinsAndProgress) {
     EXPECT_FALSE(store.HasKey("Game.CompletedLevels"));
 }
 
+// Per-level stars and bonus flags of an earlier version are rebuilt by the cloud migration the shipped
+// configuration lists, once the game is active.
+TEST_F(TwoRunsTest, LegacyLevelStarsAndBonusFlagsAreRebuiltAtStartUp) {
+    {
+        engine::PlayerPrefsStore old(prefs);
+        old.SetInt("Qor.CompletedLevels", 2);
+        old.SetInt("Level0Stars", 2);
+        old.SetInt("Level1Stars", 1);
+        old.SetInt("bonusLevel0", 1);
+        old.SetInt("bonusLevel1", 0);
+        old.SetInt("LevelBonus0Stars", 2);
+        ASSERT_TRUE(old.Save());
+    }
+    const RunResult run = RunGame("--frames 60 --prefs \"" + prefs + "\"");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    engine::PlayerPrefsStore::SetPath(prefs);
+    engine::PlayerPrefsStore& store = engine::PlayerPrefsStore::Instance();
+    EXPECT_EQ(store.GetString("Qor.LevelStars"), R"({"0":2,"1":1})");
+    EXPECT_EQ(store.GetInt("Qor.CompletedBonusLevels", -1), 1);
+    EXPECT_EQ(store.GetString("Qor.LevelBonusStars"), R"({"0":2})");
+    for (const char* gone : {"Level0Stars", "Level1Stars", "bonusLevel0", "LevelBonus0Stars"})
+        EXPECT_FALSE(store.HasKey(gone)) << gone;
+    EXPECT_EQ(store.GetInt("bonusLevel1", -1), 0);  // not a completion: left in place
+}
+
 }  // namespace
