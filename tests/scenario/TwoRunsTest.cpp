@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/ProgramRun.hpp"
 #include "engine/PlayerPrefsStore.hpp"
 #include "engine/StaticReset.hpp"
 #include "services/migrations/CloudSaveCache.hpp"
@@ -18,16 +19,10 @@ struct RunResult {
 };
 
 RunResult RunGame(const std::string& arguments) {
-    const std::string command = std::string("\"") + CORVANE_GAME_BINARY + "\" --headless --data \"" +
-                                CORVANE_SOURCE_DIR + "/data\" " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    const corvane::testsupport::ProgramRun run = corvane::testsupport::RunCommand(
+        std::string("\"") + CORVANE_GAME_BINARY + "\" --headless --data \"" + CORVANE_SOURCE_DIR + "/data\" " +
+        arguments + " 2>&1");
+    return {run.exitCode, run.out};
 }
 
 class TwoRunsTest : public ::testing::Test {
