@@ -7,7 +7,6 @@
 // the machine allows) and prints one line per level. In a window a person plays, unless --autoplay is given.
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -42,116 +41,17 @@
 #include "puzzle/autoplay/FirstScene.hpp"
 #include "puzzle/autoplay/LevelContinueStandIn.hpp"
 #include "puzzle/autoplay/PlayableLevelImage.hpp"
-#include "puzzle/autoplay/TapList.hpp"
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
 #include "services/debug/DebugOptions.hpp"
 #include "services/debug/DebugOptionsRegistry.hpp"
+#include "startup/ProgramOptions.hpp"
 #include "app/gameswitcher/GameSwitcherService.hpp"
 
 namespace {
 
-struct Options {
-    int frames = 300;        // headless runs stop after this many frames
-    bool framesGiven = false;
-    bool headless = false;   // also headless when no display can be opened
-    std::string screenshot;  // with a window: write frame N (--frames) to this PNG and quit
-    std::string prefs;
-    std::string data;
-    std::vector<std::string> debugOptions;
-    bool autoplay = false;   // the automatic player in a window too
-    int levels = -1;         // the automatic player stops after this many levels
-    std::string level;       // play this image as the only level
-    std::string taps;        // with --level: these taps instead of the solution cells
-    bool tapsGiven = false;
-    bool quiet = false;      // only the program's own lines, warnings and errors
-};
-
 // Frames that one level may take at most on the automatic player's clock (ten minutes of game time), so that
 // a run bounded by levels always ends.
 constexpr int FramesPerLevelAtMost = 60 * 600;
-
-void usage() {
-    std::fprintf(stderr,
-                 "usage: corvane [--headless] [--frames N] [--screenshot FILE] [--prefs FILE] [--data DIR] "
-                 "[--debug-option NAME[=VALUE]]... [--autoplay] [--levels N] [--level FILE.png [--taps \"x,y ...\"]] [--quiet]\n");
-}
-
-// Returns false (after printing why) on a malformed command line.
-bool parse(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        auto value = [&](std::string_view flag) -> const char* {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "corvane: %.*s needs a value\n", static_cast<int>(flag.size()), flag.data());
-                return nullptr;
-            }
-            return argv[++i];
-        };
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--frames" || arg == "--levels") {
-            const char* text = value(arg);
-            if (!text) return false;
-            std::string_view s = text;
-            int number = 0;
-            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), number);
-            if (ec != std::errc() || end != s.data() + s.size() || number < 0) {
-                std::fprintf(stderr, "corvane: %.*s needs a whole number, not '%s'\n", static_cast<int>(arg.size()),
-                             arg.data(), text);
-                return false;
-            }
-            if (arg == "--frames") {
-                options.frames = number;
-                options.framesGiven = true;
-            } else {
-                options.levels = number;
-            }
-        } else if (arg == "--quiet") {
-            options.quiet = true;
-        } else if (arg == "--autoplay") {
-            options.autoplay = true;
-        } else if (arg == "--level") {
-            const char* text = value(arg);
-            if (!text) return false;
-            options.level = text;
-        } else if (arg == "--taps") {
-            const char* text = value(arg);
-            if (!text) return false;
-            options.taps = text;
-            options.tapsGiven = true;
-        } else if (arg == "--screenshot") {
-            const char* text = value(arg);
-            if (!text) return false;
-            options.screenshot = text;
-        } else if (arg == "--prefs") {
-            const char* text = value(arg);
-            if (!text) return false;
-            options.prefs = text;
-        } else if (arg == "--data") {
-            const char* text = value(arg);
-            if (!text) return false;
-            options.data = text;
-        } else if (arg == "--debug-option" || arg.rfind("--debug-option=", 0) == 0) {
-            const char* text = arg == "--debug-option" ? value(arg) : argv[i] + std::string_view("--debug-option=").size();
-            if (!text) return false;
-            if (!corvane::DebugOptionsRegistry::ParseRequest(text)) {
-                std::fprintf(stderr, "corvane: --debug-option needs NAME or NAME=VALUE, not '%s'\n", text);
-                return false;
-            }
-            options.debugOptions.emplace_back(text);
-        } else if (arg == "--help" || arg == "-h") {
-            return false;
-        } else {
-            std::fprintf(stderr, "corvane: unknown argument '%s'\n", argv[i]);
-            return false;
-        }
-    }
-    if (options.tapsGiven && options.level.empty()) {
-        std::fprintf(stderr, "corvane: --taps needs --level: the taps belong to one given level image\n");
-        return false;
-    }
-    return true;
-}
 
 bool IsDataFolder(const std::filesystem::path& folder) {
     std::error_code ignored;
@@ -160,7 +60,7 @@ bool IsDataFolder(const std::filesystem::path& folder) {
 
 // The shipped data: --data, else "data" in the working folder, else the first "data" folder found above the
 // executable (a build tree inside the repository).
-std::string FindDataFolder(const Options& options, const char* executable) {
+std::string FindDataFolder(const corvane::ProgramOptions& options, const char* executable) {
     if (!options.data.empty()) return options.data;
     if (IsDataFolder("data")) return std::filesystem::absolute("data").string();
     std::error_code ignored;
@@ -218,16 +118,9 @@ void PrintResult(const corvane::LevelResult& result, bool withBoard) {
 // The given level image and taps, checked against the shipped configuration before the game starts. Prints
 // why and gives the exit code (2 for taps that are not a tap list, 1 for an image or taps that cannot be
 // played) when they are refused; 0 otherwise.
-int PrepareLevel(const Options& options, std::shared_ptr<engine::Sprite>& image,
+int PrepareLevel(const corvane::ProgramOptions& options, std::shared_ptr<engine::Sprite>& image,
                  std::optional<std::vector<engine::Vector2Int>>& taps) {
-    if (options.tapsGiven) {
-        try {
-            taps = corvane::TapList::Parse(options.taps);
-        } catch (const std::invalid_argument& e) {
-            std::fprintf(stderr, "corvane: --taps: %s\n", e.what());
-            return 2;
-        }
-    }
+    taps = options.taps;
     try {
         const std::shared_ptr<corvane::ScriptableQorConfig> config =
             corvane::ScriptableQorConfig::LoadFile(corvane::QorAssets::QorConfigPath());
@@ -249,10 +142,16 @@ int PrepareLevel(const Options& options, std::shared_ptr<engine::Sprite>& image,
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
-    Options options;
-    if (!parse(argc, argv, options)) {
-        usage();
-        return 2;
+    corvane::ProgramOptions options;
+    try {
+        options = corvane::ProgramOptions::Parse(argc, argv);
+    } catch (const corvane::CommandLineError& e) {
+        std::fprintf(stderr, "corvane: %s\n%s", e.what(), corvane::ProgramOptions::Usage().c_str());
+        return e.exitCode();
+    }
+    if (options.help) {
+        std::fputs(corvane::ProgramOptions::Usage().c_str(), stdout);
+        return 0;
     }
 
     corvane::AppController::RegisterStaticResetHooks();
