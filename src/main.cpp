@@ -27,7 +27,9 @@
 #include "engine/GameObject.hpp"
 #include "engine/Object.hpp"
 #include "engine/PlayerPrefsStore.hpp"
+#include "engine/Screen.hpp"
 #include "engine/StaticReset.hpp"
+#include "engine/SystemLanguage.hpp"
 #include "engine/Time.hpp"
 #include "engine/backend/sdl/SdlBackend.hpp"
 #include "engine/world/Sprite.hpp"
@@ -171,6 +173,11 @@ int main(int argc, char** argv) {
     }
     const std::string data = FindDataFolder(options, argv[0]);
     engine::Application::SetDataPath(data);
+    // The device's language: as given, else the desktop's locale.
+    engine::Application::SetSystemLanguage(
+        options.language.empty() ? std::string(engine::SystemLanguages::Name(engine::SystemLanguages::FromEnvironment()))
+                                 : options.language);
+    if (options.safeArea) engine::Screen::SetInsets(options.safeArea->first, options.safeArea->second);
 
     const bool singleLevel = !options.level.empty();
     std::shared_ptr<engine::Sprite> levelImage;

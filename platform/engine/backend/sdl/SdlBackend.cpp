@@ -163,6 +163,11 @@ void SdlBackend::Install() {
     render.SetBackend(this);
     render.Install();
     inputHook_ = FrameHost::Instance().AddInputHook([this] { PumpEvents(); });
+    // Addresses the game opens go to the desktop's browser or mail program (the application has checked them).
+    Application::SetUrlOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0)
+            Console::LogWarning("The address " + url + " could not be opened: " + SDL_GetError());
+    });
     if (options_.audio) {
         if (auto audio = SdlAudioBackend::Open()) {
             audio_ = audio.get();
@@ -180,6 +185,7 @@ void SdlBackend::Uninstall() {
         render.SetBackend(nullptr);
     FrameHost::Instance().RemoveHook(inputHook_);
     inputHook_ = 0;
+    Application::SetUrlOpener(nullptr);
     // The mixer goes with the window, unless something else was installed meanwhile (which freed it).
     if (audio_ && &AudioSettings::Backend() == audio_)
         AudioSettings::SetBackend(nullptr);
