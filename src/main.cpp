@@ -28,7 +28,9 @@
 #include "engine/GameObject.hpp"
 #include "engine/Object.hpp"
 #include "engine/PlayerPrefsStore.hpp"
+#include "engine/Screen.hpp"
 #include "engine/StaticReset.hpp"
+#include "engine/SystemLanguage.hpp"
 #include "engine/Time.hpp"
 #include "engine/backend/BackendFactory.hpp"
 #include "engine/world/Sprite.hpp"
@@ -173,6 +175,11 @@ int main(int argc, char** argv) {
     const std::size_t quietSink = options.quiet ? InstallQuietConsole() : 0;
     const std::string data = corvane::DataFolder::Find(options.data, argv[0]);
     engine::Application::SetDataPath(data);
+    // The device's language: as given, else the desktop's locale.
+    engine::Application::SetSystemLanguage(
+        options.language.empty() ? std::string(engine::SystemLanguages::Name(engine::SystemLanguages::FromEnvironment()))
+                                 : options.language);
+    if (options.safeArea) engine::Screen::SetInsets(options.safeArea->first, options.safeArea->second);
 
     std::shared_ptr<engine::Sprite> levelImage;
     std::optional<std::vector<engine::Vector2Int>> taps;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/SystemLanguage.hpp"
 #include "puzzle/autoplay/TapList.hpp"
 #include "services/debug/DebugOptionsRegistry.hpp"
 
@@ -64,6 +65,22 @@ const Flag Flags[] = {
              throw CommandLineError("--debug-option needs NAME or NAME=VALUE, not '" + v + "'",
                                     ProgramOptions::MalformedExitCode);
          o.debugOptions.push_back(v);
+     }},
+    {"--language", "NAME", "the device's language, such as German (default: from LC_ALL, LC_MESSAGES, LANG)",
+     [](ProgramOptions& o, const std::string& v) {
+         if (!engine::SystemLanguages::FromName(v))
+             throw CommandLineError("--language needs a language name such as English or German, not '" + v + "'",
+                                    ProgramOptions::MalformedExitCode);
+         o.language = v;
+     }},
+    {"--safe-area", "TOP,BOTTOM", "hide strips of TOP and BOTTOM pixels, as a notch and a gesture bar do",
+     [](ProgramOptions& o, const std::string& v) {
+         const std::size_t comma = v.find(',');
+         if (comma == std::string::npos)
+             throw CommandLineError("--safe-area needs TOP,BOTTOM in pixels, not '" + v + "'",
+                                    ProgramOptions::MalformedExitCode);
+         o.safeArea = std::make_pair(WholeNumber("--safe-area", v.substr(0, comma)),
+                                     WholeNumber("--safe-area", v.substr(comma + 1)));
      }},
     {"--help", nullptr, "print this text and exit", [](ProgramOptions& o, const std::string&) { o.help = true; }},
 };

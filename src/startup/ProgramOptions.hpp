@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.hpp"
@@ -38,10 +39,13 @@ struct ProgramOptions {
     std::string prefs;        // --prefs FILE: the preferences store
     std::string data;         // --data DIR: the shipped data
     std::vector<std::string> debugOptions;  // --debug-option NAME[=VALUE], repeatable, in the given order
+    std::string language;     // --language NAME: the device's language (one of the engine's names); else the locale's
+    std::optional<std::pair<int, int>> safeArea;  // --safe-area TOP,BOTTOM: hidden strips in pixels
 
     // Reads the arguments after the program's name. Throws CommandLineError (exit code 2) for an unknown
     // flag, a flag without its value, a number that is not a whole number of at least 0, text that is no
-    // tap list or no debug request, and --taps without --level.
+    // tap list or no debug request, a language that is not one of the engine's names, a safe area that is not
+    // two whole numbers, and --taps without --level.
     static ProgramOptions Parse(const std::vector<std::string>& arguments);
     static ProgramOptions Parse(int argc, const char* const* argv);
 

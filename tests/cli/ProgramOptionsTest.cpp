@@ -58,6 +58,11 @@ TEST(ProgramOptionsTest, EveryFlagSetsItsOption) {
         {{"-h"}, [](const ProgramOptions& o) { return o.help; }},
         // Help wins over a combination that would be refused.
         {{"--taps", "1,1", "--help"}, [](const ProgramOptions& o) { return o.help; }},
+        {{"--language", "German"}, [](const ProgramOptions& o) { return o.language == "German"; }},
+        {{"--language=Unknown"}, [](const ProgramOptions& o) { return o.language == "Unknown"; }},
+        {{"--safe-area", "90,34"},
+         [](const ProgramOptions& o) { return o.safeArea == std::make_pair(90, 34); }},
+        {{}, [](const ProgramOptions& o) { return o.language.empty() && !o.safeArea; }},
         // A later value replaces an earlier one.
         {{"--frames", "1", "--frames", "2"}, [](const ProgramOptions& o) { return o.frames == 2; }},
     };
@@ -92,6 +97,13 @@ TEST(ProgramOptionsTest, MalformedCommandLinesAreRefusedWithExitCodeTwoAndTheRea
         {{"--level", "x.png", "--taps", "1;1"}, "--taps: "},
         {{"--taps", "1,1"}, "--taps needs --level: the taps belong to one given level image"},
         {{"--debug-option", "=3"}, "--debug-option needs NAME or NAME=VALUE, not '=3'"},
+        {{"--language", "german"}, "--language needs a language name such as English or German, not 'german'"},
+        {{"--language", "de_DE"}, "--language needs a language name such as English or German, not 'de_DE'"},
+        {{"--language"}, "--language needs a value"},
+        {{"--safe-area", "90"}, "--safe-area needs TOP,BOTTOM in pixels, not '90'"},
+        {{"--safe-area", "90,-1"}, "--safe-area needs a whole number, not '-1'"},
+        {{"--safe-area", "a,34"}, "--safe-area needs a whole number, not 'a'"},
+        {{"--safe-area", "90,34,1"}, "--safe-area needs a whole number, not '34,1'"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -111,7 +123,7 @@ TEST(ProgramOptionsTest, UsageNamesEveryFlagOnALineOfItsOwn) {
     EXPECT_EQ(usage.rfind("usage: corvane [", 0), 0u) << usage;
     for (const char* flag : {"--headless", "--frames N", "--levels N", "--level FILE.png", "--taps", "--autoplay",
                              "--quiet", "--screenshot FILE", "--prefs FILE", "--data DIR",
-                             "--debug-option NAME[=VALUE]", "--help"}) {
+                             "--debug-option NAME[=VALUE]", "--language NAME", "--safe-area TOP,BOTTOM", "--help"}) {
         EXPECT_NE(usage.find("\n  " + std::string(flag)), std::string::npos) << flag << "\n" << usage;
         EXPECT_NE(usage.find("[" + std::string(flag)), std::string::npos) << flag << "\n" << usage;
     }

@@ -90,6 +90,18 @@ TEST_F(CommandLineTest, PlaysAGivenImageWithItsSolutionOrWithGivenTaps) {
     const std::string lostBoard = BoardAfter(taps.out, "Corvane: level 1,");
     EXPECT_EQ(lostBoard, CheckerText(lost.board, lostBoard));
 
+    // A pocket no colour reaches: the round ends when the spreading stops, the pocket left empty.
+    const std::string pocket = Write("pocket.png", {"P.......", "___._1._", "P__.__.."});
+    const ProgramRun pocketRun = RunGame("--level \"" + pocket + "\"");
+    ASSERT_EQ(pocketRun.exitCode, 0) << pocketRun.out;
+    EXPECT_NE(pocketRun.out.find("Corvane: level 1, Normal: won, share 54.5%"), std::string::npos) << pocketRun.out;
+    const levels::ReferenceBoard pocketBoard =
+        levels::ReferenceBoard::FromImage(levels::LevelImage::Load(pocket), config, levels::LevelKind::Normal);
+    const levels::PlayOutcome stuck = levels::ReferenceChecker::Play(pocketBoard, levels::SolutionTaps(pocketBoard), config);
+    const std::string pocketPrinted = BoardAfter(pocketRun.out, "Corvane: level 1,");
+    EXPECT_EQ(pocketPrinted, CheckerText(stuck.board, pocketPrinted));
+    EXPECT_NE(pocketPrinted.find('_'), std::string::npos) << pocketPrinted;
+
     // Taps that leave a move unspent never start the spreading: the round is reported unfinished.
     const ProgramRun unfinished = RunGame("--level \"" + own + "\" --taps \"5,0\"");
     EXPECT_EQ(unfinished.exitCode, 3) << unfinished.out;
