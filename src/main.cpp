@@ -298,8 +298,8 @@ int main(int argc, char** argv) {
         Fail(error);
         exitCode = corvane::ExitFailure;
     }
-    // The quit path saved the preferences; what it could not write is still pending and fails again here.
-    if (error.empty() && prefsInUse && !engine::PlayerPrefsStore::Instance().Save()) {
+    // The quit path saved the preferences last: a run whose last save failed has lost what it could not write.
+    if (error.empty() && prefsInUse && engine::PlayerPrefsStore::Instance().LastSaveFailed()) {
         Fail("the preferences could not be saved to '" + engine::PlayerPrefsStore::Instance().Path().string() + "'");
         if (exitCode == corvane::ExitSuccess) exitCode = corvane::ExitFailure;
     }
