@@ -19,8 +19,6 @@
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
-
 #include "app/AppController.hpp"
 #include "app/loaders/CreateAppSystemsLoader.hpp"
 #include "app/gameswitcher/GameSwitcherService.hpp"
@@ -49,9 +47,11 @@
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
 #include "services/debug/DebugOptions.hpp"
 #include "services/debug/DebugOptionsRegistry.hpp"
+#include "startup/DataFolder.hpp"
 #include "startup/InputPaths.hpp"
 #include "startup/ProgramOptions.hpp"
 #include "startup/RunPlan.hpp"
+#include "startup/ScratchPrefs.hpp"
 #include "startup/StartupErrorScreen.hpp"
 #include "startup/UnhandledErrors.hpp"
 
@@ -61,23 +61,6 @@ namespace {
 void Fail(const std::string& reason) {
     std::fprintf(stderr, "corvane: %s\n", reason.c_str());
     std::fflush(stderr);
-}
-
-bool IsDataFolder(const std::filesystem::path& folder) {
-    std::error_code ignored;
-    return std::filesystem::exists(folder / "addressables" / "catalog.json", ignored);
-}
-
-// The shipped data: --data, else "data" in the working folder, else the first "data" folder found above the
-// executable (a build tree inside the repository).
-std::string FindDataFolder(const corvane::ProgramOptions& options, const char* executable) {
-    if (!options.data.empty()) return options.data;
-    if (IsDataFolder("data")) return std::filesystem::absolute("data").string();
-    std::error_code ignored;
-    std::filesystem::path at = std::filesystem::weakly_canonical(std::filesystem::path(executable), ignored).parent_path();
-    for (; !at.empty() && at != at.parent_path(); at = at.parent_path())
-        if (IsDataFolder(at / "data")) return (at / "data").string();
-    return "data";
 }
 
 // The board on screen at the end of a run: its level, size, cells and moves left.
@@ -97,28 +80,6 @@ void LogBoard(corvane::Contexts& contexts) {
                          ", " + std::to_string(cells) + " cells, " + std::to_string(moves) + " moves");
 }
 
-// A preferences store of the run's own, for runs that play a given image: trying an image never touches the
-// player's progress. Removed when the run ends.
-class ScratchPrefs {
-public:
-    ScratchPrefs() {
-        folder_ = std::filesystem::temp_directory_path() / ("corvane-level-" + std::to_string(::getpid()));
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-        std::filesystem::create_directories(folder_, ignored);
-    }
-    ~ScratchPrefs() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    ScratchPrefs(const ScratchPrefs&) = delete;
-    ScratchPrefs& operator=(const ScratchPrefs&) = delete;
-    std::filesystem::path file() const { return folder_ / "prefs.db"; }
-
-private:
-    std::filesystem::path folder_;
-};
-
 void PrintResult(const corvane::LevelResult& result, bool withBoard) {
     std::printf("Corvane: %s\n", result.Line().c_str());
     if (withBoard) std::fputs(result.board.c_str(), stdout);
@@ -126,8 +87,7 @@ void PrintResult(const corvane::LevelResult& result, bool withBoard) {
 }
 
 // The given level image and taps, checked against the shipped configuration before the game starts. Prints
-// why and gives the exit code (2 for taps that are not a tap list, 1 for an image or taps that cannot be
-// played) when they are refused; 0 otherwise.
+// why and gives ExitFailure for an image or taps that cannot be played; ExitSuccess otherwise.
 int PrepareLevel(const corvane::ProgramOptions& options, std::shared_ptr<engine::Sprite>& image,
                  std::optional<std::vector<engine::Vector2Int>>& taps) {
     taps = options.taps;
@@ -139,13 +99,13 @@ int PrepareLevel(const corvane::ProgramOptions& options, std::shared_ptr<engine:
         if (problem.empty()) problem = corvane::PlayableLevelImage::Problem(*image, *config, taps ? &*taps : nullptr);
         if (!problem.empty()) {
             std::fprintf(stderr, "corvane: %s is refused: %s\n", options.level.c_str(), problem.c_str());
-            return 1;
+            return corvane::ExitFailure;
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "corvane: %s\n", e.what());
-        return 1;
+        return corvane::ExitFailure;
     }
-    return 0;
+    return corvane::ExitSuccess;
 }
 
 // Quiet: the engine's log lines stay unprinted except the program's own ("Corvane: ..."); warnings and errors
@@ -213,7 +173,7 @@ int main(int argc, char** argv) {
     corvane::AppController::RegisterStaticResetHooks();
     engine::StaticReset::RunAll();
     const std::size_t quietSink = options.quiet ? InstallQuietConsole() : 0;
-    const std::string data = FindDataFolder(options, argv[0]);
+    const std::string data = corvane::DataFolder::Find(options.data, argv[0]);
     engine::Application::SetDataPath(data);
     // The device's language: as given, else the desktop's locale.
     engine::Application::SetSystemLanguage(
@@ -233,9 +193,9 @@ int main(int argc, char** argv) {
         Fail(plan.refusal);
         return corvane::ExitFailure;
     }
-    std::unique_ptr<ScratchPrefs> scratch;
+    std::unique_ptr<corvane::ScratchPrefs> scratch;
     if (plan.scratchPrefs) {
-        scratch = std::make_unique<ScratchPrefs>();
+        scratch = std::make_unique<corvane::ScratchPrefs>();
         engine::PlayerPrefsStore::SetPath(scratch->file());
     } else if (!plan.prefs.empty()) {
         engine::PlayerPrefsStore::SetPath(plan.prefs);
@@ -244,9 +204,14 @@ int main(int argc, char** argv) {
 
     auto catalogs = std::make_shared<corvane::AddressableAssetsCatalogCollection>();
     const std::string catalogsFile = (std::filesystem::path(data) / "catalogs" / "AddressableAssetsCatalogCollection.json").string();
+    // The error that stops start-up; headless the run ends on it, a window shows it until it is closed.
+    std::string error;
     if (!catalogs->Load(catalogsFile)) {
-        Fail("the asset catalogs '" + catalogsFile + "' could not be read (see --data)");
-        return corvane::ExitFailure;
+        error = "the asset catalogs '" + catalogsFile + "' could not be read (see --data)";
+        if (!plan.window) {
+            Fail(error);
+            return corvane::ExitFailure;
+        }
     }
 
     auto& host = engine::FrameHost::Instance();
@@ -268,41 +233,44 @@ int main(int argc, char** argv) {
     });
     auto errors = std::make_unique<corvane::UnhandledErrors>();
 
-    corvane::AppController& entry = corvane::FirstScene::Build(catalogs);
+    corvane::AppController* entry = nullptr;
     corvane::AutoPlayer* player = nullptr;
-    engine::GameObject* helper = engine::GameObject::Create(plan.autoplay ? "AutoPlayer" : "LevelContinueStandIn");
-    engine::Object::DontDestroyOnLoad(helper);
-    if (plan.autoplay) {
-        corvane::AutoPlayer::Options playerOptions;
-        playerOptions.maxLevels = plan.maxLevels;
-        playerOptions.taps = taps;
-        playerOptions.level = levelImage;
-        const bool withBoard = plan.singleLevel;
-        playerOptions.onResult = [withBoard](const corvane::LevelResult& result) { PrintResult(result, withBoard); };
-        player = &helper->AddComponent<corvane::AutoPlayer>(std::move(playerOptions));
-    } else {
-        helper->AddComponent<corvane::LevelContinueStandIn>();
+    if (error.empty()) {
+        entry = &corvane::FirstScene::Build(catalogs);
+        engine::GameObject* helper = engine::GameObject::Create(plan.autoplay ? "AutoPlayer" : "LevelContinueStandIn");
+        engine::Object::DontDestroyOnLoad(helper);
+        if (plan.autoplay) {
+            corvane::AutoPlayer::Options playerOptions;
+            playerOptions.maxLevels = plan.maxLevels;
+            playerOptions.taps = taps;
+            playerOptions.level = levelImage;
+            const bool withBoard = plan.singleLevel;
+            playerOptions.onResult = [withBoard](const corvane::LevelResult& result) { PrintResult(result, withBoard); };
+            player = &helper->AddComponent<corvane::AutoPlayer>(std::move(playerOptions));
+        } else {
+            helper->AddComponent<corvane::LevelContinueStandIn>();
+        }
     }
 
     engine::Console::Log(plan.startLine);
-    // Frame by frame: headless, an unhandled error ends the run after its frame; in a window it is shown
-    // once and the window stays until it is closed.
+    // Frame by frame: headless, an unhandled error ends the run after its frame; in a window the error is
+    // shown from the next frame on and the window stays until it is closed.
     int ran = 0;
     bool errorShown = false;
     while (!host.HasQuit() && (plan.frameBudget < 0 || ran < plan.frameBudget) &&
            !(player && player->state() == corvane::AutoPlayer::State::Done)) {
+        if (!error.empty() && !errorShown) {
+            corvane::StartupErrorScreen::Show(error);
+            errorShown = true;
+        }
         const int step = host.Run(1);
         if (step == 0) break;  // paused on the stepped clock: nothing would ever move
         ran += step;
-        if (errors->Any()) {
+        if (error.empty() && errors->Any()) {
+            error = errors->First();
             if (!plan.window) break;
-            if (!errorShown) {
-                corvane::StartupErrorScreen::Show(errors->First());
-                errorShown = true;
-            }
         }
     }
-    const std::string error = errors->First();
     int exitCode = corvane::ExitSuccess;
     if (!error.empty()) {
         Fail(error);
@@ -320,12 +288,18 @@ int main(int argc, char** argv) {
     engine::Console::Log(std::string("Corvane: active game: ") +
                          (active && active->hasGame() ? active->game().GameName : std::string("none")));
     // The preferences are in use once the app systems exist (the framework service holds them from then on).
-    const bool prefsInUse = entry.CreateAppSystems() != nullptr && entry.CreateAppSystems()->IsLoaded();
+    const bool prefsInUse = entry && entry->CreateAppSystems() && entry->CreateAppSystems()->IsLoaded();
     if (!host.HasQuit()) host.RequestQuit();
     engine::Console::RemoveSink(loadingSink);
     host.Shutdown();
-    // The quit path saved the preferences; what it could not write is still pending and fails again here.
-    if (error.empty() && prefsInUse && !engine::PlayerPrefsStore::Instance().Save()) {
+    // A shutdown step that threw (the later steps and the saves still ran) fails the run too.
+    if (error.empty() && errors->Any()) {
+        error = errors->First();
+        Fail(error);
+        exitCode = corvane::ExitFailure;
+    }
+    // The quit path saved the preferences last: a run whose last save failed has lost what it could not write.
+    if (error.empty() && prefsInUse && engine::PlayerPrefsStore::Instance().LastSaveFailed()) {
         Fail("the preferences could not be saved to '" + engine::PlayerPrefsStore::Instance().Path().string() + "'");
         if (exitCode == corvane::ExitSuccess) exitCode = corvane::ExitFailure;
     }

@@ -141,16 +141,26 @@ TEST_F(ProgramRunTest, BrokenDataEndsTheRunNamingTheFile) {
 // In a window the error is shown and the window stays until it is closed (here: until the screenshot's frame
 // asks the game to quit); the run still exits with 1.
 TEST_F(ProgramRunTest, AWindowShowsTheStartupErrorUntilItIsClosed) {
-    const std::string data = DataWith("addressables/configs/AppConfig.json", "{ broken");
-    const std::string shot = (folder / "shot.png").string();
-    const RunOutput run = RunWith("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
-                                  "--quiet --data \"" + data + "\" --screenshot \"" + shot + "\" --frames 40");
-    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
-    EXPECT_NE(run.out.find("Corvane: starting in a window"), std::string::npos) << run.out;
-    EXPECT_EQ(FramesRun(run.out), 40) << run.out;
-    EXPECT_TRUE(std::filesystem::exists(shot));
-    EXPECT_NE(run.err.find("corvane: Addressables: '" + data + "/addressables/configs/AppConfig.json'"), std::string::npos)
-        << run.err;
+    struct Case {
+        const char* file;
+        const char* error;
+    } cases[] = {
+        {"addressables/configs/AppConfig.json", "corvane: Addressables: '"},
+        {"catalogs/AddressableAssetsCatalogCollection.json", "corvane: the asset catalogs '"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder / "data");
+        const std::string data = DataWith(c.file, "{ broken");
+        const std::string shot = (folder / "shot.png").string();
+        std::filesystem::remove(shot);
+        const RunOutput run = RunWith("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                                      "--quiet --data \"" + data + "\" --screenshot \"" + shot + "\" --frames 40");
+        EXPECT_EQ(run.exitCode, 1) << c.file << "\n" << run.out << run.err;
+        EXPECT_NE(run.out.find("Corvane: starting in a window"), std::string::npos) << run.out;
+        EXPECT_EQ(FramesRun(run.out), 40) << c.file << "\n" << run.out;
+        EXPECT_TRUE(std::filesystem::exists(shot)) << c.file;
+        EXPECT_NE(run.err.find(std::string(c.error) + data + "/" + c.file + "'"), std::string::npos) << run.err;
+    }
 }
 
 TEST_F(ProgramRunTest, AGivenLevelLeavesThePlayersStoreAsItWas) {
