@@ -49,12 +49,10 @@ protected:
 }  // namespace
 
 TEST_F(GameSwitchTest, TheSwitcherStartsThePuzzleWithItsFirstEntities) {
-    try {
+    ASSERT_NO_THROW({
         BuildApp({corvane::ProgramType::Of<corvane::LocalBackendFeature>(), corvane::ProgramType::Of<Qor::Qor>()});
         app->Initialize();
-    } catch (const std::exception& error) {
-        GTEST_SKIP() << "the app systems cannot start in this tree yet: " << error.what();
-    }
+    });
     contexts->app->SetRequestGameSwitch("Qor");
     Frame();
     Frame();
