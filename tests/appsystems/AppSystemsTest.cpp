@@ -28,7 +28,7 @@ struct Entry {
 // part in all four; the generated event features and cleanup features are features too.
 const std::vector<Entry> kOrder = {
     {"UserDataLoadSystem", E},
-    {"BackendSystem", E},
+    {"BackendSystem", E | C},
     {"TimeFeature", All},
     {"QueueOnMainThreadSystem", I | T},
     {"InitAppCanvasSystem", I | T},

@@ -2,6 +2,7 @@
 #include "common/StoreBackend.hpp"
 #include "app/appsystems/LocalBackendFeature.hpp"
 #include "engine/Application.hpp"
+#include "engine/ObjectRegistry.hpp"
 #include "engine/Screen.hpp"
 #include "engine/world/Camera.hpp"
 #include "model/app/AppContext.hpp"
@@ -49,12 +50,10 @@ protected:
 }  // namespace
 
 TEST_F(GameSwitchTest, TheSwitcherStartsThePuzzleWithItsFirstEntities) {
-    try {
+    ASSERT_NO_THROW({
         BuildApp({corvane::ProgramType::Of<corvane::LocalBackendFeature>(), corvane::ProgramType::Of<Qor::Qor>()});
         app->Initialize();
-    } catch (const std::exception& error) {
-        GTEST_SKIP() << "the app systems cannot start in this tree yet: " << error.what();
-    }
+    });
     contexts->app->SetRequestGameSwitch("Qor");
     Frame();
     Frame();
@@ -94,4 +93,41 @@ TEST_F(GameSwitchTest, TheSwitcherStartsThePuzzleWithItsFirstEntities) {
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(cell->hasView());
     EXPECT_NE(dynamic_cast<Qor::CellView*>(cell->view().Value), nullptr);
+}
+
+// Switching to the puzzle again and again leaves as many engine objects alive as the first start did: the
+// views waiting in the old game's pools go with it.
+TEST_F(GameSwitchTest, RepeatedSwitchesLeaveNoEngineObjectsBehind) {
+    ASSERT_NO_THROW({
+        BuildApp({corvane::ProgramType::Of<corvane::LocalBackendFeature>(), corvane::ProgramType::Of<Qor::Qor>()});
+        app->Initialize();
+    });
+    auto& registry = engine::ObjectRegistry::Instance();
+    auto switchAndSettle = [&] {
+        contexts->app->SetRequestGameSwitch("Qor");
+        for (int i = 0; i < 5; ++i) {
+            Frame();
+            registry.RunDeferredDestroys();
+        }
+        return registry.objects().size();
+    };
+    const std::size_t first = switchAndSettle();
+    // A view back in its pool, waiting for the next request, as the game's effects leave them.
+    auto& catalog = *contexts->config->addressableAssetsCatalog().Value;
+    corvane::GameEntity* effect = contexts->game->CreateEntity();
+    effect->isPooled(true);
+    effect->AddAssetReference(&catalog.Game.SoundRef, false);
+    Frame();
+    ASSERT_TRUE(effect->hasView());
+    effect->isDestroyed(true);
+    Frame();
+    registry.RunDeferredDestroys();
+    std::size_t pooled = 0;
+    for (corvane::GameEntity* entity : contexts->game->GetGroup(corvane::GameMatcher::ObjectPool()).GetEntities())
+        pooled += entity->objectPool().Value->Count();
+    const std::size_t second = switchAndSettle();
+    const std::size_t third = switchAndSettle();
+    ASSERT_EQ(pooled, 1u);
+    EXPECT_EQ(second, first) << pooled << " views were pooled before the second switch";
+    EXPECT_EQ(third, first);
 }

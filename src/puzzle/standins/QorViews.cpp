@@ -12,7 +12,10 @@
 #include "model/ListenerContextExtension.hpp"
 #include "model/game/GameEntity.hpp"
 #include "model/gamestate/GameStateContext.hpp"
+#include "model/app/AppContext.hpp"
 #include "model/gamestate/GameStateEntity.hpp"
+
+#include <utility>
 
 namespace corvane {
 
@@ -37,6 +40,11 @@ void QorMainMenuView::DestroyListener() {
     _listener = nullptr;
     if (listener->isEnabled()) listener->Destroy();
     listener->Release(this);
+}
+
+void QorMainMenuView::Show(Callback callback) {
+    ModalStavoView::Show(std::move(callback));
+    Contexts::sharedInstance().app->isGameReady(true);
 }
 
 void QorMainMenuView::OnAnyStartRound(GameStateEntity& /*entity*/) {

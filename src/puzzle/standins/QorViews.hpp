@@ -25,6 +25,8 @@ public:
     void Link(Contexts& contexts, GameEntity& entity) override;
     void Unlink() override;
     void OnAnyStartRound(GameStateEntity& entity) override;
+    // Shown: the game is ready to be seen, so the splash screen goes (sets the App flag GameReady).
+    void Show(Callback callback = nullptr) override;
 
     void Play();
 
