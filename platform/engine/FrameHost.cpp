@@ -1,5 +1,7 @@
 #include "engine/FrameHost.hpp"
 
+#include "engine/input/KeyInput.hpp"
+
 #include <chrono>
 #include <exception>
 #include <stdexcept>
@@ -171,6 +173,7 @@ void FrameHost::RunFrame(double unscaledSeconds) {
     auto& registry = ObjectRegistry::Instance();
     {
         PhaseScope scope(phase_, Phase::Input);
+        KeyInput::BeginFrame();
         RunHooks(inputHooks_, false);
     }
     {
