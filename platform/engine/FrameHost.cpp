@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "async/Scheduler.hpp"
+#include "engine/web/WebRequest.hpp"
 #include "engine/Console.hpp"
 #include "engine/ObjectRegistry.hpp"
 
@@ -175,6 +176,9 @@ void FrameHost::RunFrame(double unscaledSeconds) {
         PhaseScope scope(phase_, Phase::Input);
         KeyInput::BeginFrame();
         RunHooks(inputHooks_, false);
+        // Web requests move on before the continuations run, so a routine waiting on one sees it done
+        // in the same frame.
+        guarded([] { WebRequest::PollAll(); });
     }
     {
         PhaseScope scope(phase_, Phase::Update);
