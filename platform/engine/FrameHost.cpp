@@ -1,5 +1,7 @@
 #include "engine/FrameHost.hpp"
 
+#include "engine/input/KeyInput.hpp"
+
 #include <chrono>
 #include <exception>
 #include <stdexcept>
@@ -172,6 +174,7 @@ void FrameHost::RunFrame(double unscaledSeconds) {
     auto& registry = ObjectRegistry::Instance();
     {
         PhaseScope scope(phase_, Phase::Input);
+        KeyInput::BeginFrame();
         RunHooks(inputHooks_, false);
         // Web requests move on before the continuations run, so a routine waiting on one sees it done
         // in the same frame.
