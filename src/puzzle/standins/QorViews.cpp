@@ -13,6 +13,8 @@
 #include "model/game/GameEntity.hpp"
 #include "model/gamestate/GameStateContext.hpp"
 #include "model/gamestate/GameStateEntity.hpp"
+#include "ui/label/UiLabel.hpp"
+#include "ui/localization/Localization.hpp"
 
 namespace corvane {
 
@@ -92,6 +94,7 @@ void QorMainMenuView::BuildPrefab(engine::GameObject& root) {
     text.SetAlignment(engine::TextAnchor::MiddleCenter);
     // The label leaves the click to the button under it.
     text.raycastTarget = false;
+    label->AddComponent<UiLabel>().LocalizeTextKey(Localization::KeyMainMenuPlayButton);
 }
 
 }  // namespace corvane
