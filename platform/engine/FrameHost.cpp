@@ -1,11 +1,14 @@
 #include "engine/FrameHost.hpp"
 
+#include "engine/input/KeyInput.hpp"
+
 #include <chrono>
 #include <exception>
 #include <stdexcept>
 #include <thread>
 
 #include "async/Scheduler.hpp"
+#include "engine/web/WebRequest.hpp"
 #include "engine/Console.hpp"
 #include "engine/ObjectRegistry.hpp"
 
@@ -171,7 +174,11 @@ void FrameHost::RunFrame(double unscaledSeconds) {
     auto& registry = ObjectRegistry::Instance();
     {
         PhaseScope scope(phase_, Phase::Input);
+        KeyInput::BeginFrame();
         RunHooks(inputHooks_, false);
+        // Web requests move on before the continuations run, so a routine waiting on one sees it done
+        // in the same frame.
+        guarded([] { WebRequest::PollAll(); });
     }
     {
         PhaseScope scope(phase_, Phase::Update);

@@ -2,6 +2,7 @@
 
 #include "engine/Object.hpp"
 #include "engine/ui/Text.hpp"
+#include "services/config/ThemeStyles.hpp"
 #include "ui/label/BaseLabel.hpp"
 
 namespace corvane {
@@ -11,7 +12,10 @@ class UiLabel : public engine::Cloneable<UiLabel, BaseLabel> {
 public:
     UiLabel() = default;
     // A copy looks its text component up on its own object.
-    UiLabel(const UiLabel& other) : Cloneable(other) {}
+    UiLabel(const UiLabel& other) : Cloneable(other), Style(other.Style) {}
+
+    // The theme's label style this label takes (set by the button it sits on).
+    UiLabelStyle Style = UiLabelStyle::Copy;
 
     // The text component (its colour alpha may be faded), or null when the object has none.
     engine::Text* Label() const;

@@ -19,6 +19,7 @@
 #include "engine/backend/sdl/SdlAudioBackend.hpp"
 #include "engine/backend/sdl/SdlTextCache.hpp"
 #include "engine/backend/sdl/SdlTextureCache.hpp"
+#include "engine/input/KeyInput.hpp"
 #include "engine/input/PointerInput.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/RenderSystem.hpp"
@@ -697,6 +698,14 @@ bool SdlBackend::HandleEvent(const SDL_Event& event) {
         pointerDown_ = false;
         PointerInput::InjectUp(WindowToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         return true;
+    case SDL_KEYDOWN:
+        // Escape on the desktop, AC Back where a keyboard or remote has it: the phone's back key.
+        if (event.key.repeat == 0 &&
+            (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
+            KeyInput::InjectKeyDown(KeyInput::Key::Escape);
+            return true;
+        }
+        return false;
     case SDL_QUIT:
         Application::Quit();
         return true;

@@ -1,0 +1,55 @@
+#include "ui/widgets/UiBackground.hpp"
+
+#include "engine/GameObject.hpp"
+#include "services/config/IThemeConfig.hpp"
+#include "ui/widgets/UiElement.hpp"
+
+namespace corvane {
+
+UiImage* UiBackground::ImageOf() const {
+    if (UiImage* image = Image.Get(gameObject())) return image;
+    return GetComponent<UiImage>();
+}
+
+corvane::UiElement* UiBackground::UiElement() const { return GetComponent<corvane::UiElement>(); }
+
+std::shared_ptr<engine::Sprite> UiBackground::Sprite() const {
+    UiImage* image = ImageOf();
+    return image ? image->Sprite() : nullptr;
+}
+void UiBackground::Sprite(std::shared_ptr<engine::Sprite> sprite) {
+    if (UiImage* image = ImageOf()) image->Sprite(std::move(sprite));
+}
+engine::Color UiBackground::Color() const {
+    UiImage* image = ImageOf();
+    return image ? image->Color() : engine::Color::white();
+}
+void UiBackground::Color(engine::Color color) {
+    if (UiImage* image = ImageOf()) image->Color(color);
+}
+float UiBackground::Alpha() const { return Color().a; }
+void UiBackground::Alpha(float alpha) {
+    if (UiImage* image = ImageOf()) image->Alpha(alpha);
+}
+
+const UiBackgroundStyleContent& UiBackground::GetStyleContent(const IThemeConfig& theme, UiBackgroundStyle style) {
+    switch (style) {
+    case UiBackgroundStyle::GdprBackground: return theme.GdprBackground();
+    case UiBackgroundStyle::PopupBackground: return theme.PopupBackground();
+    case UiBackgroundStyle::AsyncLoadingBackground: return theme.AsyncLoadingBackground();
+    case UiBackgroundStyle::Background:
+    default: return theme.Background();
+    }
+}
+
+void UiBackground::UpdateState() {
+    corvane::UiElement* element = UiElement();
+    if (!element || !element->IsThemeable) return;
+    IThemeConfig* theme = element->Theme();
+    if (!theme) return;
+    const UiBackgroundStyleContent& content = GetStyleContent(*theme, Style);
+    Sprite(content.Sprite);
+    Color(content.Color);
+}
+
+}  // namespace corvane
