@@ -158,7 +158,8 @@ TEST(LabelFontTest, AnOverwriteForTheLanguageWinsElseThemeableTakesTheStyleElseT
              Case{"exact names only", "japanese", true, false, true, authored},
              Case{"no language yet", "", true, true, true, style},
          }) {
-        EXPECT_EQ(LabelFont::Choose(c.language, c.withOverwrites ? overwrites : none, c.themeable, style,
+        EXPECT_EQ(LabelFont::Choose(c.language, c.withOverwrites ? overwrites : none,
+                                    &LabelFont::Overwrite<engine::FontAsset>::Value, c.themeable, style,
                                     c.withAuthored ? authored : nullptr, current),
                   c.expected)
             << c.name;

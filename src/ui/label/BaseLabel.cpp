@@ -7,6 +7,7 @@
 #include "model/app/AppContext.hpp"
 #include "model/app/AppEntity.hpp"
 #include "ui/localization/Localization.hpp"
+#include "ui/widgets/UiElement.hpp"
 
 namespace corvane {
 
@@ -32,6 +33,18 @@ void BaseLabel::Localize() {
 
 void BaseLabel::OnAnyLocalization(AppEntity& /*entity*/, const std::shared_ptr<corvane::Localization>& /*value*/) {
     Localize();
+}
+
+corvane::UiElement* BaseLabel::UiElement() const { return GetComponent<corvane::UiElement>(); }
+
+bool BaseLabel::IsThemeable() const {
+    const corvane::UiElement* element = UiElement();
+    return element != nullptr && element->IsThemeable;
+}
+
+IThemeConfig* BaseLabel::Theme() const {
+    corvane::UiElement* element = UiElement();
+    return element != nullptr ? element->Theme() : nullptr;
 }
 
 void BaseLabel::Awake() {

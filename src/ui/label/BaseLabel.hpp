@@ -8,6 +8,7 @@
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 #include "events/app/IAnyLocalizationListener.hpp"
+#include "ui/widgets/IUiElementDelegate.hpp"
 
 namespace engine {
 class FontAsset;
@@ -17,11 +18,14 @@ class Material;
 namespace corvane {
 
 class AppEntity;
+class IThemeConfig;
+class UiElement;
 
 // What every label shares: it shows the text of its key in the current language (when localisable), follows
 // each newly published text table while active, and keeps the font it was authored with for the language
 // rule of fonts. A label that shows computed text has IsLocalizable false and is given its text through Text.
-class BaseLabel : public engine::Behaviour, public IAnyLocalizationListener {
+// Its look comes from the theme through the UiElement on its object (none: not themeable, no theme).
+class BaseLabel : public engine::Behaviour, public IAnyLocalizationListener, public IUiElementDelegate {
 public:
     ~BaseLabel() override;
 
@@ -43,6 +47,11 @@ public:
 
     void OnAnyLocalization(AppEntity& entity, const std::shared_ptr<corvane::Localization>& value) override;
 
+    corvane::UiElement* UiElement() const;
+    void OnEnabledChanged(bool) override { UpdateState(); }
+    void OnParentEnabledChanged(bool) override { UpdateState(); }
+    void OnThemeChanged(IThemeConfig*) override { UpdateState(); }
+
     // Puts a text on screen in the font the language and theme ask for.
     virtual void SetText(std::string_view text) = 0;
     // Restyles the label from the theme (when themeable).
@@ -59,6 +68,10 @@ protected:
     virtual void LabelColor(engine::Color value) = 0;
     virtual std::shared_ptr<engine::FontAsset> LabelFont() const = 0;
     virtual std::shared_ptr<engine::Material> LabelFontMaterial() const = 0;
+
+    // Whether the element asks for the theme's look, and the published theme (null before one is).
+    bool IsThemeable() const;
+    IThemeConfig* Theme() const;
 
     void Awake() override;
     void OnEnable() override;

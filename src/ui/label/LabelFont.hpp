@@ -19,13 +19,14 @@ public:
         std::shared_ptr<T> Value;
     };
 
-    template <class T, class Overwrites>
-    static std::shared_ptr<T> Choose(std::string_view language, const Overwrites& overwrites, bool isThemeable,
-                                     const std::shared_ptr<T>& styleValue, const std::shared_ptr<T>& initialValue,
-                                     const std::shared_ptr<T>& currentValue) {
+    // `value` picks the font (or material) of an overwrite entry; entries match by their exact Language.
+    template <class T, class Overwrites, class Value>
+    static std::shared_ptr<T> Choose(std::string_view language, const Overwrites& overwrites, Value value,
+                                     bool isThemeable, const std::shared_ptr<T>& styleValue,
+                                     const std::shared_ptr<T>& initialValue, const std::shared_ptr<T>& currentValue) {
         if (!language.empty())
             for (const auto& entry : overwrites)
-                if (entry.Language == language) return entry.Value;
+                if (entry.Language == language) return entry.*value;
         if (isThemeable) return styleValue;
         return initialValue ? initialValue : currentValue;
     }

@@ -1,8 +1,9 @@
 #include "ui/label/UiLabel.hpp"
 
-#include <array>
+#include <vector>
 
 #include "engine/GameObject.hpp"
+#include "services/config/IThemeConfig.hpp"
 #include "ui/label/LabelFont.hpp"
 
 namespace corvane {
@@ -12,23 +13,56 @@ engine::Text* UiLabel::Label() const {
     return _label.get();
 }
 
+const UiLabelStyleContent& UiLabel::GetStyleContent(const IThemeConfig& theme, UiLabelStyle style) {
+    switch (style) {
+    case UiLabelStyle::Title: return theme.Title();
+    case UiLabelStyle::PopupCopy: return theme.PopupCopy();
+    case UiLabelStyle::PopupTitle: return theme.PopupTitle();
+    case UiLabelStyle::GdprCopy: return theme.GdprCopy();
+    case UiLabelStyle::GdprTitle: return theme.GdprTitle();
+    case UiLabelStyle::ButtonText: return theme.ButtonText();
+    case UiLabelStyle::AccentButtonText: return theme.AccentButtonText();
+    case UiLabelStyle::DeclineButtonText: return theme.DeclineButtonText();
+    case UiLabelStyle::SubtleButtonText: return theme.SubtleButtonText();
+    case UiLabelStyle::LightButtonText: return theme.LightButtonText();
+    case UiLabelStyle::InputFieldPopup: return theme.InputFieldPopup();
+    case UiLabelStyle::InputFieldPlaceholderPopup: return theme.InputFieldPlaceholderPopup();
+    case UiLabelStyle::Copy:
+    default: return theme.Copy();
+    }
+}
+
 std::shared_ptr<engine::FontAsset> UiLabel::GetFont(const std::shared_ptr<engine::FontAsset>& styleFont) const {
     engine::Text* label = Label();
-    // The theme's overwrites and the element's themeable flag arrive with the theme; until then no overwrite
-    // applies and the label is not themeable.
-    const std::array<LabelFont::Overwrite<engine::FontAsset>, 0> overwrites{};
-    return LabelFont::Choose(LabelFont::CurrentLanguage(), overwrites, false, styleFont, _initialFont,
+    const IThemeConfig* theme = Theme();
+    static const std::vector<UiLabelFontOverwrite> none;
+    const std::vector<UiLabelFontOverwrite>& overwrites = theme != nullptr ? theme->FontOverwrite() : none;
+    return LabelFont::Choose(LabelFont::CurrentLanguage(), overwrites, &UiLabelFontOverwrite::Font,
+                             IsThemeable() && theme != nullptr, styleFont, _initialFont,
                              label != nullptr ? label->font() : std::shared_ptr<engine::FontAsset>());
 }
 
+// The style record is read even when the label is not themeable (for the language's font); before a theme
+// is published there is none, and the label keeps its authored font.
 void UiLabel::SetText(std::string_view text) {
     engine::Text* label = Label();
     if (label == nullptr) return;
-    if (std::shared_ptr<engine::FontAsset> font = GetFont(nullptr); font && font != label->font()) label->SetFont(font);
+    const IThemeConfig* theme = Theme();
+    const std::shared_ptr<engine::FontAsset> styleFont =
+        theme != nullptr ? GetStyleContent(*theme, Style).Font : std::shared_ptr<engine::FontAsset>();
+    if (std::shared_ptr<engine::FontAsset> font = GetFont(styleFont); font && font != label->font()) label->SetFont(font);
     label->SetText(text);
 }
 
-void UiLabel::UpdateState() {}
+void UiLabel::UpdateState() {
+    engine::Text* label = Label();
+    const IThemeConfig* theme = Theme();
+    if (label == nullptr || theme == nullptr || !IsThemeable()) return;
+    const UiLabelStyleContent& style = GetStyleContent(*theme, Style);
+    if (std::shared_ptr<engine::FontAsset> font = GetFont(style.Font); font && font != label->font()) label->SetFont(font);
+    label->SetColor(style.Color);
+    if (style.MaxSize > 0.0f) label->SetFontSizeMax(style.MaxSize);
+}
 
 std::string_view UiLabel::LabelText() const {
     engine::Text* label = Label();

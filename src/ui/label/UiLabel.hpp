@@ -20,6 +20,9 @@ public:
     // The text component (its colour alpha may be faded), or null when the object has none.
     engine::Text* Label() const;
 
+    // The record of a style in the theme (values outside the enumeration give Copy's).
+    static const UiLabelStyleContent& GetStyleContent(const IThemeConfig& theme, UiLabelStyle style);
+
     // The font to show: the theme's font for the current language, else the style's font when themeable,
     // else the authored font (or the current one when none was authored).
     std::shared_ptr<engine::FontAsset> GetFont(const std::shared_ptr<engine::FontAsset>& styleFont) const;
