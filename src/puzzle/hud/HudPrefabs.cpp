@@ -165,6 +165,7 @@ void BuildGameUi(engine::GameObject& root) {
     text.SetAlignment(engine::TextAnchor::MiddleCenter);
     text.raycastTarget = false;
     auto& label = title.AddComponent<corvane::UiLabel>();
+    label.IsLocalizable = false;  // the level number is computed text
     title.AddComponent<LevelDisplayView>().Label = &label;
 }
 

@@ -14,6 +14,8 @@
 #include "model/gamestate/GameStateContext.hpp"
 #include "model/app/AppContext.hpp"
 #include "model/gamestate/GameStateEntity.hpp"
+#include "ui/label/UiLabel.hpp"
+#include "ui/localization/Localization.hpp"
 
 #include <utility>
 
@@ -100,6 +102,7 @@ void QorMainMenuView::BuildPrefab(engine::GameObject& root) {
     text.SetAlignment(engine::TextAnchor::MiddleCenter);
     // The label leaves the click to the button under it.
     text.raycastTarget = false;
+    label->AddComponent<UiLabel>().LocalizeTextKey(Localization::KeyMainMenuPlayButton);
 }
 
 }  // namespace corvane

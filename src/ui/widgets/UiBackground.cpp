@@ -1,7 +1,13 @@
 #include "ui/widgets/UiBackground.hpp"
 
 #include "engine/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "model/Contexts.hpp"
+#include "model/ListenerContextExtension.hpp"
+#include "model/app/AppContext.hpp"
+#include "model/app/AppEntity.hpp"
 #include "services/config/IThemeConfig.hpp"
+#include "ui/safearea/SafeAreaUtil.hpp"
 #include "ui/widgets/UiElement.hpp"
 
 namespace corvane {
@@ -40,6 +46,37 @@ const UiBackgroundStyleContent& UiBackground::GetStyleContent(const IThemeConfig
     case UiBackgroundStyle::Background:
     default: return theme.Background();
     }
+}
+
+void UiBackground::OnEnable() {
+    DestroyListener();
+    AppContext& app = *Contexts::sharedInstance().app;
+    _listener = ListenerContextExtension::CreateListenerEntity(app, this);
+    _listener->AddAnySafeAreaListener(this);
+    if (app.hasSafeArea()) ApplySafeArea(app.safeArea().Top, app.safeArea().Bottom);
+    UpdateState();
+}
+
+void UiBackground::OnDisable() { DestroyListener(); }
+void UiBackground::OnDestroy() { DestroyListener(); }
+
+void UiBackground::DestroyListener() {
+    if (_listener == nullptr) return;
+    AppEntity* listener = _listener;
+    _listener = nullptr;
+    ListenerContextExtension::DestroyListenerEntity(*listener, this);
+}
+
+void UiBackground::OnAnySafeArea(AppEntity& /*entity*/, int32_t top, int32_t bottom, int32_t /*left*/, int32_t /*right*/) {
+    ApplySafeArea(top, bottom);
+}
+
+// Centred between the strips (the halving truncates toward zero) and one canvas unit taller than both.
+void UiBackground::ApplySafeArea(int top, int bottom) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(&transform());
+    if (rect == nullptr) return;
+    rect->SetAnchoredPosition({0.0f, static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight((top - bottom) / 2))});
+    rect->SetSizeDelta({0.0f, static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight(top + bottom) + 1)});
 }
 
 void UiBackground::UpdateState() {

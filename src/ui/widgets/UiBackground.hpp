@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.hpp"
+#include "events/app/IAnySafeAreaListener.hpp"
 #include "services/config/ThemeStyles.hpp"
 #include "ui/widgets/IUiElementDelegate.hpp"
 #include "ui/widgets/UiImage.hpp"
@@ -8,10 +9,14 @@
 
 namespace corvane {
 
+class AppEntity;
 class UiElement;
 
-// A full-size background taking the sprite and colour of its style from the theme.
-class UiBackground : public engine::Cloneable<UiBackground, engine::Behaviour>, public IUiElementDelegate {
+// A full-size background taking the sprite and colour of its style from the theme. While active it reaches
+// behind the screen's hidden strips: centred between them and one canvas unit beyond.
+class UiBackground : public engine::Cloneable<UiBackground, engine::Behaviour>,
+                     public IUiElementDelegate,
+                     public IAnySafeAreaListener {
 public:
     WidgetRef<UiImage> Image;
     UiBackgroundStyle Style = UiBackgroundStyle::Background;
@@ -34,12 +39,19 @@ public:
     void OnEnabledChanged(bool) override { UpdateState(); }
     void OnParentEnabledChanged(bool) override { UpdateState(); }
     void OnThemeChanged(IThemeConfig*) override { UpdateState(); }
+    void OnAnySafeArea(AppEntity& entity, int32_t top, int32_t bottom, int32_t left, int32_t right) override;
 
 protected:
-    void OnEnable() override { UpdateState(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     UiImage* ImageOf() const;
+    void ApplySafeArea(int top, int bottom);
+    void DestroyListener();
+
+    AppEntity* _listener = nullptr;
 };
 
 }  // namespace corvane

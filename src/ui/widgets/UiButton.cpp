@@ -27,6 +27,15 @@ void UiButton::Text(std::string_view value) {
     if (UiLabel* label = LabelOf()) label->Text(value);
 }
 
+std::string UiButton::LocalizeTextKey() const {
+    UiLabel* label = LabelOf();
+    return label ? label->LocalizeTextKey() : std::string();
+}
+
+void UiButton::LocalizeTextKey(std::string_view key) {
+    if (UiLabel* label = LabelOf()) label->LocalizeTextKey(key);
+}
+
 const UiButtonStyleContent& UiButton::GetStyleContent(const IThemeConfig& theme, UiButtonStyle style) {
     switch (style) {
     case UiButtonStyle::Accent1: return theme.Accent1Button();

@@ -25,6 +25,9 @@ public:
     // The label's text.
     std::string Text() const;
     void Text(std::string_view value);
+    // The label's text key; setting it shows the key's text at once.
+    std::string LocalizeTextKey() const;
+    void LocalizeTextKey(std::string_view key);
 
     // The record of `style` (values outside the enumeration give Button's).
     static const UiButtonStyleContent& GetStyleContent(const IThemeConfig& theme, UiButtonStyle style);

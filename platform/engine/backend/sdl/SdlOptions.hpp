@@ -26,9 +26,11 @@ struct SdlOptions {
     std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     // Font asset name -> face file. Each text is drawn in the face of its font.
     std::vector<std::pair<std::string, std::string>> fontFaces = {
-        {"Condensed", "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf"},
-        {"Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
-        {"Mono", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"},
+        {"DejaVuSans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+        {"DejaVuSans-Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+        {"DejaVuSansCondensed", "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf"},
+        {"DejaVuSansCondensed-Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"},
+        {"DejaVuSansMono", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"},
     };
     // Rendered strings and uploaded textures not drawn for this many frames are dropped.
     int cacheFrames = 300;
