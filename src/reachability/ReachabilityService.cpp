@@ -1,0 +1,152 @@
+#include "reachability/ReachabilityService.hpp"
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "async/FireAndForget.hpp"
+#include "async/Waits.hpp"
+#include "engine/Application.hpp"
+#include "engine/Console.hpp"
+#include "engine/StaticReset.hpp"
+#include "engine/web/WebRequest.hpp"
+#include "model/Contexts.hpp"
+#include "reachability/ReachabilityPopupView.hpp"
+#include "services/assets/Assets.hpp"
+#include "services/config/IAppConfig.hpp"
+#include "services/time/TimeService.hpp"
+#include "ui/factory/ViewGameContextExtension.hpp"
+
+namespace corvane {
+
+namespace {
+
+std::unique_ptr<ReachabilityService>& Slot() {
+    static std::unique_ptr<ReachabilityService> instance;
+    return instance;
+}
+
+const IAppConfig* AppConfig() {
+    Contexts& contexts = Contexts::sharedInstance();
+    if (!contexts.config || !contexts.config->hasAppConfig()) return nullptr;
+    return contexts.config->app();
+}
+
+// Starts a GET of the probe address; the caller owns the request.
+std::shared_ptr<engine::WebRequest> SendProbe(int timeoutSeconds) {
+    const IAppConfig* config = AppConfig();
+    auto request = std::make_shared<engine::WebRequest>(config ? config->ReachabilityHost() : std::string(), "GET");
+    request->SetTimeout(timeoutSeconds);
+    request->SendWebRequest();
+    return request;
+}
+
+}  // namespace
+
+ReachabilityService* ReachabilityService::Instance() { return Slot().get(); }
+
+void ReachabilityService::SetInstance(std::unique_ptr<ReachabilityService> service) {
+    engine::StaticReset::Register("ReachabilityService", [] { Slot().reset(); });
+    Slot() = std::move(service);
+}
+
+ReachabilityService::ReachabilityService(Contexts& contexts)
+    : _contexts(contexts), _logger(LibraryLogger::For<ReachabilityService>()) {
+    _contexts.app->ReplaceReachability(Reachability::None);
+}
+
+ReachabilityService::~ReachabilityService() { *_alive = false; }
+
+bool ReachabilityService::UseReachability() {
+    const IAppConfig* config = AppConfig();
+    return config && config->UseReachability();
+}
+
+float ReachabilityService::OnlineInterval() {
+    const IAppConfig* config = AppConfig();
+    return config ? config->ReachabilityOnlineInterval() : 0.0f;
+}
+
+float ReachabilityService::OfflineInterval() {
+    const IAppConfig* config = AppConfig();
+    return config ? config->ReachabilityOfflineInterval() : 0.0f;
+}
+
+bool ReachabilityService::CountsAsOffline(int result, long status) const {
+    const auto outcome = static_cast<engine::WebRequestResult>(result);
+    if (outcome == engine::WebRequestResult::ConnectionError) return true;
+    return outcome == engine::WebRequestResult::ProtocolError && !_ignoreErrorCodes.contains(status);
+}
+
+async::Task<void> ReachabilityService::CheckReachability() {
+    const std::shared_ptr<bool> alive = _alive;
+    while (*alive) {
+        if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
+            SetOffline();
+            co_await async::Delay(OfflineInterval());
+            continue;
+        }
+        // The probe gives up like IsOnline does, so a silent host cannot hold the loop.
+        std::shared_ptr<engine::WebRequest> request = SendProbe(probeTimeoutSeconds);
+        co_await async::WaitUntil([request] { return request->isDone(); });
+        if (!*alive) co_return;
+        const bool offline = CountsAsOffline(static_cast<int>(request->result()), request->responseCode());
+        request->Dispose();
+        if (offline) {
+            SetOffline();
+            co_await async::Delay(OfflineInterval());
+        } else {
+            SetOnline();
+            co_await async::Delay(OnlineInterval());
+        }
+    }
+}
+
+void ReachabilityService::StartCheckingReachability() { async::FireAndForget(CheckReachability(), nullptr, true); }
+
+void ReachabilityService::SetOffline() {
+    AppContext& app = *_contexts.app;
+    if (app.hasReachability() && app.reachability().Value == Reachability::Offline) return;
+    _logger.Info("Offline");
+    app.ReplaceReachability(Reachability::Offline);
+    _contexts.gameState->isPause(true);
+    ReachabilityPopupView::RegisterPrefab();
+    auto* catalog = Assets::CatalogCollection();
+    GameEntity* popup =
+        catalog ? ViewGameContextExtension::CreateModalPopup(*_contexts.game, &catalog->Reachability.ReachabilityPopupRef)
+                : ViewGameContextExtension::CreateModalPopup(*_contexts.game, std::string(ReachabilityPopupView::PrefabName));
+    _popup = ecs::EntityHandle<GameEntity>(popup);
+}
+
+void ReachabilityService::SetOnline() {
+    AppContext& app = *_contexts.app;
+    if (app.hasReachability() && app.reachability().Value == Reachability::Online) return;
+    _logger.Info("Online");
+    app.ReplaceReachability(Reachability::Online);
+    if (GameEntity* popup = _popup.Get()) popup->isDestroyed(true);
+    _popup = {};
+}
+
+async::Task<bool> ReachabilityService::IsOnline() {
+    const std::shared_ptr<bool> alive = _alive;
+    std::shared_ptr<engine::WebRequest> request = SendProbe(0);
+    const auto start = TimeService::Instance().UtcNow().Ticks();
+    bool online = true;
+    while (true) {
+        if (request->isDone()) {
+            online = !CountsAsOffline(static_cast<int>(request->result()), request->responseCode());
+            break;
+        }
+        const double elapsed = static_cast<double>(TimeService::Instance().UtcNow().Ticks() - start) / 1e7;
+        if (elapsed > probeTimeoutSeconds) {
+            engine::Console::LogWarning("IsOnline check failed for timeout: " + std::to_string(elapsed));
+            online = false;
+            break;
+        }
+        co_await async::Delay(0.033);
+    }
+    request->Dispose();
+    co_return online;
+}
+
+}  // namespace corvane
