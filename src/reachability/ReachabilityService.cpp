@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "async/FireAndForget.hpp"
 #include "async/Waits.hpp"
@@ -78,27 +79,33 @@ bool ReachabilityService::CountsAsOffline(int result, long status) const {
     return outcome == engine::WebRequestResult::ProtocolError && !_ignoreErrorCodes.contains(status);
 }
 
+namespace {
+
+// One probe: its result and status. Locals stay at the coroutine's top scope.
+async::Task<std::pair<int, long>> Probe() {
+    std::shared_ptr<engine::WebRequest> request = SendProbe(ReachabilityService::probeTimeoutSeconds);
+    while (!request->isDone()) co_await async::Yield();
+    const std::pair<int, long> outcome{static_cast<int>(request->result()), request->responseCode()};
+    request->Dispose();
+    co_return outcome;
+}
+
+}  // namespace
+
 async::Task<void> ReachabilityService::CheckReachability() {
     const std::shared_ptr<bool> alive = _alive;
+    bool offline = false;
     while (*alive) {
         if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
-            SetOffline();
-            co_await async::Delay(OfflineInterval());
-            continue;
-        }
-        // The probe gives up like IsOnline does, so a silent host cannot hold the loop.
-        std::shared_ptr<engine::WebRequest> request = SendProbe(probeTimeoutSeconds);
-        co_await async::WaitUntil([request] { return request->isDone(); });
-        if (!*alive) co_return;
-        const bool offline = CountsAsOffline(static_cast<int>(request->result()), request->responseCode());
-        request->Dispose();
-        if (offline) {
-            SetOffline();
-            co_await async::Delay(OfflineInterval());
+            offline = true;
         } else {
-            SetOnline();
-            co_await async::Delay(OnlineInterval());
+            // The probe gives up like IsOnline does, so a silent host cannot hold the loop.
+            const std::pair<int, long> outcome = co_await Probe();
+            if (!*alive) co_return;
+            offline = CountsAsOffline(outcome.first, outcome.second);
         }
+        if (offline) SetOffline(); else SetOnline();
+        co_await async::Delay(offline ? OfflineInterval() : OnlineInterval());
     }
 }
 

@@ -88,6 +88,8 @@ void FirebaseRemoteConfig::Reset() {
     shared.valuesPath.reset();
 }
 
+void FirebaseRemoteConfig::Restart() { Shared().instance.reset(); }
+
 std::map<std::string, ConfigValue> FirebaseRemoteConfig::ParseSource(const std::string& text) {
     if (text.size() > maxSourceBytes) throw std::runtime_error("the answer is larger than 1 MiB");
     nlohmann::json data;
@@ -157,27 +159,35 @@ std::vector<std::string> FirebaseRemoteConfig::Keys() {
     return keys;
 }
 
-async::Task<void> FirebaseRemoteConfig::FetchAsync(engine::TimeSpan) {
-    ++fetches_;
-    const std::string source = Source();
-    std::string text;
+namespace {
+
+// The body at an http(s) source; locals stay at the coroutine's top scope.
+async::Task<std::string> Download(std::string url) {
+    auto request = std::make_shared<engine::WebRequest>(url, "GET");
+    request->SetTimeout(FirebaseRemoteConfig::fetchTimeoutSeconds);
+    request->SetDownloadHandler(std::make_unique<engine::DownloadHandlerBuffer>());
+    request->SendWebRequest();
+    while (!request->isDone()) co_await async::Yield();
+    if (request->result() != engine::WebRequestResult::Success)
+        throw std::runtime_error("fetch of " + url + " failed: " + request->error());
+    co_return request->downloadHandler()->text();
+}
+
+async::Task<std::string> ReadSource(std::string source) {
     if (source.empty()) {
         co_await async::Yield();
         throw std::runtime_error("no remote config source");
     }
-    if (IsUrl(source)) {
-        auto request = std::make_shared<engine::WebRequest>(source, "GET");
-        request->SetTimeout(fetchTimeoutSeconds);
-        request->SetDownloadHandler(std::make_unique<engine::DownloadHandlerBuffer>());
-        request->SendWebRequest();
-        co_await async::WaitUntil([request] { return request->isDone(); });
-        if (request->result() != engine::WebRequestResult::Success)
-            throw std::runtime_error("fetch of " + source + " failed: " + request->error());
-        text = request->downloadHandler()->text();
-    } else {
-        co_await async::Yield();
-        text = ReadFile(source);
-    }
+    if (IsUrl(source)) co_return co_await Download(source);
+    co_await async::Yield();
+    co_return ReadFile(source);
+}
+
+}  // namespace
+
+async::Task<void> FirebaseRemoteConfig::FetchAsync(engine::TimeSpan) {
+    ++fetches_;
+    const std::string text = co_await ReadSource(Source());
     fetched_ = ParseSource(text);
 }
 

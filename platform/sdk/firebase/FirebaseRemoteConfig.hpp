@@ -48,6 +48,9 @@ public:
     int FetchCount() const { return fetches_; }
 
     static void Reset();
+    // Drops the instance as the end of the process would, keeping the source and the values path: the next
+    // DefaultInstance starts from the stored values (tests of two runs).
+    static void Restart();
 
     // The values of one source text (throws std::runtime_error when it is not a JSON object of valid UTF-8
     // within the size limit).
