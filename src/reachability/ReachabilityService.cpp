@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -119,10 +120,15 @@ void ReachabilityService::SetOffline() {
     _contexts.gameState->isPause(true);
     ReachabilityPopupView::RegisterPrefab();
     auto* catalog = Assets::CatalogCollection();
-    GameEntity* popup =
-        catalog ? ViewGameContextExtension::CreateModalPopup(*_contexts.game, &catalog->Reachability.ReachabilityPopupRef)
-                : ViewGameContextExtension::CreateModalPopup(*_contexts.game, std::string(ReachabilityPopupView::PrefabName));
-    _popup = ecs::EntityHandle<GameEntity>(popup);
+    try {
+        GameEntity* popup =
+            catalog ? ViewGameContextExtension::CreateModalPopup(*_contexts.game, &catalog->Reachability.ReachabilityPopupRef)
+                    : ViewGameContextExtension::CreateModalPopup(*_contexts.game, std::string(ReachabilityPopupView::PrefabName));
+        _popup = ecs::EntityHandle<GameEntity>(popup);
+    } catch (const std::logic_error& error) {
+        // No canvas to show it on (before the app systems exist): the state is offline all the same.
+        _logger.Error(std::string("The offline popup could not be opened: ") + error.what());
+    }
 }
 
 void ReachabilityService::SetOnline() {
