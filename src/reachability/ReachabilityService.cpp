@@ -119,13 +119,13 @@ void ReachabilityService::SetOffline() {
     app.ReplaceReachability(Reachability::Offline);
     _contexts.gameState->isPause(true);
     ReachabilityPopupView::RegisterPrefab();
-    auto* catalog = Assets::CatalogCollection();
     try {
+        auto* catalog = Assets::CatalogCollection();
         GameEntity* popup =
             catalog ? ViewGameContextExtension::CreateModalPopup(*_contexts.game, &catalog->Reachability.ReachabilityPopupRef)
                     : ViewGameContextExtension::CreateModalPopup(*_contexts.game, std::string(ReachabilityPopupView::PrefabName));
         _popup = ecs::EntityHandle<GameEntity>(popup);
-    } catch (const std::logic_error& error) {
+    } catch (const std::exception& error) {
         // No canvas to show it on (before the app systems exist): the state is offline all the same.
         _logger.Error(std::string("The offline popup could not be opened: ") + error.what());
     }

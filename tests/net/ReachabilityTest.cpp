@@ -105,7 +105,9 @@ TEST_F(Reachability, NoConnectivityIsOfflineAtOnceWithOnePopupAndThePauseStaysAf
     EXPECT_EQ(std::count_if(sink->lines.begin(), sink->lines.end(), [](const auto& l) { return l.text == "Offline"; }), 1);
 
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    ASSERT_TRUE(StepUntil([&] { return State() == corvane::Reachability::Online; }));
+    const bool online = StepUntil([&] { return State() == corvane::Reachability::Online; });
+    for (const auto& line : engine::Console::Captured(engine::LogChannel::Exception)) ADD_FAILURE() << line;
+    ASSERT_TRUE(online);
     EXPECT_EQ(ReachabilityService::Instance()->Popup(), nullptr);
     EXPECT_TRUE(Contexts::sharedInstance().gameState->isPause());
 }
