@@ -25,6 +25,8 @@
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
 #include "engine/FrameHost.hpp"
+#include "engine/web/WebRequest.hpp"
+#include "sdk/firebase/FirebaseRemoteConfig.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Object.hpp"
 #include "engine/PlayerPrefsStore.hpp"
@@ -201,6 +203,8 @@ int main(int argc, char** argv) {
         engine::PlayerPrefsStore::SetPath(plan.prefs);
     }
     InstallDebugOptions(options.debugOptions);
+    if (!options.remoteConfig.empty()) sdk::FirebaseRemoteConfig::SetSource(options.remoteConfig);
+    if (options.offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
 
     auto catalogs = std::make_shared<corvane::AddressableAssetsCatalogCollection>();
     const std::string catalogsFile = (std::filesystem::path(data) / "catalogs" / "AddressableAssetsCatalogCollection.json").string();
@@ -223,6 +227,9 @@ int main(int argc, char** argv) {
     } else {
         host.SetClock(engine::FrameHost::Clock::Stepped);
         host.SetStepSeconds(1.0 / 60.0);
+        // Stepped frames run far faster than a network answers: while requests are in flight each frame
+        // waits a little for them (returning as soon as one has news), so a headless run sees their answers.
+        host.AddInputHook([] { engine::WebRequest::WaitForActivity(5); });
     }
 
     // Reports the frame and the time at which loading ends.

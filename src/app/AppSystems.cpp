@@ -24,7 +24,7 @@
 #include "app/appsystems/InitNativeUiSystem.hpp"
 #include "app/appsystems/ModalFeature.hpp"
 #include "app/QueueOnMainThreadSystem.hpp"
-#include "app/appsystems/ReachabilityFeature.hpp"
+#include "reachability/ReachabilityFeature.hpp"
 #include "app/appsystems/TapticFeedbackSystem.hpp"
 #include "app/appsystems/TimeFeature.hpp"
 #include "services/backend/UserDataLoadSystem.hpp"

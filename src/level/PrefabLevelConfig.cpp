@@ -1,5 +1,7 @@
 #include "level/PrefabLevelConfig.hpp"
 
+#include "services/config/RemoteConfigReader.hpp"
+
 #include "engine/audio/AudioClip.hpp"
 
 namespace corvane {
@@ -52,6 +54,16 @@ std::vector<std::string> PrefabLevelConfig::Read(PrefabLevelConfig& config, cons
     ReadClip(data, "LevelFailedSfx", config._levelFailedSfx, problems);
     ReadClip(data, "LevelCompleteConfettiSfx", config._levelCompleteConfettiSfx, problems);
     return problems;
+}
+
+}  // namespace corvane
+
+namespace corvane {
+
+void PrefabLevelConfig::Update() {
+    const RemoteConfigReader remote(RemoteConfigReader::SharedValues());
+    remote.Read("Level_RatePopupLevelStart", "ratePopupLevelStart", _ratePopupLevelStart);
+    remote.Read("Level_RatePopupLevelInterval", "ratePopupLevelInterval", _ratePopupLevelInterval);
 }
 
 }  // namespace corvane

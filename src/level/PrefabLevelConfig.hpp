@@ -23,8 +23,8 @@ public:
     PrefabLevelConfig() = default;
     PrefabLevelConfig(const PrefabLevelConfig&) = default;
 
-    // Remote values are not wired to this object yet: every value stays as authored.
-    void Update() override {}
+    // Re-reads "Level_RatePopupLevelStart" and "Level_RatePopupLevelInterval".
+    void Update() override;
 
     // Returns one line per member that could not be read.
     static std::vector<std::string> Read(PrefabLevelConfig& config, const nlohmann::json& data);

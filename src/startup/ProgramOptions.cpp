@@ -82,6 +82,14 @@ const Flag Flags[] = {
          o.safeArea = std::make_pair(WholeNumber("--safe-area", v.substr(0, comma)),
                                      WholeNumber("--safe-area", v.substr(comma + 1)));
      }},
+    {"--remote-config", "FILE|URL", "read the remote values from this JSON file or http(s) address "
+     "(default: data/remoteconfig/RemoteConfig.json)",
+     [](ProgramOptions& o, const std::string& v) {
+         if (v.empty()) throw CommandLineError("--remote-config needs a file or an address", ProgramOptions::MalformedExitCode);
+         o.remoteConfig = v;
+     }},
+    {"--offline", nullptr, "the device has no network (the connectivity reads NotReachable)",
+     [](ProgramOptions& o, const std::string&) { o.offline = true; }},
     {"--help", nullptr, "print this text and exit", [](ProgramOptions& o, const std::string&) { o.help = true; }},
 };
 

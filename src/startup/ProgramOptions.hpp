@@ -41,6 +41,8 @@ struct ProgramOptions {
     std::vector<std::string> debugOptions;  // --debug-option NAME[=VALUE], repeatable, in the given order
     std::string language;     // --language NAME: the device's language (one of the engine's names); else the locale's
     std::optional<std::pair<int, int>> safeArea;  // --safe-area TOP,BOTTOM: hidden strips in pixels
+    std::string remoteConfig; // --remote-config FILE|URL: the remote values' source (default: the shipped file)
+    bool offline = false;     // --offline: the device reports no network
 
     // Reads the arguments after the program's name. Throws CommandLineError (exit code 2) for an unknown
     // flag, a flag without its value, a number that is not a whole number of at least 0, text that is no

@@ -11,7 +11,7 @@
 #include "app/appsystems/ViewBarrier.hpp"
 #include "app/appsystems/AfterEventsBarrier.hpp"
 #include "app/appsystems/DynamicLinkSystems.hpp"
-#include "app/appsystems/ReachabilityFeature.hpp"
+#include "reachability/ReachabilityFeature.hpp"
 
 using namespace corvane;
 

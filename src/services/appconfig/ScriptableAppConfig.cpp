@@ -1,5 +1,7 @@
 #include "services/appconfig/ScriptableAppConfig.hpp"
 
+#include "services/config/RemoteConfigReader.hpp"
+
 #include <stdexcept>
 
 #include "services/appconfig/MigrationAssets.hpp"
@@ -195,6 +197,41 @@ std::vector<std::string> ScriptableAppConfig::Read(ScriptableAppConfig& config, 
     ReadField(data, "ConsentAlertLevel", config._consentAlertLevel, errors);
     config._localMigrations = MigrationAssets::ReadLocal(data, "LocalMigrations");
     config._cloudMigrations = MigrationAssets::ReadCloud(data, "CloudMigrations");    return errors;
+}
+
+}  // namespace corvane
+
+namespace corvane {
+
+void ScriptableAppConfig::Update() {
+    const RemoteConfigReader remote(RemoteConfigReader::SharedValues());
+    remote.Read("App_FirstAdFreeSeconds", "firstAdFreeSeconds", _firstAdFreeSeconds);
+    remote.Read("App_AdFreeSeconds", "adFreeSeconds", _adFreeSeconds);
+    remote.Read("App_AdFreeSkips", "adFreeSkips", _adFreeSkips);
+    remote.Read("App_AggregatedInterstitialsIntervalFacebook", "aggregatedInterstitialsIntervalFacebook",
+                _aggregatedInterstitialsIntervalFacebook);
+    remote.Read("App_GoogleBiddingKeywordProbability", "googleBiddingKeywordProbability", _googleBiddingKeywordProbability);
+    remote.Read("App_AdsGoogleBiddingTest", "adsGoogleBiddingTest", _adsGoogleBiddingTest);
+    remote.Read("App_ExceptionRegions", "exceptionRegions", _exceptionRegions);
+    remote.Read("App_ConsentAlertShowPreConsent", "consentAlertShowPreConsent", _consentAlertShowPreConsent);
+    remote.Read("App_ConsentAlertShowOnAppStart", "consentAlertShowOnAppStart", _consentAlertShowOnAppStart);
+    remote.Read("App_ConsentAlertShowBeforeAd", "consentAlertShowBeforeAd", _consentAlertShowBeforeAd);
+    remote.Read("App_ConsentAlertPopupType", "consentAlertPopupType", _consentAlertPopupType);
+    remote.Read("App_MinimumAppVersion", "minimumAppVersion", _minimumAppVersion);
+    remote.Read("App_LatestAppVersion", "latestAppVersion", _latestAppVersion);
+    remote.Read("App_GdprDeleteDataUrl", "gdprDeleteDataUrl", _gdprDeleteDataUrl);
+    remote.Read("App_GdprDeleteDataKey", "gdprDeleteDataKey", _gdprDeleteDataKey);
+    remote.Read("App_GdprDeleteDataVersion", "gdprDeleteDataVersion", _gdprDeleteDataVersion);
+    remote.Read("App_UseWebViewForCompliancePopups", "useWebViewForCompliancePopups", _useWebViewForCompliancePopups);
+    remote.Read("App_MigrationPeriodStart", "migrationPeriodStart", _migrationPeriodStart);
+    remote.Read("App_LtvPredictionUrlPattern", "ltvPredictionUrlPattern", _ltvPredictionUrlPattern);
+    remote.Read("App_ConversionValueTimeWindow", "conversionValueTimeWindow", _conversionValueTimeWindow);
+    remote.Read("App_UseReachability", "useReachability", _useReachability);
+    remote.Read("App_ConsentAlertShowAfterLevel", "consentAlertShowAfterLevel", _consentAlertShowAfterLevel);
+    remote.Read("App_ConsentAlertLevel", "consentAlertLevel", _consentAlertLevel);
+    remote.ReadJson<corvane::BlockedRegions>("App_BlockedRegions", "blockedRegions", _blockedRegions, &ParseBlockedRegions);
+    remote.ReadJson<corvane::RegionalPrivacyMigrations>("App_RegionalPrivacyMigrations", "regionalPrivacyMigrations",
+                                                        _regionalPrivacyMigrations, &ParseRegionalPrivacyMigrations);
 }
 
 }  // namespace corvane

@@ -1,5 +1,7 @@
 #include "services/appconfig/ScriptableServiceConfig.hpp"
 
+#include "services/config/RemoteConfigReader.hpp"
+
 namespace corvane {
 
 std::vector<std::string> ScriptableServiceConfig::Read(ScriptableServiceConfig& config, const nlohmann::json& data) {
@@ -23,6 +25,16 @@ std::vector<std::string> ScriptableServiceConfig::Read(ScriptableServiceConfig& 
             errors.push_back("AggregatedRevenueEventsEnabled could not be read: true or false expected");
     }
     return errors;
+}
+
+}  // namespace corvane
+
+namespace corvane {
+
+void ScriptableServiceConfig::Update() {
+    const RemoteConfigReader remote(RemoteConfigReader::SharedValues());
+    remote.Read("Service_AggregatedRevenueEventsEnabled", "aggregatedRevenueEventsEnabled", _aggregatedRevenueEventsEnabled);
+    remote.Read("Service_RevenueThresholdsRequestUrl", "revenueThresholdsRequestUrl", _revenueThresholdsRequestUrl);
 }
 
 }  // namespace corvane

@@ -21,7 +21,8 @@ public:
     ScriptableServiceConfig(const ScriptableServiceConfig&) = default;
 
     // Remote configuration is not wired yet: every value stays as authored.
-    void Update() override {}
+    // Re-reads "Service_AggregatedRevenueEventsEnabled" and "Service_RevenueThresholdsRequestUrl".
+    void Update() override;
 
     const std::string& AdjustAppToken() const override { return _adjustAppToken; }
     bool AggregatedRevenueEventsEnabled() const override { return _aggregatedRevenueEventsEnabled; }

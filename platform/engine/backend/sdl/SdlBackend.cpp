@@ -166,6 +166,7 @@ void SdlBackend::Install() {
     render.SetBackend(this);
     render.Install();
     inputHook_ = FrameHost::Instance().AddInputHook([this] { PumpEvents(); });
+    pausedHook_ = FrameHost::Instance().AddPausedHook([this] { PumpEvents(); });
     // Addresses the game opens go to the desktop's browser or mail program (the application has checked them).
     Application::SetUrlOpener([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0)
@@ -188,6 +189,8 @@ void SdlBackend::Uninstall() {
         render.SetBackend(nullptr);
     FrameHost::Instance().RemoveHook(inputHook_);
     inputHook_ = 0;
+    FrameHost::Instance().RemoveHook(pausedHook_);
+    pausedHook_ = 0;
     Application::SetUrlOpener(nullptr);
     // The mixer goes with the window, unless something else was installed meanwhile (which freed it).
     if (audio_ && &AudioSettings::Backend() == audio_)
@@ -712,6 +715,15 @@ bool SdlBackend::HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
             Application::Quit();
+            return true;
+        }
+        // Minimising the window is the desktop form of sending the app to the background.
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            FrameHost::Instance().SetPaused(true);
+            return true;
+        }
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+            FrameHost::Instance().SetPaused(false);
             return true;
         }
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window_) {

@@ -148,6 +148,7 @@ private:
 
     bool installed_ = false;
     std::size_t inputHook_ = 0;
+    std::size_t pausedHook_ = 0;
     bool pointerDown_ = false;
     std::string screenshotPath_;
     int screenshotFrame_ = 0;
