@@ -13,10 +13,6 @@ namespace corvane {
 
 namespace {
 
-// The faces of the DejaVu core fonts a theme may name.
-constexpr std::array<const char*, 6> FontFaces = {"DejaVuSans",     "DejaVuSans-Bold",  "DejaVuSansMono",
-                                                  "DejaVuSansMono-Bold", "DejaVuSerif", "DejaVuSerif-Bold"};
-
 struct Reader {
     std::string theme;
 
@@ -92,9 +88,7 @@ struct Reader {
     void Read(const nlohmann::json& value, const std::string& path, ThemeFont& out) const {
         static std::map<std::string, ThemeFont, std::less<>> fonts;
         const std::string name = String(value, path);
-        bool known = false;
-        for (const char* face : FontFaces) known = known || name == face;
-        if (!known) Fail(path, "names no font face: \"" + name + "\"");
+        if (!engine::IsShippedFontFace(name)) Fail(path, "names no font face: \"" + name + "\"");
         ThemeFont& font = fonts[name];
         if (!font) font = std::make_shared<engine::FontAsset>(name);
         out = font;
