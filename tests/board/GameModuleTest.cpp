@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "BoardFixture.hpp"
@@ -140,7 +141,23 @@ TEST_F(GameModuleTest, TheFeatureTreeHasTheGamesOrder) {
     // Execution follows the same order: the spreading runs before the win check.
     std::vector<std::string> executed;
     for (auto* system : tree->ExecuteSystems()) executed.emplace_back(system->SystemName());
-    EXPECT_EQ(executed.size(), 14u);
+    EXPECT_EQ(executed, (std::vector<std::string>{"InitializationFeature", "CameraFeature", "Qor.CurrencyFeature",
+                                                  "Qor.LevelCurrencyFeature", "Qor.LevelFeature", "Qor.LightingFeature",
+                                                  "Qor.PhysicsFeature", "Qor.SkinFeature", "GameFeature",
+                                                  "TutorialFeature", "StarsFeature", "Qor.IdleFeature",
+                                                  "Qor.ChallengeFeature", "ColorSelectorFeature"}));
+    std::vector<std::string> gameFeature;
+    for (auto* system : tree->ExecuteSystems()) {
+        if (system->SystemName() != "GameFeature") continue;
+        auto* systems = dynamic_cast<corvane::Systems*>(system);
+        ASSERT_NE(systems, nullptr);
+        for (auto* inner : systems->ExecuteSystems()) gameFeature.emplace_back(inner->SystemName());
+    }
+    const auto spread = std::find(gameFeature.begin(), gameFeature.end(), "Qor.SpreadSystem");
+    const auto check = std::find(gameFeature.begin(), gameFeature.end(), "Qor.CheckCompleteSystem");
+    ASSERT_NE(spread, gameFeature.end()) << ::testing::PrintToString(gameFeature);
+    ASSERT_NE(check, gameFeature.end()) << ::testing::PrintToString(gameFeature);
+    EXPECT_LT(spread, check);
 }
 
 TEST_F(GameModuleTest, TheModuleCachesItsTreeUntilResetAndItsProviderForever) {

@@ -61,6 +61,8 @@ TEST_F(GameSwitchTest, TheSwitcherStartsThePuzzleWithItsFirstEntities) {
     corvane::AppEntity* active = contexts->app->activeGameEntity();
     ASSERT_NE(active, nullptr);
     EXPECT_EQ(active->game().GameName, "Qor");
+    // The only game's main menu is on screen: the game is ready and the splash screen may go.
+    EXPECT_TRUE(contexts->app->isGameReady());
     EXPECT_EQ(contexts->config->qor()->LevelTextures().size(), 50u);
     ASSERT_TRUE(contexts->game->hasCamera());
     EXPECT_EQ(contexts->game->camera().Value->gameObject().name(), "Qor Camera");
