@@ -29,8 +29,9 @@ public:
     // Re-reads the remote values. Remote configuration is not wired yet, so every value stays as authored.
     void Update() override {}
 
-    // Fills the configuration from its data file's JSON object. Returns the problems found (one line per
-    // member that could not be read); an input that is not an object is one problem and changes nothing.
+    // Fills the configuration from its data file's JSON object. A member of the wrong form or a number that
+    // does not fit its field throws std::runtime_error naming the member (a load error); an input that is not
+    // an object throws too. Returns the warnings: members the configuration does not know, which it ignores.
     static std::vector<std::string> Read(ScriptableAppConfig& config, const nlohmann::json& data);
 
     // The JSON forms of the two structured properties (also the remote values' form).
