@@ -11,6 +11,7 @@
 #include "services/appconfig/ScriptableAmazonConfig.hpp"
 #include "services/appconfig/ScriptableAppConfig.hpp"
 #include "services/appconfig/ScriptableServiceConfig.hpp"
+#include "services/migrations/QorCloudMigration.hpp"
 
 namespace corvane::startup_test {
 namespace {
@@ -31,6 +32,10 @@ TEST(AppConfigTest, ShippedFilesReadWithoutProblems) {
     // No built-in secrets or outside endpoints are shipped.
     EXPECT_EQ(app.GdprDeleteDataKey(), "");
     EXPECT_EQ(app.ReachabilityHost(), "");
+    // One cloud migration, the game's own, and no local one.
+    EXPECT_TRUE(app.LocalMigrations().empty());
+    ASSERT_EQ(app.CloudMigrations().size(), 1u);
+    EXPECT_NE(dynamic_cast<const QorCloudMigration*>(app.CloudMigrations()[0].get()), nullptr);
 
     ScriptableServiceConfig service;
     EXPECT_NO_THROW(ScriptableServiceConfig::Read(service, ShippedFile("ServiceConfig.json")));
@@ -109,6 +114,41 @@ TEST(AppConfigTest, UnknownMembersAreWarningsAndTheOtherConfigurationsCheckTheir
     EXPECT_THROW(ScriptableAmazonConfig::Read(amazon, Json::parse(R"({"BannerWidth": 3e9})")), std::runtime_error);
     ScriptableServiceConfig service;
     EXPECT_THROW(ScriptableServiceConfig::Read(service, Json::parse(R"({"MaxSdkKey": 7})")), std::runtime_error);
+}
+
+TEST(AppConfigTest, MigrationListsBuildTheirMigrationsOrFailNamingTheMember) {
+    ScriptableAppConfig config;
+    ScriptableAppConfig::Read(config, Json::parse(R"({"CloudMigrations": [
+        {"Type": "QorCloudMigration", "IntKeys": ["A", "B"], "StringKeys": ["S"]}]})"));
+    ASSERT_EQ(config.CloudMigrations().size(), 1u);
+    const PrefsToCloudMigration& migration = *config.CloudMigrations()[0];
+    EXPECT_EQ(*migration.IntKeys(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(migration.FloatKeys()->empty());
+    EXPECT_EQ(*migration.StringKeys(), std::vector<std::string>{"S"});
+
+    struct Case {
+        const char* json;
+        const char* member;  // named in the error
+    };
+    const Case cases[] = {
+        {R"({"CloudMigrations": [{"Type": "QorCloudMigration"}, {"Type": "PlayFabMigration"}]})",
+         "CloudMigrations[1].Type"},
+        {R"({"LocalMigrations": [{"Type": "QorCloudMigration"}]})", "LocalMigrations[0].Type"},
+        {R"({"CloudMigrations": ["QorCloudMigration"]})", "CloudMigrations[0]"},
+        {R"({"CloudMigrations": {"Type": "QorCloudMigration"}})", "CloudMigrations"},
+        {R"({"CloudMigrations": [{"Type": "QorCloudMigration", "IntKeys": [1]}]})", "CloudMigrations[0].IntKeys[0]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        ScriptableAppConfig bad;
+        try {
+            ScriptableAppConfig::Read(bad, Json::parse(c.json));
+            ADD_FAILURE() << "read without an error";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(std::string("\"") + c.member + "\""), std::string::npos)
+                << error.what();
+        }
+    }
 }
 
 }  // namespace
