@@ -210,8 +210,10 @@ int main(int argc, char** argv) {
     const std::string catalogsFile = (std::filesystem::path(data) / "catalogs" / "AddressableAssetsCatalogCollection.json").string();
     // The error that stops start-up; headless the run ends on it, a window shows it until it is closed.
     std::string error;
-    if (!catalogs->Load(catalogsFile)) {
-        error = "the asset catalogs '" + catalogsFile + "' could not be read (see --data)";
+    std::string reason;
+    if (!catalogs->Load(catalogsFile, &reason)) {
+        // The reason names the member at fault when the file is there but holds the wrong form.
+        error = "the asset catalogs '" + catalogsFile + "' could not be read (see --data): " + reason;
         if (!plan.window) {
             Fail(error);
             return corvane::ExitFailure;

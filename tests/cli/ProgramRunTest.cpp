@@ -111,10 +111,14 @@ TEST_F(ProgramRunTest, BrokenDataEndsTheRunNamingTheFile) {
         const char* file;
         std::string content;
         std::string named;
+        std::string member;  // also named, when the file is read but a member has the wrong form
     } cases[] = {
-        {"addressables/configs/AppConfig.json", "{ broken", "AppConfig.json"},
-        {"addressables/catalog.json", "[1, 2", "catalog.json"},
-        {"levels/normal/level_01.png", "not an image", "level_01.png"},
+        {"addressables/configs/AppConfig.json", "{ broken", "AppConfig.json", ""},
+        {"addressables/configs/AppConfig.json", R"({"TargetFrameRate": 1e12})", "AppConfig.json", "\"TargetFrameRate\""},
+        {"addressables/catalog.json", "[1, 2", "catalog.json", ""},
+        {"addressables/catalog.json", R"({"assets": [{"address": "A", "kind": "prefab", "downloadSize": -1}]})",
+         "catalog.json", "downloadSize"},
+        {"levels/normal/level_01.png", "not an image", "level_01.png", ""},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(folder / "data");
@@ -124,6 +128,7 @@ TEST_F(ProgramRunTest, BrokenDataEndsTheRunNamingTheFile) {
         const std::size_t last = run.err.rfind("corvane: ");
         ASSERT_NE(last, std::string::npos) << c.file << "\n" << run.err;
         EXPECT_NE(run.err.find(c.named, last), std::string::npos) << c.file << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.member, last), std::string::npos) << c.file << "\n" << run.err;
         const int frames = FramesRun(run.out);
         EXPECT_GE(frames, 0) << run.out;
         EXPECT_LT(frames, 200) << c.file << "\n" << run.out;
@@ -136,6 +141,13 @@ TEST_F(ProgramRunTest, BrokenDataEndsTheRunNamingTheFile) {
     const RunOutput missing = Run("--quiet --data \"" + data + "\"");
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("AddressableAssetsCatalogCollection.json"), std::string::npos) << missing.err;
+    // So is one with a reference of the wrong form, naming it.
+    std::filesystem::remove_all(folder / "data");
+    const RunOutput wrong = Run("--quiet --data \"" +
+                                DataWith("catalogs/AddressableAssetsCatalogCollection.json",
+                                         R"({"Level": {"LevelCompleteParticlesRef": 7}})") + "\"");
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_NE(wrong.err.find("\"Level.LevelCompleteParticlesRef\""), std::string::npos) << wrong.err;
 }
 
 // In a window the error is shown and the window stays until it is closed (here: until the screenshot's frame

@@ -53,6 +53,9 @@ public:
     // Catalog. A catalog that cannot be read is logged and leaves the previous one in place (false).
     static bool LoadCatalog(const std::string& path);
     static bool LoadCatalogFromJson(const nlohmann::json& catalog, const std::string& baseDirectory);
+    // As above; `source` names the catalog in the error logged when it is malformed.
+    static bool LoadCatalogFromJson(const nlohmann::json& catalog, const std::string& baseDirectory,
+                                    const std::string& source);
     // The catalog read by InitializeAsync when none is loaded (default: <dataPath>/addressables/catalog.json).
     static void SetCatalogPath(std::string path);
     static AsyncOperationHandle<bool> InitializeAsync();

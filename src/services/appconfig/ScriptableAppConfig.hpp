@@ -30,8 +30,9 @@ public:
     // or unreadable key keeps its value and is logged.
     void Update() override;
 
-    // Fills the configuration from its data file's JSON object. Returns the problems found (one line per
-    // member that could not be read); an input that is not an object is one problem and changes nothing.
+    // Fills the configuration from its data file's JSON object. A member of the wrong form or a number that
+    // does not fit its field throws std::runtime_error naming the member (a load error); an input that is not
+    // an object throws too. Returns the warnings: members the configuration does not know, which it ignores.
     // The migration lists are built here (MigrationAssets); an unknown migration in them is a load error.
     static std::vector<std::string> Read(ScriptableAppConfig& config, const nlohmann::json& data);
 

@@ -29,8 +29,9 @@ public:
     const std::string& RevenueThresholdsRequestUrl() const override { return _revenueThresholdsRequestUrl; }
     const std::string& MaxSdkKey() const override { return _maxSdkKey; }
 
-    // Fills the configuration from its JSON object; returns one line per member that could not be read.
-    static std::vector<std::string> Read(ScriptableServiceConfig& config, const nlohmann::json& data);
+    // Fills the configuration from its JSON object; a member of the wrong form throws std::runtime_error
+    // naming it (a load error).
+    static void Read(ScriptableServiceConfig& config, const nlohmann::json& data);
 
 private:
     std::string _adjustAppToken;
