@@ -82,6 +82,13 @@ const Flag Flags[] = {
          o.safeArea = std::make_pair(WholeNumber("--safe-area", v.substr(0, comma)),
                                      WholeNumber("--safe-area", v.substr(comma + 1)));
      }},
+    {"--press", "NAME", "after loading, press the UI object NAME once it has stood still for 1 s (repeatable)",
+     [](ProgramOptions& o, const std::string& v) {
+         if (v.empty()) throw CommandLineError("--press needs the name of an object", ProgramOptions::MalformedExitCode);
+         o.presses.push_back(v);
+     }},
+    {"--back", nullptr, "after loading (and the presses before it), press the back key after 1 s (repeatable)",
+     [](ProgramOptions& o, const std::string&) { o.presses.emplace_back(); }},
     {"--help", nullptr, "print this text and exit", [](ProgramOptions& o, const std::string&) { o.help = true; }},
 };
 

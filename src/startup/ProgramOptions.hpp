@@ -41,6 +41,9 @@ struct ProgramOptions {
     std::vector<std::string> debugOptions;  // --debug-option NAME[=VALUE], repeatable, in the given order
     std::string language;     // --language NAME: the device's language (one of the engine's names); else the locale's
     std::optional<std::pair<int, int>> safeArea;  // --safe-area TOP,BOTTOM: hidden strips in pixels
+    // --press NAME and --back, repeatable, in command-line order: the scripted presses after loading ("" is
+    // the back key).
+    std::vector<std::string> presses;
 
     // Reads the arguments after the program's name. Throws CommandLineError (exit code 2) for an unknown
     // flag, a flag without its value, a number that is not a whole number of at least 0, text that is no

@@ -63,6 +63,11 @@ TEST(ProgramOptionsTest, EveryFlagSetsItsOption) {
         {{"--safe-area", "90,34"},
          [](const ProgramOptions& o) { return o.safeArea == std::make_pair(90, 34); }},
         {{}, [](const ProgramOptions& o) { return o.language.empty() && !o.safeArea; }},
+        // Presses and the back key keep their command-line order; "" is the back key.
+        {{"--press", "PlayButton", "--back", "--press=PauseButton"},
+         [](const ProgramOptions& o) {
+             return o.presses == std::vector<std::string>{"PlayButton", "", "PauseButton"};
+         }},
         // A later value replaces an earlier one.
         {{"--frames", "1", "--frames", "2"}, [](const ProgramOptions& o) { return o.frames == 2; }},
     };
@@ -104,6 +109,9 @@ TEST(ProgramOptionsTest, MalformedCommandLinesAreRefusedWithExitCodeTwoAndTheRea
         {{"--safe-area", "90,-1"}, "--safe-area needs a whole number, not '-1'"},
         {{"--safe-area", "a,34"}, "--safe-area needs a whole number, not 'a'"},
         {{"--safe-area", "90,34,1"}, "--safe-area needs a whole number, not '34,1'"},
+        {{"--press"}, "--press needs a value"},
+        {{"--press", ""}, "--press needs the name of an object"},
+        {{"--back=1"}, "unknown argument '--back=1'"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -123,7 +131,8 @@ TEST(ProgramOptionsTest, UsageNamesEveryFlagOnALineOfItsOwn) {
     EXPECT_EQ(usage.rfind("usage: corvane [", 0), 0u) << usage;
     for (const char* flag : {"--headless", "--frames N", "--levels N", "--level FILE.png", "--taps", "--autoplay",
                              "--quiet", "--screenshot FILE", "--prefs FILE", "--data DIR",
-                             "--debug-option NAME[=VALUE]", "--language NAME", "--safe-area TOP,BOTTOM", "--help"}) {
+                             "--debug-option NAME[=VALUE]", "--language NAME", "--safe-area TOP,BOTTOM", "--press NAME",
+                             "--back", "--help"}) {
         EXPECT_NE(usage.find("\n  " + std::string(flag)), std::string::npos) << flag << "\n" << usage;
         EXPECT_NE(usage.find("[" + std::string(flag)), std::string::npos) << flag << "\n" << usage;
     }
