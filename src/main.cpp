@@ -54,6 +54,7 @@
 #include "startup/ProgramOptions.hpp"
 #include "startup/RunPlan.hpp"
 #include "startup/ScratchPrefs.hpp"
+#include "startup/ScriptedPresses.hpp"
 #include "startup/StartupErrorScreen.hpp"
 #include "startup/UnhandledErrors.hpp"
 
@@ -235,8 +236,10 @@ int main(int argc, char** argv) {
     }
 
     // Reports the frame and the time at which loading ends.
-    const std::size_t loadingSink = engine::Console::AddSink([started](engine::LogChannel channel, std::string_view line) {
+    corvane::ScriptedPresses* presses = nullptr;
+    const std::size_t loadingSink = engine::Console::AddSink([started, &presses](engine::LogChannel channel, std::string_view line) {
         if (channel != engine::LogChannel::Log || line != "Loading finished.") return;
+        if (presses) presses->Begin();
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         std::printf("Corvane: loading finished in frame %d, %.1f ms after start\n", engine::Time::frameCount(), ms);
     });
@@ -259,6 +262,13 @@ int main(int argc, char** argv) {
         } else {
             helper->AddComponent<corvane::LevelContinueStandIn>();
         }
+    }
+
+    if (!plan.presses.empty()) {
+        engine::GameObject* pressing = engine::GameObject::Create("ScriptedPresses");
+        engine::Object::DontDestroyOnLoad(pressing);
+        presses = &pressing->AddComponent<corvane::ScriptedPresses>();
+        presses->Steps = plan.presses;
     }
 
     engine::Console::Log(plan.startLine);
@@ -284,6 +294,9 @@ int main(int argc, char** argv) {
     if (!error.empty()) {
         Fail(error);
         exitCode = corvane::ExitFailure;
+    } else if (const std::string* waiting = presses ? presses->Waiting() : nullptr) {
+        std::printf("Corvane: nothing named %s to press\n", waiting->empty() ? "back" : waiting->c_str());
+        exitCode = corvane::ExitNothingToPress;
     } else if (player != nullptr) {
         if (player->failed()) {
             exitCode = corvane::ExitUnfinished;

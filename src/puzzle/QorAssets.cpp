@@ -104,7 +104,7 @@ void QorAssets::Register() {
         root.AddComponent<StavoView>();
     });
     View<StavoView>("QorBottomUiSkipHint");
-    engine::Addressables::RegisterPrefab("QorMainMenu", QorMainMenuView::BuildPrefab);
+    engine::Addressables::RegisterUiPrefab("QorMainMenu", QorMainMenuView::BuildPrefab);
     for (const char* popup : {"QorLevelCompletePopup", "QorLevelCompleteSkinPopup", "QorLevelFailPopup",
                               "ChallengeCompletePopup", "ChallengeFailPopup"})
         View<ModalStavoView>(popup);

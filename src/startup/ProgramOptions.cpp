@@ -90,6 +90,13 @@ const Flag Flags[] = {
      }},
     {"--offline", nullptr, "the device has no network (the connectivity reads NotReachable)",
      [](ProgramOptions& o, const std::string&) { o.offline = true; }},
+    {"--press", "NAME", "after loading, press the UI object NAME once it has stood still for 1 s (repeatable)",
+     [](ProgramOptions& o, const std::string& v) {
+         if (v.empty()) throw CommandLineError("--press needs the name of an object", ProgramOptions::MalformedExitCode);
+         o.presses.push_back(v);
+     }},
+    {"--back", nullptr, "after loading (and the presses before it), press the back key after 1 s (repeatable)",
+     [](ProgramOptions& o, const std::string&) { o.presses.emplace_back(); }},
     {"--help", nullptr, "print this text and exit", [](ProgramOptions& o, const std::string&) { o.help = true; }},
 };
 

@@ -43,6 +43,9 @@ struct ProgramOptions {
     std::optional<std::pair<int, int>> safeArea;  // --safe-area TOP,BOTTOM: hidden strips in pixels
     std::string remoteConfig; // --remote-config FILE|URL: the remote values' source (default: the shipped file)
     bool offline = false;     // --offline: the device reports no network
+    // --press NAME and --back, repeatable, in command-line order: the scripted presses after loading ("" is
+    // the back key).
+    std::vector<std::string> presses;
 
     // Reads the arguments after the program's name. Throws CommandLineError (exit code 2) for an unknown
     // flag, a flag without its value, a number that is not a whole number of at least 0, text that is no

@@ -235,7 +235,7 @@ TEST_F(GameModuleTest, InitialisationLoadsTheConfigurationAndCreatesTheGamesFirs
     EXPECT_TRUE(appCameraObject->activeSelf());
 }
 
-TEST_F(GameModuleTest, TheMainMenuClosesWhenARoundStartsAndItsPlayActionStartsOne) {
+TEST_F(GameModuleTest, TheMainMenuClosesWhenThePauseEndsOrARoundStarts) {
     engine::GameObject* object = engine::GameObject::Create("QorMainMenu");
     auto& menu = object->AddComponent<QorMainMenuView>();
     GameEntity* entity = contexts->game->CreateEntity();
@@ -245,16 +245,20 @@ TEST_F(GameModuleTest, TheMainMenuClosesWhenARoundStartsAndItsPlayActionStartsOn
     events.ActivateReactiveSystems();
 
     contexts->gameState->isPause(true);
+    events.Execute();
+    EXPECT_FALSE(entity->isDestroyed()) << "opened on pause";
     menu.Play();  // a paused game resumes instead of starting a round
     EXPECT_FALSE(contexts->gameState->isPause());
     EXPECT_FALSE(contexts->gameState->isStartRound());
     events.Execute();
-    EXPECT_FALSE(entity->isDestroyed());
+    EXPECT_TRUE(entity->isDestroyed()) << "the pause ended";
 
+    GameEntity* next = contexts->game->CreateEntity();
+    menu.Link(*contexts, *next);
     menu.Play();
     EXPECT_TRUE(contexts->gameState->isStartRound());
     events.Execute();
-    EXPECT_TRUE(entity->isDestroyed());
+    EXPECT_TRUE(next->isDestroyed());
     events.DeactivateReactiveSystems();
 }
 

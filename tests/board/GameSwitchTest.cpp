@@ -14,6 +14,7 @@
 #include "level/ILevelProvider.hpp"
 #include "puzzle/Qor.hpp"
 #include "puzzle/standins/QorViews.hpp"
+#include "puzzle/views/CellView.hpp"
 #include "services/config/IQorConfig.hpp"
 #include "services/random/RandomService.hpp"
 

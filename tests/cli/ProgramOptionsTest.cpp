@@ -66,7 +66,12 @@ TEST(ProgramOptionsTest, EveryFlagSetsItsOption) {
          [](const ProgramOptions& o) { return o.remoteConfig == "http://127.0.0.1:8080/rc.json"; }},
         {{"--offline"}, [](const ProgramOptions& o) { return o.offline; }},
         {{}, [](const ProgramOptions& o) {
-             return o.language.empty() && !o.safeArea && o.remoteConfig.empty() && !o.offline;
+             return o.language.empty() && !o.safeArea && o.remoteConfig.empty() && !o.offline && o.presses.empty();
+         }},
+        // Presses and the back key keep their command-line order; "" is the back key.
+        {{"--press", "PlayButton", "--back", "--press=PauseButton"},
+         [](const ProgramOptions& o) {
+             return o.presses == std::vector<std::string>{"PlayButton", "", "PauseButton"};
          }},
         // A later value replaces an earlier one.
         {{"--frames", "1", "--frames", "2"}, [](const ProgramOptions& o) { return o.frames == 2; }},
@@ -112,6 +117,9 @@ TEST(ProgramOptionsTest, MalformedCommandLinesAreRefusedWithExitCodeTwoAndTheRea
         {{"--remote-config"}, "--remote-config needs a value"},
         {{"--remote-config="}, "--remote-config needs a file or an address"},
         {{"--offline=yes"}, "unknown argument '--offline=yes'"},
+        {{"--press"}, "--press needs a value"},
+        {{"--press", ""}, "--press needs the name of an object"},
+        {{"--back=1"}, "unknown argument '--back=1'"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -131,8 +139,8 @@ TEST(ProgramOptionsTest, UsageNamesEveryFlagOnALineOfItsOwn) {
     EXPECT_EQ(usage.rfind("usage: corvane [", 0), 0u) << usage;
     for (const char* flag : {"--headless", "--frames N", "--levels N", "--level FILE.png", "--taps", "--autoplay",
                              "--quiet", "--screenshot FILE", "--prefs FILE", "--data DIR",
-                             "--debug-option NAME[=VALUE]", "--language NAME", "--safe-area TOP,BOTTOM", "--remote-config FILE|URL", "--offline",
-                             "--help"}) {
+                             "--debug-option NAME[=VALUE]", "--language NAME", "--safe-area TOP,BOTTOM",
+                             "--remote-config FILE|URL", "--offline", "--press NAME", "--back", "--help"}) {
         EXPECT_NE(usage.find("\n  " + std::string(flag)), std::string::npos) << flag << "\n" << usage;
         EXPECT_NE(usage.find("[" + std::string(flag)), std::string::npos) << flag << "\n" << usage;
     }

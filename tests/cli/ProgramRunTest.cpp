@@ -119,6 +119,8 @@ TEST_F(ProgramRunTest, BrokenDataEndsTheRunNamingTheFile) {
         {"addressables/catalog.json", R"({"assets": [{"address": "A", "kind": "prefab", "downloadSize": -1}]})",
          "catalog.json", "downloadSize"},
         {"levels/normal/level_01.png", "not an image", "level_01.png", ""},
+        {"addressables/configs/ThemesConfig.json", "{ \"Themes\": [ { \"Id\": \"Default\" } ] }",
+         "ThemesConfig.json: theme \"Default\", property \"Music\"", ""},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(folder / "data");
@@ -148,6 +150,22 @@ TEST_F(ProgramRunTest, BrokenDataEndsTheRunNamingTheFile) {
                                          R"({"Level": {"LevelCompleteParticlesRef": 7}})") + "\"");
     EXPECT_EQ(wrong.exitCode, 1);
     EXPECT_NE(wrong.err.find("\"Level.LevelCompleteParticlesRef\""), std::string::npos) << wrong.err;
+}
+
+TEST_F(ProgramRunTest, ScriptedPressesRunInOrderAndAStepLeftWaitingExitsWithFour) {
+    const RunOutput run = Run("--quiet --frames 900 --press PlayButton --press PauseButton");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::size_t play = run.out.find("Corvane: pressed PlayButton");
+    const std::size_t pause = run.out.find("Corvane: pressed PauseButton");
+    ASSERT_NE(play, std::string::npos) << run.out;
+    ASSERT_NE(pause, std::string::npos) << run.out;
+    EXPECT_LT(play, pause);
+    EXPECT_EQ(run.out.find("Corvane: level "), std::string::npos) << "no automatic player";
+
+    const RunOutput missing = Run("--quiet --frames 200 --back --press NoSuchButton");
+    EXPECT_EQ(missing.exitCode, 4) << missing.out << missing.err;
+    EXPECT_NE(missing.out.find("Corvane: pressed back"), std::string::npos) << missing.out;
+    EXPECT_NE(missing.out.find("Corvane: nothing named NoSuchButton to press"), std::string::npos) << missing.out;
 }
 
 // In a window the error is shown and the window stays until it is closed (here: until the screenshot's frame

@@ -1,8 +1,10 @@
 #include "WidgetsFixture.hpp"
+#include "engine/ui/RawImage.hpp"
 #include "ui/label/UiLabel.hpp"
 #include "ui/widgets/UiButton.hpp"
 #include "ui/widgets/UiButtonWithTooltip.hpp"
 #include "ui/widgets/UiImageButton.hpp"
+#include "ui/widgets/UiRawImageButton.hpp"
 #include "ui/widgets/UiSwitch.hpp"
 
 namespace corvane::widgets_test {
@@ -107,6 +109,29 @@ TEST_F(WidgetsTest, ImageButtonsTakeTheImageButtonRecordAndHideTheirHitArea) {
     EXPECT_EQ(copy->HitArea.Get(copy->gameObject())->Color(), engine::Color(0, 0, 0, 0));
     EXPECT_NE(copy->HitArea.Get(copy->gameObject()), hit.GetComponent<UiImage>()) << "the copy's own hit area";
     EXPECT_EQ(copy->gameObject().GetComponent<UiImage>()->Color(), theme.UiImageButton().UpColor);
+}
+
+TEST_F(WidgetsTest, ARawImageButtonTintsItsTextureAndClicksWithTheImageButtonRecord) {
+    Publish();
+    Frame();
+    engine::GameObject* object = engine::GameObject::CreateWith<engine::RectTransform>("Picture");
+    object->transform().SetParent(&canvas->transform(), false);
+    Rect(*object).SetSizeDelta({200, 100});
+    object->AddComponent<engine::RawImage>();
+    object->AddComponent<UiRawImage>();
+    object->AddComponent<UiElement>();
+    UiRawImageButton& button = object->AddComponent<UiRawImageButton>();
+    int clicks = 0;
+    button.AddClickListener([&](UiRawImageButton&) { ++clicks; });
+    EXPECT_EQ(object->GetComponent<UiRawImage>()->Color(), theme.UiImageButton().UpColor);
+    Down(Centre());
+    EXPECT_EQ(object->GetComponent<UiRawImage>()->Color(), theme.UiImageButton().DownColor);
+    Up(Centre());
+    EXPECT_EQ(object->GetComponent<UiRawImage>()->Color(), theme.UiImageButton().UpColor);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Sounds(), (std::vector<std::pair<std::string, float>>{{"ImageSound", 0.0f}}));
+    object->GetComponent<UiElement>()->IsEnabled(false);
+    EXPECT_EQ(object->GetComponent<UiRawImage>()->Color(), theme.UiImageButton().DisabledColor);
 }
 
 TEST_F(WidgetsTest, AThrowingClickListenerIsLoggedAndTheOthersRun) {

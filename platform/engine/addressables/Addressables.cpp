@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "async/Scheduler.hpp"
 #include "engine/Application.hpp"
@@ -16,6 +17,7 @@
 #include "engine/addressables/RemoteProviderException.hpp"
 #include "engine/addressables/SpriteAsset.hpp"
 #include "engine/addressables/TextAsset.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace engine {
 
@@ -46,6 +48,7 @@ struct AddressablesState {
     std::map<std::string, std::string> BundlePacks;
     std::map<std::string, std::optional<std::string>> PackPaths;
     std::unordered_map<std::string, Addressables::PrefabBuilder> Prefabs;
+    std::unordered_set<std::string> UiPrefabs;
     std::unordered_map<std::string, Addressables::ConfigReader> Configs;
     std::unordered_map<std::string, LoadedAsset> Loaded;
     std::unordered_map<std::string, int> Builds;
@@ -178,7 +181,8 @@ GameObject& Build(const CatalogEntry& entry) {
         throw std::runtime_error("Addressables: unknown asset kind '" + kind + "'");
     }
 
-    GameObject* root = GameObject::Create(entry.Name);
+    GameObject* root = state.UiPrefabs.count(entry.Name) != 0 ? GameObject::CreateWith<RectTransform>(entry.Name)
+                                                               : GameObject::Create(entry.Name);
     root->transform().SetParent(&Holder().transform(), false);
     try {
         if (builder) (*builder)(*root);
@@ -317,7 +321,13 @@ bool Addressables::IsInitialized() {
 void Addressables::RegisterPrefab(std::string name, PrefabBuilder builder) {
     EnsureRegistered();
     if (!builder) throw std::invalid_argument("Addressables: a prefab builder must not be empty");
+    State().UiPrefabs.erase(name);
     State().Prefabs[std::move(name)] = std::move(builder);
+}
+
+void Addressables::RegisterUiPrefab(std::string name, PrefabBuilder builder) {
+    RegisterPrefab(name, std::move(builder));
+    State().UiPrefabs.insert(std::move(name));
 }
 
 bool Addressables::HasPrefab(const std::string& name) {

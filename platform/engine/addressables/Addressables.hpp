@@ -63,6 +63,8 @@ public:
 
     // Builders of prefabs, by asset name (a later registration replaces an earlier one).
     static void RegisterPrefab(std::string name, PrefabBuilder builder);
+    // A prefab whose root is a UI rectangle (screens and popups that move and size themselves on a canvas).
+    static void RegisterUiPrefab(std::string name, PrefabBuilder builder);
     static bool HasPrefab(const std::string& name);
     // Readers of configuration objects, by the catalog's "type".
     static void RegisterConfig(std::string type, ConfigReader reader);

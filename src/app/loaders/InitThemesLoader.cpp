@@ -8,7 +8,6 @@
 #include "engine/StaticReset.hpp"
 #include "model/Contexts.hpp"
 #include "model/config/ConfigContext.hpp"
-#include "ui/theme/ScriptableThemesConfig.hpp"
 #include "ui/theme/ThemesService.hpp"
 
 namespace corvane {
@@ -24,7 +23,6 @@ std::unique_ptr<ThemesService>& Owned() {
 
 async::Task<void> InitThemesLoader::Load(LoaderCollection& loaders) {
     engine::StaticReset::Register("InitThemesLoader", [] { Owned().reset(); });
-    ScriptableThemesConfig::Register();
     auto service = std::make_unique<ThemesService>();
     co_await service->Init(contexts_, *loaders.GetLoader<CreateAppSystemsLoader>().PlayerPrefs);
     Owned() = std::move(service);

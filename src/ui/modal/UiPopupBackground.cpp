@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
+#include "engine/ui/Image.hpp"
 #include "model/Contexts.hpp"
 #include "model/ListenerContextExtension.hpp"
 #include "model/app/AppContext.hpp"
@@ -83,6 +84,7 @@ void UiPopupBackground::Show(GameEntity& top) {
     if (transform().GetSiblingIndex() < index) --index;
     transform().SetSiblingIndex(std::max(0, index));
     gameObject().SetActive(true);
+    CatchTouches(true);
     if (_isShowing) return;
     _isShowing = true;
     _tween.Kill();
@@ -98,7 +100,16 @@ void UiPopupBackground::Show(GameEntity& top) {
                  .SetLink(this);
 }
 
+void UiPopupBackground::CatchTouches(bool value) {
+    corvane::UiBackground* background = BackgroundOf();
+    UiImage* image = background ? background->Image.Get(background->gameObject()) : nullptr;
+    if (!image && background) image = background->GetComponent<UiImage>();
+    if (engine::Image* graphic = image ? image->Image() : nullptr) graphic->raycastTarget = value;
+}
+
 void UiPopupBackground::Hide() {
+    // What lies under a fading dimmer is already free to touch.
+    CatchTouches(false);
     if (!_isShowing) {
         gameObject().SetActive(false);
         return;

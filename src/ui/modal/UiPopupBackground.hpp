@@ -50,6 +50,8 @@ private:
     void UpdateState();
     void Show(GameEntity& top);
     void Hide();
+    // Whether the dimmer's image takes the touches under it (while it is showing).
+    void CatchTouches(bool value);
 
     AppEntity* _listener = nullptr;
     bool _isShowing = false;

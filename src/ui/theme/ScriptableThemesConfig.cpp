@@ -49,9 +49,17 @@ void ScriptableThemesConfig::RegisterSprites(const std::string& folder) {
     }
 }
 
-void ScriptableThemesConfig::Register() {
+void ScriptableThemesConfig::Register(const std::string& file) {
     RegisterSprites((std::filesystem::path(engine::Application::dataPath()) / "ui").string());
-    engine::Addressables::RegisterConfig<ScriptableThemesConfig>("ThemesConfig", &ScriptableThemesConfig::Read);
+    engine::Addressables::RegisterConfig<ScriptableThemesConfig>(
+        "ThemesConfig", [file](ScriptableThemesConfig& config, const nlohmann::json& data) {
+            try {
+                Read(config, data);
+            } catch (const PrefabThemeConfig::ReadError& error) {
+                // Every report of the failed load names the file.
+                throw PrefabThemeConfig::ReadError(file.empty() ? error.what() : file + ": " + error.what());
+            }
+        });
 }
 
 }  // namespace corvane

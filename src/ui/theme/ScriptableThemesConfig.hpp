@@ -25,9 +25,9 @@ public:
     // problem (also for an id that repeats an earlier theme's).
     static void Read(ScriptableThemesConfig& config, const nlohmann::json& data);
 
-    // Registers the configuration reader and the built-in UI sprites (every PNG under <data>/ui, by its
-    // file name without the extension). Safe to call more than once.
-    static void Register();
+    // Registers the configuration reader (its errors name `file`) and the built-in UI sprites (every PNG
+    // under <data>/ui, by its file name without the extension). Safe to call more than once.
+    static void Register(const std::string& file = {});
     static void RegisterSprites(const std::string& folder);
 
 private:

@@ -28,14 +28,15 @@ async::Task<void> ThemesService::Init(Contexts& contexts, IPlayerPrefs& playerPr
     const std::optional<engine::ResourceLocation> location = engine::Addressables::Locate(address);
     const std::string file = location ? location->InternalId : address;
 
+    // The reader knows the theme and the property; it is told the file.
+    ScriptableThemesConfig::Register(file);
     _themesOperationHandle = engine::Addressables::LoadAssetAsync<ScriptableThemesConfig>(address);
     ScriptableThemesConfig* asset = nullptr;
     try {
         asset = co_await _themesOperationHandle.Task();
     } catch (const PrefabThemeConfig::ReadError& error) {
-        // The reader knows the theme and the property; the file is known here.
         Deinit();
-        throw std::runtime_error("Themes: " + file + ": " + error.what());
+        throw std::runtime_error(std::string("Themes: ") + error.what());
     } catch (...) {
         Deinit();
         throw;
