@@ -13,9 +13,10 @@ namespace corvane {
 
 namespace {
 
-// The faces of the DejaVu core fonts a theme may name.
-constexpr std::array<const char*, 6> FontFaces = {"DejaVuSans",     "DejaVuSans-Bold",  "DejaVuSansMono",
-                                                  "DejaVuSansMono-Bold", "DejaVuSerif", "DejaVuSerif-Bold"};
+// The faces of the DejaVu fonts (core and extra) a theme may name.
+constexpr std::array<const char*, 8> FontFaces = {"DejaVuSans",          "DejaVuSans-Bold",  "DejaVuSansMono",
+                                                  "DejaVuSansMono-Bold", "DejaVuSerif",      "DejaVuSerif-Bold",
+                                                  "DejaVuSansCondensed", "DejaVuSansCondensed-Bold"};
 
 struct Reader {
     std::string theme;
