@@ -15,6 +15,7 @@
 #include "model/gamestate/GameStateEntity.hpp"
 #include "ui/label/UiLabel.hpp"
 #include "ui/localization/Localization.hpp"
+#include "ui/widgets/UiElement.hpp"
 
 namespace corvane {
 
@@ -94,6 +95,8 @@ void QorMainMenuView::BuildPrefab(engine::GameObject& root) {
     text.SetAlignment(engine::TextAnchor::MiddleCenter);
     // The label leaves the click to the button under it.
     text.raycastTarget = false;
+    // The label keeps its authored look; through its element it reads the theme's font for the language.
+    label->AddComponent<UiElement>().IsThemeable = false;
     label->AddComponent<UiLabel>().LocalizeTextKey(Localization::KeyMainMenuPlayButton);
 }
 
