@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "analytics/tracking/Tracking.hpp"
 #include "app/appsystems/AddAdjustGameSwitchSessionCallbackParameterSystem.hpp"
 #include "app/appsystems/AddAdjustSessionCallbackParameterSystem.hpp"
 #include "app/appsystems/AddViewFromAssetReferenceSystem.hpp"
@@ -80,7 +81,8 @@ AppSystems::AppSystems(Contexts& contexts, MainThreadDispatcher* dispatcher, IPl
     contexts.app->SetAppSystemsViewBarrier(viewBarrier.get());
     Add(viewBarrier);
 
-    Add(std::make_shared<ModalFeature>(contexts));
+    // Screen views go to the analytics hub of the run, which a later start-up step creates.
+    Add(std::make_shared<ModalFeature>(contexts, []() -> ITracking* { return Tracking::Instance; }));
     Add(std::make_shared<GameUiFeature>(contexts));
     Add(std::make_shared<AddViewFromResourcesSystem>(contexts));
     Add(std::make_shared<AddViewFromAssetReferenceSystem>(contexts));
