@@ -11,11 +11,11 @@
 #include "analytics/tracking/IFirebaseAnalyticsProxy.hpp"
 #include "analytics/tracking/Tracking.hpp"
 #include "app/AppSystemsSpy.hpp"
-#include "app/appsystems/LocalBackendFeature.hpp"
-#include "app/appsystems/ViewBarrier.hpp"
 #include "app/appsystems/AfterEventsBarrier.hpp"
 #include "app/appsystems/DynamicLinkSystems.hpp"
 #include "app/appsystems/ReachabilityFeature.hpp"
+#include "app/appsystems/ViewBarrier.hpp"
+#include "startup/LocalBackendFeature.hpp"
 
 using namespace corvane;
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "AppFixture.hpp"
-#include "app/appsystems/LocalBackendFeature.hpp"
 #include "app/features/FeatureService.hpp"
 #include "puzzle/Qor.hpp"
+#include "startup/LocalBackendFeature.hpp"
 
 using namespace corvane;
 

@@ -1,20 +1,20 @@
 #include "appsystems/AppFixture.hpp"
 #include "common/StoreBackend.hpp"
-#include "app/appsystems/LocalBackendFeature.hpp"
 #include "engine/Application.hpp"
 #include "engine/Screen.hpp"
 #include "engine/world/Camera.hpp"
+#include "level/ILevelProvider.hpp"
 #include "model/app/AppContext.hpp"
 #include "model/app/AppEntity.hpp"
 #include "model/config/ConfigContext.hpp"
 #include "model/game/GameContext.hpp"
 #include "model/game/GameEntity.hpp"
 #include "model/game/GameMatcher.hpp"
-#include "level/ILevelProvider.hpp"
 #include "puzzle/Qor.hpp"
 #include "puzzle/standins/QorViews.hpp"
 #include "services/config/IQorConfig.hpp"
 #include "services/random/RandomService.hpp"
+#include "startup/LocalBackendFeature.hpp"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "appsystems/AppFixture.hpp"
 #include "common/StoreBackend.hpp"
 
-#include "app/appsystems/LocalBackendFeature.hpp"
 #include "engine/Application.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Time.hpp"
@@ -15,6 +14,7 @@
 #include "model/gamestate/GameStateContext.hpp"
 #include "puzzle/Qor.hpp"
 #include "services/random/RandomService.hpp"
+#include "startup/LocalBackendFeature.hpp"
 #include "tween/Tweens.hpp"
 
 namespace {
