@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "app/AppController.hpp"
+#include "app/gameswitcher/GameSwitcherService.hpp"
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
 #include "engine/FrameHost.hpp"
@@ -33,20 +34,19 @@
 #include "engine/backend/sdl/SdlBackend.hpp"
 #include "engine/world/Sprite.hpp"
 #include "model/Contexts.hpp"
-#include "model/game/GameMatcher.hpp"
-#include "model/game/GameEntity.hpp"
 #include "model/game/GameContext.hpp"
+#include "model/game/GameEntity.hpp"
+#include "model/game/GameMatcher.hpp"
 #include "puzzle/QorAssets.hpp"
 #include "puzzle/ScriptableQorConfig.hpp"
 #include "puzzle/autoplay/AutoPlayer.hpp"
-#include "puzzle/autoplay/FirstScene.hpp"
 #include "puzzle/autoplay/LevelContinueStandIn.hpp"
 #include "puzzle/autoplay/PlayableLevelImage.hpp"
 #include "puzzle/autoplay/TapList.hpp"
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
 #include "services/debug/DebugOptions.hpp"
 #include "services/debug/DebugOptionsRegistry.hpp"
-#include "app/gameswitcher/GameSwitcherService.hpp"
+#include "startup/FirstScene.hpp"
 
 namespace {
 

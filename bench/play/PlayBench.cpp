@@ -39,11 +39,11 @@
 #include "model/gamestate/GameStateContext.hpp"
 #include "puzzle/LevelImage.hpp"
 #include "puzzle/autoplay/AutoPlayer.hpp"
-#include "puzzle/autoplay/FirstScene.hpp"
 #include "puzzle/stars/StarRequirementsSystem.hpp"
 #include "puzzle/systems/FliptimeService.hpp"
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
 #include "services/config/IQorConfig.hpp"
+#include "startup/FirstScene.hpp"
 
 namespace {
 

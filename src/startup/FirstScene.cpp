@@ -1,4 +1,4 @@
-#include "puzzle/autoplay/FirstScene.hpp"
+#include "startup/FirstScene.hpp"
 
 #include <utility>
 
