@@ -120,7 +120,7 @@ async::Task<void> LoadingSequence::Load() {
     engine::StaticReset::Register("LoadingSequence.FeatureService", [] { FeatureServiceHolder().reset(); },
                                   engine::StaticReset::Phase::BeforeSceneLoad);
     FeatureServiceHolder().reset();
-    FeatureServiceHolder() = std::make_unique<FeatureService>(*profiler_);
+    FeatureServiceHolder() = std::make_unique<FeatureService>(*profiler_, ProgramTypes());
     FeatureService::Instance = FeatureServiceHolder().get();
 
     for (std::unique_ptr<Loader>& loader : FeatureService::Instance->GetLoaders(contexts_)) loaders_->Add(std::move(loader));
