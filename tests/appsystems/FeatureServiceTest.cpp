@@ -60,7 +60,7 @@ class FeatureServiceTest : public AppFixture {};
 
 TEST_F(FeatureServiceTest, ProgramHasTheLocalBackendFeatureAndTheQorGame) {
     PerformanceService profiler;
-    FeatureService service(profiler);
+    FeatureService service(profiler, ProgramTypes());
     ASSERT_EQ(service.GetFeatures().size(), 1u);
     EXPECT_NE(dynamic_cast<LocalBackendFeature*>(service.GetFeatures()[0]), nullptr);
     EXPECT_EQ(GameNames(service), std::vector<std::string>{"Qor"});
