@@ -110,6 +110,10 @@ class CheckLayersTest(unittest.TestCase):
         self.assertIn('src/gadgets/Gadget.hpp:1: the file is in no layer', out)
         self.assertIn('src/ui/views/Other.hpp:3: "ui/views/Missing.hpp" is no file', out)
 
+    def test_the_repository_keeps_its_layers(self):
+        run = subprocess.run([sys.executable, SCRIPT, '--root', SOURCE], capture_output=True, text=True)
+        self.assertEqual(run.returncode, 0, run.stdout)
+
     def test_a_broken_table_is_its_own_failure(self):
         tree = Tree(BASE)
         try:
