@@ -1,25 +1,23 @@
-// The game's entry point: parses the command line, prepares the engine, builds the first scene (the first
-// loading screen, the splash screen, the entry object and the event system) and runs the frame host until the
-// frame budget is spent, the automatic player is done or the game quits, then quits through the
-// application's quit path.
+// The program's composition root: reads the command line into the options, checks the files it names,
+// chooses the backend, plans the run, builds the first scene (the first loading screen, the splash screen, the
+// entry object and the event system) and runs the frame host until the frame budget is spent, the automatic
+// player is done, the game quits or, headless, an unhandled error (a failed loader, broken data) ends the run;
+// then quits through the application's quit path and reports how the run ended in its exit code.
 //
 // Headless, the automatic player plays (on a stepped clock of 1/60 s per frame, so game time runs as fast as
-// the machine allows) and prints one line per level. In a window a person plays, unless --autoplay is given.
+// the machine allows) and prints one line per level. In a window a person plays, unless --autoplay is given;
+// a window whose game could not start shows the error until it is closed.
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <unistd.h>
 
 #include "app/AppController.hpp"
 #include "app/gameswitcher/GameSwitcherService.hpp"
@@ -29,9 +27,11 @@
 #include "engine/GameObject.hpp"
 #include "engine/Object.hpp"
 #include "engine/PlayerPrefsStore.hpp"
+#include "engine/Screen.hpp"
 #include "engine/StaticReset.hpp"
+#include "engine/SystemLanguage.hpp"
 #include "engine/Time.hpp"
-#include "engine/backend/sdl/SdlBackend.hpp"
+#include "engine/backend/BackendFactory.hpp"
 #include "engine/world/Sprite.hpp"
 #include "model/Contexts.hpp"
 #include "model/game/GameContext.hpp"
@@ -42,132 +42,25 @@
 #include "puzzle/autoplay/AutoPlayer.hpp"
 #include "puzzle/autoplay/LevelContinueStandIn.hpp"
 #include "puzzle/autoplay/PlayableLevelImage.hpp"
-#include "puzzle/autoplay/TapList.hpp"
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
 #include "services/debug/DebugOptions.hpp"
 #include "services/debug/DebugOptionsRegistry.hpp"
+#include "startup/DataFolder.hpp"
 #include "startup/FirstScene.hpp"
+#include "startup/InputPaths.hpp"
+#include "startup/ProgramOptions.hpp"
+#include "startup/RunPlan.hpp"
+#include "startup/ScratchPrefs.hpp"
+#include "startup/StartupErrorScreen.hpp"
+#include "startup/UnhandledErrors.hpp"
+#include "startup/loaders/CreateAppSystemsLoader.hpp"
 
 namespace {
 
-struct Options {
-    int frames = 300;        // headless runs stop after this many frames
-    bool framesGiven = false;
-    bool headless = false;   // also headless when no display can be opened
-    std::string screenshot;  // with a window: write frame N (--frames) to this PNG and quit
-    std::string prefs;
-    std::string data;
-    std::vector<std::string> debugOptions;
-    bool autoplay = false;   // the automatic player in a window too
-    int levels = -1;         // the automatic player stops after this many levels
-    std::string level;       // play this image as the only level
-    std::string taps;        // with --level: these taps instead of the solution cells
-    bool tapsGiven = false;
-    bool quiet = false;      // only the program's own lines, warnings and errors
-};
-
-// Frames that one level may take at most on the automatic player's clock (ten minutes of game time), so that
-// a run bounded by levels always ends.
-constexpr int FramesPerLevelAtMost = 60 * 600;
-
-void usage() {
-    std::fprintf(stderr,
-                 "usage: corvane [--headless] [--frames N] [--screenshot FILE] [--prefs FILE] [--data DIR] "
-                 "[--debug-option NAME[=VALUE]]... [--autoplay] [--levels N] [--level FILE.png [--taps \"x,y ...\"]] [--quiet]\n");
-}
-
-// Returns false (after printing why) on a malformed command line.
-bool parse(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        auto value = [&](std::string_view flag) -> const char* {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "corvane: %.*s needs a value\n", static_cast<int>(flag.size()), flag.data());
-                return nullptr;
-            }
-            return argv[++i];
-        };
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--frames" || arg == "--levels") {
-            const char* text = value(arg);
-            if (!text) return false;
-            std::string_view s = text;
-            int number = 0;
-            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), number);
-            if (ec != std::errc() || end != s.data() + s.size() || number < 0) {
-                std::fprintf(stderr, "corvane: %.*s needs a whole number, not '%s'\n", static_cast<int>(arg.size()),
-                             arg.data(), text);
-                return false;
-            }
-            if (arg == "--frames") {
-                options.frames = number;
-                options.framesGiven = true;
-            } else {
-                options.levels = number;
-            }
-        } else if (arg == "--quiet") {
-            options.quiet = true;
-        } else if (arg == "--autoplay") {
-            options.autoplay = true;
-        } else if (arg == "--level") {
-            const char* text = value(arg);
-            if (!text) return false;
-            options.level = text;
-        } else if (arg == "--taps") {
-            const char* text = value(arg);
-            if (!text) return false;
-            options.taps = text;
-            options.tapsGiven = true;
-        } else if (arg == "--screenshot") {
-            const char* text = value(arg);
-            if (!text) return false;
-            options.screenshot = text;
-        } else if (arg == "--prefs") {
-            const char* text = value(arg);
-            if (!text) return false;
-            options.prefs = text;
-        } else if (arg == "--data") {
-            const char* text = value(arg);
-            if (!text) return false;
-            options.data = text;
-        } else if (arg == "--debug-option" || arg.rfind("--debug-option=", 0) == 0) {
-            const char* text = arg == "--debug-option" ? value(arg) : argv[i] + std::string_view("--debug-option=").size();
-            if (!text) return false;
-            if (!corvane::DebugOptionsRegistry::ParseRequest(text)) {
-                std::fprintf(stderr, "corvane: --debug-option needs NAME or NAME=VALUE, not '%s'\n", text);
-                return false;
-            }
-            options.debugOptions.emplace_back(text);
-        } else if (arg == "--help" || arg == "-h") {
-            return false;
-        } else {
-            std::fprintf(stderr, "corvane: unknown argument '%s'\n", argv[i]);
-            return false;
-        }
-    }
-    if (options.tapsGiven && options.level.empty()) {
-        std::fprintf(stderr, "corvane: --taps needs --level: the taps belong to one given level image\n");
-        return false;
-    }
-    return true;
-}
-
-bool IsDataFolder(const std::filesystem::path& folder) {
-    std::error_code ignored;
-    return std::filesystem::exists(folder / "addressables" / "catalog.json", ignored);
-}
-
-// The shipped data: --data, else "data" in the working folder, else the first "data" folder found above the
-// executable (a build tree inside the repository).
-std::string FindDataFolder(const Options& options, const char* executable) {
-    if (!options.data.empty()) return options.data;
-    if (IsDataFolder("data")) return std::filesystem::absolute("data").string();
-    std::error_code ignored;
-    std::filesystem::path at = std::filesystem::weakly_canonical(std::filesystem::path(executable), ignored).parent_path();
-    for (; !at.empty() && at != at.parent_path(); at = at.parent_path())
-        if (IsDataFolder(at / "data")) return (at / "data").string();
-    return "data";
+// Printed whatever --quiet says: why the run cannot go on.
+void Fail(const std::string& reason) {
+    std::fprintf(stderr, "corvane: %s\n", reason.c_str());
+    std::fflush(stderr);
 }
 
 // The board on screen at the end of a run: its level, size, cells and moves left.
@@ -187,28 +80,6 @@ void LogBoard(corvane::Contexts& contexts) {
                          ", " + std::to_string(cells) + " cells, " + std::to_string(moves) + " moves");
 }
 
-// A preferences store of the run's own, for runs that play a given image: trying an image never touches the
-// player's progress. Removed when the run ends.
-class ScratchPrefs {
-public:
-    ScratchPrefs() {
-        folder_ = std::filesystem::temp_directory_path() / ("corvane-level-" + std::to_string(::getpid()));
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-        std::filesystem::create_directories(folder_, ignored);
-    }
-    ~ScratchPrefs() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    ScratchPrefs(const ScratchPrefs&) = delete;
-    ScratchPrefs& operator=(const ScratchPrefs&) = delete;
-    std::filesystem::path file() const { return folder_ / "prefs.db"; }
-
-private:
-    std::filesystem::path folder_;
-};
-
 void PrintResult(const corvane::LevelResult& result, bool withBoard) {
     std::printf("Corvane: %s\n", result.Line().c_str());
     if (withBoard) std::fputs(result.board.c_str(), stdout);
@@ -216,18 +87,10 @@ void PrintResult(const corvane::LevelResult& result, bool withBoard) {
 }
 
 // The given level image and taps, checked against the shipped configuration before the game starts. Prints
-// why and gives the exit code (2 for taps that are not a tap list, 1 for an image or taps that cannot be
-// played) when they are refused; 0 otherwise.
-int PrepareLevel(const Options& options, std::shared_ptr<engine::Sprite>& image,
+// why and gives ExitFailure for an image or taps that cannot be played; ExitSuccess otherwise.
+int PrepareLevel(const corvane::ProgramOptions& options, std::shared_ptr<engine::Sprite>& image,
                  std::optional<std::vector<engine::Vector2Int>>& taps) {
-    if (options.tapsGiven) {
-        try {
-            taps = corvane::TapList::Parse(options.taps);
-        } catch (const std::invalid_argument& e) {
-            std::fprintf(stderr, "corvane: --taps: %s\n", e.what());
-            return 2;
-        }
-    }
+    taps = options.taps;
     try {
         const std::shared_ptr<corvane::ScriptableQorConfig> config =
             corvane::ScriptableQorConfig::LoadFile(corvane::QorAssets::QorConfigPath());
@@ -236,60 +99,32 @@ int PrepareLevel(const Options& options, std::shared_ptr<engine::Sprite>& image,
         if (problem.empty()) problem = corvane::PlayableLevelImage::Problem(*image, *config, taps ? &*taps : nullptr);
         if (!problem.empty()) {
             std::fprintf(stderr, "corvane: %s is refused: %s\n", options.level.c_str(), problem.c_str());
-            return 1;
+            return corvane::ExitFailure;
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "corvane: %s\n", e.what());
-        return 1;
+        return corvane::ExitFailure;
     }
-    return 0;
+    return corvane::ExitSuccess;
 }
 
-} // namespace
+// Quiet: the engine's log lines stay unprinted except the program's own ("Corvane: ..."); warnings and errors
+// still reach stderr.
+std::size_t InstallQuietConsole() {
+    engine::Console::SetEcho(false);
+    return engine::Console::AddSink([](engine::LogChannel channel, std::string_view line) {
+        if (channel == engine::LogChannel::Log) {
+            if (line.rfind("Corvane: ", 0) == 0) std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+        } else {
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        }
+    });
+}
 
-int main(int argc, char** argv) {
-    const auto started = std::chrono::steady_clock::now();
-    Options options;
-    if (!parse(argc, argv, options)) {
-        usage();
-        return 2;
-    }
-
-    corvane::AppController::RegisterStaticResetHooks();
-    engine::StaticReset::RunAll();
-    // Quiet: the engine's log lines stay unprinted except the program's own ("Corvane: ..."); warnings and
-    // errors still reach stderr.
-    std::size_t quietSink = 0;
-    if (options.quiet) {
-        engine::Console::SetEcho(false);
-        quietSink = engine::Console::AddSink([](engine::LogChannel channel, std::string_view line) {
-            if (channel == engine::LogChannel::Log) {
-                if (line.rfind("Corvane: ", 0) == 0) std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
-            } else {
-                std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-            }
-        });
-    }
-    const std::string data = FindDataFolder(options, argv[0]);
-    engine::Application::SetDataPath(data);
-
-    const bool singleLevel = !options.level.empty();
-    std::shared_ptr<engine::Sprite> levelImage;
-    std::optional<std::vector<engine::Vector2Int>> taps;
-    if (singleLevel) {
-        if (const int refused = PrepareLevel(options, levelImage, taps); refused != 0) return refused;
-    }
-    std::unique_ptr<ScratchPrefs> scratch;
-    if (!options.prefs.empty()) {
-        engine::PlayerPrefsStore::SetPath(options.prefs);
-    } else if (singleLevel) {
-        scratch = std::make_unique<ScratchPrefs>();
-        engine::PlayerPrefsStore::SetPath(scratch->file());
-    }
-
-    // The debug panel of this build is the command line: when options are asked for, it creates the options
-    // object and fills the registry with it, and the requests run once loading has finished.
-    if (!options.debugOptions.empty()) {
+// The debug panel of this build is the command line: when options are asked for, it creates the options
+// object and fills the registry with it, and the requests run once loading has finished.
+void InstallDebugOptions(const std::vector<std::string>& requests) {
+    if (!requests.empty()) {
         auto debug = std::make_shared<corvane::DebugOptions>([](const std::string& game) {
             if (corvane::GameSwitcherService* switcher = corvane::GameSwitcherService::Instance())
                 switcher->SwitchGame(game, {});
@@ -297,51 +132,97 @@ int main(int argc, char** argv) {
         corvane::DebugOptions::SetCurrent(debug);
         debug->RegisterInto(corvane::DebugOptionsRegistry::Instance());
     }
-    for (const std::string& request : options.debugOptions) corvane::DebugOptionsRegistry::Instance().AddRequest(request);
+    for (const std::string& request : requests) corvane::DebugOptionsRegistry::Instance().AddRequest(request);
+}
+
+// The files the command line names, checked before anything reads them: one line naming the path and
+// ExitFailure for one that cannot be used; ExitSuccess otherwise.
+int CheckGivenPaths(const corvane::ProgramOptions& options) {
+    if (!options.level.empty()) {
+        if (const std::string problem = corvane::InputPaths::ReadableFileProblem(options.level); !problem.empty()) {
+            Fail("--level " + problem);
+            return corvane::ExitFailure;
+        }
+    }
+    if (!options.prefs.empty()) {
+        if (const std::string problem = corvane::InputPaths::StoreFileProblem(options.prefs); !problem.empty()) {
+            Fail("--prefs " + problem);
+            return corvane::ExitFailure;
+        }
+    }
+    return corvane::ExitSuccess;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
+    corvane::ProgramOptions options;
+    try {
+        options = corvane::ProgramOptions::Parse(argc, argv);
+    } catch (const corvane::CommandLineError& e) {
+        std::fprintf(stderr, "corvane: %s\n%s", e.what(), corvane::ProgramOptions::Usage().c_str());
+        return e.exitCode();
+    }
+    if (options.help) {
+        std::fputs(corvane::ProgramOptions::Usage().c_str(), stdout);
+        return corvane::ExitSuccess;
+    }
+    if (const int refused = CheckGivenPaths(options); refused != corvane::ExitSuccess) return refused;
+
+    corvane::AppController::RegisterStaticResetHooks();
+    engine::StaticReset::RunAll();
+    const std::size_t quietSink = options.quiet ? InstallQuietConsole() : 0;
+    const std::string data = corvane::DataFolder::Find(options.data, argv[0]);
+    engine::Application::SetDataPath(data);
+    // The device's language: as given, else the desktop's locale.
+    engine::Application::SetSystemLanguage(
+        options.language.empty() ? std::string(engine::SystemLanguages::Name(engine::SystemLanguages::FromEnvironment()))
+                                 : options.language);
+    if (options.safeArea) engine::Screen::SetInsets(options.safeArea->first, options.safeArea->second);
+
+    std::shared_ptr<engine::Sprite> levelImage;
+    std::optional<std::vector<engine::Vector2Int>> taps;
+    if (!options.level.empty()) {
+        if (const int refused = PrepareLevel(options, levelImage, taps); refused != 0) return refused;
+    }
+
+    std::unique_ptr<engine::Backend> backend = engine::BackendFactory::Create(corvane::BackendRequestFor(options));
+    const corvane::RunPlan plan = corvane::PlanRun(options, backend->HasWindow());
+    if (!plan.refusal.empty()) {
+        Fail(plan.refusal);
+        return corvane::ExitFailure;
+    }
+    std::unique_ptr<corvane::ScratchPrefs> scratch;
+    if (plan.scratchPrefs) {
+        scratch = std::make_unique<corvane::ScratchPrefs>();
+        engine::PlayerPrefsStore::SetPath(scratch->file());
+    } else if (!plan.prefs.empty()) {
+        engine::PlayerPrefsStore::SetPath(plan.prefs);
+    }
+    InstallDebugOptions(options.debugOptions);
 
     auto catalogs = std::make_shared<corvane::AddressableAssetsCatalogCollection>();
     const std::string catalogsFile = (std::filesystem::path(data) / "catalogs" / "AddressableAssetsCatalogCollection.json").string();
+    // The error that stops start-up; headless the run ends on it, a window shows it until it is closed.
+    std::string error;
     if (!catalogs->Load(catalogsFile)) {
-        std::fprintf(stderr, "corvane: the asset catalogs '%s' could not be read (see --data)\n", catalogsFile.c_str());
-        return 1;
+        error = "the asset catalogs '" + catalogsFile + "' could not be read (see --data)";
+        if (!plan.window) {
+            Fail(error);
+            return corvane::ExitFailure;
+        }
     }
 
     auto& host = engine::FrameHost::Instance();
-    // A window when a display can be opened (or a screenshot is asked for); headless otherwise.
-    std::unique_ptr<engine::sdl::SdlBackend> window;
-    if (!options.headless) {
-        engine::sdl::SdlOptions windowOptions;
-        window = engine::sdl::TryCreateWindowBackend(windowOptions);
-        if (!window && !options.screenshot.empty()) {
-            windowOptions.videoDriver = "offscreen";
-            windowOptions.software = true;
-            window = engine::sdl::TryCreateWindowBackend(windowOptions);
-        }
-    }
-    if (!options.screenshot.empty() && !window) {
-        std::fprintf(stderr, "corvane: --screenshot needs a window, and none could be opened\n");
-        return 1;
-    }
-    if (window) {
-        window->Install();
-        if (!options.screenshot.empty()) window->RequestScreenshot(options.screenshot, options.frames);
-    }
-    // The automatic player plays headless, for a given image or a number of levels, and when asked for.
-    const bool autoplay = !window || options.autoplay || singleLevel || options.levels >= 0;
-    const bool levelBound = singleLevel || options.levels >= 0;
-    // A window runs paced on the real clock until it is closed (or --frames are spent). Headless frames run
+    if (!plan.screenshot.empty()) backend->RequestScreenshot(plan.screenshot, plan.screenshotFrame);
+    // A window runs paced on the real clock until it is closed (or the budget is spent). Headless frames run
     // on a stepped clock of 1/60 s each, as fast as they compute.
-    if (window) {
+    if (plan.window) {
         host.SetClock(engine::FrameHost::Clock::Real, /*paced=*/true);
     } else {
         host.SetClock(engine::FrameHost::Clock::Stepped);
         host.SetStepSeconds(1.0 / 60.0);
-    }
-    int frameBudget = options.frames + (options.screenshot.empty() ? 0 : 1);
-    if (!options.framesGiven && window) frameBudget = -1;
-    if (!options.framesGiven && !window && levelBound) {
-        const long long bound = static_cast<long long>(FramesPerLevelAtMost) * std::max(1, singleLevel ? 1 : options.levels);
-        frameBudget = static_cast<int>(std::min<long long>(bound, std::numeric_limits<int>::max()));
     }
 
     // Reports the frame and the time at which loading ends.
@@ -350,60 +231,80 @@ int main(int argc, char** argv) {
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         std::printf("Corvane: loading finished in frame %d, %.1f ms after start\n", engine::Time::frameCount(), ms);
     });
+    auto errors = std::make_unique<corvane::UnhandledErrors>();
 
-    corvane::FirstScene::Build(catalogs);
+    corvane::AppController* entry = nullptr;
     corvane::AutoPlayer* player = nullptr;
-    engine::GameObject* helper = engine::GameObject::Create(autoplay ? "AutoPlayer" : "LevelContinueStandIn");
-    engine::Object::DontDestroyOnLoad(helper);
-    if (autoplay) {
-        corvane::AutoPlayer::Options playerOptions;
-        playerOptions.maxLevels = singleLevel ? 1 : options.levels;
-        playerOptions.taps = taps;
-        playerOptions.level = levelImage;
-        playerOptions.onResult = [singleLevel](const corvane::LevelResult& result) { PrintResult(result, singleLevel); };
-        player = &helper->AddComponent<corvane::AutoPlayer>(std::move(playerOptions));
-    } else {
-        helper->AddComponent<corvane::LevelContinueStandIn>();
-    }
-
-    std::string start = window ? "Corvane: starting in a window" : "Corvane: starting headless";
-    if (autoplay) {
-        start += ", the automatic player plays ";
-        start += singleLevel ? "the level " + options.level
-                 : options.levels >= 0 ? std::to_string(options.levels) + " levels"
-                                       : "for " + std::to_string(options.frames) + " frames";
-    } else if (!window) {
-        start += " for " + std::to_string(options.frames) + " frames";
-    }
-    engine::Console::Log(start);
-    int ran = 0;
-    if (player == nullptr) {
-        ran = host.Run(frameBudget);
-    } else {
-        while (!host.HasQuit() && (frameBudget < 0 || ran < frameBudget) &&
-               player->state() != corvane::AutoPlayer::State::Done) {
-            const int step = host.Run(1);
-            if (step == 0) break;  // paused on the stepped clock: nothing would ever move
-            ran += step;
+    if (error.empty()) {
+        entry = &corvane::FirstScene::Build(catalogs);
+        engine::GameObject* helper = engine::GameObject::Create(plan.autoplay ? "AutoPlayer" : "LevelContinueStandIn");
+        engine::Object::DontDestroyOnLoad(helper);
+        if (plan.autoplay) {
+            corvane::AutoPlayer::Options playerOptions;
+            playerOptions.maxLevels = plan.maxLevels;
+            playerOptions.taps = taps;
+            playerOptions.level = levelImage;
+            const bool withBoard = plan.singleLevel;
+            playerOptions.onResult = [withBoard](const corvane::LevelResult& result) { PrintResult(result, withBoard); };
+            player = &helper->AddComponent<corvane::AutoPlayer>(std::move(playerOptions));
+        } else {
+            helper->AddComponent<corvane::LevelContinueStandIn>();
         }
     }
-    int exitCode = 0;
-    if (player != nullptr) {
+
+    engine::Console::Log(plan.startLine);
+    // Frame by frame: headless, an unhandled error ends the run after its frame; in a window the error is
+    // shown from the next frame on and the window stays until it is closed.
+    int ran = 0;
+    bool errorShown = false;
+    while (!host.HasQuit() && (plan.frameBudget < 0 || ran < plan.frameBudget) &&
+           !(player && player->state() == corvane::AutoPlayer::State::Done)) {
+        if (!error.empty() && !errorShown) {
+            corvane::StartupErrorScreen::Show(error);
+            errorShown = true;
+        }
+        const int step = host.Run(1);
+        if (step == 0) break;  // paused on the stepped clock: nothing would ever move
+        ran += step;
+        if (error.empty() && errors->Any()) {
+            error = errors->First();
+            if (!plan.window) break;
+        }
+    }
+    int exitCode = corvane::ExitSuccess;
+    if (!error.empty()) {
+        Fail(error);
+        exitCode = corvane::ExitFailure;
+    } else if (player != nullptr) {
         if (player->failed()) {
-            exitCode = 3;
-        } else if (singleLevel && player->results().empty()) {
-            std::fprintf(stderr, "corvane: the level did not end within %d frames\n", ran);
-            exitCode = 3;
+            exitCode = corvane::ExitUnfinished;
+        } else if (plan.singleLevel && player->results().empty()) {
+            Fail("the level did not end within " + std::to_string(ran) + " frames");
+            exitCode = corvane::ExitUnfinished;
         }
     }
     LogBoard(corvane::Contexts::sharedInstance());
     corvane::AppEntity* active = corvane::Contexts::sharedInstance().app->activeGameEntity();
     engine::Console::Log(std::string("Corvane: active game: ") +
                          (active && active->hasGame() ? active->game().GameName : std::string("none")));
+    // The preferences are in use once the app systems exist (the framework service holds them from then on).
+    const bool prefsInUse = entry && entry->CreateAppSystems() && entry->CreateAppSystems()->IsLoaded();
     if (!host.HasQuit()) host.RequestQuit();
     engine::Console::RemoveSink(loadingSink);
     host.Shutdown();
-    window.reset();
+    // A shutdown step that threw (the later steps and the saves still ran) fails the run too.
+    if (error.empty() && errors->Any()) {
+        error = errors->First();
+        Fail(error);
+        exitCode = corvane::ExitFailure;
+    }
+    // The quit path saved the preferences last: a run whose last save failed has lost what it could not write.
+    if (error.empty() && prefsInUse && engine::PlayerPrefsStore::Instance().LastSaveFailed()) {
+        Fail("the preferences could not be saved to '" + engine::PlayerPrefsStore::Instance().Path().string() + "'");
+        if (exitCode == corvane::ExitSuccess) exitCode = corvane::ExitFailure;
+    }
+    errors.reset();
+    backend.reset();
     engine::Console::Log("Corvane: stopped after " + std::to_string(ran) + " frames");
     if (options.quiet) engine::Console::RemoveSink(quietSink);
     // Releases the process-wide state in its reset order, before the static destructors run in theirs.

@@ -47,6 +47,7 @@ struct State {
     std::string persistentDataPath;
     std::string dataPath;
     std::vector<std::string> openedUrls;
+    Application::UrlOpener urlOpener;
     GCMode gcMode = GCMode::Enabled;
     bool engineAnalytics = true;
     bool deviceStatistics = true;
@@ -117,7 +118,34 @@ void Application::SetInternetReachability(NetworkReachability value) { state().r
 void Application::SetPersistentDataPath(std::string value) { state().persistentDataPath = std::move(value); }
 void Application::SetDataPath(std::string value) { state().dataPath = std::move(value); }
 
-void Application::OpenURL(std::string_view url) { state().openedUrls.emplace_back(url); }
+bool Application::IsOpenableURL(std::string_view url) {
+    for (char c : url)
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
+    auto startsWith = [url](std::string_view prefix) {
+        if (url.size() <= prefix.size()) return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i) {
+            char c = url[i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c != prefix[i]) return false;
+        }
+        return true;
+    };
+    return startsWith("http://") || startsWith("https://") || startsWith("mailto:") ||
+           startsWith("market://details?id=");
+}
+
+void Application::OpenURL(std::string_view url) {
+    if (!IsOpenableURL(url)) {
+        Console::LogWarning("Application.OpenURL: '" + std::string(url) +
+                            "' is not an http, https, mailto or store address; it is not opened");
+        return;
+    }
+    State& s = state();
+    s.openedUrls.emplace_back(url);
+    if (s.urlOpener) s.urlOpener(s.openedUrls.back());
+}
+
+void Application::SetUrlOpener(UrlOpener opener) { state().urlOpener = std::move(opener); }
 const std::vector<std::string>& Application::OpenedURLs() { return state().openedUrls; }
 
 void Application::Quit() { state().quitRequested = true; }

@@ -66,9 +66,16 @@ public:
     static void SetPersistentDataPath(std::string value);
     static void SetDataPath(std::string value);
 
-    // Opening a URL only records it here (no browser, no store on this machine).
+    // Opens an address with the system: http, https and mailto addresses and the store page's
+    // "market://details?id=" address only; any other (and any with spaces or control characters) is logged and
+    // dropped. Every opened address is recorded; the window backend hands it to the desktop, headless it is
+    // only recorded.
     static void OpenURL(std::string_view url);
+    static bool IsOpenableURL(std::string_view url);
     static const std::vector<std::string>& OpenedURLs();
+    // The desktop's opener (set by the window backend; none headless).
+    using UrlOpener = std::function<void(const std::string&)>;
+    static void SetUrlOpener(UrlOpener opener);
 
     // Asks the host to quit at the end of the current frame (after the wants-to-quit handlers agree).
     static void Quit();

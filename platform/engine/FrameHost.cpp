@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "async/Scheduler.hpp"
+#include "engine/web/WebRequest.hpp"
 #include "engine/Console.hpp"
 #include "engine/ObjectRegistry.hpp"
 
@@ -172,6 +173,9 @@ void FrameHost::RunFrame(double unscaledSeconds) {
     {
         PhaseScope scope(phase_, Phase::Input);
         RunHooks(inputHooks_, false);
+        // Web requests move on before the continuations run, so a routine waiting on one sees it done
+        // in the same frame.
+        guarded([] { WebRequest::PollAll(); });
     }
     {
         PhaseScope scope(phase_, Phase::Update);

@@ -12,7 +12,7 @@
 namespace engine {
 
 // The one frame host. Each frame, in this order:
-//   1. the time advances (Time::BeginFrame) and the input hooks run;
+//   1. the time advances (Time::BeginFrame), the input hooks run, then the web requests in flight are polled;
 //   2. the continuation queue is pumped (async::Scheduler::Main().Pump()), then the behaviours' Start and
 //      Update (the entry object's per-frame step);
 //   3. the tween hooks (tweens and delayed calls) run with the frame's scaled and unscaled delta;

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <cstdlib>
 #include <memory>
 #include <system_error>
@@ -21,6 +23,13 @@ constexpr const char* kSchema =
     " int_value INTEGER,"
     " float_value REAL,"
     " string_value TEXT) WITHOUT ROWID";
+
+// Marks the files this store creates (PRAGMA application_id), so that a file of another program is never
+// taken for one of ours. "CRVQ".
+constexpr int kApplicationId = 0x43525651;
+
+// The columns of the prefs table, in order.
+constexpr const char* kColumns[] = {"key", "kind", "int_value", "float_value", "string_value"};
 
 struct Statement {
     sqlite3_stmt* handle = nullptr;
@@ -102,6 +111,111 @@ void PlayerPrefsStore::Close() {
     }
 }
 
+namespace {
+
+// What a read-only look at an existing file found.
+enum class Verdict {
+    Missing,     // no file: a new one is made
+    Usable,      // one of ours, or an unmarked store of ours (adopted and marked)
+    Broken,      // not a database, corrupt, or our table with another layout: moved aside
+    Refused,     // a database of something else: left as it is
+    Unavailable, // cannot be read now (busy, locked, no permission): left as it is
+};
+
+bool IsBroken(int code) {
+    code &= 0xff;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+Verdict Failure(sqlite3* db, std::string& error) {
+    const int code = sqlite3_extended_errcode(db);
+    error = sqlite3_errmsg(db);
+    return IsBroken(code) ? Verdict::Broken : Verdict::Unavailable;
+}
+
+// Opens the file read-only and judges it without changing a byte of it.
+Verdict Inspect(const std::filesystem::path& path, std::string& error) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status))
+        return Verdict::Missing;
+    if (!std::filesystem::is_regular_file(status)) {
+        error = "it is not a regular file";
+        return Verdict::Unavailable;
+    }
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        error = db ? sqlite3_errmsg(db) : "cannot open";
+        sqlite3_close_v2(db);
+        return Verdict::Unavailable;
+    }
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> guard(db, sqlite3_close_v2);
+    sqlite3_busy_timeout(db, 2000);
+
+    int applicationId = 0;
+    {
+        Statement id(db, "PRAGMA application_id");
+        if (!id || sqlite3_step(id.handle) != SQLITE_ROW)
+            return Failure(db, error);
+        applicationId = sqlite3_column_int(id.handle, 0);
+    }
+    {
+        Statement check(db, "PRAGMA quick_check");
+        if (!check || sqlite3_step(check.handle) != SQLITE_ROW)
+            return Failure(db, error);
+        const unsigned char* text = sqlite3_column_text(check.handle, 0);
+        const std::string verdict = text ? reinterpret_cast<const char*>(text) : "";
+        if (verdict != "ok") {
+            error = "integrity check: " + verdict;
+            return Verdict::Broken;
+        }
+    }
+    if (applicationId == kApplicationId)
+        return Verdict::Usable;
+    if (applicationId != 0) {
+        error = "it belongs to another program (application id " + std::to_string(applicationId) + ")";
+        return Verdict::Refused;
+    }
+    // Unmarked: every store written before the mark holds the prefs table and nothing else.
+    bool hasPrefs = false;
+    {
+        Statement objects(db, "SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+        if (!objects)
+            return Failure(db, error);
+        int rc;
+        while ((rc = sqlite3_step(objects.handle)) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(objects.handle, 0);
+            const std::string name = text ? reinterpret_cast<const char*>(text) : "";
+            if (name != "prefs") {
+                error = "it holds other data (\"" + name + "\") besides the preferences";
+                return Verdict::Refused;
+            }
+            hasPrefs = true;
+        }
+        if (rc != SQLITE_DONE)
+            return Failure(db, error);
+    }
+    if (!hasPrefs)
+        return Verdict::Usable;
+    std::vector<std::string> columns;
+    {
+        Statement info(db, "PRAGMA table_info(prefs)");
+        if (!info)
+            return Failure(db, error);
+        while (sqlite3_step(info.handle) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(info.handle, 1);
+            columns.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+        }
+    }
+    if (!std::equal(columns.begin(), columns.end(), std::begin(kColumns), std::end(kColumns))) {
+        error = "its prefs table has another layout";
+        return Verdict::Broken;
+    }
+    return Verdict::Usable;
+}
+
+} // namespace
+
 bool PlayerPrefsStore::TryOpen(std::string& error) {
     std::error_code ec;
     if (path_.has_parent_path())
@@ -111,23 +225,20 @@ bool PlayerPrefsStore::TryOpen(std::string& error) {
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
-    // Reading the journal mode is the first real read of the file: a file that is no database fails here.
-    if (!exec(db_, "PRAGMA journal_mode=WAL", error) || !exec(db_, "PRAGMA synchronous=NORMAL", error) ||
-        !exec(db_, kSchema, error))
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        // Readable but not writable: what it holds is still the player's, so it is read; nothing is saved.
+        LoadValues(error);
+        error = "it is read-only";
         return false;
-    {
-        Statement check(db_, "PRAGMA quick_check");
-        if (!check || sqlite3_step(check.handle) != SQLITE_ROW) {
-            error = sqlite3_errmsg(db_);
-            return false;
-        }
-        const unsigned char* text = sqlite3_column_text(check.handle, 0);
-        std::string verdict = text ? reinterpret_cast<const char*>(text) : "";
-        if (verdict != "ok") {
-            error = "integrity check: " + verdict;
-            return false;
-        }
     }
+    if (!exec(db_, "PRAGMA journal_mode=WAL", error) || !exec(db_, "PRAGMA synchronous=NORMAL", error) ||
+        !exec(db_, kSchema, error) ||
+        !exec(db_, ("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str(), error))
+        return false;
+    return LoadValues(error);
+}
+
+bool PlayerPrefsStore::LoadValues(std::string& error) {
     Statement select(db_, "SELECT key, kind, int_value, float_value, string_value FROM prefs");
     if (!select) {
         error = sqlite3_errmsg(db_);
@@ -170,24 +281,39 @@ void PlayerPrefsStore::Open() {
     if (path_.empty())
         return;
     std::string error;
+    switch (Inspect(path_, error)) {
+    case Verdict::Missing:
+    case Verdict::Usable:
+        break;
+    case Verdict::Broken:
+        Quarantine(error);
+        if (quarantined_.empty()) {  // already reported
+            unavailable_ = "it is unreadable (" + error + ") and could not be moved aside";
+            return;
+        }
+        break;
+    case Verdict::Refused:
+        Console::LogError("PlayerPrefsStore: refusing " + path_.string() + ": " + error +
+                          "; it is left as it is and preferences are kept in memory only for this run");
+        unavailable_ = error;
+        return;
+    case Verdict::Unavailable:
+        RunOnMemory("it cannot be read (" + error + ")");
+        return;
+    }
     if (TryOpen(error))
         return;
     Close();
-    values_.clear();
     std::error_code ec;
-    if (!std::filesystem::exists(path_, ec)) {
-        // Nothing to keep aside: the file could not even be created.
-        Console::LogError("PlayerPrefsStore: cannot create " + path_.string() + " (" + error +
-                          "); preferences are kept in memory only for this run");
-        return;
-    }
-    Quarantine(error);
-    if (!quarantined_.empty() && TryOpen(error))
-        return;
+    RunOnMemory((std::filesystem::exists(path_, ec) ? "it cannot be opened for writing (" : "it cannot be created (") +
+                error + ")");
+}
+
+void PlayerPrefsStore::RunOnMemory(const std::string& reason) {
     Close();
-    values_.clear();
-    Console::LogError("PlayerPrefsStore: cannot open " + path_.string() + " (" + error +
-                      "); preferences are kept in memory only for this run");
+    unavailable_ = reason;
+    Console::LogError("PlayerPrefsStore: cannot use " + path_.string() + ": " + reason +
+                      "; preferences are kept in memory only for this run");
 }
 
 void PlayerPrefsStore::Quarantine(const std::string& reason) {
@@ -292,17 +418,25 @@ void PlayerPrefsStore::DeleteAll() {
 }
 
 bool PlayerPrefsStore::Save() {
-    if (!HasPendingChanges())
-        return true;
+    lastSaveFailed_ = !SaveChanges();
+    return !lastSaveFailed_;
+}
+
+bool PlayerPrefsStore::SaveChanges() {
     if (!db_) {
         if (path_.empty()) {
             pending_.clear();
             deleteAll_ = false;
             return true;
         }
-        Console::LogError("PlayerPrefsStore: cannot save, the file " + path_.string() + " is not open");
+        // Reported once per run of failures, not at every save.
+        if (!lastSaveFailed_)
+            Console::LogError("PlayerPrefsStore: cannot save, the file " + path_.string() + " is not in use (" +
+                              unavailable_ + ")");
         return false;
     }
+    if (!HasPendingChanges())
+        return true;
     std::string error;
     auto fail = [&](const std::string& what) {
         std::string rollback;

@@ -34,8 +34,15 @@ struct PrefEntry {
 // reach SQLite as bound parameters.
 class PlayerPrefsStore {
 public:
-    // Opens (or creates) the store at `file`. An unreadable or corrupt file is logged as an error, renamed
-    // aside (see QuarantinedFile) and the store starts empty. An empty path gives a store kept in memory only.
+    // Opens (or creates) the store at `file`, after a read-only look at what is there. A file that is not a
+    // database, is corrupt or holds the store's table in another layout is logged as an error, renamed aside
+    // byte for byte (see QuarantinedFile) and the store starts empty. The store marks its files with its
+    // application id; an unmarked file holding only the store's table (every store written before the mark)
+    // is adopted and marked. A database with another application id or with other tables is refused and
+    // left as it is; so is a file that cannot be read or written now (busy or locked after retries,
+    // read-only, no permission). A refused or unusable file is logged as an error, the store keeps values
+    // in memory for the run (a read-only file's values are read) and every Save reports failure (see
+    // UnavailableReason). An empty path gives a store kept in memory only, whose saves succeed.
     explicit PlayerPrefsStore(std::filesystem::path file);
     ~PlayerPrefsStore();
     PlayerPrefsStore(const PlayerPrefsStore&) = delete;
@@ -66,8 +73,10 @@ public:
     void DeleteAll();
 
     // Commits the pending changes in one transaction. Returns false (and logs the error, keeping the pending
-    // changes for a later Save) when the file cannot be written.
+    // changes for a later Save) when the file cannot be written, or is not in use at all.
     bool Save();
+    // Whether the latest Save failed (false before the first one).
+    bool LastSaveFailed() const { return lastSaveFailed_; }
     bool HasPendingChanges() const { return deleteAll_ || !pending_.empty(); }
 
     // Every entry, ordered by key, with its kind.
@@ -76,18 +85,26 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     // Where a bad file found at open was moved to (empty when none was).
     const std::filesystem::path& QuarantinedFile() const { return quarantined_; }
+    // Why the file is not in use and values live in memory only (empty when it is in use, or when the store
+    // was made without a file).
+    const std::string& UnavailableReason() const { return unavailable_; }
 
 private:
     using Value = std::variant<std::int32_t, float, std::string>;
 
     void Open();
     bool TryOpen(std::string& error);
+    bool LoadValues(std::string& error);
+    void RunOnMemory(const std::string& reason);
+    bool SaveChanges();
     void Close();
     void Quarantine(const std::string& reason);
     void Put(std::string_view key, Value value);
 
     std::filesystem::path path_;
     std::filesystem::path quarantined_;
+    std::string unavailable_;
+    bool lastSaveFailed_ = false;
     sqlite3* db_ = nullptr;
     std::map<std::string, Value, std::less<>> values_;
     // Changed keys since the last Save: a value, or nothing for a deletion.

@@ -1,5 +1,6 @@
 #include "engine/Screen.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -10,7 +11,15 @@ struct State {
     int height = 1920;
     float dpi = 420.0f;
     Rect safeArea{0, 0, 1080, 1920};
+    int insetTop = 0;
+    int insetBottom = 0;
 };
+
+Rect WithoutInsets(const State& s) {
+    const int top = std::min(s.insetTop, s.height);
+    const int bottom = std::min(s.insetBottom, s.height - top);
+    return Rect(0, static_cast<float>(bottom), static_cast<float>(s.width), static_cast<float>(s.height - top - bottom));
+}
 
 State& state() {
     static State instance;
@@ -30,7 +39,14 @@ void Screen::SetSize(int width, int height) {
     auto& s = state();
     s.width = width;
     s.height = height;
-    s.safeArea = Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
+    s.safeArea = WithoutInsets(s);
+}
+
+void Screen::SetInsets(int top, int bottom) {
+    auto& s = state();
+    s.insetTop = std::max(0, top);
+    s.insetBottom = std::max(0, bottom);
+    s.safeArea = WithoutInsets(s);
 }
 
 void Screen::SetSafeArea(Rect area) { state().safeArea = area; }

@@ -16,6 +16,9 @@ public:
     // Set by the backend or by tests. SetSize resets the safe area to the whole screen.
     static void SetSize(int width, int height);
     static void SetSafeArea(Rect area);
+    // Hidden strips at the top and bottom edge that outlast size changes (a resized window keeps its notch):
+    // each SetSize then makes the safe area the screen without them. Negative values are taken as 0.
+    static void SetInsets(int top, int bottom);
     static void SetDpi(float dpi);
     static void Reset();
 };

@@ -1,5 +1,7 @@
 #include "app/CorvaneService.hpp"
 
+#include <exception>
+
 #include "app/AppPausedService.hpp"
 #include "app/MainThreadDispatcher.hpp"
 #include "engine/StaticReset.hpp"
@@ -33,11 +35,23 @@ void CorvaneService::Update() {
 }
 
 void CorvaneService::Deinit() {
-    if (audio_ && audioDeinit_) audioDeinit_();
-    if (themes_ && themesDeinit_) themesDeinit_();
-    if (sessions_ && sessionsDeinit_) sessionsDeinit_();
-    if (playerPrefs_) playerPrefs_->Save();
-    if (adService_ && adDeinit_) adDeinit_();
+    // A step that throws does not keep the later ones from running: above all the preferences are saved
+    // whatever an earlier step did. The first error is raised once every step has run.
+    std::exception_ptr first;
+    auto step = [&first](bool set, const std::function<void()>& run) {
+        if (!set) return;
+        try {
+            run();
+        } catch (...) {
+            if (!first) first = std::current_exception();
+        }
+    };
+    step(audio_ && audioDeinit_, audioDeinit_);
+    step(themes_ && themesDeinit_, themesDeinit_);
+    step(sessions_ && sessionsDeinit_, sessionsDeinit_);
+    step(playerPrefs_ != nullptr, [this] { playerPrefs_->Save(); });
+    step(adService_ && adDeinit_, adDeinit_);
+    if (first) std::rethrow_exception(first);
 }
 
 void CorvaneService::Themes(ThemesService* service, Deinitializer deinit) {

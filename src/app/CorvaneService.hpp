@@ -43,6 +43,7 @@ public:
     // the actions queued for the main thread.
     void Update();
     // Shutdown, in this order: audio, themes, sessions, the preferences save, ads (each only when set).
+    // Every step runs even when an earlier one throws; the first error is raised after the last step.
     void Deinit();
 
     CurrentPlatformData CurrentPlatform;

@@ -30,7 +30,10 @@ void HighestLevelSystem::Execute(std::vector<GameEntity*>& /*entities*/) {
     const int32_t low = std::min(LevelService::HighestLevel(), LevelService::CompletedLevels());
     const int32_t high = LevelService::LevelCount() - 1;
     const int32_t current = LevelService::CurrentLevel();
-    game.ReplaceHighestLevel(current < low ? low : (current > high ? high : current));
+    // The floor can lie beyond the last authored level (a start beyond them, from a deep link or a game switch,
+    // leaves HighestLevel at LevelCount): the cap holds over it.
+    const int32_t frontier = current < low ? low : current;
+    game.ReplaceHighestLevel(std::max(std::min(frontier, high), 0));
     if (Tracking::Instance != nullptr)
         Tracking::Instance->SetFirebaseUserProperty(
             "highest_level", std::to_string(static_cast<int64_t>(LevelService::CompletedLevels()) + 1));

@@ -9,7 +9,7 @@
 namespace corvane {
 
 // Moves the player's frontier with the level on the board: never below min(HighestLevel, CompletedLevels),
-// never above the last authored level; challenge levels leave it alone.
+// never above the last authored level (the cap wins over the floor); challenge levels leave it alone.
 class HighestLevelSystem : public ecs::ReactiveSystem<GameEntity>, public ecs::IInitializeSystem {
     ECS_SYSTEM_NAME("HighestLevelSystem")
 

@@ -3,10 +3,13 @@
 #include "ecs/ISystem.hpp"
 #include "model/ContextsDecl.hpp"
 
+namespace engine {
+class PlayerPrefsStore;
+}
+
 namespace corvane {
 
 class IBackendUserData;
-class IPlayerPrefs;
 
 // Moves the level values that older installations kept in the device preferences into the user data,
 // puts the stored progress on CurrentLevel before the first level starts and marks the progress keys
@@ -16,13 +19,13 @@ class LevelUserDataMigrationSystem : public ecs::IInitializeSystem {
 
 public:
     // `prefs`: the device preferences (the engine's store when none is given).
-    explicit LevelUserDataMigrationSystem(Contexts& contexts, IPlayerPrefs* prefs = nullptr);
+    explicit LevelUserDataMigrationSystem(Contexts& contexts, engine::PlayerPrefsStore* prefs = nullptr);
     void Initialize() override;
     void MarkImportantValues(IBackendUserData& userData);
 
 private:
     Contexts& _contexts;
-    IPlayerPrefs* _prefs;
+    engine::PlayerPrefsStore* _prefs;
 };
 
 }  // namespace corvane

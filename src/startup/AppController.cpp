@@ -91,15 +91,24 @@ void AppController::OnApplicationPause(bool paused) {
 void AppController::OnApplicationQuit() { Quit(); }
 
 void AppController::Quit() {
-    try {
-        CorvaneService::Instance().Deinit();
+    // Each step of the shutdown runs even when an earlier one throws (the error goes to the engine's log), so
+    // that the saves at the end are never skipped.
+    auto step = [](auto&& run) {
+        try {
+            run();
+        } catch (...) {
+            engine::Console::LogException(std::current_exception());
+        }
+    };
+    step([] { CorvaneService::Instance().Deinit(); });
+    step([this] {
         if (sequence_) sequence_->Stop();
+    });
+    step([this] {
         if (createAppSystemsLoader_ && createAppSystemsLoader_->AppSystems) createAppSystemsLoader_->AppSystems->TearDown();
-        // What the teardown stored (the progress of a level left open, for one) is saved once more.
-        BackendService::Instance().FlushOnQuit();
-    } catch (...) {
-        engine::Console::LogException(std::current_exception());
-    }
+    });
+    // What the teardown stored (the progress of a level left open, for one) is saved once more.
+    step([] { BackendService::Instance().FlushOnQuit(); });
 }
 
 void AppController::OnDestroy() {

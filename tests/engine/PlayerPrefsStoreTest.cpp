@@ -30,6 +30,35 @@ protected:
     }
     std::unique_ptr<PlayerPrefsStore> Open() { return std::make_unique<PlayerPrefsStore>(file); }
 
+    // Writes a database with plain SQLite, as another program (or an earlier version of this store) would.
+    void WriteDatabase(const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        char* message = nullptr;
+        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+        const std::string error = message ? message : "";
+        sqlite3_free(message);
+        sqlite3_close(db);
+        ASSERT_EQ(rc, SQLITE_OK) << error;
+    }
+    static std::string Bytes(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    int ApplicationIdOnDisk() const {
+        sqlite3* db = nullptr;
+        int id = -1;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &stmt, nullptr) == SQLITE_OK &&
+                sqlite3_step(stmt) == SQLITE_ROW)
+                id = sqlite3_column_int(stmt, 0);
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close(db);
+        return id;
+    }
+
     fs::path dir;
     fs::path file;
 };
@@ -177,16 +206,112 @@ TEST_F(PlayerPrefsStoreTest, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
 }
 
 TEST_F(PlayerPrefsStoreTest, AForeignTableLayoutCountsAsUnreadable) {
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-        sqlite3_exec(db, "CREATE TABLE prefs (something_else TEXT)", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
+    WriteDatabase("CREATE TABLE prefs (something_else TEXT); INSERT INTO prefs VALUES ('kept')");
+    const std::string before = Bytes(file);
     auto store = Open();
-    EXPECT_FALSE(store->QuarantinedFile().empty());
+    ASSERT_FALSE(store->QuarantinedFile().empty());
+    EXPECT_EQ(Bytes(store->QuarantinedFile()), before);  // moved aside untouched
     store->SetInt("k", 1);
     EXPECT_TRUE(store->Save());
+}
+
+constexpr const char* kEarlierStore =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, int_value INTEGER,"
+    " float_value REAL, string_value TEXT) WITHOUT ROWID;"
+    "INSERT INTO prefs VALUES ('Game.Currency.GC', 0, 420, NULL, NULL);";
+
+// A store written before the files were marked is the player's: adopted, marked, and saved to as before.
+TEST_F(PlayerPrefsStoreTest, AnUnmarkedStoreOfOursIsAdoptedAndMarked) {
+    WriteDatabase(kEarlierStore);
+    ASSERT_EQ(ApplicationIdOnDisk(), 0);
+    {
+        auto store = Open();
+        EXPECT_TRUE(store->UnavailableReason().empty());
+        EXPECT_EQ(store->GetInt("Game.Currency.GC"), 420);
+        store->SetInt("more", 1);
+        EXPECT_TRUE(store->Save());
+        EXPECT_FALSE(store->LastSaveFailed());
+    }
+    EXPECT_NE(ApplicationIdOnDisk(), 0);
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("Game.Currency.GC"), 420);
+    EXPECT_EQ(reopened->GetInt("more"), 1);
+    EXPECT_TRUE(Console::Captured(LogChannel::Error).empty());
+}
+
+// A database of something else is never changed, moved or taken over: the run keeps its values in memory
+// and every save says it failed.
+TEST_F(PlayerPrefsStoreTest, ADatabaseOfAnotherProgramIsRefusedAndLeftAsItIs) {
+    struct Case {
+        const char* name;
+        std::string sql;
+    };
+    const Case cases[] = {
+        {"another application id", std::string(kEarlierStore) + "PRAGMA application_id = 1234;"},
+        {"other tables besides ours", std::string(kEarlierStore) + "CREATE TABLE accounts (name TEXT);"},
+        {"only other tables", "CREATE TABLE accounts (name TEXT); INSERT INTO accounts VALUES ('x');"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file);
+        Console::ClearCaptured();
+        WriteDatabase(c.sql);
+        const std::string before = Bytes(file);
+
+        auto store = Open();
+        EXPECT_FALSE(store->UnavailableReason().empty());
+        EXPECT_TRUE(store->QuarantinedFile().empty());
+        EXPECT_FALSE(store->HasKey("Game.Currency.GC"));
+        const auto errors = Console::Captured(LogChannel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("refusing"), std::string::npos) << errors[0];
+
+        store->SetInt("k", 1);
+        EXPECT_EQ(store->GetInt("k"), 1);  // the run goes on in memory
+        EXPECT_FALSE(store->Save());
+        EXPECT_TRUE(store->LastSaveFailed());
+        EXPECT_FALSE(store->Save());  // still failing, and said once
+        EXPECT_EQ(Console::Captured(LogChannel::Error).size(), 2u);
+        store.reset();
+        EXPECT_EQ(Bytes(file), before);
+        std::size_t files = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) ++files;
+        EXPECT_EQ(files, 1u);  // no journal or copy left beside it
+    }
+}
+
+// A file another process keeps locked is waited for, then left alone: the run keeps its values in memory.
+// A save that meets the lock fails visibly and keeps its changes; the next one, after the lock, succeeds.
+TEST_F(PlayerPrefsStoreTest, ALockedFileIsReportedAndSavesSayTheyFailed) {
+    WriteDatabase(kEarlierStore);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        auto store = Open();
+        EXPECT_FALSE(store->UnavailableReason().empty());
+        EXPECT_TRUE(store->QuarantinedFile().empty());
+        store->SetInt("k", 1);
+        EXPECT_FALSE(store->Save());
+        EXPECT_TRUE(store->LastSaveFailed());
+    }
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    auto store = Open();
+    EXPECT_TRUE(store->UnavailableReason().empty());
+    EXPECT_EQ(store->GetInt("Game.Currency.GC"), 420);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->SetInt("k", 2);
+    EXPECT_FALSE(store->Save());
+    EXPECT_TRUE(store->LastSaveFailed());
+    EXPECT_TRUE(store->HasPendingChanges());
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(store->Save());
+    EXPECT_FALSE(store->LastSaveFailed());
+    sqlite3_close(other);
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("k"), 2);
 }
 
 TEST_F(PlayerPrefsStoreTest, TheSharedInstanceUsesTheChosenPathOrTheUserDataFolder) {

@@ -66,7 +66,7 @@ class CheckLayersTest(unittest.TestCase):
     def test_includes_down_and_within_a_layer_pass(self):
         code, out = self.run_case({
             'src/level/Level.cpp': '#include "level/Level.hpp"\n\n#include <vector>\n\n#include "ui/views/View.hpp"\n',
-            'src/level/Level.hpp': header('"events/Event.hpp"', '<string>'),
+            'src/level/Level.hpp': header('"events/Event.hpp"', '<string>', '"ui/localization/LocalizationCatalog.hpp"'),
         })
         self.assertEqual((code, out), (0, ''))
 
@@ -94,6 +94,10 @@ class CheckLayersTest(unittest.TestCase):
             ('platform/ecs/Context.hpp', header('"model/Contexts.hpp"'),
              'platform/ecs/Context.hpp:3: wrong-way include: layer ecs includes "model/Contexts.hpp" of the '
              'higher layer model'),
+            # Other generated headers belong to the layer the table gives them.
+            ('src/services/Texts.hpp', header('"ui/localization/LocalizationCatalog.hpp"'),
+             'src/services/Texts.hpp:3: wrong-way include: layer services includes '
+             '"ui/localization/LocalizationCatalog.hpp" of the higher layer ui'),
         ]
         for path, text, fault in cases:
             with self.subTest(path=path):

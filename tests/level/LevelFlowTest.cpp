@@ -113,6 +113,27 @@ TEST_F(LevelFlow, GameSwitchParameterOpensItsLevel) {
     EXPECT_EQ(LevelService::HighestLevel(), 4);
 }
 
+TEST_F(LevelFlow, AStartBeyondTheAuthoredLevelsKeepsTheFrontierAtTheLastOne) {
+    // Level 81 of 50: a repeat. HighestLevel is LevelCount until the level starts, then the last level.
+    auto& switcher = GameSwitcherService::SetInstance(std::make_unique<GameSwitcherService>(C()));
+    switcher.SwitchGame("Qor", {std::make_shared<GameSwitcherStartLevelParameter>(81)});
+    Start();
+    ASSERT_EQ(game.provider.created.size(), 1u);
+    EXPECT_LT(game.provider.created[0], 50);
+    EXPECT_EQ(LevelService::CompletedLevels(), 80);
+    EXPECT_EQ(LevelService::HighestLevel(), 49);
+    EXPECT_TRUE(LevelService::IsAtLevelCap());
+    Frame();
+    EXPECT_EQ(StoredInt("Qor.HighestLevel"), 49);
+
+    // A stored frontier beyond the levels (an older run) is brought back to the cap at the next start.
+    Game().ReplaceHighestLevel(70);
+    LevelService::StartLevel(60);
+    Frame();
+    EXPECT_EQ(LevelService::HighestLevel(), 49);
+    EXPECT_EQ(LevelService::CompletedLevels(), 60);
+}
+
 TEST_F(LevelFlow, TwoRequestsInOneFrameStartTheLatestOnce) {
     Start();
     Frame();  // the first level's start report

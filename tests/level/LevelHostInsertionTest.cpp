@@ -7,6 +7,7 @@
 #include "level/standins/ShowConsentAlertSystem.hpp"
 #include "level/standins/TrackConsentAlertConfigSystem.hpp"
 #include "level/standins/TrackDynamicLinkSystem.hpp"
+#include "services/deeplinks/DynamicLinkQuery.hpp"
 #include "services/deeplinks/HttpUtility.hpp"
 
 namespace corvane::leveltest {
@@ -73,7 +74,10 @@ TEST_F(LevelHosts, DeepLinkStartsTheLinkedLevel) {
         {"https://corvane.example/open?level=1000001", -1, true},
         {"https://corvane.example/open?level=99999999999999999999", -1, true},
         {"https://corvane.example/open?other=1", -1, false},
-        {"https://corvane.example/open?level=1&level=2", -1, false},
+        // A query that does not parse is dropped with a warning.
+        {"https://corvane.example/open?level=1&level=2", -1, true},
+        // Beyond the authored levels: a repeat, and the frontier stays at the last authored level.
+        {"https://corvane.example/open?level=80", 80, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);
@@ -87,13 +91,39 @@ TEST_F(LevelHosts, DeepLinkStartsTheLinkedLevel) {
         if (c.completed >= 0) {
             EXPECT_EQ(LevelService::CompletedLevels(), c.completed);
             EXPECT_EQ(LevelService::HighestLevel(), std::min(c.completed, 49));
-            EXPECT_EQ(game.provider.created.back(), c.completed);
+            if (c.completed < 50) EXPECT_EQ(game.provider.created.back(), c.completed);
+            else EXPECT_LT(game.provider.created.back(), 50);
         } else {
             EXPECT_EQ(LevelService::CompletedLevels(), 20);
             EXPECT_EQ(game.provider.created.size(), starts);
         }
         if (C().app->hasDynamicLink()) C().app->RemoveDynamicLink();
     }
+}
+
+TEST_F(LevelHosts, ALinkWhoseQueryDoesNotParseIsDroppedWithAWarning) {
+    Build();
+    LevelService::StartLevel(20);
+    Frame();
+    const std::string bad = "https://corvane.example/open?id=1&level=3&level=4";
+    C().app->ReplaceDynamicLink(bad);
+    Frame();
+    EXPECT_FALSE(C().app->hasDynamicLink());
+    EXPECT_EQ(LevelService::CompletedLevels(), 20);
+    const auto warnings = Warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Deep link dropped"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(bad), std::string::npos) << warnings[0];
+
+    // A readable link stays for the processors; no link reads as none.
+    C().app->ReplaceDynamicLink("https://corvane.example/open?other=1");
+    const auto query = DynamicLinkQuery::ParseOrDrop(*C().app);
+    ASSERT_TRUE(query.has_value());
+    EXPECT_TRUE(query->ContainsKey("other"));
+    EXPECT_TRUE(C().app->hasDynamicLink());
+    C().app->RemoveDynamicLink();
+    EXPECT_FALSE(DynamicLinkQuery::ParseOrDrop(*C().app).has_value());
+    EXPECT_EQ(Warnings().size(), 1u);
 }
 
 TEST(HttpUtilityQuery, PiecesKeysAndDecoding) {

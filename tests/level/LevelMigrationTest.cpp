@@ -1,4 +1,5 @@
-#include <map>
+#include <functional>
+#include <memory>
 
 #include "LevelFixture.hpp"
 #include "level/LevelUserDataMigrationSystem.hpp"
@@ -6,35 +7,18 @@
 namespace corvane::leveltest {
 namespace {
 
-// Device preferences apart from the user data's store, so that what moves between them shows.
-class MemoryPrefs : public IPlayerPrefs {
-public:
-    float GetFloat(std::string_view key, float d) override { return Has(key) ? std::stof(values[std::string(key)]) : d; }
-    float GetFloat(std::string_view key) override { return GetFloat(key, 0.0f); }
-    void SetFloat(std::string_view key, float v) override { values[std::string(key)] = std::to_string(v); }
-    bool HasKey(std::string_view key) override { return Has(key); }
-    void Save() override { ++saves; }
-    void DeleteKey(std::string_view key) override { values.erase(std::string(key)); }
-    int32_t GetInt(std::string_view key, int32_t d) override { return Has(key) ? std::stoi(values[std::string(key)]) : d; }
-    int32_t GetInt(std::string_view key) override { return GetInt(key, 0); }
-    void SetInt(std::string_view key, int32_t v) override { values[std::string(key)] = std::to_string(v); }
-    std::string GetString(std::string_view key, std::string_view d) override {
-        return Has(key) ? values[std::string(key)] : std::string(d);
+// Device preferences in a file apart from the user data's store, so that what moves between them shows.
+class LevelMigration : public LevelTest {
+protected:
+    std::filesystem::path DeviceFile() const { return dir / "device.sqlite"; }
+    // The device file as the next run would find it.
+    std::unique_ptr<engine::PlayerPrefsStore> DeviceOnDisk() const {
+        return std::make_unique<engine::PlayerPrefsStore>(DeviceFile());
     }
-    std::string GetString(std::string_view key) override { return GetString(key, ""); }
-    void SetString(std::string_view key, std::string_view v) override { values[std::string(key)] = std::string(v); }
-    bool GetBool(std::string_view key, bool d) override { return Has(key) ? values[std::string(key)] == "1" : d; }
-    void SetBool(std::string_view key, bool v) override { values[std::string(key)] = v ? "1" : "0"; }
-
-    bool Has(std::string_view key) const { return values.count(std::string(key)) != 0; }
-    std::map<std::string, std::string> values;
-    int saves = 0;
 };
 
-class LevelMigration : public LevelTest {};
-
 TEST_F(LevelMigration, MovesLegacyValuesOnlyWhereTheUserDataHasNone) {
-    MemoryPrefs device;
+    engine::PlayerPrefsStore device(DeviceFile());
     device.SetInt("Game.CompletedLevels", 7);
     device.SetInt("Game.HighestLevel", 6);
     device.SetInt("Qor.TotalLevelCompletes", 5);
@@ -54,25 +38,96 @@ TEST_F(LevelMigration, MovesLegacyValuesOnlyWhereTheUserDataHasNone) {
                                                  {"Qor.Level.TotalLevels", 9}, {"Game.Level.Hint", 7}};
     for (const auto& [key, value] : moved) {
         EXPECT_EQ(userData->GetInt(key), value) << key;
-        EXPECT_FALSE(device.Has(key)) << key;
+        EXPECT_FALSE(device.HasKey(key)) << key;
     }
     EXPECT_EQ(userData->GetString("Qor.Level.Normal.MetaData"), R"({"Level":7,"Type":"Normal","Data":{}})");
-    EXPECT_FALSE(device.Has("Game.CompletedLevels"));
-    EXPECT_FALSE(device.Has("Game.HighestLevel"));
+    EXPECT_FALSE(device.HasKey("Game.CompletedLevels"));
+    EXPECT_FALSE(device.HasKey("Game.HighestLevel"));
     EXPECT_EQ(userData->GetInt("Qor.TotalLevelRetries"), 11);
     EXPECT_EQ(device.GetInt("Qor.TotalLevelRetries"), 4);
-    EXPECT_TRUE(device.Has("Qor.TotalLevelStartsFirstSession"));
+    EXPECT_TRUE(device.HasKey("Qor.TotalLevelStartsFirstSession"));
     EXPECT_EQ(Game().currentLevel().Value, 7);
-    EXPECT_EQ(device.saves, 1);
+    EXPECT_FALSE(device.HasPendingChanges());
 }
 
 TEST_F(LevelMigration, NothingStoredStartsAtLevelZeroAndWritesNoKey) {
-    MemoryPrefs device;
+    engine::PlayerPrefsStore device(DeviceFile());
     LevelUserDataMigrationSystem migration(C(), &device);
     migration.Initialize();
     EXPECT_EQ(Game().currentLevel().Value, 0);
     EXPECT_FALSE(userData->HasKey("Qor.CompletedLevels"));
-    EXPECT_EQ(device.saves, 0);
+}
+
+// The restore of the cloud-save cache leaves every value as text: numbers move as the numbers they spell,
+// text that is no number stays where it is and nothing is written over it.
+TEST_F(LevelMigration, NumbersStoredAsTextMoveAndUnreadableTextStays) {
+    engine::PlayerPrefsStore device(DeviceFile());
+    device.SetString("Game.CompletedLevels", "12");
+    device.SetString("Game.HighestLevel", "twelve");
+    device.SetString("Qor.TotalLevelStart", " 30 ");
+    device.SetFloat("Qor.TotalLevelRetries", 2.5f);
+
+    LevelUserDataMigrationSystem migration(C(), &device);
+    migration.Initialize();
+
+    EXPECT_EQ(userData->GetInt("Qor.CompletedLevels"), 12);
+    EXPECT_EQ(Game().currentLevel().Value, 12);
+    EXPECT_EQ(userData->GetInt("Qor.TotalLevelStart"), 30);
+    EXPECT_EQ(device.GetString("Game.HighestLevel"), "twelve");
+    EXPECT_FALSE(userData->HasKey("Qor.HighestLevel"));
+    EXPECT_FALSE(device.HasKey("Qor.HighestLevel"));
+    EXPECT_FLOAT_EQ(device.GetFloat("Qor.TotalLevelRetries"), 2.5f);
+    EXPECT_FALSE(userData->HasKey("Qor.TotalLevelRetries"));
+    bool warned = false;
+    for (const std::string& line : Warnings()) warned = warned || line.find("Game.HighestLevel") != std::string::npos;
+    EXPECT_TRUE(warned);
+}
+
+// User data that reports, when it saves, what the device file holds at that moment.
+class ObservedUserData : public LocalUserData {
+public:
+    using LocalUserData::LocalUserData;
+    async::Task<void> SaveAsync() override {
+        if (onSave) onSave();
+        return LocalUserData::SaveAsync();
+    }
+    std::function<void()> onSave;
+};
+
+// A run killed at any point of the migration finds every value in the user data's file, in the device file,
+// or in both, never in neither: the user data is saved before the device file loses the originals.
+TEST_F(LevelMigration, TheCopiesAreSavedBeforeTheOriginalsAreDeleted) {
+    {
+        engine::PlayerPrefsStore seed(DeviceFile());
+        seed.SetInt("Game.CompletedLevels", 7);
+        seed.SetInt("Qor.TotalLevelCompletes", 5);
+        ASSERT_TRUE(seed.Save());
+    }
+    engine::PlayerPrefsStore userStore(dir / "user.sqlite");
+    StavoPlayerPrefs userPrefs(userStore);
+    ObservedUserData observed(userPrefs);
+    TestBackend observedBackend(observed);
+    BackendService::Instance().RegisterBackend(observedBackend);
+    int saves = 0;
+    observed.onSave = [&] {
+        ++saves;
+        auto onDisk = DeviceOnDisk();  // a kill now: the device file still holds the originals
+        EXPECT_EQ(onDisk->GetInt("Game.CompletedLevels", -1), 7);
+        EXPECT_EQ(onDisk->GetInt("Qor.TotalLevelCompletes", -1), 5);
+    };
+
+    engine::PlayerPrefsStore device(DeviceFile());
+    LevelUserDataMigrationSystem migration(C(), &device);
+    migration.Initialize();
+    EXPECT_EQ(saves, 1);
+
+    engine::PlayerPrefsStore userOnDisk(dir / "user.sqlite");
+    EXPECT_EQ(userOnDisk.GetInt("Qor.CompletedLevels", -1), 7);
+    EXPECT_EQ(userOnDisk.GetInt("Qor.TotalLevelCompletes", -1), 5);
+    auto deviceAfter = DeviceOnDisk();
+    EXPECT_FALSE(deviceAfter->HasKey("Game.CompletedLevels"));
+    EXPECT_FALSE(deviceAfter->HasKey("Qor.TotalLevelCompletes"));
+    BackendService::Instance().RegisterBackend(*backend);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "LevelFixtures.hpp"
+#include "common/ProgramRun.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,26 +13,11 @@
 
 namespace {
 
-struct CheckerRun {
-    int exitCode = -1;
-    std::string out;
-};
+using CheckerRun = corvane::testsupport::ProgramRun;
 
 // Runs the checker with arguments that the tests control (fixed paths and literal tap lists).
 CheckerRun Checker(const std::string& args) {
-    const std::string command = std::string("'") + CORVANE_LEVEL_CHECKER + "' " + args + " 2>&1";
-    CheckerRun r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return r;
-    }
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
-        r.out += buffer.data();
-    }
-    const int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return corvane::testsupport::RunCommand(std::string("'") + CORVANE_LEVEL_CHECKER + "' " + args + " 2>&1");
 }
 
 class CheckerCommandLineTest : public ::testing::Test {

@@ -155,6 +155,14 @@ TEST(ReferenceCheckerTest, UnreachableEmptyCellsLeaveTheBoardStuck) {
     // (2,1) is cut off by holes on every side.
     EXPECT_EQ(stuck.state, PlayState::Stuck);
     EXPECT_EQ(stuck.board.At(2, 1), ReferenceBoard::kEmpty);
+    // The round is judged as it stands, the empty cell among the board's cells: the player's two of six
+    // lose to the enemy's three.
+    EXPECT_EQ(stuck.counts[0], 2);
+    EXPECT_EQ(stuck.counts[1], 3);
+    EXPECT_EQ(stuck.winner, 1);
+    EXPECT_FALSE(stuck.playerWon);
+    EXPECT_FLOAT_EQ(stuck.share, 2.0f / 6.0f);
+    EXPECT_EQ(stuck.coverage, 33);
 }
 
 TEST(ReferenceCheckerTest, ThresholdsRoundHalvesToEven) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -106,6 +107,72 @@ TEST_F(Migrations, MoveNeverOverwritesWhatTheUserDataHolds) {
     PrefsToCloudMigration::MigrateInt(*data, "Game.Local");
     EXPECT_EQ(Store().GetInt("Game.Local"), 9);
     EXPECT_FALSE(data->IsDirty());
+}
+
+// The cloud-save cache restore stores every member as text: a rename or move carries the number the text
+// spells; a value that cannot be read as the kind stays where it is, with a warning, and nothing is written
+// in its place.
+TEST_F(Migrations, TextValuesMoveAsTheirNumbersOrStayWhenUnreadable) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::PlayerPrefsStore&)> seed;
+        std::function<void(engine::PlayerPrefsStore&, IBackendUserData&)> migrate;
+        bool moves;
+        std::function<void(engine::PlayerPrefsStore&)> check;  // on the target store, when it moved
+    };
+    const Case cases[] = {
+        {"int rename of a number as text", [](auto& s) { s.SetString("Old", "250"); },
+         [](auto& s, auto&) { PrefsToPrefsMigration::MigrateInt(s, "Old", "New"); }, true,
+         [](auto& s) { EXPECT_EQ(s.KindOf("New"), PrefKind::Integer); EXPECT_EQ(s.GetInt("New"), 250); }},
+        {"int rename of other text", [](auto& s) { s.SetString("Old", "lots"); },
+         [](auto& s, auto&) { PrefsToPrefsMigration::MigrateInt(s, "Old", "New"); }, false, nullptr},
+        {"int rename of an empty text", [](auto& s) { s.SetString("Old", ""); },
+         [](auto& s, auto&) { PrefsToPrefsMigration::MigrateInt(s, "Old", "New"); }, false, nullptr},
+        {"int rename of a float", [](auto& s) { s.SetFloat("Old", 1.5f); },
+         [](auto& s, auto&) { PrefsToPrefsMigration::MigrateInt(s, "Old", "New"); }, false, nullptr},
+        {"float rename of a number as text", [](auto& s) { s.SetString("Old", "2.5"); },
+         [](auto& s, auto&) { PrefsToPrefsMigration::MigrateFloat(s, "Old", "New"); }, true,
+         [](auto& s) { EXPECT_FLOAT_EQ(s.GetFloat("New"), 2.5f); }},
+        {"float rename of an int", [](auto& s) { s.SetInt("Old", 3); },
+         [](auto& s, auto&) { PrefsToPrefsMigration::MigrateFloat(s, "Old", "New"); }, true,
+         [](auto& s) { EXPECT_FLOAT_EQ(s.GetFloat("New"), 3.0f); }},
+        {"string rename of an int", [](auto& s) { s.SetInt("Old", 3); },
+         [](auto& s, auto&) { PrefsToPrefsMigration::MigrateString(s, "Old", "New"); }, false, nullptr},
+        {"int move of a number as text", [](auto& s) { s.SetString("Old", "-7"); },
+         [](auto& s, auto& u) { PrefsToCloudMigration::MigrateInt(s, u, "Old"); }, true,
+         [](auto& s) { EXPECT_EQ(s.GetInt("Old"), -7); }},
+        {"int move of other text", [](auto& s) { s.SetString("Old", "7 coins"); },
+         [](auto& s, auto& u) { PrefsToCloudMigration::MigrateInt(s, u, "Old"); }, false, nullptr},
+        {"float move of other text", [](auto& s) { s.SetString("Old", "half"); },
+         [](auto& s, auto& u) { PrefsToCloudMigration::MigrateFloat(s, u, "Old"); }, false, nullptr},
+    };
+    engine::PlayerPrefsStore cloudStore(dir / "cloud.sqlite");
+    StavoPlayerPrefs cloudPrefs(cloudStore);
+    QorUserData cloud(cloudPrefs, &config, &cloudStore);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store().DeleteAll();
+        cloudStore.DeleteAll();
+        Store().SetInt("New", 99);  // a rename that cannot read its source leaves this alone
+        engine::Console::Reset();
+        testsupport::CaptureLogging();
+        c.seed(Store());
+        const auto before = Store().GetAll();
+        c.migrate(Store(), cloud);
+        const bool isMove = !cloudStore.GetAll().empty();
+        if (c.moves) {
+            EXPECT_FALSE(Store().HasKey("Old"));
+            c.check(isMove ? cloudStore : Store());
+        } else {
+            EXPECT_EQ(Store().GetAll().size(), before.size());
+            EXPECT_TRUE(Store().HasKey("Old"));
+            EXPECT_EQ(Store().GetInt("New"), 99);
+            EXPECT_TRUE(cloudStore.GetAll().empty());
+            const auto warnings = engine::Console::Captured(LogChannel::Warning);
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_NE(warnings[0].find("Old"), std::string::npos) << warnings[0];
+        }
+    }
 }
 
 class QorMigration : public Migrations {

@@ -340,4 +340,65 @@ TEST_F(CheckCompleteTest, ASpreadRoundEndsWithItsResult) {
     EXPECT_FLOAT_EQ(contexts->game->GetEntityWithQorFinishSign(0)->qorFinishSign().percent, 9.0f / 15);
 }
 
+// A pocket no colour can reach: the round is judged as it stands once a spreading step claims no cell.
+TEST_F(CheckCompleteTest, ASpreadRoundWithAPocketEndsWhenAStepClaimsNothing) {
+    AddSoundObject();
+    Qor::SpreadSystem spread(*contexts);
+    Build({"0_1", "...", "_.."});
+    contexts->gameState->isQorSpread(true);
+    int steps = 0;
+    for (int i = 0; i < 200 && !contexts->game->isQorRoundFinished(); ++i) {
+        PlayFixture::Frame(Tick, {&spread, check.get()});
+        steps = contexts->game->qorFlipCount().Value;
+    }
+    ASSERT_TRUE(contexts->game->isQorRoundFinished());
+    // The first step claims the only reachable cell, the second claims nothing.
+    EXPECT_EQ(steps, 2);
+    EXPECT_FALSE(contexts->gameState->isQorSpread());
+    EXPECT_EQ(Board(3, 3), (std::vector<std::string>{"001", "...", "_.."}));
+    // The empty cell counts among the board's cells: 2 of 4 for the player, 1 of 4 for the enemy.
+    const std::vector<Sign> signs = Signs();
+    ASSERT_EQ(signs.size(), 4u);
+    EXPECT_FLOAT_EQ(signs[0].percent, 0.5f);
+    EXPECT_TRUE(signs[0].winner);
+    EXPECT_FLOAT_EQ(signs[1].percent, 0.25f);
+    Run(0.25);
+    EXPECT_TRUE(Complete());
+}
+
+TEST_F(CheckCompleteTest, OnlyAStepThatClaimsNothingJudgesABoardWithEmptyCells) {
+    struct Case {
+        const char* name;
+        bool step;      // a spreading step counted itself
+        bool claimed;   // and claimed a cell in the same frame
+        bool judged;
+    };
+    const std::vector<Case> cases = {
+        {"a step that claims nothing", true, false, true},
+        {"a step that claims a cell", true, true, false},
+        {"no step: the spreading just started", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Build({"0__1", "_..."});
+        contexts->gameState->isQorSpread(true);
+        Frame();
+        ASSERT_FALSE(contexts->game->isQorRoundFinished());
+        if (c.step) contexts->game->ReplaceQorFlipCount(1);
+        if (c.claimed) contexts->game->GetEntityWithQorGridCell({1, 1})->ReplaceQorOccupation(0, nullptr);
+        Frame();
+        EXPECT_EQ(contexts->game->isQorRoundFinished(), c.judged);
+        EXPECT_EQ(CountGame(GameMatcher::QorFinishSign()), c.judged ? 4 : 0);
+    }
+    // A new board sets the count back to 0: that is no step.
+    Build({"0__1", "_..."});
+    contexts->gameState->isQorSpread(true);
+    Frame();
+    contexts->game->ReplaceQorFlipCount(0);
+    Frame();
+    EXPECT_FALSE(contexts->game->isQorRoundFinished());
+}
+
 }  // namespace corvane::play_test

@@ -10,31 +10,20 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "CheckerSupport.hpp"
+#include "common/ProgramRun.hpp"
 #include "ReferenceChecker.hpp"
 
 namespace corvane::playthrough {
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string out;  // stdout and stderr
-};
+using testsupport::ProgramRun;
 
 ProgramRun RunGame(const std::string& arguments) {
-    const std::string command = std::string("\"") + CORVANE_GAME_BINARY + "\" --headless --quiet --data \"" +
-                                CORVANE_SOURCE_DIR + "/data\" " + arguments + " 2>&1";
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return testsupport::RunCommand(std::string("\"") + CORVANE_GAME_BINARY + "\" --headless --quiet --data \"" +
+                                   CORVANE_SOURCE_DIR + "/data\" " + arguments + " 2>&1");
 }
 
 // The lines after the first line that starts with `prefix`, up to the next "Corvane:" line.
@@ -101,6 +90,18 @@ TEST_F(CommandLineTest, PlaysAGivenImageWithItsSolutionOrWithGivenTaps) {
     const std::string lostBoard = BoardAfter(taps.out, "Corvane: level 1,");
     EXPECT_EQ(lostBoard, CheckerText(lost.board, lostBoard));
 
+    // A pocket no colour reaches: the round ends when the spreading stops, the pocket left empty.
+    const std::string pocket = Write("pocket.png", {"P.......", "___._1._", "P__.__.."});
+    const ProgramRun pocketRun = RunGame("--level \"" + pocket + "\"");
+    ASSERT_EQ(pocketRun.exitCode, 0) << pocketRun.out;
+    EXPECT_NE(pocketRun.out.find("Corvane: level 1, Normal: won, share 54.5%"), std::string::npos) << pocketRun.out;
+    const levels::ReferenceBoard pocketBoard =
+        levels::ReferenceBoard::FromImage(levels::LevelImage::Load(pocket), config, levels::LevelKind::Normal);
+    const levels::PlayOutcome stuck = levels::ReferenceChecker::Play(pocketBoard, levels::SolutionTaps(pocketBoard), config);
+    const std::string pocketPrinted = BoardAfter(pocketRun.out, "Corvane: level 1,");
+    EXPECT_EQ(pocketPrinted, CheckerText(stuck.board, pocketPrinted));
+    EXPECT_NE(pocketPrinted.find('_'), std::string::npos) << pocketPrinted;
+
     // Taps that leave a move unspent never start the spreading: the round is reported unfinished.
     const ProgramRun unfinished = RunGame("--level \"" + own + "\" --taps \"5,0\"");
     EXPECT_EQ(unfinished.exitCode, 3) << unfinished.out;
@@ -118,7 +119,7 @@ TEST_F(CommandLineTest, RefusesWhatCannotBePlayedWithAClearErrorAndExitCode) {
         const char* message;
     } cases[] = {
         {"not an image", "--level \"" + notImage + "\"", 1, "cannot be read"},
-        {"no such file", "--level \"" + (folder / "missing.png").string() + "\"", 1, "cannot be read"},
+        {"no such file", "--level \"" + (folder / "missing.png").string() + "\"", 1, "missing.png' does not exist"},
         {"an unknown colour", "--level \"" + Write("grey.png", {"PP..", "1_x_", "____"}) + "\"", 1,
          "does not know"},
         {"no cell", "--level \"" + Write("empty.png", {"PP..", "....", "...."}) + "\"", 1, "has no board cell"},

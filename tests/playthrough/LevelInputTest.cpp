@@ -71,7 +71,9 @@ TEST(PlayableLevelImageTest, RefusesImagesThatCannotMakeAPlayableBoard) {
         {"nothing in the first column", {"P..", ".1_", "._P"}, "first column"},
         {"no move", {"...", "1__", "___"}, "move budget of 0"},
         {"no more empty cells than moves", {"PP.", "1P.", "P1."}, "the last block would fill the board"},
-        {"a pocket no colour reaches", {"P....", "_._.1", "P...."}, "(2, 1)"},
+        {"a pocket no colour reaches is played: the round ends when the spreading stops",
+         {"P....", "_._.1", "P...."},
+         ""},
     };
     for (const Case& c : cases) {
         const std::string problem = PlayableLevelImage::Problem(*Image(c.rows), *config);
@@ -85,16 +87,10 @@ TEST(PlayableLevelImageTest, RefusesImagesThatCannotMakeAPlayableBoard) {
     EXPECT_NE(PlayableLevelImage::Problem(*Image(wide), *config).find("at most 64"), std::string::npos);
 }
 
-TEST(PlayableLevelImageTest, GivenTapsDecideWhichPocketsFill) {
+TEST(PlayableLevelImageTest, TapsOffTheBoardAreNamed) {
     const auto config = Config();
-    // Two pockets without an enemy: one move fills only the tapped one.
     const auto image = Image({"PP...", "_._.1", "_...."});
-    const std::vector<engine::Vector2Int> both = {{2, 1}, {0, 0}};
-    EXPECT_EQ(PlayableLevelImage::Problem(*image, *config, &both), "");
-    const std::vector<engine::Vector2Int> one = {{2, 1}, {2, 1}, {4, 1}};
-    EXPECT_NE(PlayableLevelImage::Problem(*image, *config, &one).find("(0, 0)"), std::string::npos);
-
-    EXPECT_EQ(PlayableLevelImage::TapProblem(*image, *config, both), "");
+    EXPECT_EQ(PlayableLevelImage::TapProblem(*image, *config, {{2, 1}, {0, 0}}), "");
     for (const engine::Vector2Int& off : {engine::Vector2Int{1, 1}, engine::Vector2Int{5, 0}, engine::Vector2Int{0, 2},
                                           engine::Vector2Int{-1, 0}}) {
         const std::string problem = PlayableLevelImage::TapProblem(*image, *config, {{0, 0}, off});

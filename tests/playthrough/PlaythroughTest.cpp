@@ -142,6 +142,35 @@ TEST_F(PlaythroughTest, ALostLevelIsPlayedAgainThroughLevelService) {
                 player.results()[0].seconds + player.results()[1].seconds, 0.01);
 }
 
+TEST_F(PlaythroughTest, APocketNoColourReachesEndsTheRoundWhenTheSpreadingStops) {
+    // The player's region of six cells against the enemy's four; the cell at the right edge is cut off by
+    // holes and stays empty, yet counts among the board's eleven cells.
+    const levels::LevelImage picture = ShippedColourPicture({"P.......", "___._1._", "P__.__.."});
+    const levels::CheckerConfig checker = ShippedConfig();
+    const levels::ReferenceBoard board =
+        levels::ReferenceBoard::FromImage(picture, checker, levels::LevelKind::Normal);
+    const levels::PlayOutcome expected = levels::ReferenceChecker::Play(board, levels::SolutionTaps(board), checker);
+    ASSERT_EQ(expected.state, levels::PlayState::Stuck);
+    ASSERT_TRUE(expected.playerWon);
+
+    AutoPlayer::Options options;
+    options.maxLevels = 1;
+    options.level = Sprite(picture);
+    StartGame();
+    AutoPlayer& player = AddPlayer(std::move(options));
+    StepUntil([&] { return player.state() == AutoPlayer::State::Done; }, 3000);
+    ASSERT_EQ(player.results().size(), 1u);
+    EXPECT_TRUE(Exceptions().empty()) << Joined(Exceptions());
+    const LevelResult& result = player.results()[0];
+    EXPECT_EQ(result.result, "won");
+    EXPECT_EQ(result.board, CheckerText(expected.board, result.board));
+    EXPECT_NE(result.board.find('_'), std::string::npos) << result.board;
+    EXPECT_EQ(result.winner, expected.winner);
+    EXPECT_FLOAT_EQ(result.share, expected.share);
+    EXPECT_FLOAT_EQ(result.share, 6.0f / 11.0f);
+    EXPECT_EQ(result.stars, expected.stars);
+}
+
 TEST_F(PlaythroughTest, WithoutTheAutomaticPlayersMovesTheStandInContinuesAfterTheLevelEnds) {
     // The player only taps; the stand-in of the level popups makes the move after each result.
     AutoPlayer::Options options;

@@ -117,6 +117,24 @@ TEST_F(PerformanceServiceTest, EachTypeIsMeasuredOnce) {
     EXPECT_EQ(service.Snapshot().Items.size(), 1u);
 }
 
+TEST_F(PerformanceServiceTest, ASecondStopAppendsASecondItemFromTheSameStart) {
+    std::int64_t memory = 100;
+    PerformanceService service([&memory] { return memory; });
+    service.StartWatch<LoaderOne>();
+    memory = 150;
+    service.StopWatch<LoaderOne>();
+    memory = 400;
+    service.StopWatch<LoaderOne>();
+    const auto& items = service.Snapshot().Items;
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].Name, "LoaderOne");
+    EXPECT_EQ(items[1].Name, "LoaderOne");
+    EXPECT_EQ(items[0].Garbage, 50);
+    EXPECT_EQ(items[1].Garbage, 300) << "measured from the start, not from the first stop";
+    EXPECT_EQ(items[1].Started, items[0].Started);
+    EXPECT_GE(items[1].Duration, items[0].Duration);
+}
+
 TEST(SplitTest, CutsIntoPiecesAndRaisesBadArgumentsOnlyWhenIterated) {
     struct Case {
         std::size_t length;

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include "common/ProgramRun.hpp"
 #include "engine/PlayerPrefsStore.hpp"
 #include "engine/StaticReset.hpp"
+#include "services/migrations/CloudSaveCache.hpp"
 
 namespace {
 
@@ -17,16 +19,10 @@ struct RunResult {
 };
 
 RunResult RunGame(const std::string& arguments) {
-    const std::string command = std::string("\"") + CORVANE_GAME_BINARY + "\" --headless --data \"" +
-                                CORVANE_SOURCE_DIR + "/data\" " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    const corvane::testsupport::ProgramRun run = corvane::testsupport::RunCommand(
+        std::string("\"") + CORVANE_GAME_BINARY + "\" --headless --data \"" + CORVANE_SOURCE_DIR + "/data\" " +
+        arguments + " 2>&1");
+    return {run.exitCode, run.out};
 }
 
 class TwoRunsTest : public ::testing::Test {
@@ -67,6 +63,57 @@ TEST_F(TwoRunsTest, CoinsAddedThroughADebugOptionSurviveTheNextRun) {
     engine::PlayerPrefsStore::SetPath(prefs);
     EXPECT_EQ(engine::PlayerPrefsStore::Instance().GetInt("Game.Currency.GC", -1), 1000);
     EXPECT_EQ(engine::PlayerPrefsStore::Instance().GetString("Corvane.App.Install", ""), install);
+}
+
+// An installation of an earlier version: its progress only in the cloud-save cache, where every value is
+// text. The first start restores it, and the coins and the level progress are the player's again.
+TEST_F(TwoRunsTest, AnOldCloudSaveCacheBringsBackCoinsAndProgress) {
+    {
+        engine::PlayerPrefsStore old(prefs);
+        old.SetString("PlayFab.PlayerDataCache.Save",
+                      corvane::CloudSaveCache::Encode({{"Game.Currency", "250"},
+                                                       {"Game.CompletedLevels", "7"},
+                                                       {"Game.HighestLevel", "7"},
+                                                       {"PlayFab.LastSaveTimeUTC", "2022-03-04T05:06:07Z"}}));
+        ASSERT_TRUE(old.Save());
+    }
+    const RunResult run = RunGame("--frames 60 --prefs \"" + prefs + "\" --debug-option Currency");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Debug option Currency = 250"), std::string::npos) << run.output;
+
+    engine::PlayerPrefsStore::SetPath(prefs);
+    engine::PlayerPrefsStore& store = engine::PlayerPrefsStore::Instance();
+    EXPECT_EQ(store.GetInt("Game.Currency.GC", -1), 250);
+    EXPECT_EQ(store.GetInt("Qor.CompletedLevels", -1), 7);
+    EXPECT_EQ(store.GetInt("Qor.HighestLevel", -1), 7);
+    EXPECT_FALSE(store.HasKey("Game.Currency"));
+    EXPECT_FALSE(store.HasKey("Game.CompletedLevels"));
+}
+
+// Per-level stars and bonus flags of an earlier version are rebuilt by the cloud migration the shipped
+// configuration lists, once the game is active.
+TEST_F(TwoRunsTest, LegacyLevelStarsAndBonusFlagsAreRebuiltAtStartUp) {
+    {
+        engine::PlayerPrefsStore old(prefs);
+        old.SetInt("Qor.CompletedLevels", 2);
+        old.SetInt("Level0Stars", 2);
+        old.SetInt("Level1Stars", 1);
+        old.SetInt("bonusLevel0", 1);
+        old.SetInt("bonusLevel1", 0);
+        old.SetInt("LevelBonus0Stars", 2);
+        ASSERT_TRUE(old.Save());
+    }
+    const RunResult run = RunGame("--frames 60 --prefs \"" + prefs + "\"");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    engine::PlayerPrefsStore::SetPath(prefs);
+    engine::PlayerPrefsStore& store = engine::PlayerPrefsStore::Instance();
+    EXPECT_EQ(store.GetString("Qor.LevelStars"), R"({"0":2,"1":1})");
+    EXPECT_EQ(store.GetInt("Qor.CompletedBonusLevels", -1), 1);
+    EXPECT_EQ(store.GetString("Qor.LevelBonusStars"), R"({"0":2})");
+    for (const char* gone : {"Level0Stars", "Level1Stars", "bonusLevel0", "LevelBonus0Stars"})
+        EXPECT_FALSE(store.HasKey(gone)) << gone;
+    EXPECT_EQ(store.GetInt("bonusLevel1", -1), 0);  // not a completion: left in place
 }
 
 }  // namespace

@@ -308,3 +308,36 @@ TEST_F(SdlRenderTest, WorldTextIsSizedByItsDistanceFromTheCamera) {
     const int far = glyphHeight();
     EXPECT_NEAR(far, near / 2.0, 2.0);
 }
+
+// Each text is drawn in its own font's face: the same words in the condensed face are narrower, and both
+// faces' strings live side by side in the cache.
+TEST_F(SdlRenderTest, EachTextIsDrawnInTheFaceOfItsFont) {
+    Open();
+    auto* canvas = MakeCanvas();
+    auto& plain = UiObject("Plain", canvas, {340, 80}, {0, 100})->AddComponent<Text>();
+    auto& narrow = UiObject("Narrow", canvas, {340, 80}, {0, -100})->AddComponent<Text>();
+    plain.SetText("Einstellungen");
+    narrow.SetText("Einstellungen");
+    narrow.SetFont(std::make_shared<FontAsset>("Condensed"));
+    FrameHost::Instance().Step();
+    EXPECT_EQ(window->textCache().size(), 2u);
+    EXPECT_EQ(window->textCache().renders(), 2u);
+    EXPECT_NE(window->textCache().FacePath("Condensed"), window->textCache().FacePath("Default"));
+    EXPECT_EQ(window->textCache().FacePath("NoSuchFace"), window->textCache().FacePath(""));
+
+
+    // The painted width of each label's glyphs.
+    Grab();
+    auto inkWidth = [&](const Text& text) {
+        const engine::Vector2 centre = CentreOf(&text.gameObject());
+        int minX = width, maxX = -1;
+        for (float y = centre.y - 30; y <= centre.y + 30; y += 1)
+            for (float x = 5; x < 355; x += 1)
+                if (Pixel({x, y})[0] > 110) minX = std::min(minX, static_cast<int>(x)), maxX = std::max(maxX, static_cast<int>(x));
+        return maxX < 0 ? 0 : maxX - minX + 1;
+    };
+    const int wide = inkWidth(plain);
+    const int slim = inkWidth(narrow);
+    EXPECT_GT(slim, 0);
+    EXPECT_LT(slim, wide);
+}

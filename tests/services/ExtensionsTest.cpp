@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/DateTime.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/world/BoxCollider.hpp"
+#include "engine/world/MeshRenderer.hpp"
 #include "engine/StaticReset.hpp"
 #include "services/extensions/BoundsExtensions.hpp"
 #include "services/extensions/ColorExtension.hpp"
@@ -12,6 +15,8 @@
 #include "services/extensions/IEnumerableExtensions.hpp"
 #include "services/extensions/LayerMaskExtensions.hpp"
 #include "services/extensions/RectExtensions.hpp"
+#include "services/extensions/RendererExtensions.hpp"
+#include "services/extensions/SceneObjectExtensions.hpp"
 #include "services/extensions/StringExtensions.hpp"
 #include "services/extensions/Vector2Extensions.hpp"
 #include "services/extensions/Vector3Extensions.hpp"
@@ -161,6 +166,43 @@ TEST(IEnumerableExtensions, DistinctKeepsTheFirstOfEachKeyLazily) {
         rest.push_back(*it);
     }
     EXPECT_EQ(rest, (std::vector<std::string>{"banana", "cherry"}));
+}
+
+TEST(SceneObjectExtensions, GetBoundsSpansTheCollidersOfTheObjectAndItsActiveChildrenOnTheGround) {
+    engine::StaticReset::RunAll();
+    engine::GameObject* root = engine::GameObject::Create("Root");
+    auto& own = root->AddComponent<engine::BoxCollider>();
+    own.size = {2, 2, 2};  // x -1..1, z -1..1
+    engine::GameObject* child = engine::GameObject::Create("Child");
+    child->transform().SetParent(&root->transform());
+    child->transform().SetPosition({5, 10, 3});
+    child->AddComponent<engine::BoxCollider>();  // x 4.5..5.5, z 2.5..3.5
+    engine::GameObject* hidden = engine::GameObject::Create("Hidden");
+    hidden->transform().SetParent(&root->transform());
+    hidden->transform().SetPosition({-50, 0, -50});
+    hidden->AddComponent<engine::BoxCollider>();
+    hidden->SetActive(false);
+
+    // The height (y) plays no part; the inactive child's box is left out.
+    EXPECT_EQ(SceneObjectExtensions::GetBounds(*root), engine::Rect(-1, -1, 6.5f, 4.5f));
+    EXPECT_EQ(SceneObjectExtensions::GetBounds(*child), engine::Rect(4.5f, 2.5f, 1, 1));
+    engine::StaticReset::RunAll();
+}
+
+TEST(RendererExtensions, SetPropertyBlockReachesEveryRenderer) {
+    engine::StaticReset::RunAll();
+    engine::GameObject* object = engine::GameObject::Create("Renderers");
+    auto& a = object->AddComponent<engine::MeshRenderer>();
+    auto& b = object->AddComponent<engine::MeshRenderer>();
+    engine::MaterialPropertyBlock block;
+    block.SetColor("_BaseColor", engine::Color(0.25f, 0.5f, 0.75f, 1));
+    const std::vector<engine::MeshRenderer*> renderers = {&a, nullptr, &b};
+    RendererExtensions::SetPropertyBlock(renderers, block);
+    for (const engine::MeshRenderer* renderer : {&a, &b}) {
+        ASSERT_TRUE(renderer->HasPropertyBlock());
+        EXPECT_EQ(renderer->propertyBlock().GetColor("_BaseColor"), engine::Color(0.25f, 0.5f, 0.75f, 1));
+    }
+    engine::StaticReset::RunAll();
 }
 
 }  // namespace

@@ -76,6 +76,24 @@ TEST_F(SingletonBehaviourTest, ResetForgetsTheInstanceAndPersistentOnesSurviveSc
     EXPECT_EQ(kept.gameObject().keptAcrossScenes(), engine::Application::isPlaying());
 }
 
+TEST_F(SingletonBehaviourTest, AForgottenInstanceIsFoundAgainInTheScene) {
+    engine::GameObject* placed = engine::GameObject::Create("Placed");
+    AudioHub& hub = placed->AddComponent<AudioHub>();
+    // A static reset forgets the instance while its object stays in the scene: it is found again instead of
+    // a new object being made, and it is not initialised a second time.
+    AudioHub::GenericStaticReload();
+    EXPECT_EQ(&AudioHub::Instance(), &hub);
+    EXPECT_EQ(hub.initializations, 1);
+
+    // Only active objects count.
+    placed->SetActive(false);
+    AudioHub::GenericStaticReload();
+    AudioHub& made = AudioHub::Instance();
+    EXPECT_NE(&made, &hub);
+    EXPECT_EQ(made.gameObject().name(), "AudioHub");
+    EXPECT_TRUE(engine::Console::Captured(engine::LogChannel::Warning).empty());
+}
+
 TEST_F(SingletonBehaviourTest, EnabledFlagHelpersAndGetOrAddComponent) {
     engine::GameObject* object = engine::GameObject::Create("Holder");
     Plain& a = object->AddComponent<Plain>();

@@ -10,6 +10,7 @@
 #include "services/appconfig/ScriptableAmazonConfig.hpp"
 #include "services/appconfig/ScriptableAppConfig.hpp"
 #include "services/appconfig/ScriptableServiceConfig.hpp"
+#include "services/migrations/QorCloudMigration.hpp"
 
 namespace corvane::startup_test {
 namespace {
@@ -30,6 +31,10 @@ TEST(AppConfigTest, ShippedFilesReadWithoutProblems) {
     // No built-in secrets or outside endpoints are shipped.
     EXPECT_EQ(app.GdprDeleteDataKey(), "");
     EXPECT_EQ(app.ReachabilityHost(), "");
+    // One cloud migration, the game's own, and no local one.
+    EXPECT_TRUE(app.LocalMigrations().empty());
+    ASSERT_EQ(app.CloudMigrations().size(), 1u);
+    EXPECT_NE(dynamic_cast<const QorCloudMigration*>(app.CloudMigrations()[0].get()), nullptr);
 
     ScriptableServiceConfig service;
     EXPECT_TRUE(ScriptableServiceConfig::Read(service, ShippedFile("ServiceConfig.json")).empty());
@@ -88,6 +93,41 @@ TEST(AppConfigTest, BadMembersAreReportedAndKeepTheirValues) {
         EXPECT_FLOAT_EQ(config.ReferenceResolution().y, 1920.0f);
         EXPECT_TRUE(config.CurrencyIds().empty());
         EXPECT_TRUE(config.BlockedRegions().BlockedRegionsZones.empty());
+    }
+}
+
+TEST(AppConfigTest, MigrationListsBuildTheirMigrationsOrFailNamingTheMember) {
+    ScriptableAppConfig config;
+    ScriptableAppConfig::Read(config, Json::parse(R"({"CloudMigrations": [
+        {"Type": "QorCloudMigration", "IntKeys": ["A", "B"], "StringKeys": ["S"]}]})"));
+    ASSERT_EQ(config.CloudMigrations().size(), 1u);
+    const PrefsToCloudMigration& migration = *config.CloudMigrations()[0];
+    EXPECT_EQ(*migration.IntKeys(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(migration.FloatKeys()->empty());
+    EXPECT_EQ(*migration.StringKeys(), std::vector<std::string>{"S"});
+
+    struct Case {
+        const char* json;
+        const char* member;  // named in the error
+    };
+    const Case cases[] = {
+        {R"({"CloudMigrations": [{"Type": "QorCloudMigration"}, {"Type": "PlayFabMigration"}]})",
+         "CloudMigrations[1].Type"},
+        {R"({"LocalMigrations": [{"Type": "QorCloudMigration"}]})", "LocalMigrations[0].Type"},
+        {R"({"CloudMigrations": ["QorCloudMigration"]})", "CloudMigrations[0]"},
+        {R"({"CloudMigrations": {"Type": "QorCloudMigration"}})", "CloudMigrations"},
+        {R"({"CloudMigrations": [{"Type": "QorCloudMigration", "IntKeys": [1]}]})", "CloudMigrations[0].IntKeys[0]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        ScriptableAppConfig bad;
+        try {
+            ScriptableAppConfig::Read(bad, Json::parse(c.json));
+            ADD_FAILURE() << "read without an error";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(std::string("\"") + c.member + "\""), std::string::npos)
+                << error.what();
+        }
     }
 }
 

@@ -240,5 +240,40 @@ TEST_F(AppControllerTest, WhatTheTearDownStoresIsSavedOnQuit) {
     EXPECT_EQ(engine::PlayerPrefsStore::Instance().GetInt("Test.StoredOnTearDown", 0), 42);
 }
 
+class StoreThenThrowSystem : public ecs::ITearDownSystem {
+    ECS_SYSTEM_NAME("Test.StoreThenThrowSystem")
+
+public:
+    void TearDown() override {
+        if (IBackendUserData* userData = BackendService::Instance().GetUserData())
+            userData->SetInt("Test.StoredBeforeThrow", 7, true);
+        throw std::runtime_error("teardown failed");
+    }
+};
+
+// A quit whose shutdown steps throw still tears the app systems down and saves: the audio's
+// de-initialisation throws before the preferences save, a teardown system throws after storing.
+TEST_F(AppControllerTest, TheSavesOnQuitRunWhenShutdownStepsThrow) {
+    AppController& app = Create();
+    RunUntilLoaded();
+    ASSERT_TRUE(LoadingFinished());
+    app.CreateAppSystems()->AppSystems->Add(std::make_shared<StoreThenThrowSystem>());
+    app.CreateAppSystems()->AppSystems->CommitChanges();
+    AudioService* audio = CorvaneService::Instance().Audio();
+    CorvaneService::Instance().Audio(audio ? audio : reinterpret_cast<AudioService*>(&app),
+                                     [] { throw std::runtime_error("audio deinit failed"); });
+    engine::PlayerPrefsStore::Instance().SetInt("Test.SetBeforeQuit", 3);
+    engine::FrameHost::Instance().RequestQuit();
+    engine::FrameHost::Instance().Shutdown();
+    const std::vector<std::string> errors = engine::Console::Captured(engine::LogChannel::Exception);
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "audio deinit failed"), errors.end());
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "teardown failed"), errors.end());
+    engine::PlayerPrefsStore::ResetInstance();
+
+    engine::PlayerPrefsStore::SetPath(folder / "prefs.db");
+    EXPECT_EQ(engine::PlayerPrefsStore::Instance().GetInt("Test.SetBeforeQuit", 0), 3);
+    EXPECT_EQ(engine::PlayerPrefsStore::Instance().GetInt("Test.StoredBeforeThrow", 0), 7);
+}
+
 }  // namespace
 }  // namespace corvane::startup_test

@@ -130,6 +130,35 @@ TEST_F(CorvaneServiceTest, DeinitRunsWhatIsSetInShutdownOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"audio", "themes", "sessions", "prefs", "ads"}));
 }
 
+TEST_F(CorvaneServiceTest, DeinitRunsEveryStepWhenOneThrowsAndRaisesTheFirstError) {
+    struct RecordingPrefs : StavoPlayerPrefs {
+        std::vector<std::string>* log = nullptr;
+        void Save() override { log->push_back("prefs"); }
+    };
+    std::vector<std::string> log;
+    RecordingPrefs prefs;
+    prefs.log = &log;
+    CorvaneService& service = CorvaneService::Instance();
+    service.Init(&prefs, nullptr, nullptr);
+    auto* marker = reinterpret_cast<void*>(&log);
+    service.Audio(static_cast<AudioService*>(marker), [&] {
+        log.push_back("audio");
+        throw std::runtime_error("audio failed");
+    });
+    service.SetSessionsService(static_cast<SessionsService*>(marker), [] {}, [&] {
+        log.push_back("sessions");
+        throw std::logic_error("sessions failed");
+    });
+    service.SetAdService(static_cast<AdService*>(marker), [&] { log.push_back("ads"); });
+    try {
+        service.Deinit();
+        ADD_FAILURE() << "the errors were swallowed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "audio failed");
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"audio", "sessions", "prefs", "ads"}));
+}
+
 TEST_F(CorvaneServiceTest, QueueOnMainThreadSystemPublishesTheDispatcher) {
     Contexts contexts;
     MainThreadDispatcher dispatcher;

@@ -26,7 +26,7 @@ std::vector<Tap> SolutionTaps(const ReferenceBoard& board);
 enum class PlayState {
     Placing,  // moves remain: the round has not started spreading
     Finished, // every cell is occupied (normal) or, on a challenge, the board shows one colour
-    Stuck,    // spreading claimed nothing while empty cells remained: unreachable empty cells
+    Stuck,    // spreading claimed nothing while empty cells remained (a pocket): judged as the board stands
     OutOfMoves // challenge only: every move spent and more than one colour left
 };
 const char* ToString(PlayState state);

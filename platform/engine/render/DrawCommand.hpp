@@ -43,6 +43,7 @@ struct DrawCommand {
     int fillOrigin = 0;
     bool fillClockwise = true;
     std::string_view text;
+    std::string_view font;          // the font asset's name, which the backend maps to a face; empty: default
     float fontSize = 0;
     int alignment = 0;              // a TextAnchor value
     const Mesh* mesh = nullptr;

@@ -90,6 +90,7 @@ bool emitRenderer(const Renderer& r, const WorldFrame& frame, const CameraProjec
         c.kind = DrawKind::Text;
         c.color = m.color;
         c.text = visible;
+        if (m.font) c.font = m.font->name;
         c.fontSize = m.fontSize;
         c.alignment = static_cast<int>(m.alignment);
         break;

@@ -143,6 +143,7 @@ void Text::AppendDrawCommands(DrawList& list, const UiDrawContext& context) cons
     c.color = color();
     c.color.a *= context.alpha;
     c.text = visible_;
+    if (font_) c.font = font_->name;
     c.fontSize = sizeUsed_;
     c.alignment = static_cast<int>(alignment_);
     c.object = &gameObject();

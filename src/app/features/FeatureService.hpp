@@ -53,7 +53,7 @@ private:
     }
 };
 
-// The program's registered types, in a stable order (defined in ProgramTypes.cpp).
+// The program's registered types, in a stable order (defined in startup/ProgramTypes.cpp, beside the program's entry point).
 const std::vector<ProgramType>& ProgramTypes();
 
 // Finds the features and game modules of the program, creates one instance of each for the whole run and

@@ -43,8 +43,14 @@ public:
 
     friend bool operator==(const Enumeration& a, const Enumeration& b) { return a.EqualsObject(&b); }
 
-    // Ordering by name, so that values can key ordered containers; equal values never compare less.
-    friend bool operator<(const Enumeration& a, const Enumeration& b) { return a.enumName < b.enumName; }
+    // Ordering by run-time class, then by name, so that values can key ordered containers: two values are
+    // equivalent in the order exactly when == holds (same class, same name).
+    friend bool operator<(const Enumeration& a, const Enumeration& b) {
+        const std::type_info& ta = typeid(a);
+        const std::type_info& tb = typeid(b);
+        if (ta != tb) return ta.before(tb);
+        return a.enumName < b.enumName;
+    }
 
     std::string enumName;
 };

@@ -53,30 +53,6 @@ Grid GridOf(const LevelImage::Board& board) {
     return grid;
 }
 
-// The positions that will get a player block: the first taps on empty cells, one per move. Without given taps
-// the automatic player's order: the solution cells, then the other empty cells in scan order.
-std::vector<engine::Vector2Int> PlacedBlocks(const LevelImage::Board& board, const Grid& grid,
-                                             const std::vector<engine::Vector2Int>* taps) {
-    std::vector<engine::Vector2Int> order;
-    if (taps != nullptr) {
-        order = *taps;
-    } else {
-        for (const LevelImage::Cell& cell : board.cells)
-            if (cell.isSolution) order.push_back(cell.position);
-        for (const LevelImage::Cell& cell : board.cells)
-            if (!cell.isSolution) order.push_back(cell.position);
-    }
-    std::vector<engine::Vector2Int> placed;
-    std::vector<char> taken(grid.cells.size(), 0);
-    for (const engine::Vector2Int& p : order) {
-        if (static_cast<int>(placed.size()) >= board.moves) break;
-        if (grid.At(p.x, p.y) != -1 || taken[grid.Index(p.x, p.y)]) continue;
-        taken[grid.Index(p.x, p.y)] = 1;
-        placed.push_back(p);
-    }
-    return placed;
-}
-
 }  // namespace
 
 std::shared_ptr<engine::Sprite> PlayableLevelImage::Load(const std::string& path) {
@@ -89,7 +65,7 @@ std::shared_ptr<engine::Sprite> PlayableLevelImage::Load(const std::string& path
 }
 
 std::string PlayableLevelImage::Problem(const engine::Sprite& image, const IQorConfig& config,
-                                        const std::vector<engine::Vector2Int>* taps) {
+                                        const std::vector<engine::Vector2Int>* /*taps*/) {
     const engine::Texture2D& texture = *image.texture();
     const engine::Rect rect = image.textureRect();
     const int x0 = static_cast<int>(rect.x);
@@ -122,29 +98,6 @@ std::string PlayableLevelImage::Problem(const engine::Sprite& image, const IQorC
         return "the board has " + std::to_string(empty) + " empty cells for " + std::to_string(board.moves) +
                " moves: the last block would fill the board";
 
-    // Every group of connected cells with an empty cell needs a colour in it, or it never fills.
-    const Grid grid = GridOf(board);
-    std::vector<char> reached(grid.cells.size(), 0);
-    std::vector<engine::Vector2Int> stack;
-    auto seed = [&](engine::Vector2Int p) {
-        if (grid.At(p.x, p.y) == -2 || reached[grid.Index(p.x, p.y)]) return;
-        reached[grid.Index(p.x, p.y)] = 1;
-        stack.push_back(p);
-    };
-    for (const LevelImage::Cell& cell : board.cells)
-        if (cell.occupant >= 0) seed(cell.position);
-    for (const engine::Vector2Int& tap : PlacedBlocks(board, grid, taps)) seed(tap);
-    const engine::Vector2Int offsets[4] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
-    while (!stack.empty()) {
-        const engine::Vector2Int p = stack.back();
-        stack.pop_back();
-        for (const engine::Vector2Int& d : offsets) seed(p + d);
-    }
-    for (const LevelImage::Cell& cell : board.cells) {
-        if (cell.occupant < 0 && !reached[grid.Index(cell.position.x, cell.position.y)])
-            return std::string("the empty cell ") + At(cell.position.x, cell.position.y) +
-                   " lies in a group of cells without an enemy cell or a tapped cell: no colour could ever fill it";
-    }
     return {};
 }
 

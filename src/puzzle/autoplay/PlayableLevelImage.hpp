@@ -23,9 +23,9 @@ class IQorConfig;
 //   in the move row, for no move);
 // - it has no board cell, none in its first column or first row, or a move budget of 0 (the game's own
 //   image rules);
-// - it has no more empty cells than moves, so that the last block would fill the board;
-// - a group of connected cells holds empty cells but no enemy cell and no cell that will be tapped, so the
-//   spreading could never fill it.
+// - it has no more empty cells than moves, so that the last block would fill the board.
+// Empty cells that no colour can reach are no reason to refuse: the round ends when the spreading stops and
+// is judged as the board then stands.
 class PlayableLevelImage {
 public:
     static constexpr int MaxSide = 64;
@@ -33,8 +33,8 @@ public:
     // The image as a sprite over the whole picture; std::runtime_error naming the file when it cannot be read.
     static std::shared_ptr<engine::Sprite> Load(const std::string& path);
 
-    // The problem of the image as a board, or an empty text when it is playable. `taps` are the positions the
-    // player will tap; when null, the image's solution cells (those the automatic player taps first).
+    // The problem of the image as a board, or an empty text when it is playable. The verdict does not depend
+    // on where the player will tap; the argument stays for the callers that pass their taps.
     static std::string Problem(const engine::Sprite& image, const IQorConfig& config,
                                const std::vector<engine::Vector2Int>* taps = nullptr);
 

@@ -43,30 +43,41 @@ CheckCompleteSystem::CheckCompleteSystem(corvane::Contexts& contexts)
       _occupationChanged(contexts.game->CreateCollector(corvane::GameMatcher::QorOccupation().Added())),
       // The spreading may start on a board that is already full (the last block filled the last empty
       // cell): no occupation changes after that, so the start itself is a trigger too.
-      _spreadStarted(contexts.gameState->CreateCollector(corvane::GameStateMatcher::QorSpread().Added())) {}
+      _spreadStarted(contexts.gameState->CreateCollector(corvane::GameStateMatcher::QorSpread().Added())),
+      // Every spreading step counts itself in QorFlipCount: a step seen without an occupation change claimed
+      // no cell, and whatever is still empty then can never fill.
+      _spreadStepped(contexts.game->CreateCollector(corvane::GameMatcher::QorFlipCount().Added())) {}
 
 CheckCompleteSystem::~CheckCompleteSystem() = default;
 
 void CheckCompleteSystem::Activate() {
     _occupationChanged->Activate();
     _spreadStarted->Activate();
+    _spreadStepped->Activate();
 }
 
 void CheckCompleteSystem::Deactivate() {
     _occupationChanged->Deactivate();
     _spreadStarted->Deactivate();
+    _spreadStepped->Deactivate();
 }
 
 void CheckCompleteSystem::Clear() {
     _occupationChanged->ClearCollectedEntities();
     _spreadStarted->ClearCollectedEntities();
+    _spreadStepped->ClearCollectedEntities();
 }
 
 void CheckCompleteSystem::Execute() {
-    if (_occupationChanged->count() == 0 && _spreadStarted->count() == 0) return;
+    const bool occupationChanged = _occupationChanged->count() > 0;
+    const bool stepped = _spreadStepped->count() > 0;
+    if (!occupationChanged && !stepped && _spreadStarted->count() == 0) return;
+    // The board build sets the flip count to 0; only a later value is a spreading step.
+    corvane::GameContext& game = *_contexts.game;
+    const bool stalled = stepped && !occupationChanged && game.hasQorFlipCount() && game.qorFlipCount().Value > 0;
     // Every collected entity passes: the check looks at the whole board, not at what changed.
     Clear();
-    Check();
+    Check(stalled);
 }
 
 bool CheckCompleteSystem::IsCloseToOtherAnchor(engine::Vector2Int point, int occupant) const {
@@ -81,7 +92,7 @@ bool CheckCompleteSystem::IsCloseToOtherAnchor(engine::Vector2Int point, int occ
     return false;
 }
 
-void CheckCompleteSystem::Check() {
+void CheckCompleteSystem::Check(bool stalled) {
     corvane::GameStateContext& state = *_contexts.gameState;
     // Blocks placed by taps never end a level: only the spreading phase does.
     if (!state.isQorSpread()) return;
@@ -100,7 +111,9 @@ void CheckCompleteSystem::Check() {
     _cells.GetEntities(_buffer);
     for (GameEntity* cell : _buffer) {
         if (!cell->hasQorOccupation()) {
-            // Not full yet.
+            // Not full yet; after a step that claimed nothing the board is judged as it stands, its empty
+            // cells counted among the board's cells (as the star thresholds count them).
+            if (stalled) continue;
             _buffer.clear();
             return;
         }

@@ -22,7 +22,8 @@ class GameStateEntity;
 namespace Qor {
 
 // The win check. While the board spreads (QorSpread), every frame in which an occupation changed or in which
-// the spreading started, it looks at the whole board; once no cell is empty it counts the cells of every
+// the spreading started, it looks at the whole board; once no cell is empty, or once a spreading step claimed
+// no cell while empty cells remain (a pocket no colour can reach: the board is judged as it stands), it counts the cells of every
 // colour, picks the best occupant (the higher one on a tie, so the player needs strictly more cells than every
 // enemy), places one result sign per colour (QorFinishSign), ends play (QorRoundFinished and QorLevelFinished
 // set, QorSpread cleared) and schedules, on unscaled time, the camera's zoom-out after 0.5 s and the result
@@ -51,7 +52,8 @@ public:
     const std::vector<Anchor>& anchors() const { return _anchors; }
 
 private:
-    void Check();
+    // `stalled`: the last spreading step claimed no cell, so empty cells do not hold the round back.
+    void Check(bool stalled);
     // Whether `point` is close to the anchor of an occupant other than `occupant`.
     bool IsCloseToOtherAnchor(engine::Vector2Int point, int occupant) const;
     void ScheduleZoomOut();
@@ -61,6 +63,7 @@ private:
     ecs::Group<corvane::GameEntity>& _cells;
     std::unique_ptr<ecs::Collector<corvane::GameEntity>> _occupationChanged;
     std::unique_ptr<ecs::Collector<corvane::GameStateEntity>> _spreadStarted;
+    std::unique_ptr<ecs::Collector<corvane::GameEntity>> _spreadStepped;
     std::vector<corvane::GameEntity*> _buffer;
     std::vector<int> _counts;
     std::vector<Anchor> _anchors;

@@ -263,7 +263,10 @@ void CellView::OnQorAnySpread(corvane::GameStateEntity& /*entity*/) {
 void CellView::OnQorAnyRoundFinished(corvane::GameEntity& /*entity*/) {
     if (_challenge) return;
     _spawnSequence.Kill(true);
-    if (!_block) return;
+    // A cell without a block (a pocket the spreading never reached) has nothing to light up; a pooled view
+    // may still hold the block of an earlier board.
+    corvane::GameEntity* cell = LinkedEntity();
+    if (!_block || cell == nullptr || !cell->hasQorOccupation()) return;
     _scanColor = baseColor();
     _scanSequence.Kill(false);
     _scanSequence = tween::Tweens::NewSequence();

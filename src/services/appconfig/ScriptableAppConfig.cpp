@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "services/appconfig/MigrationAssets.hpp"
+
 namespace corvane {
 
 namespace {
@@ -140,7 +142,7 @@ std::vector<std::string> ScriptableAppConfig::Read(ScriptableAppConfig& config, 
         "RegionalPrivacyMigrations", "LtvPredictionUrlPattern", "LtvPredictionApiVersion",
         "ConversionValueTimeWindow", "ReachabilityHost", "UseReachability", "ReachabilityOnlineInterval",
         "ReachabilityOfflineInterval", "ReferenceResolution", "TapticFeedbackEnabledByDefault",
-        "ConsentAlertShowAfterLevel", "ConsentAlertLevel"
+        "ConsentAlertShowAfterLevel", "ConsentAlertLevel", "LocalMigrations", "CloudMigrations"
     };
     for (const auto& [key, value] : data.items()) {
         bool isKnown = false;
@@ -190,7 +192,9 @@ std::vector<std::string> ScriptableAppConfig::Read(ScriptableAppConfig& config, 
     ReadField(data, "ReferenceResolution", config._referenceResolution, errors);
     ReadField(data, "TapticFeedbackEnabledByDefault", config._tapticFeedbackEnabledByDefault, errors);
     ReadField(data, "ConsentAlertShowAfterLevel", config._consentAlertShowAfterLevel, errors);
-    ReadField(data, "ConsentAlertLevel", config._consentAlertLevel, errors);    return errors;
+    ReadField(data, "ConsentAlertLevel", config._consentAlertLevel, errors);
+    config._localMigrations = MigrationAssets::ReadLocal(data, "LocalMigrations");
+    config._cloudMigrations = MigrationAssets::ReadCloud(data, "CloudMigrations");    return errors;
 }
 
 }  // namespace corvane

@@ -31,6 +31,7 @@ public:
 
     // Fills the configuration from its data file's JSON object. Returns the problems found (one line per
     // member that could not be read); an input that is not an object is one problem and changes nothing.
+    // The migration lists are built here (MigrationAssets); an unknown migration in them is a load error.
     static std::vector<std::string> Read(ScriptableAppConfig& config, const nlohmann::json& data);
 
     // The JSON forms of the two structured properties (also the remote values' form).

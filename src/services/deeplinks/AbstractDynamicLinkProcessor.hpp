@@ -18,7 +18,7 @@ public:
     virtual void Execute(Contexts& contexts) = 0;
 
     // Removes the App context's link and calls Execute when the link's query holds every required key.
-    // A link whose query cannot be parsed (a repeated key) is left for the others and reported.
+    // A link whose query cannot be parsed (a repeated key) is dropped with a warning (DynamicLinkQuery).
     void Process(Contexts& contexts);
 
     // The required keys' values in the last processed link.

@@ -11,8 +11,8 @@
 
 namespace corvane {
 
-// An engine behaviour of which one instance is used: Instance returns the stored live instance or creates a
-// scene object named after T with a T on it. A second T that wakes up while one is stored logs a warning and
+// An engine behaviour of which one instance is used: Instance returns the stored live instance, else an
+// active T found in the loaded scenes, else creates a scene object named after T with a T on it. A second T that wakes up while one is stored logs a warning and
 // destroys itself at once (its scene object stays). Derived types that override Awake call this Awake first;
 // they extend InitializeSingleton for their own set-up and call this one from it.
 template <typename T>
@@ -20,6 +20,15 @@ class SingletonBehaviour : public engine::Behaviour {
 public:
     static T& Instance() {
         T* instance = instance_.get();
+        if (instance == nullptr) {
+            // A live T in the loaded scenes (one that woke before the instance was forgotten) is taken first.
+            T* found = engine::GameObject::FindObjectOfType<T>();
+            if (found != nullptr && found->IsAlive()) {
+                instance_ = found;
+                RegisterReset();
+                instance = found;
+            }
+        }
         if (instance == nullptr) {
             engine::GameObject* object = engine::GameObject::Create(ShortTypeName());
             // Adding the component to an active object wakes it, which stores it as the instance.

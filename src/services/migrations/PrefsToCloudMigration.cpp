@@ -1,6 +1,7 @@
 #include "services/migrations/PrefsToCloudMigration.hpp"
 
 #include "engine/PlayerPrefsStore.hpp"
+#include "services/migrations/LegacyPrefs.hpp"
 #include "services/userdata/IBackendUserData.hpp"
 
 namespace corvane {
@@ -57,30 +58,38 @@ void PrefsToCloudMigration::MigrateStrings(engine::PlayerPrefsStore& store, IBac
         MigrateString(store, userData, key);
 }
 
+// A value that cannot be read as its kind stays in the store (LegacyPrefs warns); nothing is written to the
+// user data for it.
 void PrefsToCloudMigration::MigrateInt(engine::PlayerPrefsStore& store, IBackendUserData& userData,
                                        std::string_view key) {
-    if (!store.HasKey(key) || userData.HasKey(key))
+    if (userData.HasKey(key))
         return;
-    const int32_t value = store.GetInt(key);
-    userData.SetInt(key, value, true);
+    const auto value = LegacyPrefs::ReadInt(store, key);
+    if (!value)
+        return;
+    userData.SetInt(key, *value, true);
     store.DeleteKey(key);
 }
 
 void PrefsToCloudMigration::MigrateFloat(engine::PlayerPrefsStore& store, IBackendUserData& userData,
                                          std::string_view key) {
-    if (!store.HasKey(key) || userData.HasKey(key))
+    if (userData.HasKey(key))
         return;
-    const float value = store.GetFloat(key);
-    userData.SetFloat(key, value, true);
+    const auto value = LegacyPrefs::ReadFloat(store, key);
+    if (!value)
+        return;
+    userData.SetFloat(key, *value, true);
     store.DeleteKey(key);
 }
 
 void PrefsToCloudMigration::MigrateString(engine::PlayerPrefsStore& store, IBackendUserData& userData,
                                           std::string_view key) {
-    if (!store.HasKey(key) || userData.HasKey(key))
+    if (userData.HasKey(key))
         return;
-    const std::string value = store.GetString(key);
-    userData.SetString(key, value, true);
+    const auto value = LegacyPrefs::ReadString(store, key);
+    if (!value)
+        return;
+    userData.SetString(key, *value, true);
     store.DeleteKey(key);
 }
 

@@ -33,7 +33,9 @@ public:
 
     // Moves: when the store holds the key and the user data does not, the value (read as the given kind)
     // is written to the user data under the same key, marked dirty, and the store's key is deleted. In
-    // every other case nothing happens, so a value the user data holds is never overwritten.
+    // every other case nothing happens, so a value the user data holds is never overwritten. A number
+    // stored as text moves as the number it spells; a value that cannot be read as the kind stays in the
+    // store with a warning (see LegacyPrefs).
     static void MigrateInts(IBackendUserData& userData, const KeyList& keys);
     static void MigrateFloats(IBackendUserData& userData, const KeyList& keys);
     static void MigrateStrings(IBackendUserData& userData, const KeyList& keys);

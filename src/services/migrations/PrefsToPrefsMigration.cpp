@@ -1,6 +1,7 @@
 #include "services/migrations/PrefsToPrefsMigration.hpp"
 
 #include "engine/PlayerPrefsStore.hpp"
+#include "services/migrations/LegacyPrefs.hpp"
 
 namespace corvane {
 
@@ -51,31 +52,33 @@ void PrefsToPrefsMigration::MigrateStrings(engine::PlayerPrefsStore& store, cons
         MigrateString(store, oldKey, newKey);
 }
 
+// A value that cannot be read as its kind stays under the old key (LegacyPrefs warns), and the new key
+// keeps what it holds.
 void PrefsToPrefsMigration::MigrateInt(engine::PlayerPrefsStore& store, std::string_view oldKey,
                                        std::string_view newKey) {
-    if (!store.HasKey(oldKey))
+    const auto value = LegacyPrefs::ReadInt(store, oldKey);
+    if (!value)
         return;
-    const int32_t value = store.GetInt(oldKey);
     store.DeleteKey(oldKey);
-    store.SetInt(newKey, value);
+    store.SetInt(newKey, *value);
 }
 
 void PrefsToPrefsMigration::MigrateFloat(engine::PlayerPrefsStore& store, std::string_view oldKey,
                                          std::string_view newKey) {
-    if (!store.HasKey(oldKey))
+    const auto value = LegacyPrefs::ReadFloat(store, oldKey);
+    if (!value)
         return;
-    const float value = store.GetFloat(oldKey);
     store.DeleteKey(oldKey);
-    store.SetFloat(newKey, value);
+    store.SetFloat(newKey, *value);
 }
 
 void PrefsToPrefsMigration::MigrateString(engine::PlayerPrefsStore& store, std::string_view oldKey,
                                           std::string_view newKey) {
-    if (!store.HasKey(oldKey))
+    const auto value = LegacyPrefs::ReadString(store, oldKey);
+    if (!value)
         return;
-    const std::string value = store.GetString(oldKey);
     store.DeleteKey(oldKey);
-    store.SetString(newKey, value);
+    store.SetString(newKey, *value);
 }
 
 }  // namespace corvane

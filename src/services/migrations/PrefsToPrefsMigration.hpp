@@ -31,8 +31,10 @@ public:
     void SetStore(engine::PlayerPrefsStore* store) { store_ = store; }
 
     // Renames: when the store holds the old key, its value (read as the given kind) moves to the new key,
-    // replacing whatever that held, and the old key is deleted. A missing old key changes nothing. The
-    // single-key forms do not save.
+    // replacing whatever that held, and the old key is deleted. A number stored as text moves as the number
+    // it spells (see LegacyPrefs); a value that cannot be read as the kind stays under the old key with a
+    // warning and the new key is left alone. A missing old key changes nothing. The single-key forms do not
+    // save.
     static void MigrateInts(const KeyMap& oldToNew);
     static void MigrateFloats(const KeyMap& oldToNew);
     static void MigrateStrings(const KeyMap& oldToNew);

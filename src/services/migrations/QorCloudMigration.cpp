@@ -5,7 +5,7 @@
 #include "engine/PlayerPrefsStore.hpp"
 #include "services/config/IQorConfig.hpp"
 #include "services/userdata/IBackendUserData.hpp"
-#include "services/userdata/LegacyNumberText.hpp"
+#include "services/migrations/LegacyPrefs.hpp"
 
 namespace corvane {
 
@@ -16,12 +16,9 @@ std::string Indexed(const char* prefix, int32_t index, const char* suffix) {
 }
 
 // A legacy integer; the cloud-save cache restored such values as text, which is read as the number it
-// holds (text that is no integer counts as missing).
+// holds (a value that cannot be read counts as missing).
 int32_t ReadLegacyInt(const engine::PlayerPrefsStore& store, const std::string& key, int32_t defaultValue) {
-    const auto kind = store.KindOf(key);
-    if (kind == engine::PrefKind::String)
-        return LegacyNumberText::ParseInt(store.GetString(key)).value_or(defaultValue);
-    return store.GetInt(key, defaultValue);
+    return LegacyPrefs::ReadInt(store, key).value_or(defaultValue);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ QorCloudMigration::GameLookup QorCloudMigrationGames(Contexts& contexts) {
         return active->game().GameName;
     };
     lookup.QorConfig = [&contexts]() -> const IQorConfig* {
+        if (contexts.config->hasQorConfig())
+            return contexts.config->qor();
         if (!contexts.config->hasGameConfig())
             return nullptr;
         return dynamic_cast<const IQorConfig*>(contexts.config->game());

@@ -35,7 +35,7 @@ void PerformanceService::StartWatch(std::type_index type, std::string_view fullN
     WatchData data;
     data.Type = type;
     data.Name = ProfilingSnapshot::SimpleName(fullName);
-    data.Garbage = memoryInUse_();
+    data.StartMemory = memoryInUse_();
     data.Started = MainMilliseconds();
     data.WatchStart = std::chrono::steady_clock::now();
     watches_.emplace(type, std::move(data));
@@ -46,11 +46,11 @@ void PerformanceService::StopWatch(std::type_index type) {
     if (found == watches_.end())
         throw std::out_of_range(std::string("PerformanceService: the given key was not present: ") + type.name());
     WatchData& data = found->second;
-    if (data.Stopped) throw std::logic_error("PerformanceService: the measurement of " + data.Name + " has ended already");
+    // The measurement's stopwatch keeps running: a second stop appends a second item, measured from the same
+    // start.
     const auto elapsed = std::chrono::steady_clock::now() - data.WatchStart;
     data.Duration = std::chrono::duration<double, std::milli>(elapsed).count();
-    data.Garbage = memoryInUse_() - data.Garbage;
-    data.Stopped = true;
+    data.Garbage = memoryInUse_() - data.StartMemory;
     snapshot_.Items.push_back(ProfilingSnapshotItem{data.Garbage, data.Started, data.Duration, data.Name});
 }
 

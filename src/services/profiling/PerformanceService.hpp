@@ -33,8 +33,8 @@ public:
     void StartWatch() {
         StartWatch(typeid(T), TypeName<T>());
     }
-    // Ends the measurement of a type and appends it to the snapshot; a type never started (or already
-    // stopped) is an error (std::out_of_range / std::logic_error).
+    // Appends the measurement of a type so far to the snapshot; a type never started is an error
+    // (std::out_of_range). Stopping it again appends another item, measured from the same start.
     void StopWatch(std::type_index type);
     template <typename T>
     void StopWatch() {

@@ -7,6 +7,7 @@
 #include "app/features/FeatureService.hpp"
 #include "model/Contexts.hpp"
 #include "services/prefs/StavoPlayerPrefs.hpp"
+#include "services/networking/StavoWebRequestResponseFactory.hpp"
 #include "services/random/RandomService.hpp"
 #include "services/time/TimeService.hpp"
 #include "startup/loaders/AllLoaders.hpp"
@@ -22,6 +23,7 @@ async::Task<void> CreateAppSystemsLoader::Load(LoaderCollection&) {
     AppPausedService = std::make_shared<corvane::AppPausedService>();
     TimeService = &corvane::TimeService::Instance();
     PlayerPrefs = std::make_shared<StavoPlayerPrefs>();
+    WebRequestResponseFactory = std::make_shared<StavoWebRequestResponseFactory>();
     RandomServices = RandomService::CreateRandomServices();
 
     CorvaneService = &corvane::CorvaneService::Instance();

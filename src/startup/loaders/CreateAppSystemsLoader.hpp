@@ -29,7 +29,7 @@ public:
     std::shared_ptr<corvane::AppPausedService> AppPausedService;
     corvane::TimeService* TimeService = nullptr;
     std::shared_ptr<IPlayerPrefs> PlayerPrefs;
-    // Not built yet: stays null until web requests exist.
+    // Makes the web requests of the services that take a factory.
     std::shared_ptr<IWebRequestResponseFactory> WebRequestResponseFactory;
     // App, Game, View.
     std::tuple<std::shared_ptr<IRandomService>, std::shared_ptr<IRandomService>, std::shared_ptr<IRandomService>>

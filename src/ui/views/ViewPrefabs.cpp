@@ -4,9 +4,13 @@
 #include "engine/addressables/Addressables.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/LayoutElement.hpp"
+#include "engine/ui/VerticalLayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/world/Camera.hpp"
 #include "ui/CameraView.hpp"
+#include "ui/safearea/SafeAreaCamera.hpp"
+#include "ui/safearea/SafeAreaCanvas.hpp"
 #include "ui/views/SafeCanvasView.hpp"
 #include "ui/views/StavoView.hpp"
 
@@ -34,10 +38,31 @@ void BuildSafeCanvas(engine::GameObject& root, int sortingOrder) {
     scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler.referenceResolution = {1080.0f, 1920.0f};
 
+    // The content sits between two spacers that take the heights of the hidden strips; the background and
+    // foreground layers cover the whole screen, behind the strips too.
+    auto& layout = canvasObject.AddComponent<engine::VerticalLayoutGroup>();
+    layout.childForceExpandHeight = false;
+    auto fullScreen = [&](const char* name) -> engine::GameObject& {
+        engine::GameObject& layer = AddStretchedChild(canvasObject.transform(), name);
+        layer.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+        return layer;
+    };
+    auto spacer = [&](const char* name) -> engine::LayoutElement& {
+        auto& element = AddStretchedChild(canvasObject.transform(), name).AddComponent<engine::LayoutElement>();
+        element.preferredHeight = 0.0f;
+        return element;
+    };
     auto& view = root.AddComponent<SafeCanvasView>();
-    view.UnsafeBackground = &AddStretchedChild(canvasObject.transform(), "Background").AddComponent<StavoView>();
-    view.Content = &AddStretchedChild(canvasObject.transform(), "Content").AddComponent<StavoView>();
-    view.UnsafeForeground = &AddStretchedChild(canvasObject.transform(), "Foreground").AddComponent<StavoView>();
+    view.UnsafeBackground = &fullScreen("Background").AddComponent<StavoView>();
+    auto& safeArea = canvasObject.AddComponent<SafeAreaCanvas>();
+    safeArea.Top = &spacer("TopSpacer");
+    engine::GameObject& content = AddStretchedChild(canvasObject.transform(), "Content");
+    auto& contentElement = content.AddComponent<engine::LayoutElement>();
+    contentElement.preferredHeight = 0.0f;
+    contentElement.flexibleHeight = 1.0f;
+    view.Content = &content.AddComponent<StavoView>();
+    safeArea.Bottom = &spacer("BottomSpacer");
+    view.UnsafeForeground = &fullScreen("Foreground").AddComponent<StavoView>();
 }
 
 void RegisterIfAbsent(const char* name, engine::Addressables::PrefabBuilder builder) {
@@ -53,6 +78,7 @@ void ViewPrefabs::RegisterPrefabs() {
     RegisterIfAbsent("AppCamera", [](engine::GameObject& root) {
         auto& camera = root.AddComponent<engine::Camera>();
         root.AddComponent<CameraView>().Camera = &camera;
+        root.AddComponent<SafeAreaCamera>();
     });
 }
 

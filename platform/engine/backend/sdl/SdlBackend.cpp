@@ -134,6 +134,8 @@ bool SdlBackend::Open(std::string& error) {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     text_ = std::make_unique<SdlTextCache>(renderer_, options_.fontPath, options_.cacheFrames);
+    for (const auto& [name, path] : options_.fontFaces)
+        text_->AddFace(name, path);
     textures_ = std::make_unique<SdlTextureCache>(renderer_, options_.cacheFrames);
     vertices_.reserve(4096);
     indices_.reserve(6144);
@@ -163,6 +165,11 @@ void SdlBackend::Install() {
     render.SetBackend(this);
     render.Install();
     inputHook_ = FrameHost::Instance().AddInputHook([this] { PumpEvents(); });
+    // Addresses the game opens go to the desktop's browser or mail program (the application has checked them).
+    Application::SetUrlOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0)
+            Console::LogWarning("The address " + url + " could not be opened: " + SDL_GetError());
+    });
     if (options_.audio) {
         if (auto audio = SdlAudioBackend::Open()) {
             audio_ = audio.get();
@@ -180,6 +187,7 @@ void SdlBackend::Uninstall() {
         render.SetBackend(nullptr);
     FrameHost::Instance().RemoveHook(inputHook_);
     inputHook_ = 0;
+    Application::SetUrlOpener(nullptr);
     // The mixer goes with the window, unless something else was installed meanwhile (which freed it).
     if (audio_ && &AudioSettings::Backend() == audio_)
         AudioSettings::SetBackend(nullptr);
@@ -384,7 +392,7 @@ void SdlBackend::DrawText(const DrawCommand& c, float unitPixels) {
         return;
     const auto anchor = static_cast<TextAnchor>(std::clamp(c.alignment, 0, 8));
     const int hAlign = c.alignment % 3;
-    const auto& rendered = text_->Get(c.text, pixelSize, w >= 1 ? static_cast<int>(std::ceil(w)) : 0, hAlign);
+    const auto& rendered = text_->Get(c.text, pixelSize, w >= 1 ? static_cast<int>(std::ceil(w)) : 0, hAlign, c.font);
     if (!rendered.texture)
         return;
     // Text wider than its box (a single long word, or a font wider than the layout's) is shrunk to fit.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -20,7 +22,14 @@ struct SdlOptions {
     bool vsync = true;
     // Open the sound device and install the mixer as the audio backend.
     bool audio = true;
+    // The face of texts whose font names none of fontFaces.
     std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // Font asset name -> face file. Each text is drawn in the face of its font.
+    std::vector<std::pair<std::string, std::string>> fontFaces = {
+        {"Condensed", "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf"},
+        {"Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+        {"Mono", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"},
+    };
     // Rendered strings and uploaded textures not drawn for this many frames are dropped.
     int cacheFrames = 300;
 };

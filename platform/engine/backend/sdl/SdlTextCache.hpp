@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -14,8 +15,10 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine::sdl {
 
 // Strings rendered once with SDL2_ttf (white, so one texture serves every colour through colour
-// modulation) and kept while they are drawn. Keyed by text, pixel size, wrap width and alignment; lookups
-// do not allocate. Entries not drawn for `keepFrames` frames are dropped.
+// modulation) and kept while they are drawn. Each text is drawn in the face of its font (by the font's name;
+// unknown names use the default face), with one opened font per face and pixel size. Keyed by face, text,
+// pixel size, wrap width and alignment; lookups do not allocate. Entries not drawn for `keepFrames` frames
+// are dropped.
 class SdlTextCache {
 public:
     struct Rendered {
@@ -25,6 +28,8 @@ public:
     };
 
     SdlTextCache(SDL_Renderer* renderer, std::string fontPath, int keepFrames = 300);
+    // Adds (or replaces) the face file of a font name.
+    void AddFace(std::string fontName, std::string path);
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
@@ -33,7 +38,9 @@ public:
 
     // `pixelSize` is the font size on the target; `wrapWidth` > 0 breaks lines to fit; `hAlign` is 0 left,
     // 1 centre, 2 right for the wrapped lines.
-    const Rendered& Get(std::string_view text, int pixelSize, int wrapWidth, int hAlign);
+    const Rendered& Get(std::string_view text, int pixelSize, int wrapWidth, int hAlign, std::string_view font = {});
+    // The face file that texts of this font name are drawn in.
+    const std::string& FacePath(std::string_view font) const { return faces_[FaceIndex(font)].path; }
     void EndFrame();
     void Clear();
 
@@ -46,25 +53,27 @@ private:
         int size = 0;
         int wrap = 0;
         int align = 0;
+        int face = 0;
     };
     struct KeyView {
         std::string_view text;
         int size = 0;
         int wrap = 0;
         int align = 0;
+        int face = 0;
     };
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(const KeyView& k) const noexcept;
-        std::size_t operator()(const Key& k) const noexcept { return (*this)(KeyView{k.text, k.size, k.wrap, k.align}); }
+        std::size_t operator()(const Key& k) const noexcept { return (*this)(KeyView{k.text, k.size, k.wrap, k.align, k.face}); }
     };
     struct Equal {
         using is_transparent = void;
-        static KeyView view(const Key& k) { return {k.text, k.size, k.wrap, k.align}; }
+        static KeyView view(const Key& k) { return {k.text, k.size, k.wrap, k.align, k.face}; }
         static KeyView view(const KeyView& k) { return k; }
         template <class A, class B> bool operator()(const A& a, const B& b) const noexcept {
             KeyView x = view(a), y = view(b);
-            return x.size == y.size && x.wrap == y.wrap && x.align == y.align && x.text == y.text;
+            return x.size == y.size && x.wrap == y.wrap && x.align == y.align && x.face == y.face && x.text == y.text;
         }
     };
     struct Entry {
@@ -72,15 +81,22 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
-    TTF_Font* Font(int pixelSize);
-    Rendered Render(std::string_view text, int pixelSize, int wrapWidth, int hAlign);
+    struct Face {
+        std::string name;  // empty for the default face
+        std::string path;
+        bool available = false;
+        std::unordered_map<int, TTF_Font*> fonts;  // by pixel size
+    };
+
+    int FaceIndex(std::string_view font) const;
+    TTF_Font* Font(int face, int pixelSize);
+    Rendered Render(std::string_view text, int face, int pixelSize, int wrapWidth, int hAlign);
 
     SDL_Renderer* renderer_;
-    std::string fontPath_;
     int keepFrames_;
     bool fontAvailable_ = false;
     bool ttfStarted_ = false;
-    std::unordered_map<int, TTF_Font*> fonts_;
+    std::vector<Face> faces_;  // [0] is the default face
     std::unordered_map<Key, Entry, Hash, Equal> entries_;
     std::string scratch_;
     std::uint64_t frame_ = 0;

@@ -1,0 +1,152 @@
+#include "startup/ProgramOptions.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+#include "engine/SystemLanguage.hpp"
+#include "puzzle/autoplay/TapList.hpp"
+#include "services/debug/DebugOptionsRegistry.hpp"
+
+namespace corvane {
+namespace {
+
+// One flag: its name, the name of its value (null for a switch), its help line and what it sets.
+struct Flag {
+    const char* name;
+    const char* value;
+    const char* help;
+    void (*apply)(ProgramOptions& options, const std::string& value);
+};
+
+int WholeNumber(const char* flag, const std::string& text) {
+    int number = 0;
+    const char* end = text.data() + text.size();
+    auto [at, ec] = std::from_chars(text.data(), end, number);
+    if (text.empty() || ec != std::errc() || at != end || number < 0)
+        throw CommandLineError(std::string(flag) + " needs a whole number, not '" + text + "'",
+                               ProgramOptions::MalformedExitCode);
+    return number;
+}
+
+const Flag Flags[] = {
+    {"--headless", nullptr, "no window even where a display exists",
+     [](ProgramOptions& o, const std::string&) { o.headless = true; }},
+    {"--frames", "N", "stop after N frames (headless default 300; a window runs until it is closed)",
+     [](ProgramOptions& o, const std::string& v) {
+         o.frames = WholeNumber("--frames", v);
+         o.framesGiven = true;
+     }},
+    {"--levels", "N", "the automatic player plays N levels, then the game stops",
+     [](ProgramOptions& o, const std::string& v) { o.levels = WholeNumber("--levels", v); }},
+    {"--level", "FILE.png", "play this image as the only level (the preferences store is not touched)",
+     [](ProgramOptions& o, const std::string& v) { o.level = v; }},
+    {"--taps", "\"x,y x,y ...\"", "with --level: tap these board positions instead of the solution cells",
+     [](ProgramOptions& o, const std::string& v) {
+         try {
+             o.taps = TapList::Parse(v);
+         } catch (const std::invalid_argument& e) {
+             throw CommandLineError(std::string("--taps: ") + e.what(), ProgramOptions::MalformedExitCode);
+         }
+     }},
+    {"--autoplay", nullptr, "the automatic player in a window too",
+     [](ProgramOptions& o, const std::string&) { o.autoplay = true; }},
+    {"--quiet", nullptr, "print only the game's own lines, warnings and errors",
+     [](ProgramOptions& o, const std::string&) { o.quiet = true; }},
+    {"--screenshot", "FILE", "write frame N (--frames) as a PNG and quit",
+     [](ProgramOptions& o, const std::string& v) { o.screenshot = v; }},
+    {"--prefs", "FILE", "the preferences store (default: the per-user data folder)",
+     [](ProgramOptions& o, const std::string& v) { o.prefs = v; }},
+    {"--data", "DIR", "the shipped data (default: data/)",
+     [](ProgramOptions& o, const std::string& v) { o.data = v; }},
+    {"--debug-option", "NAME[=VALUE]", "run a debug option after loading has finished (repeatable)",
+     [](ProgramOptions& o, const std::string& v) {
+         if (!DebugOptionsRegistry::ParseRequest(v))
+             throw CommandLineError("--debug-option needs NAME or NAME=VALUE, not '" + v + "'",
+                                    ProgramOptions::MalformedExitCode);
+         o.debugOptions.push_back(v);
+     }},
+    {"--language", "NAME", "the device's language, such as German (default: from LC_ALL, LC_MESSAGES, LANG)",
+     [](ProgramOptions& o, const std::string& v) {
+         if (!engine::SystemLanguages::FromName(v))
+             throw CommandLineError("--language needs a language name such as English or German, not '" + v + "'",
+                                    ProgramOptions::MalformedExitCode);
+         o.language = v;
+     }},
+    {"--safe-area", "TOP,BOTTOM", "hide strips of TOP and BOTTOM pixels, as a notch and a gesture bar do",
+     [](ProgramOptions& o, const std::string& v) {
+         const std::size_t comma = v.find(',');
+         if (comma == std::string::npos)
+             throw CommandLineError("--safe-area needs TOP,BOTTOM in pixels, not '" + v + "'",
+                                    ProgramOptions::MalformedExitCode);
+         o.safeArea = std::make_pair(WholeNumber("--safe-area", v.substr(0, comma)),
+                                     WholeNumber("--safe-area", v.substr(comma + 1)));
+     }},
+    {"--help", nullptr, "print this text and exit", [](ProgramOptions& o, const std::string&) { o.help = true; }},
+};
+
+const Flag* Find(std::string_view name) {
+    if (name == "-h") name = "--help";
+    for (const Flag& flag : Flags)
+        if (name == flag.name) return &flag;
+    return nullptr;
+}
+
+}  // namespace
+
+ProgramOptions ProgramOptions::Parse(const std::vector<std::string>& arguments) {
+    ProgramOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        // "--flag=value" is read as "--flag value" for flags that take a value.
+        std::string_view name = argument;
+        std::optional<std::string> inlineValue;
+        if (const std::size_t equals = argument.find('='); argument.rfind("--", 0) == 0 && equals != std::string::npos) {
+            name = std::string_view(argument).substr(0, equals);
+            inlineValue = argument.substr(equals + 1);
+        }
+        const Flag* flag = Find(name);
+        if (flag == nullptr || (inlineValue && flag->value == nullptr))
+            throw CommandLineError("unknown argument '" + argument + "'", MalformedExitCode);
+        if (flag->value == nullptr) {
+            flag->apply(options, std::string());
+        } else if (inlineValue) {
+            flag->apply(options, *inlineValue);
+        } else {
+            if (i + 1 >= arguments.size())
+                throw CommandLineError(std::string(flag->name) + " needs a value", MalformedExitCode);
+            flag->apply(options, arguments[++i]);
+        }
+    }
+    if (options.help) return options;
+    if (options.taps && options.level.empty())
+        throw CommandLineError("--taps needs --level: the taps belong to one given level image", MalformedExitCode);
+    return options;
+}
+
+ProgramOptions ProgramOptions::Parse(int argc, const char* const* argv) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    return Parse(arguments);
+}
+
+std::string ProgramOptions::Usage() {
+    std::string synopsis = "usage: corvane";
+    std::string lines;
+    std::size_t width = 0;
+    for (const Flag& flag : Flags) {
+        std::string shown = flag.name;
+        if (flag.value) shown += std::string(" ") + flag.value;
+        width = std::max(width, shown.size());
+    }
+    for (const Flag& flag : Flags) {
+        std::string shown = flag.name;
+        if (flag.value) shown += std::string(" ") + flag.value;
+        synopsis += " [" + shown + "]";
+        if (std::string_view(flag.name) == "--debug-option") synopsis += "...";
+        lines += "  " + shown + std::string(width - shown.size() + 2, ' ') + flag.help + "\n";
+    }
+    return synopsis + "\n" + lines;
+}
+
+}  // namespace corvane

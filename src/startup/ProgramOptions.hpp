@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Math.hpp"
+
+namespace corvane {
+
+// A command line the program refuses: the one-line reason (without the "corvane: " prefix) and the exit code.
+class CommandLineError : public std::invalid_argument {
+public:
+    CommandLineError(const std::string& reason, int exitCode) : std::invalid_argument(reason), exitCode_(exitCode) {}
+    int exitCode() const { return exitCode_; }
+
+private:
+    int exitCode_;
+};
+
+// The program's command line, read once in main. Every flag is one entry of the table in ProgramOptions.cpp,
+// which both parses it and writes its line of the usage text; a flag added there appears in both.
+struct ProgramOptions {
+    // Exit code of a command line that cannot be read (an unknown flag, a missing or malformed value).
+    static constexpr int MalformedExitCode = 2;
+
+    bool help = false;        // --help, -h: print the usage and exit 0
+    bool headless = false;    // --headless: no window even where a display exists
+    int frames = 300;         // --frames N: headless runs (and screenshots) stop after N frames
+    bool framesGiven = false;
+    int levels = -1;          // --levels N: the automatic player stops after N levels (-1: not bounded)
+    std::string level;        // --level FILE.png: play this image as the only level
+    std::optional<std::vector<engine::Vector2Int>> taps;  // --taps "x,y ...": with --level, tap these instead
+    bool autoplay = false;    // --autoplay: the automatic player in a window too
+    bool quiet = false;       // --quiet: only the program's own lines, warnings and errors
+    std::string screenshot;   // --screenshot FILE: with a window, write frame N (--frames) to FILE and quit
+    std::string prefs;        // --prefs FILE: the preferences store
+    std::string data;         // --data DIR: the shipped data
+    std::vector<std::string> debugOptions;  // --debug-option NAME[=VALUE], repeatable, in the given order
+    std::string language;     // --language NAME: the device's language (one of the engine's names); else the locale's
+    std::optional<std::pair<int, int>> safeArea;  // --safe-area TOP,BOTTOM: hidden strips in pixels
+
+    // Reads the arguments after the program's name. Throws CommandLineError (exit code 2) for an unknown
+    // flag, a flag without its value, a number that is not a whole number of at least 0, text that is no
+    // tap list or no debug request, a language that is not one of the engine's names, a safe area that is not
+    // two whole numbers, and --taps without --level.
+    static ProgramOptions Parse(const std::vector<std::string>& arguments);
+    static ProgramOptions Parse(int argc, const char* const* argv);
+
+    // The usage text: a synopsis line, then one line per flag.
+    static std::string Usage();
+};
+
+}  // namespace corvane

@@ -1,0 +1,54 @@
+#include "startup/RunPlan.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "startup/ProgramOptions.hpp"
+
+namespace corvane {
+
+engine::BackendRequest BackendRequestFor(const ProgramOptions& options) {
+    engine::BackendRequest request;
+    request.window = !options.headless;
+    request.offscreenWithoutDisplay = !options.screenshot.empty();
+    return request;
+}
+
+RunPlan PlanRun(const ProgramOptions& options, bool window) {
+    RunPlan plan;
+    plan.window = window;
+    plan.singleLevel = !options.level.empty();
+    const bool levelBound = plan.singleLevel || options.levels >= 0;
+    // Headless the automatic player always plays; in a window when asked for or bounded by levels.
+    plan.autoplay = !window || options.autoplay || levelBound;
+    plan.maxLevels = plan.singleLevel ? 1 : options.levels;
+
+    if (!options.screenshot.empty()) {
+        if (!window) plan.refusal = "--screenshot needs a window, and none could be opened";
+        plan.screenshot = options.screenshot;
+        plan.screenshotFrame = options.frames;
+    }
+    // A window runs until it is closed unless frames are given; a screenshot's run ends one frame after the
+    // written one. Headless runs bounded by levels get enough frames for every level.
+    plan.frameBudget = options.frames + (options.screenshot.empty() ? 0 : 1);
+    if (!options.framesGiven && window) plan.frameBudget = -1;
+    if (!options.framesGiven && !window && levelBound) {
+        const long long bound = static_cast<long long>(RunPlan::FramesPerLevelAtMost) * std::max(1, plan.maxLevels);
+        plan.frameBudget = static_cast<int>(std::min<long long>(bound, std::numeric_limits<int>::max()));
+    }
+
+    plan.scratchPrefs = plan.singleLevel;
+    plan.prefs = plan.singleLevel ? std::string() : options.prefs;
+
+    plan.startLine = window ? "Corvane: starting in a window" : "Corvane: starting headless";
+    if (plan.autoplay) {
+        plan.startLine += ", the automatic player plays ";
+        plan.startLine += plan.singleLevel        ? "the level " + options.level
+                          : options.levels >= 0   ? std::to_string(options.levels) + " levels"
+                          : plan.frameBudget < 0  ? std::string("until the window is closed")
+                                                  : "for " + std::to_string(options.frames) + " frames";
+    }
+    return plan;
+}
+
+}  // namespace corvane

@@ -1,0 +1,133 @@
+// The command line: what each flag sets, what is refused and with which exit code, and the usage text.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "startup/ProgramOptions.hpp"
+
+namespace corvane {
+namespace {
+
+TEST(ProgramOptionsTest, NoArgumentsGiveTheDefaults) {
+    const ProgramOptions options = ProgramOptions::Parse({});
+    EXPECT_FALSE(options.help);
+    EXPECT_FALSE(options.headless);
+    EXPECT_EQ(options.frames, 300);
+    EXPECT_FALSE(options.framesGiven);
+    EXPECT_EQ(options.levels, -1);
+    EXPECT_TRUE(options.level.empty());
+    EXPECT_FALSE(options.taps.has_value());
+    EXPECT_FALSE(options.autoplay);
+    EXPECT_FALSE(options.quiet);
+    EXPECT_TRUE(options.screenshot.empty());
+    EXPECT_TRUE(options.prefs.empty());
+    EXPECT_TRUE(options.data.empty());
+    EXPECT_TRUE(options.debugOptions.empty());
+}
+
+TEST(ProgramOptionsTest, EveryFlagSetsItsOption) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::function<bool(const ProgramOptions&)> holds;
+    } cases[] = {
+        {{"--headless"}, [](const ProgramOptions& o) { return o.headless; }},
+        {{"--frames", "0"}, [](const ProgramOptions& o) { return o.frames == 0 && o.framesGiven; }},
+        {{"--frames=120"}, [](const ProgramOptions& o) { return o.frames == 120 && o.framesGiven; }},
+        {{"--levels", "5"}, [](const ProgramOptions& o) { return o.levels == 5 && !o.framesGiven; }},
+        {{"--level", "a b.png"}, [](const ProgramOptions& o) { return o.level == "a b.png" && !o.taps; }},
+        {{"--level", "x.png", "--taps", "1,1 3,0"},
+         [](const ProgramOptions& o) {
+             return o.taps && *o.taps == std::vector<engine::Vector2Int>{{1, 1}, {3, 0}};
+         }},
+        // The order of --taps and --level does not matter.
+        {{"--taps", "2,4", "--level", "x.png"},
+         [](const ProgramOptions& o) { return o.taps && o.taps->size() == 1 && o.level == "x.png"; }},
+        {{"--autoplay"}, [](const ProgramOptions& o) { return o.autoplay; }},
+        {{"--quiet"}, [](const ProgramOptions& o) { return o.quiet; }},
+        {{"--screenshot", "shot.png"}, [](const ProgramOptions& o) { return o.screenshot == "shot.png"; }},
+        {{"--prefs", "p.db"}, [](const ProgramOptions& o) { return o.prefs == "p.db"; }},
+        {{"--data", "/d"}, [](const ProgramOptions& o) { return o.data == "/d"; }},
+        {{"--debug-option", "A", "--debug-option=B=2", "--debug-option", "C=x y"},
+         [](const ProgramOptions& o) {
+             return o.debugOptions == std::vector<std::string>{"A", "B=2", "C=x y"};
+         }},
+        {{"--help"}, [](const ProgramOptions& o) { return o.help; }},
+        {{"-h"}, [](const ProgramOptions& o) { return o.help; }},
+        // Help wins over a combination that would be refused.
+        {{"--taps", "1,1", "--help"}, [](const ProgramOptions& o) { return o.help; }},
+        {{"--language", "German"}, [](const ProgramOptions& o) { return o.language == "German"; }},
+        {{"--language=Unknown"}, [](const ProgramOptions& o) { return o.language == "Unknown"; }},
+        {{"--safe-area", "90,34"},
+         [](const ProgramOptions& o) { return o.safeArea == std::make_pair(90, 34); }},
+        {{}, [](const ProgramOptions& o) { return o.language.empty() && !o.safeArea; }},
+        // A later value replaces an earlier one.
+        {{"--frames", "1", "--frames", "2"}, [](const ProgramOptions& o) { return o.frames == 2; }},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.arguments) shown += a + " ";
+        EXPECT_TRUE(c.holds(ProgramOptions::Parse(c.arguments))) << shown;
+    }
+}
+
+TEST(ProgramOptionsTest, MalformedCommandLinesAreRefusedWithExitCodeTwoAndTheReason) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string reason;
+    } cases[] = {
+        {{"--bogus"}, "unknown argument '--bogus'"},
+        {{"level.png"}, "unknown argument 'level.png'"},
+        {{"--headless=yes"}, "unknown argument '--headless=yes'"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--levels"}, "--levels needs a value"},
+        {{"--level"}, "--level needs a value"},
+        {{"--taps"}, "--taps needs a value"},
+        {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--prefs"}, "--prefs needs a value"},
+        {{"--data"}, "--data needs a value"},
+        {{"--debug-option"}, "--debug-option needs a value"},
+        {{"--frames", "-1"}, "--frames needs a whole number, not '-1'"},
+        {{"--frames", "12x"}, "--frames needs a whole number, not '12x'"},
+        {{"--frames", ""}, "--frames needs a whole number, not ''"},
+        {{"--frames", "99999999999"}, "--frames needs a whole number, not '99999999999'"},
+        {{"--levels", "two"}, "--levels needs a whole number, not 'two'"},
+        {{"--level", "x.png", "--taps", "1;1"}, "--taps: "},
+        {{"--taps", "1,1"}, "--taps needs --level: the taps belong to one given level image"},
+        {{"--debug-option", "=3"}, "--debug-option needs NAME or NAME=VALUE, not '=3'"},
+        {{"--language", "german"}, "--language needs a language name such as English or German, not 'german'"},
+        {{"--language", "de_DE"}, "--language needs a language name such as English or German, not 'de_DE'"},
+        {{"--language"}, "--language needs a value"},
+        {{"--safe-area", "90"}, "--safe-area needs TOP,BOTTOM in pixels, not '90'"},
+        {{"--safe-area", "90,-1"}, "--safe-area needs a whole number, not '-1'"},
+        {{"--safe-area", "a,34"}, "--safe-area needs a whole number, not 'a'"},
+        {{"--safe-area", "90,34,1"}, "--safe-area needs a whole number, not '34,1'"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.arguments) shown += a + " ";
+        try {
+            ProgramOptions::Parse(c.arguments);
+            ADD_FAILURE() << "accepted: " << shown;
+        } catch (const CommandLineError& e) {
+            EXPECT_EQ(e.exitCode(), 2) << shown;
+            EXPECT_EQ(std::string(e.what()).rfind(c.reason, 0), 0u) << shown << "\n" << e.what();
+        }
+    }
+}
+
+TEST(ProgramOptionsTest, UsageNamesEveryFlagOnALineOfItsOwn) {
+    const std::string usage = ProgramOptions::Usage();
+    EXPECT_EQ(usage.rfind("usage: corvane [", 0), 0u) << usage;
+    for (const char* flag : {"--headless", "--frames N", "--levels N", "--level FILE.png", "--taps", "--autoplay",
+                             "--quiet", "--screenshot FILE", "--prefs FILE", "--data DIR",
+                             "--debug-option NAME[=VALUE]", "--language NAME", "--safe-area TOP,BOTTOM", "--help"}) {
+        EXPECT_NE(usage.find("\n  " + std::string(flag)), std::string::npos) << flag << "\n" << usage;
+        EXPECT_NE(usage.find("[" + std::string(flag)), std::string::npos) << flag << "\n" << usage;
+    }
+}
+
+}  // namespace
+}  // namespace corvane
