@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "app/AppController.hpp"
-#include "app/loaders/CreateAppSystemsLoader.hpp"
 #include "app/gameswitcher/GameSwitcherService.hpp"
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
@@ -43,13 +42,13 @@
 #include "puzzle/QorAssets.hpp"
 #include "puzzle/ScriptableQorConfig.hpp"
 #include "puzzle/autoplay/AutoPlayer.hpp"
-#include "puzzle/autoplay/FirstScene.hpp"
 #include "puzzle/autoplay/LevelContinueStandIn.hpp"
 #include "puzzle/autoplay/PlayableLevelImage.hpp"
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
 #include "services/debug/DebugOptions.hpp"
 #include "services/debug/DebugOptionsRegistry.hpp"
 #include "startup/DataFolder.hpp"
+#include "startup/FirstScene.hpp"
 #include "startup/InputPaths.hpp"
 #include "startup/ProgramOptions.hpp"
 #include "startup/RunPlan.hpp"
@@ -57,6 +56,7 @@
 #include "startup/ScriptedPresses.hpp"
 #include "startup/StartupErrorScreen.hpp"
 #include "startup/UnhandledErrors.hpp"
+#include "startup/loaders/CreateAppSystemsLoader.hpp"
 
 namespace {
 

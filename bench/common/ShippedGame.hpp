@@ -18,8 +18,8 @@
 #include "engine/FrameHost.hpp"
 #include "engine/PlayerPrefsStore.hpp"
 #include "engine/StaticReset.hpp"
-#include "puzzle/autoplay/FirstScene.hpp"
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
+#include "startup/FirstScene.hpp"
 
 namespace corvane::bench {
 

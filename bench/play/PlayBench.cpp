@@ -34,6 +34,7 @@
 #include "puzzle/stars/StarRequirementsSystem.hpp"
 #include "puzzle/systems/FliptimeService.hpp"
 #include "services/config/IQorConfig.hpp"
+#include "startup/FirstScene.hpp"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "analytics/tracking/Tracking.hpp"
 #include "level/LevelService.hpp"
-#include "level/standins/LtvService.hpp"
 #include "model/Contexts.hpp"
 #include "model/game/GameContext.hpp"
 #include "model/game/GameMatcher.hpp"
+#include "services/standins/LtvService.hpp"
 
 namespace corvane {
 

@@ -1,11 +1,11 @@
 #include "level/LevelBlockAdsSystem.hpp"
 
-#include "level/standins/AdService.hpp"
 #include "model/Contexts.hpp"
 #include "model/config/ConfigContext.hpp"
 #include "model/game/GameContext.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "services/config/ILevelConfig.hpp"
+#include "services/standins/AdService.hpp"
 
 namespace corvane {
 

@@ -3,11 +3,11 @@
 #include "app/CorvaneService.hpp"
 #include "level/LevelMetaData.hpp"
 #include "level/LevelService.hpp"
-#include "level/standins/LtvService.hpp"
 #include "model/Contexts.hpp"
 #include "model/game/GameContext.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "model/gamestate/GameStateContext.hpp"
+#include "services/standins/LtvService.hpp"
 
 namespace corvane {
 

@@ -10,7 +10,6 @@
 #include "engine/StaticReset.hpp"
 #include "level/ILevelProvider.hpp"
 #include "level/LevelMetaData.hpp"
-#include "level/standins/ChallengesService.hpp"
 #include "level/standins/QorTrackingExtension.hpp"
 #include "model/Contexts.hpp"
 #include "model/app/AppContext.hpp"
@@ -22,6 +21,7 @@
 #include "services/backend/BackendService.hpp"
 #include "services/config/ILevelConfig.hpp"
 #include "services/config/IQorConfig.hpp"
+#include "services/standins/ChallengesService.hpp"
 #include "services/userdata/IBackendUserData.hpp"
 
 namespace corvane {

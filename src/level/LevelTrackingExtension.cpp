@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "analytics/tracking/ITracking.hpp"
 #include "level/LevelMetaData.hpp"
 #include "level/LevelService.hpp"
 #include "level/LevelTrackingEvents.hpp"
 #include "model/Contexts.hpp"
 #include "model/game/GameContext.hpp"
 #include "services/logging/ILogger.hpp"
+#include "services/tracking/ITracking.hpp"
 
 namespace corvane {
 

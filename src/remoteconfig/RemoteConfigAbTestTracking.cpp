@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/tracking/ITracking.hpp"
 #include "remoteconfig/RemoteConfigConstants.hpp"
 #include "remoteconfig/RemoteConfigTrackingExtension.hpp"
 #include "services/logging/LibraryLogger.hpp"
 #include "services/logging/LogText.hpp"
 #include "services/prefs/IStringPlayerPrefs.hpp"
+#include "services/tracking/ITracking.hpp"
 
 namespace corvane {
 

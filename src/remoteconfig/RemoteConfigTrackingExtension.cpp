@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "analytics/tracking/ITracking.hpp"
 #include "remoteconfig/RemoteConfigConstants.hpp"
 #include "services/logging/ILogger.hpp"
 #include "services/logging/LogText.hpp"
+#include "services/tracking/ITracking.hpp"
 
 namespace corvane {
 

@@ -1,6 +1,6 @@
-#include "app/appsystems/LocalBackendFeature.hpp"
 #include "app/features/FeatureService.hpp"
 #include "puzzle/Qor.hpp"
+#include "startup/LocalBackendFeature.hpp"
 
 namespace corvane {
 

@@ -1,17 +1,21 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AppFixture.hpp"
+#include "analytics/tracking/IFirebaseAnalyticsProxy.hpp"
+#include "analytics/tracking/Tracking.hpp"
 #include "app/AppSystemsSpy.hpp"
-#include "app/appsystems/LocalBackendFeature.hpp"
-#include "app/appsystems/ViewBarrier.hpp"
 #include "app/appsystems/AfterEventsBarrier.hpp"
 #include "app/appsystems/DynamicLinkSystems.hpp"
+#include "app/appsystems/ViewBarrier.hpp"
 #include "reachability/ReachabilityFeature.hpp"
+#include "startup/LocalBackendFeature.hpp"
 
 using namespace corvane;
 
@@ -186,4 +190,34 @@ TEST_F(AppSystemsTest, SpyWritesEveryPhaseTreeWithTabsAndChildCounts) {
     EXPECT_NE(out.find("Cleanup Systems order:\n"), std::string::npos);
     EXPECT_NE(out.find("TearDown Systems order:\n"), std::string::npos);
     EXPECT_NE(out.find("\tGameCleanupSystems, children count: "), std::string::npos);
+}
+
+namespace {
+
+// Counts the screen views the tracking hub sends.
+class ScreenViewCounter : public IFirebaseAnalyticsProxy {
+public:
+    int screenViews = 0;
+    void LogEvent(std::string_view name, const std::vector<sdk::Parameter>&) override {
+        if (name == "screen_view") ++screenViews;
+    }
+    void SetUserProperty(std::string_view, std::string_view) override {}
+};
+
+}  // namespace
+
+// The modal stacks sit below analytics: the app systems hand them the run's tracking hub, which they ask for
+// at each report, so a hub that appears after the systems were built still gets the screen views.
+TEST_F(AppSystemsTest, ScreenViewsOfTheModalStacksReachTheHubOfTheRun) {
+    BuildApp(BackendOnly());
+    auto proxy = std::make_shared<ScreenViewCounter>();
+    Tracking hub(nullptr, proxy);
+    hub.SetGdprConsent(true);
+    Tracking::Instance = &hub;
+    app->Initialize();
+    app->Execute();
+    app->Cleanup();
+    EXPECT_GE(proxy->screenViews, 1) << "the first frame reports the empty history";
+    app->TearDown();
+    Tracking::Instance = nullptr;
 }

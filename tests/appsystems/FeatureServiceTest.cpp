@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "AppFixture.hpp"
-#include "app/appsystems/LocalBackendFeature.hpp"
 #include "app/features/FeatureService.hpp"
 #include "puzzle/Qor.hpp"
+#include "startup/LocalBackendFeature.hpp"
 
 using namespace corvane;
 
@@ -60,7 +60,7 @@ class FeatureServiceTest : public AppFixture {};
 
 TEST_F(FeatureServiceTest, ProgramHasTheLocalBackendFeatureAndTheQorGame) {
     PerformanceService profiler;
-    FeatureService service(profiler);
+    FeatureService service(profiler, ProgramTypes());
     ASSERT_EQ(service.GetFeatures().size(), 1u);
     EXPECT_NE(dynamic_cast<LocalBackendFeature*>(service.GetFeatures()[0]), nullptr);
     EXPECT_EQ(GameNames(service), std::vector<std::string>{"Qor"});

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "AppFixture.hpp"
-#include "app/appsystems/LocalBackendFeature.hpp"
 #include "app/features/IGame.hpp"
 #include "app/gameswitcher/GameSwitcherLoader.hpp"
 #include "app/gameswitcher/GameSwitcherService.hpp"
 #include "app/gameswitcher/SwitchGameSystem.hpp"
 #include "model/types/ViewPool.hpp"
+#include "startup/LocalBackendFeature.hpp"
 
 using namespace corvane;
 

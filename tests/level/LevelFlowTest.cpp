@@ -3,9 +3,9 @@
 #include "app/gameswitcher/GameSwitcherService.hpp"
 #include "level/GameSwitcherStartLevelParameter.hpp"
 #include "level/LevelFeature.hpp"
-#include "level/standins/AdService.hpp"
-#include "level/standins/LtvService.hpp"
 #include "model/gamestate/GameStateContext.hpp"
+#include "services/standins/AdService.hpp"
+#include "services/standins/LtvService.hpp"
 
 namespace corvane::leveltest {
 namespace {

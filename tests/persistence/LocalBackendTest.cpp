@@ -8,8 +8,6 @@
 #include "services/backend/BackendAdapters.hpp"
 #include "services/backend/BackendService.hpp"
 #include "services/backend/BackendSystem.hpp"
-#include "services/backend/CreateLocalBackendLoader.hpp"
-#include "services/backend/LocalBackendUserDataLoader.hpp"
 #include "services/backend/LocalBackend.hpp"
 #include "services/backend/UserDataLoadSystem.hpp"
 #include "services/backend/UserDataMigrationSystem.hpp"
@@ -18,6 +16,8 @@
 #include "services/profiling/PerformanceService.hpp"
 #include "services/userdata/QorUserData.hpp"
 #include "services/wallet/LocalWallet.hpp"
+#include "startup/loaders/CreateLocalBackendLoader.hpp"
+#include "startup/loaders/LocalBackendUserDataLoader.hpp"
 
 namespace corvane {
 namespace {

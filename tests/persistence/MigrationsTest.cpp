@@ -3,18 +3,18 @@
 #include <memory>
 
 #include "PersistenceFixture.hpp"
+#include "app/loading/LoaderCollection.hpp"
 #include "common/FakeQorConfig.hpp"
 #include "services/config/IQorConfig.hpp"
-#include "app/loading/LoaderCollection.hpp"
+#include "services/logging/LibraryLogger.hpp"
 #include "services/migrations/CloudSaveCache.hpp"
-#include "services/profiling/PerformanceService.hpp"
 #include "services/migrations/PrefsToCloudMigration.hpp"
 #include "services/migrations/PrefsToPrefsMigration.hpp"
 #include "services/migrations/QorCloudMigration.hpp"
-#include "services/migrations/SaveMigrationLoader.hpp"
-#include "services/logging/LibraryLogger.hpp"
+#include "services/profiling/PerformanceService.hpp"
 #include "services/userdata/QorUserData.hpp"
 #include "services/wallet/LocalWallet.hpp"
+#include "startup/loaders/SaveMigrationLoader.hpp"
 
 namespace corvane {
 namespace {

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/appsystems/LocalBackendFeature.hpp"
 #include "engine/Application.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Time.hpp"
@@ -18,6 +17,7 @@
 #include "model/gamestate/GameStateContext.hpp"
 #include "puzzle/Qor.hpp"
 #include "services/random/RandomService.hpp"
+#include "startup/LocalBackendFeature.hpp"
 #include "tween/Tweens.hpp"
 
 namespace {

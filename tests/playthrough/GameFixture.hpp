@@ -20,8 +20,8 @@
 #include "engine/StaticReset.hpp"
 #include "model/Contexts.hpp"
 #include "puzzle/autoplay/AutoPlayer.hpp"
-#include "puzzle/autoplay/FirstScene.hpp"
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
+#include "startup/FirstScene.hpp"
 
 namespace corvane::playthrough {
 

@@ -2,7 +2,7 @@
 
 #include "views/ViewsFixture.hpp"
 
-#include "app/appsystems/GoBackSystem.hpp"
+#include "ui/modal/GoBackSystem.hpp"
 #include "engine/Screen.hpp"
 #include "engine/input/EventSystem.hpp"
 #include "engine/input/GraphicRaycaster.hpp"

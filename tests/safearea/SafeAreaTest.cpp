@@ -2,7 +2,6 @@
 
 #include "common/CleanEngineTest.hpp"
 
-#include "app/loaders/InitAppSystemsLoader.hpp"
 #include "engine/Console.hpp"
 #include "engine/FrameHost.hpp"
 #include "engine/GameObject.hpp"
@@ -18,6 +17,7 @@
 #include "events/app/AppEventSystemClasses.hpp"
 #include "model/Contexts.hpp"
 #include "model/app/AppContext.hpp"
+#include "startup/loaders/InitAppSystemsLoader.hpp"
 #include "ui/safearea/SafeAreaCamera.hpp"
 #include "ui/safearea/SafeAreaCanvas.hpp"
 #include "ui/safearea/SafeAreaUtil.hpp"

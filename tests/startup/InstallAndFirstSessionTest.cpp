@@ -10,13 +10,13 @@
 
 #include "StartupFixture.hpp"
 #include "app/CorvaneService.hpp"
-#include "app/loaders/AllLoaders.hpp"
 #include "app/loading/LoaderCollection.hpp"
-#include "model/ContextsDecl.hpp"
 #include "engine/PlayerPrefsStore.hpp"
+#include "model/ContextsDecl.hpp"
 #include "services/prefs/StavoPlayerPrefs.hpp"
 #include "services/profiling/PerformanceService.hpp"
 #include "services/time/TimeService.hpp"
+#include "startup/loaders/AllLoaders.hpp"
 
 namespace corvane::startup_test {
 namespace {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "app/AppData.hpp"
-#include "app/loaders/AllLoaders.hpp"
-#include "app/startup/LoadingSequence.hpp"
 #include "engine/StaticReset.hpp"
 #include "model/Contexts.hpp"
 #include "services/backend/LocalBackend.hpp"
+#include "startup/LoadingSequence.hpp"
+#include "startup/loaders/AllLoaders.hpp"
 
 namespace corvane::startup_test {
 namespace {

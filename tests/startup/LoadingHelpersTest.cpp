@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "StartupFixture.hpp"
-#include "app/startup/AppTrackingExtension.hpp"
-#include "app/startup/TaskYieldInstruction.hpp"
 #include "async/CompletionSource.hpp"
+#include "startup/AppTrackingExtension.hpp"
+#include "startup/TaskYieldInstruction.hpp"
 
 namespace corvane::startup_test {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "StartupFixture.hpp"
-#include "app/startup/LoadingProgress.hpp"
 #include "engine/GameObject.hpp"
 #include "model/Contexts.hpp"
+#include "startup/LoadingProgress.hpp"
 
 namespace corvane::startup_test {
 namespace {

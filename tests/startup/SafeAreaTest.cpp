@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/loaders/AllLoaders.hpp"
+#include "startup/loaders/AllLoaders.hpp"
 
 namespace corvane::startup_test {
 namespace {

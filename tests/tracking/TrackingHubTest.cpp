@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "TrackingFixture.hpp"
-#include "analytics/tracking/ITrackingServiceConfig.hpp"
 #include "services/config/IServiceConfig.hpp"
+#include "services/tracking/ITrackingServiceConfig.hpp"
 
 using corvane::ITracking;
 using corvane::Tracking;

@@ -186,7 +186,7 @@ protected:
         root->Add(std::make_shared<InitAppCanvasSystem>(*contexts));
         root->Add(std::make_shared<InitAppCameraSystem>(*contexts));
         root->Add(std::make_shared<InitGameCanvasSystem>(*contexts));
-        root->Add(std::make_shared<ModalFeature>(*contexts));
+        root->Add(std::make_shared<ModalFeature>(*contexts, []() -> ITracking* { return Tracking::Instance; }));
         root->Add(std::make_shared<GameUiFeature>(*contexts));
         root->Add(std::make_shared<AddViewFromResourcesSystem>(*contexts));
         assetReferenceSystem = std::make_shared<AddViewFromAssetReferenceSystem>(*contexts);

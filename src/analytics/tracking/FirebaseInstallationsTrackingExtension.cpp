@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "analytics/tracking/ITracking.hpp"
 #include "services/logging/ILogger.hpp"
+#include "services/tracking/ITracking.hpp"
 
 namespace corvane {
 

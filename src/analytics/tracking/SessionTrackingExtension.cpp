@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "analytics/tracking/ITracking.hpp"
 #include "async/FireAndForget.hpp"
 #include "async/Waits.hpp"
 #include "sdk/analytics/FirebaseAnalytics.hpp"
@@ -12,6 +11,7 @@
 #include "services/logging/ILogger.hpp"
 #include "services/messaging/FirebaseMessagingService.hpp"
 #include "services/notifications/NotificationService.hpp"
+#include "services/tracking/ITracking.hpp"
 
 namespace corvane {
 

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "analytics/tracking/ITracking.hpp"
-#include "analytics/tracking/ITrackingServiceConfig.hpp"
 #include "async/Task.hpp"
 #include "services/logging/LibraryLogger.hpp"
+#include "services/tracking/ITracking.hpp"
+#include "services/tracking/ITrackingServiceConfig.hpp"
 
 namespace corvane {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "analytics/tracking/ITracking.hpp"
 #include "services/logging/ILogger.hpp"
+#include "services/tracking/ITracking.hpp"
 
 namespace corvane {
 

@@ -8,8 +8,6 @@ namespace corvane {
 
 FeatureService* FeatureService::Instance = nullptr;
 
-FeatureService::FeatureService(PerformanceService& profiler) : FeatureService(profiler, ProgramTypes()) {}
-
 FeatureService::FeatureService(PerformanceService& profiler, std::vector<ProgramType> types)
     : types_(std::move(types)) {
     profiler.StartWatch<FeatureService>();

@@ -63,10 +63,8 @@ public:
     // The service created by the loading sequence; null before that.
     static FeatureService* Instance;
 
-    // Times itself under FeatureService with the profiler, takes the program's types and builds the
-    // feature list. Errors of a feature's creation pass through.
-    explicit FeatureService(PerformanceService& profiler);
-    // The same over a given type list (tests, tools).
+    // Times itself under FeatureService with the profiler and builds the feature list of the given types
+    // (the program's are ProgramTypes(), which start-up passes). Errors of a feature's creation pass through.
     FeatureService(PerformanceService& profiler, std::vector<ProgramType> types);
     ~FeatureService();
     FeatureService(const FeatureService&) = delete;

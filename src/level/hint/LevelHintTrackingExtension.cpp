@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "analytics/tracking/ITracking.hpp"
 #include "level/LevelService.hpp"
 #include "services/logging/ILogger.hpp"
+#include "services/tracking/ITracking.hpp"
 
 namespace corvane {
 

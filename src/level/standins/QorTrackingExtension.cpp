@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "analytics/tracking/ITracking.hpp"
 #include "level/LevelService.hpp"
 #include "services/logging/ILogger.hpp"
+#include "services/tracking/ITracking.hpp"
 
 namespace corvane {
 

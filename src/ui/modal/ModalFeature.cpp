@@ -1,6 +1,7 @@
 #include "ui/modal/ModalFeature.hpp"
 
 #include <memory>
+#include <utility>
 
 #include "model/Contexts.hpp"
 #include "model/game/GameContext.hpp"
@@ -11,11 +12,11 @@
 #include "ui/modal/RemoveModalFromHistorySystem.hpp"
 #include "ui/modal/RemoveModalSystem.hpp"
 #include "ui/modal/RemoveModalWhenDestroyedSystem.hpp"
-#include "ui/modal/TrackTopModalSystem.hpp"
 
 namespace corvane {
 
-ModalFeature::ModalFeature(Contexts& contexts, std::vector<ModalCategory> categories) {
+ModalFeature::ModalFeature(Contexts& contexts, std::vector<ModalCategory> categories,
+                           TrackTopModalSystem::TrackingSource tracking) {
     if (contexts.game->hasModalCategories())
         contexts.game->ReplaceModalCategories(categories);
     else
@@ -25,7 +26,7 @@ ModalFeature::ModalFeature(Contexts& contexts, std::vector<ModalCategory> catego
     Add(std::make_shared<InitializeModalHistorySystem>(contexts));
     Add(std::make_shared<AddModalToHistorySystem>(contexts));
     Add(std::make_shared<RemoveModalFromHistorySystem>(contexts));
-    Add(std::make_shared<TrackTopModalSystem>(contexts));
+    Add(std::make_shared<TrackTopModalSystem>(contexts, std::move(tracking)));
     Add(std::make_shared<RemoveModalSystem>(contexts));
     Add(std::make_shared<AddModalSystem>(contexts));
 }

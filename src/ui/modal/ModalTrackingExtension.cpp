@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "analytics/tracking/ITracking.hpp"
 #include "sdk/analytics/Parameter.hpp"
 #include "services/logging/ILogger.hpp"
+#include "services/tracking/ITracking.hpp"
 
 namespace corvane {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <utility>
 
-#include "analytics/tracking/Tracking.hpp"
 #include "app/AppPausedService.hpp"
 #include "app/CorvaneService.hpp"
 #include "model/Contexts.hpp"
@@ -31,9 +31,10 @@ void RemoveAll(std::string& text, const std::string& part) {
 
 }  // namespace
 
-TrackTopModalSystem::TrackTopModalSystem(Contexts& contexts)
+TrackTopModalSystem::TrackTopModalSystem(Contexts& contexts, TrackingSource tracking)
     : ReactiveSystem(*contexts.game, {GameMatcher::ModalHistory().Added(), GameMatcher::ModalHistory().Removed()}),
-      _contexts(contexts) {}
+      _contexts(contexts),
+      _tracking(std::move(tracking)) {}
 
 TrackTopModalSystem::~TrackTopModalSystem() { Unsubscribe(); }
 
@@ -84,9 +85,10 @@ std::string TrackTopModalSystem::ScreenName(std::string* gameOut) const {
 void TrackTopModalSystem::TrackScreen() {
     std::string gameName;
     const std::string screen = ScreenName(&gameName);
-    if (Tracking::Instance == nullptr) return;
+    ITracking* tracking = _tracking ? _tracking() : nullptr;
+    if (tracking == nullptr) return;
     const bool hasGame = _contexts.app->activeGameEntity() != nullptr;
-    ModalTrackingExtension::TrackScreen(*Tracking::Instance,
+    ModalTrackingExtension::TrackScreen(*tracking,
                                         hasGame ? std::optional<std::string>(gameName) : std::nullopt, screen);
 }
 
