@@ -1,5 +1,6 @@
 #include "ui/label/BaseLabel.hpp"
 
+#include "engine/GameObject.hpp"
 #include "engine/ui/FontAsset.hpp"
 #include "engine/world/Material.hpp"
 #include "model/Contexts.hpp"
