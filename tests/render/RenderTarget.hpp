@@ -27,7 +27,8 @@ inline const char* NameOf(Kind kind) { return kind == Kind::Gl ? "gl" : "softwar
 class RenderTarget {
 public:
     // Opens the window; false (the test skipped or failed) when the backend cannot be had.
-    bool Open(Kind kind, int windowWidth, int windowHeight, int cacheFrames = 300) {
+    // `windowed`: as a window a person looks at (multisampled), not as a screenshot's.
+    bool Open(Kind kind, int windowWidth, int windowHeight, int cacheFrames = 300, bool windowed = false) {
         kind_ = kind;
         options.videoDriver = "offscreen";
         options.windowWidth = windowWidth;
@@ -46,7 +47,7 @@ public:
             return true;
         }
         std::string error;
-        gl = engine::gl::GlBackend::Create(options, false, error);
+        gl = engine::gl::GlBackend::Create(options, windowed, error);
         if (!gl) {
             const char* ci = std::getenv("CI");
             if (ci && std::string(ci) == "true")

@@ -191,6 +191,18 @@ TEST_P(SceneRenderTest, AScreenshotIsWrittenWholeOrNotAtAll) {
     EXPECT_FALSE(std::ifstream(bad).good());
 }
 
+// A window a person looks at is multisampled where the driver offers it: the frame is resolved before it is
+// shown and read back, and a face's inside keeps its exact colour.
+TEST_P(DepthRenderTest, AMultisampledWindowIsResolvedBeforeItIsReadBack) {
+    if (!target.Open(GetParam(), 180, 320, 300, /*windowed=*/true)) GTEST_SKIP() << "no OpenGL context";
+    Place(Cube(2), {0, 0, 0}, Color(0.9f, 0.1f, 0.1f, 1));
+    FrameHost::Instance().Step();
+    target.Grab();
+    EXPECT_EQ(target.gl->samples(), 4);
+    EXPECT_TRUE(Near(target.Pixel(ScreenOf({0, 0, 0})), Color(0.9f, 0.1f, 0.1f, 1), 2));
+    EXPECT_TRUE(Near(target.Pixel({5, 5}), 26, 26, 26, 2));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SceneRenderTest, ::testing::Values(Kind::Gl, Kind::Software),
                          [](const auto& info) { return std::string(render_test::NameOf(info.param)); });
 INSTANTIATE_TEST_SUITE_P(Backends, DepthRenderTest, ::testing::Values(Kind::Gl),

@@ -296,7 +296,7 @@ bool GlBackend::Open(std::string& error) {
     description_ = std::string(version ? version : "?") + ", " + (renderer ? renderer : "?");
     // Vsync and multisampling only where a person looks at the window.
     SDL_GL_SetSwapInterval(windowed_ && !windowless && options_.vsync ? 1 : 0);
-    if (windowed_ && !windowless) {
+    if (windowed_) {
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
         samples_ = maxSamples >= 4 ? 4 : 0;
