@@ -706,10 +706,11 @@ void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t 
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const std::size_t bytes = instanceData_.size() * sizeof(float);
-    if (bytes > instanceCapacity_) {
-        instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+    // Orphaned before each fill: the driver hands out fresh storage instead of waiting for the draws of the
+    // frame before that still read the old contents.
+    instanceCapacity_ = std::max(bytes, instanceCapacity_);
+    if (instanceCapacity_ > 0)
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    }
     if (bytes > 0)
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData_.data());
 
@@ -885,10 +886,9 @@ void GlBackend::FlushQuads() {
     glBindVertexArray(quadVao_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
     const std::size_t bytes = quads_.size() * sizeof(QuadVertex);
-    if (bytes > quadCapacity_) {
-        quadCapacity_ = std::max(bytes, quadCapacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCapacity_), nullptr, GL_STREAM_DRAW);
-    }
+    // Orphaned before each fill (see the instance buffer).
+    quadCapacity_ = std::max(bytes, quadCapacity_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCapacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quads_.data());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads_.size()));
     ++drawCalls_;
