@@ -25,6 +25,8 @@
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
 #include "engine/FrameHost.hpp"
+#include "engine/web/WebRequest.hpp"
+#include "sdk/firebase/FirebaseRemoteConfig.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Object.hpp"
 #include "engine/PlayerPrefsStore.hpp"
@@ -52,6 +54,7 @@
 #include "startup/ProgramOptions.hpp"
 #include "startup/RunPlan.hpp"
 #include "startup/ScratchPrefs.hpp"
+#include "startup/ScriptedPresses.hpp"
 #include "startup/StartupErrorScreen.hpp"
 #include "startup/UnhandledErrors.hpp"
 
@@ -207,13 +210,17 @@ int main(int argc, char** argv) {
         engine::PlayerPrefsStore::SetPath(plan.prefs);
     }
     InstallDebugOptions(options.debugOptions);
+    if (!options.remoteConfig.empty()) sdk::FirebaseRemoteConfig::SetSource(options.remoteConfig);
+    if (options.offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
 
     auto catalogs = std::make_shared<corvane::AddressableAssetsCatalogCollection>();
     const std::string catalogsFile = (std::filesystem::path(data) / "catalogs" / "AddressableAssetsCatalogCollection.json").string();
     // The error that stops start-up; headless the run ends on it, a window shows it until it is closed.
     std::string error;
-    if (!catalogs->Load(catalogsFile)) {
-        error = "the asset catalogs '" + catalogsFile + "' could not be read (see --data)";
+    std::string reason;
+    if (!catalogs->Load(catalogsFile, &reason)) {
+        // The reason names the member at fault when the file is there but holds the wrong form.
+        error = "the asset catalogs '" + catalogsFile + "' could not be read (see --data): " + reason;
         if (!plan.window) {
             Fail(error);
             return corvane::ExitFailure;
@@ -229,11 +236,16 @@ int main(int argc, char** argv) {
     } else {
         host.SetClock(engine::FrameHost::Clock::Stepped);
         host.SetStepSeconds(1.0 / 60.0);
+        // Stepped frames run far faster than a network answers: while requests are in flight each frame
+        // waits a little for them (returning as soon as one has news), so a headless run sees their answers.
+        host.AddInputHook([] { engine::WebRequest::WaitForActivity(5); });
     }
 
     // Reports the frame and the time at which loading ends.
-    const std::size_t loadingSink = engine::Console::AddSink([started](engine::LogChannel channel, std::string_view line) {
+    corvane::ScriptedPresses* presses = nullptr;
+    const std::size_t loadingSink = engine::Console::AddSink([started, &presses](engine::LogChannel channel, std::string_view line) {
         if (channel != engine::LogChannel::Log || line != "Loading finished.") return;
+        if (presses) presses->Begin();
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         std::printf("Corvane: loading finished in frame %d, %.1f ms after start\n", engine::Time::frameCount(), ms);
     });
@@ -256,6 +268,13 @@ int main(int argc, char** argv) {
         } else {
             helper->AddComponent<corvane::LevelContinueStandIn>();
         }
+    }
+
+    if (!plan.presses.empty()) {
+        engine::GameObject* pressing = engine::GameObject::Create("ScriptedPresses");
+        engine::Object::DontDestroyOnLoad(pressing);
+        presses = &pressing->AddComponent<corvane::ScriptedPresses>();
+        presses->Steps = plan.presses;
     }
 
     engine::Console::Log(plan.startLine);
@@ -281,6 +300,9 @@ int main(int argc, char** argv) {
     if (!error.empty()) {
         Fail(error);
         exitCode = corvane::ExitFailure;
+    } else if (const std::string* waiting = presses ? presses->Waiting() : nullptr) {
+        std::printf("Corvane: nothing named %s to press\n", waiting->empty() ? "back" : waiting->c_str());
+        exitCode = corvane::ExitNothingToPress;
     } else if (player != nullptr) {
         if (player->failed()) {
             exitCode = corvane::ExitUnfinished;

@@ -45,6 +45,9 @@ void* operator new(std::size_t size) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
+// The count so far, for the other benchmarks of this program.
+long UiBenchAllocations() { return gAllocations.load(); }
+
 namespace {
 
 using namespace engine;

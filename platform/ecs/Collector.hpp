@@ -71,9 +71,16 @@ public:
     }
 
     bool isActive() const noexcept { return _active; }
-    int count() const noexcept { return static_cast<int>(_collected.Count()); }
-    const EntitySet<TEntity>& collectedEntities() const noexcept { return _collected; }
-    std::vector<TEntity*>& GetCollectedEntities(std::vector<TEntity*>& buffer) const { return _collected.CopyTo(buffer); }
+    bool ContextAlive() const noexcept { return _alive && *_alive; }
+    // What was gathered; nothing once the context is gone (the entities went with it).
+    int count() const noexcept { return ContextAlive() ? static_cast<int>(_collected.Count()) : 0; }
+    const EntitySet<TEntity>& collectedEntities() const noexcept {
+        static const EntitySet<TEntity> none;
+        return ContextAlive() ? _collected : none;
+    }
+    std::vector<TEntity*>& GetCollectedEntities(std::vector<TEntity*>& buffer) const {
+        return collectedEntities().CopyTo(buffer);
+    }
 
     // Releases every gathered entity and empties the list.
     void ClearCollectedEntities() {

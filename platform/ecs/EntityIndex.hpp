@@ -82,6 +82,9 @@ public:
     }
 
 protected:
+    // Whether the context (and so every entity the index refers to) still exists.
+    bool ContextAlive() const noexcept { return _alive && *_alive; }
+
     // Called by the derived destructor, while the derived index still exists.
     void StopFollowing() {
         if (_alive && *_alive) Deactivate();  // the group is gone with its context otherwise
@@ -115,8 +118,15 @@ public:
     }
     ~EntityIndex() override { this->StopFollowing(); }
 
-    // The live set for the key; an unknown key gets an empty set that the index keeps.
-    const EntitySet<TEntity>& GetEntities(const TKey& key) { return this->_index[key]; }
+    // The live set for the key; an unknown key gets an empty set that the index keeps. Once the context is
+    // gone, every key has the empty set (the entities went with it).
+    const EntitySet<TEntity>& GetEntities(const TKey& key) {
+        if (!this->ContextAlive()) {
+            static const EntitySet<TEntity> none;
+            return none;
+        }
+        return this->_index[key];
+    }
 
     std::string ToString() const override { return "EntityIndex(" + this->_name + ")"; }
 

@@ -51,6 +51,18 @@ public:
     // Objects waiting to be handed out again.
     std::size_t Count() const noexcept { return _items.size(); }
 
+    // Takes a waiting object out without handing it to anyone (it is going away); false when it was not
+    // waiting here.
+    bool Remove(const T& item) {
+        for (auto it = _items.begin(); it != _items.end(); ++it) {
+            if (*it == item) {
+                _items.erase(it);
+                return true;
+            }
+        }
+        return false;
+    }
+
     // Takes out every waiting object, oldest first, leaving the pool empty.
     std::vector<T> Drain() {
         std::vector<T> out = std::move(_items);

@@ -38,7 +38,9 @@ public:
     }
     ~PrimaryEntityIndex() override { this->StopFollowing(); }
 
+    // None for an unknown key, and for every key once the context is gone.
     TEntity* GetEntity(const TKey& key) const {
+        if (!this->ContextAlive()) return nullptr;
         auto found = this->_index.find(key);
         return found == this->_index.end() ? nullptr : found->second;
     }

@@ -1,5 +1,7 @@
 #include "engine/FrameHost.hpp"
 
+#include "engine/input/KeyInput.hpp"
+
 #include <chrono>
 #include <exception>
 #include <stdexcept>
@@ -130,6 +132,13 @@ int FrameHost::Run(int maxFrames) {
         if (paused_) {
             if (clock_ == Clock::Stepped)
                 break;
+            // The backend keeps listening while paused, so a restored window resumes the game.
+            {
+                PhaseScope scope(phase_, Phase::Input);
+                RunHooks(pausedHooks_, false);
+            }
+            std::erase_if(pausedHooks_, [](const HookEntry& e) { return e.id == 0; });
+            if (!paused_) continue;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             continue;
         }
@@ -172,6 +181,7 @@ void FrameHost::RunFrame(double unscaledSeconds) {
     auto& registry = ObjectRegistry::Instance();
     {
         PhaseScope scope(phase_, Phase::Input);
+        KeyInput::BeginFrame();
         RunHooks(inputHooks_, false);
         // Web requests move on before the continuations run, so a routine waiting on one sees it done
         // in the same frame.
@@ -262,8 +272,14 @@ std::size_t FrameHost::AddRenderHook(Hook hook) {
     return id;
 }
 
+std::size_t FrameHost::AddPausedHook(Hook hook) {
+    std::size_t id = nextHookId_++;
+    pausedHooks_.push_back({id, std::move(hook), {}});
+    return id;
+}
+
 void FrameHost::RemoveHook(std::size_t id) {
-    for (auto* hooks : {&inputHooks_, &tweenHooks_, &renderHooks_})
+    for (auto* hooks : {&inputHooks_, &tweenHooks_, &renderHooks_, &pausedHooks_})
         for (auto& entry : *hooks)
             if (entry.id == id) {
                 // A hook may remove itself while it runs: only mark it, erase after the frame.
@@ -279,6 +295,7 @@ void FrameHost::Reset() {
     inputHooks_.clear();
     tweenHooks_.clear();
     renderHooks_.clear();
+    pausedHooks_.clear();
     clock_ = Clock::Stepped;
     paced_ = true;
     stepSeconds_ = 1.0 / 60.0;

@@ -91,6 +91,8 @@ public:
     std::size_t AddInputHook(Hook hook);
     std::size_t AddTweenHook(TimedHook hook);
     std::size_t AddRenderHook(Hook hook);
+    // Runs instead of frames while the application is paused on the real clock (a backend's event pump).
+    std::size_t AddPausedHook(Hook hook);
     void RemoveHook(std::size_t id);
 
     // Back to a fresh host: stepped clock at 0, not paused, no hooks, every object freed.
@@ -124,6 +126,7 @@ private:
     std::vector<HookEntry> inputHooks_;
     std::vector<HookEntry> tweenHooks_;
     std::vector<HookEntry> renderHooks_;
+    std::vector<HookEntry> pausedHooks_;
 };
 
 } // namespace engine

@@ -24,7 +24,7 @@
 #include "app/appsystems/InitNativeUiSystem.hpp"
 #include "app/appsystems/ModalFeature.hpp"
 #include "app/QueueOnMainThreadSystem.hpp"
-#include "app/appsystems/ReachabilityFeature.hpp"
+#include "reachability/ReachabilityFeature.hpp"
 #include "app/appsystems/TapticFeedbackSystem.hpp"
 #include "app/appsystems/TimeFeature.hpp"
 #include "services/backend/UserDataLoadSystem.hpp"
@@ -37,7 +37,11 @@
 #include "events/game/GameEventSystems.hpp"
 #include "events/gamestate/GameStateEventSystems.hpp"
 #include "events/input/InputEventSystems.hpp"
+#include "app/gameswitcher/SwitchGameSystem.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Object.hpp"
 #include "model/Contexts.hpp"
+#include "ui/views/IView.hpp"
 #include "model/app/AppCleanupSystems.hpp"
 #include "model/audio/AudioCleanupSystems.hpp"
 #include "model/config/ConfigCleanupSystems.hpp"
@@ -48,6 +52,10 @@
 namespace corvane {
 
 AppSystems::AppSystems(Contexts& contexts, MainThreadDispatcher* dispatcher, IPlayerPrefs& playerPrefs) {
+    // A game switch drains the pools of the game it leaves: their views go with that game.
+    SwitchGameSystem::DestroyPooledView = [](IView* view) {
+        if (view != nullptr) engine::Object::Destroy(&view->gameObject());
+    };
     Add(std::make_shared<UserDataLoadSystem>(contexts));
     Add(std::make_shared<BackendSystem>(contexts));
     Add(std::make_shared<TimeFeature>(contexts));

@@ -263,11 +263,11 @@ void LevelService::LoadMetaData() {
     IBackendUserData& data = UserData();
     const std::string key = LevelMetaDataKey();
     if (!data.HasKey(key)) return;
-    const std::string text = data.GetString(key);
-    if (text.empty()) return;
+    if (data.GetString(key).empty()) return;
     LevelMetaDataRecord record;
-    std::string error;
-    if (!UserDataJson::TryRead(text, record, error)) return;
+    // An unreadable record (not JSON, or a number that does not fit its field) is reported and kept aside
+    // under key + ".unreadable" by the user data; the level then starts a fresh record.
+    if (!data.TryGetObject(key, record)) return;
     contexts().game->ReplaceCurrentLevelMetaData(record.Level, std::string(NormalType),
                                                  std::make_shared<LevelMetaData>(record.Data));
 }

@@ -16,18 +16,18 @@ class AudioClip;
 namespace corvane {
 
 // The level settings asset ("QorLevelConfig" in the addressable catalog). Members of the data file are named
-// like the properties; a missing member keeps its default, one of the wrong type is reported and keeps it.
+// like the properties; a missing member keeps its default, one of the wrong type is a load error naming it.
 // Sounds are named clips.
 class PrefabLevelConfig : public engine::Cloneable<PrefabLevelConfig, engine::Component>, public ILevelConfig {
 public:
     PrefabLevelConfig() = default;
     PrefabLevelConfig(const PrefabLevelConfig&) = default;
 
-    // Remote values are not wired to this object yet: every value stays as authored.
-    void Update() override {}
+    // Re-reads "Level_RatePopupLevelStart" and "Level_RatePopupLevelInterval".
+    void Update() override;
 
-    // Returns one line per member that could not be read.
-    static std::vector<std::string> Read(PrefabLevelConfig& config, const nlohmann::json& data);
+    // Fills the asset from its data file's object; std::runtime_error naming the member that cannot be read.
+    static void Read(PrefabLevelConfig& config, const nlohmann::json& data);
 
     int32_t RatePopupLevelStart() const override { return _ratePopupLevelStart; }
     int32_t RatePopupLevelInterval() const override { return _ratePopupLevelInterval; }

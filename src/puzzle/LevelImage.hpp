@@ -20,6 +20,8 @@ class IQorConfig;
 class LevelImage {
 public:
     static constexpr float Tolerance = 0.1f;
+    // The largest side of a level image file; a file whose header claims more is refused undecoded.
+    static constexpr int MaxSide = 64;
 
     struct Cell {
         engine::Vector2Int position;

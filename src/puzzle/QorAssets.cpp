@@ -39,9 +39,7 @@ std::string& ConfigPath() {
 
 template <class T>
 void Reader(const char* type) {
-    engine::Addressables::RegisterConfig<T>(type, [type](T& config, const nlohmann::json& data) {
-        for (const std::string& problem : T::Read(config, data)) engine::Console::LogWarning(std::string(type) + ": " + problem);
-    });
+    engine::Addressables::RegisterConfig<T>(type, [](T& config, const nlohmann::json& data) { T::Read(config, data); });
 }
 
 // One board cell: the view with a unit box to tap, the rotator that carries the block, and the block
@@ -106,7 +104,7 @@ void QorAssets::Register() {
         root.AddComponent<StavoView>();
     });
     View<StavoView>("QorBottomUiSkipHint");
-    engine::Addressables::RegisterPrefab("QorMainMenu", QorMainMenuView::BuildPrefab);
+    engine::Addressables::RegisterUiPrefab("QorMainMenu", QorMainMenuView::BuildPrefab);
     for (const char* popup : {"QorLevelCompletePopup", "QorLevelCompleteSkinPopup", "QorLevelFailPopup",
                               "ChallengeCompletePopup", "ChallengeFailPopup"})
         View<ModalStavoView>(popup);

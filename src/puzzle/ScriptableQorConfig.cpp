@@ -11,6 +11,7 @@
 #include "engine/world/Sprite.hpp"
 #include "engine/world/Texture2D.hpp"
 #include "puzzle/LevelImage.hpp"
+#include "services/config/ConfigJson.hpp"
 
 namespace corvane {
 
@@ -18,45 +19,32 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& message) { throw std::runtime_error("Qor Config: " + message); }
 
-const nlohmann::json& Member(const nlohmann::json& data, const char* name) {
-    if (!data.contains(name)) Fail(std::string("the member \"") + name + "\" is missing");
-    return data.at(name);
-}
-
-engine::Color ReadColor(const nlohmann::json& value, const std::string& what) {
-    if (!value.is_array() || (value.size() != 3 && value.size() != 4))
-        Fail(what + " is not a colour [r, g, b, a]");
-    for (const auto& channel : value) {
-        if (!channel.is_number()) Fail(what + " is not a colour [r, g, b, a]");
-    }
-    return engine::Color(value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
-                         value.size() == 4 ? value[3].get<float>() : 1.0f);
-}
-
 std::vector<engine::Color> ReadColors(const nlohmann::json& data, const char* name) {
-    const nlohmann::json& list = Member(data, name);
-    if (!list.is_array()) Fail(std::string(name) + " is not a list");
+    const nlohmann::json& list = ConfigJson::Require(data, name);
+    if (!list.is_array()) ConfigJson::Fail(name, "a list of colours", list);
     std::vector<engine::Color> colors;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        colors.push_back(ReadColor(list[i], std::string(name) + "[" + std::to_string(i) + "]"));
+    for (std::size_t i = 0; i < list.size(); ++i) colors.push_back(ConfigJson::Color(list[i], ConfigJson::Item(name, i)));
     return colors;
 }
 
+// Level images are at most LevelImage::MaxSide a side; previews may be as large as any texture.
 std::vector<std::shared_ptr<engine::Sprite>> ReadSprites(const nlohmann::json& data, const char* name,
-                                                         const std::string& folder, bool required) {
+                                                         const std::string& folder, bool required, int maxSide) {
     std::vector<std::shared_ptr<engine::Sprite>> sprites;
     if (!data.contains(name)) {
-        if (required) Fail(std::string("the member \"") + name + "\" is missing");
+        if (required) ConfigJson::Missing(name);
         return sprites;
     }
-    const nlohmann::json& list = data.at(name);
-    if (!list.is_array()) Fail(std::string(name) + " is not a list");
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].is_string()) Fail(std::string(name) + "[" + std::to_string(i) + "] is not a file name");
-        const std::string file = list[i].get<std::string>();
+    const std::vector<std::string> files = ConfigJson::Strings(data.at(name), name);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string& file = files[i];
         const std::string path = (std::filesystem::path(folder) / file).string();
-        std::shared_ptr<engine::Texture2D> texture = engine::Texture2D::LoadFile(path);
-        if (!texture) Fail(std::string(name) + "[" + std::to_string(i) + "] \"" + file + "\" cannot be read");
+        std::shared_ptr<engine::Texture2D> texture;
+        try {
+            texture = engine::Texture2D::ReadFile(path, maxSide);
+        } catch (const std::exception& error) {
+            ConfigJson::Fail(ConfigJson::Item(name, i), "\"" + file + "\" cannot be read (" + error.what() + ")");
+        }
         texture->SetName(file);
         std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create(texture);
         sprite->SetName(file);
@@ -66,15 +54,21 @@ std::vector<std::shared_ptr<engine::Sprite>> ReadSprites(const nlohmann::json& d
 }
 
 std::shared_ptr<engine::AudioClip> ReadClip(const nlohmann::json& data, const char* name) {
-    if (!data.contains(name) || !data.at(name).is_string()) return nullptr;
-    return engine::AudioClip::Create(data.at(name).get<std::string>(), 0.5f);
+    if (!data.contains(name)) return nullptr;
+    return engine::AudioClip::Create(ConfigJson::String(data.at(name), name), 0.5f);
 }
 
 template <class T>
 T ReadNumber(const nlohmann::json& data, const char* name, T fallback) {
-    if (!data.contains(name)) return fallback;
-    if (!data.at(name).is_number()) Fail(std::string(name) + " is not a number");
-    return data.at(name).get<T>();
+    T value = fallback;
+    ConfigJson::Read(data, name, value);
+    return value;
+}
+
+// One key of the flip curve; a missing member is 0.
+float KeyValue(const nlohmann::json& key, const char* member, std::size_t index) {
+    if (!key.contains(member)) return 0.0f;
+    return ConfigJson::Number<float>(key.at(member), ConfigJson::Item("FlipCurve", index) + "." + member);
 }
 
 std::string ImageName(const engine::Sprite* sprite) { return sprite->name().empty() ? "(unnamed)" : sprite->name(); }
@@ -124,7 +118,15 @@ std::shared_ptr<ScriptableQorConfig> ScriptableQorConfig::LoadFile(const std::st
     text << stream.rdbuf();
     const nlohmann::json data = nlohmann::json::parse(text.str(), nullptr, false);
     if (data.is_discarded() || !data.is_object()) Fail("\"" + path + "\" is not a JSON object");
-    return FromJson(data, std::filesystem::path(path).parent_path().string());
+    try {
+        return FromJson(data, std::filesystem::path(path).parent_path().string());
+    } catch (const std::exception& error) {
+        // The reader's own errors start with "Qor Config: "; the file goes in front of what they say.
+        std::string reason = error.what();
+        const std::string prefix = "Qor Config: ";
+        if (reason.rfind(prefix, 0) == 0) reason = reason.substr(prefix.size());
+        Fail("\"" + path + "\": " + reason);
+    }
 }
 
 std::shared_ptr<ScriptableQorConfig> ScriptableQorConfig::FromJson(const nlohmann::json& data,
@@ -132,27 +134,30 @@ std::shared_ptr<ScriptableQorConfig> ScriptableQorConfig::FromJson(const nlohman
     auto config = std::make_shared<ScriptableQorConfig>();
     config->_occupationColors = ReadColors(data, "OccupationColors");
     config->_enemyColors = ReadColors(data, "EnemyColors");
-    config->_playerColor = ReadColor(Member(data, "PlayerColor"), "PlayerColor");
-    config->_emptyColor = ReadColor(Member(data, "EmptyColor"), "EmptyColor");
+    config->_playerColor = ConfigJson::Color(ConfigJson::Require(data, "PlayerColor"), "PlayerColor");
+    config->_emptyColor = ConfigJson::Color(ConfigJson::Require(data, "EmptyColor"), "EmptyColor");
     config->_flipTime = ReadNumber<float>(data, "FlipTime", config->_flipTime);
     if (data.contains("FlipCurve")) {
         const nlohmann::json& keys = data.at("FlipCurve");
-        if (!keys.is_array()) Fail("FlipCurve is not a list of keys");
+        if (!keys.is_array()) ConfigJson::Fail("FlipCurve", "a list of keys", keys);
         std::vector<engine::Keyframe> frames;
-        for (const auto& key : keys) {
-            if (!key.is_object()) Fail("FlipCurve holds a key that is not an object");
-            frames.emplace_back(key.value("time", 0.0f), key.value("value", 0.0f), key.value("inTangent", 0.0f),
-                                key.value("outTangent", 0.0f));
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const nlohmann::json& key = keys[i];
+            if (!key.is_object()) ConfigJson::Fail(ConfigJson::Item("FlipCurve", i), "a key {\"time\": .., ...}", key);
+            frames.emplace_back(KeyValue(key, "time", i), KeyValue(key, "value", i), KeyValue(key, "inTangent", i),
+                                KeyValue(key, "outTangent", i));
         }
         config->_flipCurve = engine::AnimationCurve(std::move(frames));
     }
-    config->SetLevelTextures(ReadSprites(data, "LevelTextures", imageFolder, true));
-    config->SetBonusTextures(ReadSprites(data, "BonusTextures", imageFolder, true));
-    config->SetChallengeTextures(ReadSprites(data, "ChallengeTextures", imageFolder, false));
+    const int level = LevelImage::MaxSide;
+    const int preview = engine::Texture2D::MaxSide;
+    config->SetLevelTextures(ReadSprites(data, "LevelTextures", imageFolder, true, level));
+    config->SetBonusTextures(ReadSprites(data, "BonusTextures", imageFolder, true, level));
+    config->SetChallengeTextures(ReadSprites(data, "ChallengeTextures", imageFolder, false, level));
     Keep(config->_ownedLevelPreview, config->_levelPreviewTextures,
-         ReadSprites(data, "LevelPreviewTextures", imageFolder, false));
+         ReadSprites(data, "LevelPreviewTextures", imageFolder, false, preview));
     Keep(config->_ownedBonusPreview, config->_bonusLevelPreviewTextures,
-         ReadSprites(data, "BonusLevelPreviewTextures", imageFolder, false));
+         ReadSprites(data, "BonusLevelPreviewTextures", imageFolder, false, preview));
     config->_winSound = ReadClip(data, "WinSound");
     config->_lossSounds = ReadClip(data, "LossSounds");
     config->_confettiSound = ReadClip(data, "ConfettiSound");
@@ -160,17 +165,10 @@ std::shared_ptr<ScriptableQorConfig> ScriptableQorConfig::FromJson(const nlohman
     config->_selectSound = ReadClip(data, "SelectSound");
     config->_finishSound = ReadClip(data, "FinishSound");
     config->_risingSound = ReadClip(data, "RisingSound");
-    if (data.contains("StarRequiredCoverage")) {
-        const nlohmann::json& list = data.at("StarRequiredCoverage");
-        if (!list.is_array()) Fail("StarRequiredCoverage is not a list");
-        for (const auto& value : list) {
-            if (!value.is_number()) Fail("StarRequiredCoverage holds an entry that is not a number");
-            config->_starRequiredCoverage.push_back(value.get<float>());
-        }
-    }
+    if (data.contains("StarRequiredCoverage"))
+        config->_starRequiredCoverage = ConfigJson::Numbers<float>(data.at("StarRequiredCoverage"), "StarRequiredCoverage");
     config->_continueButtonDelay = ReadNumber<float>(data, "ContinueButtonDelay", 0.0f);
-    if (data.contains("DefaultMesh") && data.at("DefaultMesh").is_string())
-        config->_defaultMesh = MakeCube(data.at("DefaultMesh").get<std::string>());
+    if (data.contains("DefaultMesh")) config->_defaultMesh = MakeCube(ConfigJson::String(data.at("DefaultMesh"), "DefaultMesh"));
     config->_adReward = ReadNumber<int>(data, "AdReward", 0);
     config->_baseThemeCost = ReadNumber<int>(data, "BaseThemeCost", 0);
     config->_themeCostIncrease = ReadNumber<int>(data, "ThemeCostIncrease", 0);

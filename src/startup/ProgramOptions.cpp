@@ -91,6 +91,21 @@ const Flag Flags[] = {
          o.safeArea = std::make_pair(WholeNumber("--safe-area", v.substr(0, comma)),
                                      WholeNumber("--safe-area", v.substr(comma + 1)));
      }},
+    {"--remote-config", "FILE|URL", "read the remote values from this JSON file or http(s) address "
+     "(default: data/remoteconfig/RemoteConfig.json)",
+     [](ProgramOptions& o, const std::string& v) {
+         if (v.empty()) throw CommandLineError("--remote-config needs a file or an address", ProgramOptions::MalformedExitCode);
+         o.remoteConfig = v;
+     }},
+    {"--offline", nullptr, "the device has no network (the connectivity reads NotReachable)",
+     [](ProgramOptions& o, const std::string&) { o.offline = true; }},
+    {"--press", "NAME", "after loading, press the UI object NAME once it has stood still for 1 s (repeatable)",
+     [](ProgramOptions& o, const std::string& v) {
+         if (v.empty()) throw CommandLineError("--press needs the name of an object", ProgramOptions::MalformedExitCode);
+         o.presses.push_back(v);
+     }},
+    {"--back", nullptr, "after loading (and the presses before it), press the back key after 1 s (repeatable)",
+     [](ProgramOptions& o, const std::string&) { o.presses.emplace_back(); }},
     {"--help", nullptr, "print this text and exit", [](ProgramOptions& o, const std::string&) { o.help = true; }},
 };
 

@@ -42,6 +42,11 @@ struct ProgramOptions {
     std::vector<std::string> debugOptions;  // --debug-option NAME[=VALUE], repeatable, in the given order
     std::string language;     // --language NAME: the device's language (one of the engine's names); else the locale's
     std::optional<std::pair<int, int>> safeArea;  // --safe-area TOP,BOTTOM: hidden strips in pixels
+    std::string remoteConfig; // --remote-config FILE|URL: the remote values' source (default: the shipped file)
+    bool offline = false;     // --offline: the device reports no network
+    // --press NAME and --back, repeatable, in command-line order: the scripted presses after loading ("" is
+    // the back key).
+    std::vector<std::string> presses;
     // --renderer gl|software: what draws the window (default: OpenGL where it can, else the software renderer)
     engine::Renderer renderer = engine::Renderer::Default;
 

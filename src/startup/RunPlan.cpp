@@ -21,7 +21,9 @@ RunPlan PlanRun(const ProgramOptions& options, bool window) {
     plan.singleLevel = !options.level.empty();
     const bool levelBound = plan.singleLevel || options.levels >= 0;
     // Headless the automatic player always plays; in a window when asked for or bounded by levels.
-    plan.autoplay = !window || options.autoplay || levelBound;
+    // Scripted presses drive the game themselves: the automatic player stays away.
+    plan.presses = options.presses;
+    plan.autoplay = (!window || options.autoplay || levelBound) && plan.presses.empty();
     plan.maxLevels = plan.singleLevel ? 1 : options.levels;
 
     if (!options.screenshot.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/backend/BackendFactory.hpp"
 
@@ -16,6 +17,8 @@ enum ExitCode : int {
     ExitMalformedCommandLine = 2,
     // The automatic player could not play (a given level left unfinished).
     ExitUnfinished = 3,
+    // A scripted press (--press, --back) was still waiting when the frames ran out.
+    ExitNothingToPress = 4,
 };
 
 // What one run does, decided from the command line and whether a window opened: the clock, the automatic
@@ -27,6 +30,7 @@ struct RunPlan {
 
     bool window = false;      // a window paced on the real clock; else stepped frames of 1/60 s, unpaced
     bool autoplay = false;    // the automatic player plays (else a person, with the level-continue stand-in)
+    std::vector<std::string> presses;  // scripted presses after loading, in order ("" is the back key)
     bool singleLevel = false; // a given image is the only level
     int maxLevels = -1;       // the automatic player stops after this many levels (-1: not bounded)
     int frameBudget = -1;     // the run stops after this many frames (-1: when the game quits)

@@ -11,7 +11,7 @@
 #include "app/appsystems/ViewBarrier.hpp"
 #include "app/appsystems/AfterEventsBarrier.hpp"
 #include "app/appsystems/DynamicLinkSystems.hpp"
-#include "app/appsystems/ReachabilityFeature.hpp"
+#include "reachability/ReachabilityFeature.hpp"
 
 using namespace corvane;
 
@@ -28,7 +28,7 @@ struct Entry {
 // part in all four; the generated event features and cleanup features are features too.
 const std::vector<Entry> kOrder = {
     {"UserDataLoadSystem", E},
-    {"BackendSystem", E},
+    {"BackendSystem", E | C},
     {"TimeFeature", All},
     {"QueueOnMainThreadSystem", I | T},
     {"InitAppCanvasSystem", I | T},

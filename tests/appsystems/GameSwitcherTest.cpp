@@ -142,10 +142,7 @@ struct GameSpec {
 
 class GameSwitcherTest : public AppFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        SwitchGameSystem::DestroyPooledView = [this](IView* view) { destroyedViews.push_back(view); };
-    }
+    void SetUp() override { AppFixture::SetUp(); }
     void TearDown() override {
         SwitchGameSystem::DestroyPooledView = nullptr;
         AppFixture::TearDown();
@@ -164,6 +161,8 @@ protected:
                                         }});
         }
         BuildApp(std::move(types));
+        // In place of the program's own hook: the pooled views here are stand-ins without engine objects.
+        SwitchGameSystem::DestroyPooledView = [this](IView* view) { destroyedViews.push_back(view); };
         app->Initialize();
         appEntities = contexts->game->count();
     }

@@ -1,25 +1,20 @@
 #include "AssetsFixture.hpp"
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/addressables/RemoteProviderException.hpp"
 #include "engine/addressables/SpriteAsset.hpp"
 #include "engine/addressables/TextAsset.hpp"
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "engine/world/PngCodec.hpp"
 
 namespace corvane::assets_test {
 
 void AssetsTest::WriteImage(const std::string& relative) {
     std::filesystem::create_directories((folder / relative).parent_path());
     const unsigned char pixels[] = {255, 0, 0, 255, 0, 0, 255, 128};
-    ASSERT_NE(stbi_write_png((folder / relative).string().c_str(), 2, 1, 4, pixels, 8), 0);
+    engine::PngCodec::WriteFile((folder / relative).string(), 2, 1, pixels);
 }
 
 using engine::Addressables;
@@ -153,15 +148,52 @@ TEST_F(AssetsTest, MalformedCatalogKeepsThePreviousOne) {
         {"duplicate address", R"({"assets": [{"address": "A", "kind": "prefab"}, {"address": "A", "kind": "prefab"}]})"},
         {"file outside", R"({"assets": [{"address": "A", "kind": "text", "file": "../secret.txt"}]})"},
         {"absolute file", R"({"assets": [{"address": "A", "kind": "text", "file": "/etc/passwd"}]})"},
+        {"address not a string", R"({"assets": [{"address": 7, "kind": "prefab"}]})"},
+        {"labels not strings", R"({"assets": [{"address": "A", "kind": "prefab", "labels": [1]}]})"},
+        {"size not a number", R"({"assets": [{"address": "A", "kind": "prefab", "downloadSize": "big"}]})"},
+        {"size beyond 64 bits", R"({"assets": [{"address": "A", "kind": "prefab", "downloadSize": 1e300}]})"},
+        {"negative size", R"({"assets": [{"address": "A", "kind": "prefab", "downloadSize": -1}]})"},
+        {"bundle size a fraction",
+         R"({"assets": [{"address": "A", "kind": "prefab", "bundles": ["b"]}], "bundles": {"b": {"downloadSize": 0.5}}})"},
+        {"asset pack not a string", R"({"assets": [], "assetPacks": {"b": 3}})"},
     };
     for (const auto& [what, text] : bad) {
         SCOPED_TRACE(what);
         Write("bad.json", text);
+        engine::Console::ClearCaptured();
         EXPECT_FALSE(Addressables::LoadCatalog((folder / "bad.json").string()));
         EXPECT_TRUE(Addressables::Locate("Popups/Generic").has_value());
+        ASSERT_EQ(Lines(engine::LogChannel::Error).size(), 1u);
+        EXPECT_NE(Lines(engine::LogChannel::Error)[0].find((folder / "bad.json").string()), std::string::npos)
+            << Lines(engine::LogChannel::Error)[0];
     }
+    engine::Console::ClearCaptured();
     EXPECT_FALSE(Addressables::LoadCatalog((folder / "missing.json").string()));
-    EXPECT_EQ(Lines(engine::LogChannel::Error).size(), bad.size() + 1);
+    EXPECT_EQ(Lines(engine::LogChannel::Error).size(), 1u);
+
+    // Sizes up to the largest 64-bit number are fine, and their sum stops there.
+    Write("big.json", R"({"assets": [{"address": "A", "kind": "prefab", "bundles": ["b"], "downloadSize": 9223372036854775807}],
+                         "bundles": {"b": {"downloadSize": 9223372036854775807}}})");
+    ASSERT_TRUE(Addressables::LoadCatalog((folder / "big.json").string()));
+    EXPECT_EQ(Addressables::GetDownloadSizeAsync(*Addressables::Locate("A")).WaitForCompletion(),
+              std::numeric_limits<std::int64_t>::max());
+}
+
+TEST_F(AssetsTest, AConfigurationThatCannotBeReadFailsItsLoadNamingTheFile) {
+    // The reader's error (say a member of the wrong type) and a JSON library error it lets through alike.
+    Write("configs/test.json", R"({"Lives": "many", "Title": "Hello"})");
+    auto load = Addressables::LoadAssetAsync<TestConfig>("Configs/Test");
+    EXPECT_EQ(load.WaitForCompletion(), nullptr);
+    ASSERT_EQ(load.Status(), AsyncOperationStatus::Failed);
+    try {
+        std::rethrow_exception(load.OperationException());
+    } catch (const std::runtime_error& error) {
+        const std::string text = error.what();
+        EXPECT_NE(text.find((folder / "configs" / "test.json").string()), std::string::npos) << text;
+        EXPECT_NE(text.find("Configs/Test"), std::string::npos) << text;
+    }
+    load.Release();
+    EXPECT_EQ(Addressables::ReferenceCount("Configs/Test"), 0);
 }
 
 TEST_F(AssetsTest, InstantiationCopiesUnderTheParentAndReleaseInstanceGivesBack) {

@@ -1,5 +1,6 @@
 #include "AssetsFixture.hpp"
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -212,6 +213,39 @@ TEST(AssetCatalogsTest, ShippedCollectionNamesEveryCatalogsReferences) {
     EXPECT_EQ(shipped.View.AppCameraRef.RuntimeKey(), "View/AppCamera");
     EXPECT_EQ(shipped.PreWarm.PreWarmConfigRef.RuntimeKey(), "PreWarm/PreWarmConfig");
     EXPECT_EQ(shipped.Gdpr.PolicyAgreementPopupNativeiOSRef.RuntimeKey(), "Gdpr/PolicyAgreementPopupNativeiOS");
+}
+
+TEST_F(AssetsTest, ABrokenCatalogFileIsRefusedNamingTheFileAndTheMember) {
+    struct Case {
+        const char* what;
+        const char* text;  // null: no file at all
+        const char* member;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, "cannot read"},
+        {"not JSON", "{ nope", "is not a JSON object"},
+        {"a reference that is no address", R"({"Level": {"LevelCompleteParticlesRef": 7}})",
+         "member \"Level.LevelCompleteParticlesRef\""},
+        {"a list with a number", R"({"Idle": {"BuildingRefs": ["Idle/B0", false]}})", "member \"Idle.BuildingRefs[1]\""},
+        {"a catalog that is no object", R"({"Configs": "Configs/App"})", "member \"Configs\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = (folder / "collection.json").string();
+        std::filesystem::remove(file);
+        if (c.text) Write("collection.json", c.text);
+        AddressableAssetsCatalogCollection collection;
+        collection.Configs.AppConfigRef = engine::AssetReference("Configs/Before");
+        std::string error;
+        EXPECT_FALSE(collection.Load(file, &error));
+        EXPECT_NE(error.find(file), std::string::npos) << error;
+        EXPECT_NE(error.find(c.member), std::string::npos) << error;
+        EXPECT_EQ(collection.Configs.AppConfigRef.RuntimeKey(), "Configs/Before") << "a refused file changes nothing";
+    }
+    std::string error;
+    AddressableAssetsCatalogCollection collection;
+    EXPECT_FALSE(collection.Load(folder.string(), &error));
+    EXPECT_NE(error.find("is a directory"), std::string::npos) << error;
 }
 
 }  // namespace corvane::assets_test

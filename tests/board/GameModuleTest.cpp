@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "BoardFixture.hpp"
@@ -140,7 +141,23 @@ TEST_F(GameModuleTest, TheFeatureTreeHasTheGamesOrder) {
     // Execution follows the same order: the spreading runs before the win check.
     std::vector<std::string> executed;
     for (auto* system : tree->ExecuteSystems()) executed.emplace_back(system->SystemName());
-    EXPECT_EQ(executed.size(), 14u);
+    EXPECT_EQ(executed, (std::vector<std::string>{"InitializationFeature", "CameraFeature", "Qor.CurrencyFeature",
+                                                  "Qor.LevelCurrencyFeature", "Qor.LevelFeature", "Qor.LightingFeature",
+                                                  "Qor.PhysicsFeature", "Qor.SkinFeature", "GameFeature",
+                                                  "TutorialFeature", "StarsFeature", "Qor.IdleFeature",
+                                                  "Qor.ChallengeFeature", "ColorSelectorFeature"}));
+    std::vector<std::string> gameFeature;
+    for (auto* system : tree->ExecuteSystems()) {
+        if (system->SystemName() != "GameFeature") continue;
+        auto* systems = dynamic_cast<corvane::Systems*>(system);
+        ASSERT_NE(systems, nullptr);
+        for (auto* inner : systems->ExecuteSystems()) gameFeature.emplace_back(inner->SystemName());
+    }
+    const auto spread = std::find(gameFeature.begin(), gameFeature.end(), "Qor.SpreadSystem");
+    const auto check = std::find(gameFeature.begin(), gameFeature.end(), "Qor.CheckCompleteSystem");
+    ASSERT_NE(spread, gameFeature.end()) << ::testing::PrintToString(gameFeature);
+    ASSERT_NE(check, gameFeature.end()) << ::testing::PrintToString(gameFeature);
+    EXPECT_LT(spread, check);
 }
 
 TEST_F(GameModuleTest, TheModuleCachesItsTreeUntilResetAndItsProviderForever) {
@@ -218,7 +235,7 @@ TEST_F(GameModuleTest, InitialisationLoadsTheConfigurationAndCreatesTheGamesFirs
     EXPECT_TRUE(appCameraObject->activeSelf());
 }
 
-TEST_F(GameModuleTest, TheMainMenuClosesWhenARoundStartsAndItsPlayActionStartsOne) {
+TEST_F(GameModuleTest, TheMainMenuClosesWhenThePauseEndsOrARoundStarts) {
     engine::GameObject* object = engine::GameObject::Create("QorMainMenu");
     auto& menu = object->AddComponent<QorMainMenuView>();
     GameEntity* entity = contexts->game->CreateEntity();
@@ -228,16 +245,20 @@ TEST_F(GameModuleTest, TheMainMenuClosesWhenARoundStartsAndItsPlayActionStartsOn
     events.ActivateReactiveSystems();
 
     contexts->gameState->isPause(true);
+    events.Execute();
+    EXPECT_FALSE(entity->isDestroyed()) << "opened on pause";
     menu.Play();  // a paused game resumes instead of starting a round
     EXPECT_FALSE(contexts->gameState->isPause());
     EXPECT_FALSE(contexts->gameState->isStartRound());
     events.Execute();
-    EXPECT_FALSE(entity->isDestroyed());
+    EXPECT_TRUE(entity->isDestroyed()) << "the pause ended";
 
+    GameEntity* next = contexts->game->CreateEntity();
+    menu.Link(*contexts, *next);
     menu.Play();
     EXPECT_TRUE(contexts->gameState->isStartRound());
     events.Execute();
-    EXPECT_TRUE(entity->isDestroyed());
+    EXPECT_TRUE(next->isDestroyed());
     events.DeactivateReactiveSystems();
 }
 

@@ -2,6 +2,7 @@
 #include "common/StoreBackend.hpp"
 #include "app/appsystems/LocalBackendFeature.hpp"
 #include "engine/Application.hpp"
+#include "engine/ObjectRegistry.hpp"
 #include "engine/Screen.hpp"
 #include "engine/world/Camera.hpp"
 #include "model/app/AppContext.hpp"
@@ -13,6 +14,7 @@
 #include "level/ILevelProvider.hpp"
 #include "puzzle/Qor.hpp"
 #include "puzzle/standins/QorViews.hpp"
+#include "puzzle/views/CellView.hpp"
 #include "services/config/IQorConfig.hpp"
 #include "services/random/RandomService.hpp"
 
@@ -49,12 +51,10 @@ protected:
 }  // namespace
 
 TEST_F(GameSwitchTest, TheSwitcherStartsThePuzzleWithItsFirstEntities) {
-    try {
+    ASSERT_NO_THROW({
         BuildApp({corvane::ProgramType::Of<corvane::LocalBackendFeature>(), corvane::ProgramType::Of<Qor::Qor>()});
         app->Initialize();
-    } catch (const std::exception& error) {
-        GTEST_SKIP() << "the app systems cannot start in this tree yet: " << error.what();
-    }
+    });
     contexts->app->SetRequestGameSwitch("Qor");
     Frame();
     Frame();
@@ -62,6 +62,8 @@ TEST_F(GameSwitchTest, TheSwitcherStartsThePuzzleWithItsFirstEntities) {
     corvane::AppEntity* active = contexts->app->activeGameEntity();
     ASSERT_NE(active, nullptr);
     EXPECT_EQ(active->game().GameName, "Qor");
+    // The only game's main menu is on screen: the game is ready and the splash screen may go.
+    EXPECT_TRUE(contexts->app->isGameReady());
     EXPECT_EQ(contexts->config->qor()->LevelTextures().size(), 50u);
     ASSERT_TRUE(contexts->game->hasCamera());
     EXPECT_EQ(contexts->game->camera().Value->gameObject().name(), "Qor Camera");
@@ -94,4 +96,41 @@ TEST_F(GameSwitchTest, TheSwitcherStartsThePuzzleWithItsFirstEntities) {
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(cell->hasView());
     EXPECT_NE(dynamic_cast<Qor::CellView*>(cell->view().Value), nullptr);
+}
+
+// Switching to the puzzle again and again leaves as many engine objects alive as the first start did: the
+// views waiting in the old game's pools go with it.
+TEST_F(GameSwitchTest, RepeatedSwitchesLeaveNoEngineObjectsBehind) {
+    ASSERT_NO_THROW({
+        BuildApp({corvane::ProgramType::Of<corvane::LocalBackendFeature>(), corvane::ProgramType::Of<Qor::Qor>()});
+        app->Initialize();
+    });
+    auto& registry = engine::ObjectRegistry::Instance();
+    auto switchAndSettle = [&] {
+        contexts->app->SetRequestGameSwitch("Qor");
+        for (int i = 0; i < 5; ++i) {
+            Frame();
+            registry.RunDeferredDestroys();
+        }
+        return registry.objects().size();
+    };
+    const std::size_t first = switchAndSettle();
+    // A view back in its pool, waiting for the next request, as the game's effects leave them.
+    auto& catalog = *contexts->config->addressableAssetsCatalog().Value;
+    corvane::GameEntity* effect = contexts->game->CreateEntity();
+    effect->isPooled(true);
+    effect->AddAssetReference(&catalog.Game.SoundRef, false);
+    Frame();
+    ASSERT_TRUE(effect->hasView());
+    effect->isDestroyed(true);
+    Frame();
+    registry.RunDeferredDestroys();
+    std::size_t pooled = 0;
+    for (corvane::GameEntity* entity : contexts->game->GetGroup(corvane::GameMatcher::ObjectPool()).GetEntities())
+        pooled += entity->objectPool().Value->Count();
+    const std::size_t second = switchAndSettle();
+    const std::size_t third = switchAndSettle();
+    ASSERT_EQ(pooled, 1u);
+    EXPECT_EQ(second, first) << pooled << " views were pooled before the second switch";
+    EXPECT_EQ(third, first);
 }

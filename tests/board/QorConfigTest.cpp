@@ -1,8 +1,12 @@
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 #include <stdexcept>
 
 #include "BoardFixture.hpp"
 #include "engine/world/Mesh.hpp"
+#include "engine/world/PngCodec.hpp"
 #include "puzzle/LevelImage.hpp"
 
 namespace corvane::board_test {
@@ -88,29 +92,70 @@ TEST(QorConfigTest, UnreadableDataNamesTheMember) {
         nlohmann::json data;
         std::string message;
     };
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane_qor_config_images";
+    std::filesystem::create_directories(folder);
+    // A level image one pixel wider than a level may be, a picture that is no PNG, and a fine 2 x 2 level.
+    engine::PngCodec::WriteFile((folder / "wide.png").string(), LevelImage::MaxSide + 1, 2,
+                                std::vector<std::uint8_t>(static_cast<std::size_t>(LevelImage::MaxSide + 1) * 2 * 4));
+    std::ofstream(folder / "text.png") << "P3 2 2 255";
+    const std::vector<std::uint8_t> level = {0, 255, 0, 255, 0, 0, 0, 255, 0, 255, 0, 255, 255, 255, 255, 255};
+    engine::PngCodec::WriteFile((folder / "level.png").string(), 2, 2, level);
+
     const nlohmann::json colors = {{"OccupationColors", {{0, 1, 0, 1}}}, {"EnemyColors", nlohmann::json::array()},
                                    {"PlayerColor", {0, 1, 0, 1}}, {"EmptyColor", {1, 1, 1, 1}}};
     nlohmann::json missingImage = colors;
     missingImage["LevelTextures"] = {"no/such/image.png"};
     missingImage["BonusTextures"] = nlohmann::json::array();
-    nlohmann::json badColor = colors;
-    badColor["PlayerColor"] = "green";
-    nlohmann::json noLevels = colors;
-    const std::vector<Case> cases = {
-        {missingImage, "LevelTextures[0] \"no/such/image.png\" cannot be read"},
-        {badColor, "PlayerColor is not a colour"},
-        {noLevels, "the member \"LevelTextures\" is missing"},
-        {nlohmann::json::object(), "the member \"OccupationColors\" is missing"},
+    nlohmann::json valid = colors;
+    valid["LevelTextures"] = {"level.png"};
+    valid["BonusTextures"] = {"level.png"};
+    auto with = [&](const char* member, nlohmann::json value) {
+        nlohmann::json data = valid;
+        data[member] = std::move(value);
+        return data;
     };
+    const std::vector<Case> cases = {
+        {missingImage, "member \"LevelTextures[0]\": \"no/such/image.png\" cannot be read"},
+        {with("LevelTextures", {"level.png", "wide.png"}), "member \"LevelTextures[1]\": \"wide.png\" cannot be read"},
+        {with("LevelTextures", {"wide.png"}), "at most 64 pixels a side"},
+        {with("BonusTextures", {"text.png"}), "not a PNG image"},
+        {with("BonusTextures", {3}), "member \"BonusTextures[0]\": a string"},
+        {with("PlayerColor", "green"), "member \"PlayerColor\": a colour"},
+        {with("EnemyColors", {{0, 0, 1e39}}), "member \"EnemyColors[0][2]\": a finite number"},
+        {with("FlipTime", "slow"), "member \"FlipTime\": a finite number"},
+        {with("FlipCurve", {{{"time", "now"}}}), "member \"FlipCurve[0].time\": a finite number"},
+        {with("StarRequiredCoverage", {0.5, true}), "member \"StarRequiredCoverage[1]\": a finite number"},
+        {with("AdReward", 1e12), "member \"AdReward\": a whole number"},
+        {with("BaseThemeCost", 2.5), "member \"BaseThemeCost\": a whole number"},
+        {with("WinSound", 3), "member \"WinSound\": a string"},
+        {with("DefaultMesh", false), "member \"DefaultMesh\": a string"},
+        {colors, "member \"LevelTextures\" is missing"},
+        {nlohmann::json::object(), "member \"OccupationColors\" is missing"},
+    };
+    EXPECT_NO_THROW(ScriptableQorConfig::FromJson(valid, folder.string()));
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.data.dump());
         try {
-            ScriptableQorConfig::FromJson(c.data, ".");
+            ScriptableQorConfig::FromJson(c.data, folder.string());
             ADD_FAILURE() << "accepted; expected " << c.message;
         } catch (const std::runtime_error& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
     }
     EXPECT_THROW(ScriptableQorConfig::LoadFile("/no/such/config.json"), std::runtime_error);
+
+    // Read from a file, the error names the file and the member.
+    const std::string file = (folder / "qor_config.json").string();
+    std::ofstream(file) << with("AdReward", "many").dump();
+    try {
+        ScriptableQorConfig::LoadFile(file);
+        ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& error) {
+        const std::string text = error.what();
+        EXPECT_NE(text.find(file), std::string::npos) << text;
+        EXPECT_NE(text.find("member \"AdReward\""), std::string::npos) << text;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace corvane::board_test

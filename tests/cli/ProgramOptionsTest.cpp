@@ -65,7 +65,17 @@ TEST(ProgramOptionsTest, EveryFlagSetsItsOption) {
         {{"--language=Unknown"}, [](const ProgramOptions& o) { return o.language == "Unknown"; }},
         {{"--safe-area", "90,34"},
          [](const ProgramOptions& o) { return o.safeArea == std::make_pair(90, 34); }},
-        {{}, [](const ProgramOptions& o) { return o.language.empty() && !o.safeArea; }},
+        {{"--remote-config", "http://127.0.0.1:8080/rc.json"},
+         [](const ProgramOptions& o) { return o.remoteConfig == "http://127.0.0.1:8080/rc.json"; }},
+        {{"--offline"}, [](const ProgramOptions& o) { return o.offline; }},
+        {{}, [](const ProgramOptions& o) {
+             return o.language.empty() && !o.safeArea && o.remoteConfig.empty() && !o.offline && o.presses.empty();
+         }},
+        // Presses and the back key keep their command-line order; "" is the back key.
+        {{"--press", "PlayButton", "--back", "--press=PauseButton"},
+         [](const ProgramOptions& o) {
+             return o.presses == std::vector<std::string>{"PlayButton", "", "PauseButton"};
+         }},
         // A later value replaces an earlier one.
         {{"--frames", "1", "--frames", "2"}, [](const ProgramOptions& o) { return o.frames == 2; }},
     };
@@ -110,6 +120,12 @@ TEST(ProgramOptionsTest, MalformedCommandLinesAreRefusedWithExitCodeTwoAndTheRea
         {{"--safe-area", "90,-1"}, "--safe-area needs a whole number, not '-1'"},
         {{"--safe-area", "a,34"}, "--safe-area needs a whole number, not 'a'"},
         {{"--safe-area", "90,34,1"}, "--safe-area needs a whole number, not '34,1'"},
+        {{"--remote-config"}, "--remote-config needs a value"},
+        {{"--remote-config="}, "--remote-config needs a file or an address"},
+        {{"--offline=yes"}, "unknown argument '--offline=yes'"},
+        {{"--press"}, "--press needs a value"},
+        {{"--press", ""}, "--press needs the name of an object"},
+        {{"--back=1"}, "unknown argument '--back=1'"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -129,7 +145,8 @@ TEST(ProgramOptionsTest, UsageNamesEveryFlagOnALineOfItsOwn) {
     EXPECT_EQ(usage.rfind("usage: corvane [", 0), 0u) << usage;
     for (const char* flag : {"--headless", "--frames N", "--levels N", "--level FILE.png", "--taps", "--autoplay",
                              "--quiet", "--renderer gl|software", "--screenshot FILE", "--prefs FILE", "--data DIR",
-                             "--debug-option NAME[=VALUE]", "--language NAME", "--safe-area TOP,BOTTOM", "--help"}) {
+                             "--debug-option NAME[=VALUE]", "--language NAME", "--safe-area TOP,BOTTOM",
+                             "--remote-config FILE|URL", "--offline", "--press NAME", "--back", "--help"}) {
         EXPECT_NE(usage.find("\n  " + std::string(flag)), std::string::npos) << flag << "\n" << usage;
         EXPECT_NE(usage.find("[" + std::string(flag)), std::string::npos) << flag << "\n" << usage;
     }

@@ -111,10 +111,16 @@ TEST_F(ProgramRunTest, BrokenDataEndsTheRunNamingTheFile) {
         const char* file;
         std::string content;
         std::string named;
+        std::string member;  // also named, when the file is read but a member has the wrong form
     } cases[] = {
-        {"addressables/configs/AppConfig.json", "{ broken", "AppConfig.json"},
-        {"addressables/catalog.json", "[1, 2", "catalog.json"},
-        {"levels/normal/level_01.png", "not an image", "level_01.png"},
+        {"addressables/configs/AppConfig.json", "{ broken", "AppConfig.json", ""},
+        {"addressables/configs/AppConfig.json", R"({"TargetFrameRate": 1e12})", "AppConfig.json", "\"TargetFrameRate\""},
+        {"addressables/catalog.json", "[1, 2", "catalog.json", ""},
+        {"addressables/catalog.json", R"({"assets": [{"address": "A", "kind": "prefab", "downloadSize": -1}]})",
+         "catalog.json", "downloadSize"},
+        {"levels/normal/level_01.png", "not an image", "level_01.png", ""},
+        {"addressables/configs/ThemesConfig.json", "{ \"Themes\": [ { \"Id\": \"Default\" } ] }",
+         "ThemesConfig.json: theme \"Default\", property \"Music\"", ""},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(folder / "data");
@@ -124,6 +130,7 @@ TEST_F(ProgramRunTest, BrokenDataEndsTheRunNamingTheFile) {
         const std::size_t last = run.err.rfind("corvane: ");
         ASSERT_NE(last, std::string::npos) << c.file << "\n" << run.err;
         EXPECT_NE(run.err.find(c.named, last), std::string::npos) << c.file << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.member, last), std::string::npos) << c.file << "\n" << run.err;
         const int frames = FramesRun(run.out);
         EXPECT_GE(frames, 0) << run.out;
         EXPECT_LT(frames, 200) << c.file << "\n" << run.out;
@@ -136,6 +143,29 @@ TEST_F(ProgramRunTest, BrokenDataEndsTheRunNamingTheFile) {
     const RunOutput missing = Run("--quiet --data \"" + data + "\"");
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("AddressableAssetsCatalogCollection.json"), std::string::npos) << missing.err;
+    // So is one with a reference of the wrong form, naming it.
+    std::filesystem::remove_all(folder / "data");
+    const RunOutput wrong = Run("--quiet --data \"" +
+                                DataWith("catalogs/AddressableAssetsCatalogCollection.json",
+                                         R"({"Level": {"LevelCompleteParticlesRef": 7}})") + "\"");
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_NE(wrong.err.find("\"Level.LevelCompleteParticlesRef\""), std::string::npos) << wrong.err;
+}
+
+TEST_F(ProgramRunTest, ScriptedPressesRunInOrderAndAStepLeftWaitingExitsWithFour) {
+    const RunOutput run = Run("--quiet --frames 900 --press PlayButton --press PauseButton");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::size_t play = run.out.find("Corvane: pressed PlayButton");
+    const std::size_t pause = run.out.find("Corvane: pressed PauseButton");
+    ASSERT_NE(play, std::string::npos) << run.out;
+    ASSERT_NE(pause, std::string::npos) << run.out;
+    EXPECT_LT(play, pause);
+    EXPECT_EQ(run.out.find("Corvane: level "), std::string::npos) << "no automatic player";
+
+    const RunOutput missing = Run("--quiet --frames 200 --back --press NoSuchButton");
+    EXPECT_EQ(missing.exitCode, 4) << missing.out << missing.err;
+    EXPECT_NE(missing.out.find("Corvane: pressed back"), std::string::npos) << missing.out;
+    EXPECT_NE(missing.out.find("Corvane: nothing named NoSuchButton to press"), std::string::npos) << missing.out;
 }
 
 // In a window the error is shown and the window stays until it is closed (here: until the screenshot's frame

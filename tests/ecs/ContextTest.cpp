@@ -84,8 +84,12 @@ TEST(EcsContext, CollectorsAndIndicesMayOutliveTheirContext) {
     auto index = std::make_unique<ecs::EntityIndex<TestEntity, std::string>>(
         "Name", ctx->GetGroup(M(Lookup::Name)), [](TestEntity&, ecs::IComponent* c) { return static_cast<NameComponent*>(c)->Value; });
     ctx->CreateEntity()->AddName("n");
+    ASSERT_EQ(collector->count(), 1);
+    ASSERT_EQ(index->GetEntities("n").Count(), 1u);
     ctx.reset();
-    collector.reset();  // must not touch the freed context
+    // The context let go of its entities: nothing that outlives it still holds one.
+    EXPECT_EQ(collector->count(), 0);
+    EXPECT_EQ(index->GetEntities("n").Count(), 0u);
+    collector.reset();  // must not touch the freed context (the sanitizers would see it)
     index.reset();
-    SUCCEED();
 }

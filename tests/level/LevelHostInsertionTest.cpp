@@ -49,13 +49,42 @@ TEST_F(LevelHosts, InsertedSystemsRunInsideTheirHostsAtTheirPlaces) {
     EXPECT_EQ(NamesOf(*consent), (std::vector<std::string>{"TrackConsentAlertConfigSystem",
                                                            "ShowConsentAlertAfterLevelSystem", "ShowConsentAlertSystem"}));
     EXPECT_EQ(NamesOf(*links), (std::vector<std::string>{"TrackDynamicLinkSystem", "DynamicLinkProcessorSystem"}));
-    const auto own = NamesOf(*level);
-    ASSERT_EQ(own.size(), 32u);
-    EXPECT_EQ(own.front(), "LevelUserDataMigrationSystem");
-    EXPECT_EQ(own[9], "LevelHintFeature");
-    EXPECT_EQ(own[12], "StartLevelSystem");
-    EXPECT_EQ(own.back(), "TotalLevelRetriesUserDataLoadedSystem");
-    EXPECT_EQ(std::count(own.begin(), own.end(), "ShowConsentAlertAfterLevelSystem"), 0);
+    // The level feature's own systems, every one in its place: the migration first, each persisted member's
+    // pair together, each counter before the pair that stores it.
+    EXPECT_EQ(NamesOf(*level), (std::vector<std::string>{
+                                   "LevelUserDataMigrationSystem",
+                                   "SwitchLevelProviderSystem",
+                                   "HighestLevelUserDataSystem",
+                                   "HighestLevelUserDataLoadedSystem",
+                                   "CompletedLevelsUserDataSystem",
+                                   "CompletedLevelsUserDataLoadedSystem",
+                                   "CurrentLevelMetaDataUserDataSystem",
+                                   "CurrentLevelMetaDataUserDataLoadedSystem",
+                                   "InitializeLevelProviderSystem",
+                                   "LevelHintFeature",
+                                   "LevelTimerSystem",
+                                   "TrackLevelStartedSystem",
+                                   "StartLevelSystem",
+                                   "HighestLevelSystem",
+                                   "LevelBlockAdsSystem",
+                                   "LevelFailedSystem",
+                                   "LevelCompleteSystem",
+                                   "TotalLevelUserDataSystem",
+                                   "TotalLevelUserDataLoadedSystem",
+                                   "TotalLevelStartsSystem",
+                                   "TotalLevelStartsUserDataSystem",
+                                   "TotalLevelStartsUserDataLoadedSystem",
+                                   "TotalLevelStartsFirstSessionUserDataSystem",
+                                   "TotalLevelStartsFirstSessionUserDataLoadedSystem",
+                                   "TotalLevelCompletesSystem",
+                                   "TotalLevelCompletesUserDataSystem",
+                                   "TotalLevelCompletesUserDataLoadedSystem",
+                                   "TotalLevelCompletesFirstSessionUserDataSystem",
+                                   "TotalLevelCompletesFirstSessionUserDataLoadedSystem",
+                                   "TotalLevelRetriesSystem",
+                                   "TotalLevelRetriesUserDataSystem",
+                                   "TotalLevelRetriesUserDataLoadedSystem",
+                               }));
 }
 
 TEST_F(LevelHosts, DeepLinkStartsTheLinkedLevel) {

@@ -108,11 +108,18 @@ TEST_F(LevelServiceMoves, PlayRecordIsKeptForTheSameLevelOnly) {
     EXPECT_EQ(Game().currentLevelMetaData().Level, 8);
     EXPECT_EQ(Game().currentLevelMetaData().Data->Fails, 0);
 
-    // Unreadable stored text is ignored: the record in memory decides.
-    userData->SetString("Qor.Level.Normal.MetaData", "{not json", true);
-    LevelService::InitializeMetaData(8);
-    EXPECT_EQ(Game().currentLevelMetaData().Level, 8);
-    EXPECT_EQ(Game().currentLevelMetaData().Type, "Normal");
+    // Unreadable stored text is ignored, reported and kept aside: the record in memory decides.
+    for (const char* unreadable : {"{not json",
+                                   R"({"Level":8,"Type":"Normal","Data":{"Fails":4294967297,"Duration":0,"Retries":0,"Skipped":false,"Hint":false}})",
+                                   R"({"Level":1e20,"Type":"Normal","Data":{"Fails":0,"Duration":0,"Retries":0,"Skipped":false,"Hint":false}})"}) {
+        SCOPED_TRACE(unreadable);
+        userData->SetString("Qor.Level.Normal.MetaData", unreadable, true);
+        LevelService::InitializeMetaData(8);
+        EXPECT_EQ(Game().currentLevelMetaData().Level, 8);
+        EXPECT_EQ(Game().currentLevelMetaData().Type, "Normal");
+        EXPECT_EQ(Game().currentLevelMetaData().Data->Fails, 0);
+        EXPECT_EQ(userData->GetString("Qor.Level.Normal.MetaData.unreadable"), unreadable);
+    }
 }
 
 TEST_F(LevelServiceMoves, RecordTextAndStringForm) {

@@ -18,6 +18,9 @@
 #include "model/gamestate/GameStateContext.hpp"
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
 #include "ui/views/StavoView.hpp"
+#include "ui/widgets/UiElement.hpp"
+#include "ui/widgets/UiImage.hpp"
+#include "ui/widgets/UiImageButton.hpp"
 
 namespace corvane::leveltest {
 namespace {
@@ -48,6 +51,10 @@ protected:
         buttonObject->transform().SetParent(&canvas->transform(), false);
         static_cast<engine::RectTransform&>(buttonObject->transform()).SetSizeDelta({120, 120});
         buttonObject->AddComponent<engine::Image>();
+        buttonObject->AddComponent<UiImage>();
+        buttonObject->AddComponent<UiElement>();
+        // The pause button listens to the image button on its object.
+        buttonObject->AddComponent<UiImageButton>();
         button = &buttonObject->AddComponent<PauseButton>();
 
         gameCanvasView = &engine::GameObject::Create("Game Canvas")->AddComponent<StavoView>();

@@ -35,6 +35,8 @@ protected:
         })";
         levels::testing::Picture({"P.......", "_P_____1"}).Save((dir_ / "row.png").string());
         levels::testing::Picture({"1wwk", "1212", "1122"}).Save((dir_ / "flood.png").string());
+        // One column wider than a level image may be: refused before it is decoded.
+        levels::LevelImage(levels::LevelImage::MaxSide + 1, 2, levels::Rgba{255, 255, 255, 255}).Save((dir_ / "wide.png").string());
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
     std::string Path(const char* name) const {
@@ -89,6 +91,8 @@ TEST_F(CheckerCommandLineTest, BadInputFailsWithAMessage) {
         {"", 2, "usage"},
         {Path("row.png") + " --taps '1;2'", 2, "bad tap"},
         {Path("missing.png"), 1, "cannot read level image"},
+        {Path("qor_config.json"), 1, "not a PNG image"},
+        {Path("wide.png"), 1, "at most 64 pixels a side"},
         {Path("row.png") + " --config " + Path("nope.json"), 1, "cannot open configuration"},
     };
     for (const Case& c : cases) {

@@ -138,6 +138,10 @@ TEST(CheckerConfigTest, MalformedFilesGiveClearErrors) {
         {R"({"OccupationColors": [[0,0]]})", "OccupationColors[0]"},
         {R"({"OccupationColors": [[0,0,2]]})", "from 0 to 1"},
         {R"({"OccupationColors": [], "EnemyColors": []})", "PlayerColor"},
+        {R"({"OccupationColors": [], "EnemyColors": [], "PlayerColor": [0,1,0], "EmptyColor": [1,1,1],
+             "FlipTime": 1e300})", "FlipTime: a finite number"},
+        {R"({"OccupationColors": [], "EnemyColors": [], "PlayerColor": [0,1,0], "EmptyColor": [1,1,1],
+             "FlipTime": 0.3, "StarRequiredCoverage": [0.5, "most"]})", "StarRequiredCoverage[1]: a finite number"},
     };
     for (const Case& c : cases) {
         try {

@@ -104,6 +104,31 @@ TEST_F(ContextsTest, FoldedKeysOutsideTheirBoundsAreRefusedInDebugBuilds) {
 }
 #endif
 
+// A part below zero is a lookup of nothing (the area before an island's first one), never an error, and
+// never the key of a real structure elsewhere.
+TEST_F(ContextsTest, KeysWithNegativePartsFindNothing) {
+    GameEntity* last = game().CreateEntity();
+    last->AddIdleBuilding(0, 1023, 5);  // what island 1, area -1 would fold onto without care
+    GameEntity* first = game().CreateEntity();
+    first->AddIdleBuilding(0, 0, 0);
+    GameEntity* area = game().CreateEntity();
+    area->AddIdleArea(0, 1023);
+    struct Case {
+        int island, area, building;
+    };
+    const Case cases[] = {{-1, -1, 0}, {1, -1, 5}, {0, -1, 0}, {-1, 0, 0}, {0, 0, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.island << "," << c.area << "," << c.building);
+        EXPECT_NO_THROW(BuildingPrimaryEntityIndex::GetKey(c.island, c.area, c.building));
+        EXPECT_EQ(game().GetEntityWithIdleBuilding(c.island, c.area, c.building), nullptr);
+        EXPECT_EQ(game().GetEntityWithIdleDecoration(c.island, c.area, c.building), nullptr);
+        if (c.island < 0 || c.area < 0) {
+            EXPECT_EQ(game().GetEntitiesWithIdleBuilding(c.island, c.area).Count(), 0u);
+            EXPECT_EQ(game().GetEntityWithIdleArea(c.island, c.area), nullptr);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace corvane
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,121 @@ TEST_F(EventDispatchTest, SelfEventsAndDestroyedOnTheEntityItself) {
     test::Run(anyRemoved);
     EXPECT_EQ(l.off, 1);
     EXPECT_EQ(rec.calls, std::vector<std::string>{"removed:" + std::to_string(created) + ":0"});
+}
+
+// An earlier listener of a run changes a later entity of the same run: the later entity is judged as it is
+// when its turn comes (skipped when it no longer has what the event is about), and nothing throws.
+TEST_F(EventDispatchTest, ALaterEntityChangedByAnEarlierListenerIsSkippedOrCalledAsItNowIs) {
+    enum class Change { RemoveWatched, Destroy };
+    struct Case {
+        const char* name;
+        Change change;
+        bool laterCalled;
+    };
+    const Case cases[] = {
+        {"any: the watched component removed", Change::RemoveWatched, false},
+        {"any: the entity destroyed", Change::Destroy, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnyCurrentLevelEventSystem system(contexts());
+        Recorder rec;
+        CurrentLevelListener l(rec, "l");
+        GameEntity* holder = game().CreateEntity();
+        holder->AddAnyCurrentLevelListener(&l);
+        GameEntity* first = game().CreateEntity();
+        GameEntity* later = game().CreateEntity();
+        first->AddCurrentLevel(1);
+        later->AddCurrentLevel(2);
+        bool done = false;
+        l.during = [&, change = c.change] {
+            if (std::exchange(done, true)) return;
+            if (change == Change::RemoveWatched) later->RemoveCurrentLevel();
+            else later->Destroy();
+        };
+        EXPECT_NO_THROW(test::Run(system));
+        EXPECT_EQ(rec.calls.size(), c.laterCalled ? 2u : 1u) << ::testing::PrintToString(rec.calls);
+        holder->Destroy();
+        if (c.change == Change::RemoveWatched) later->Destroy();
+        first->Destroy();
+    }
+
+    // Removed events: a later entity destroyed by an earlier listener has still lost the component, and is
+    // reported; one that got the component back is not.
+    {
+        AnyCurrentLevelRemovedEventSystem system(contexts());
+        Recorder rec;
+        struct Acting final : IAnyCurrentLevelRemovedListener {
+            Recorder& rec;
+            std::function<void()> during;
+            explicit Acting(Recorder& r) : rec(r) {}
+            void OnAnyCurrentLevelRemoved(GameEntity& entity) override {
+                rec.calls.push_back(std::to_string(entity.creationIndex()));
+                if (during) std::exchange(during, nullptr)();  // moved out before it runs
+            }
+        } l(rec);
+        game().CreateEntity()->AddAnyCurrentLevelRemovedListener(&l);
+        GameEntity* a = game().CreateEntity();
+        GameEntity* b = game().CreateEntity();
+        GameEntity* d = game().CreateEntity();
+        for (GameEntity* e : {a, b, d}) e->AddCurrentLevel(1);
+        for (GameEntity* e : {a, b, d}) e->RemoveCurrentLevel();
+        const std::string ds = std::to_string(d->creationIndex());
+        l.during = [&] {
+            b->AddCurrentLevel(3);
+            d->Destroy();
+        };
+        EXPECT_NO_THROW(test::Run(system));
+        EXPECT_EQ(rec.calls, (std::vector<std::string>{std::to_string(a->creationIndex()), ds}));
+    }
+
+    // Self events: the later entity's flag switched off by an earlier call is not reported as on.
+    {
+        TopModalEventSystem system(contexts());
+        struct Acting final : ITopModalListener {
+            std::vector<GameEntity*> seen;
+            std::function<void()> during;
+            void OnTopModal(GameEntity& entity) override {
+                seen.push_back(&entity);
+                if (during) std::exchange(during, nullptr)();
+            }
+        } l;
+        GameEntity* a = game().CreateEntity();
+        GameEntity* b = game().CreateEntity();
+        for (GameEntity* e : {a, b}) {
+            e->AddTopModalListener(&l);
+            e->isTopModal(true);
+        }
+        l.during = [&] { b->isTopModal(false); };
+        EXPECT_NO_THROW(test::Run(system));
+        EXPECT_EQ(l.seen, std::vector<GameEntity*>{a});
+    }
+}
+
+// Text handed to a listener is its own copy: replacing the component inside the call (which returns the old
+// component to its pool and may reuse it) leaves what the listener holds untouched.
+TEST_F(EventDispatchTest, TextArgumentsStayIntactWhenTheListenerReplacesTheComponent) {
+    AnyLevelTypeEventSystem system(contexts());
+    struct Replacing final : IAnyLevelTypeListener {
+        GameContext* game = nullptr;
+        std::vector<std::string> before, after;
+        void OnAnyLevelType(GameEntity&, const std::string& value) override {
+            before.push_back(value);
+            game->ReplaceLevelType("a replacement long enough to need memory of its own, twice over");
+            game->ReplaceLevelType("and another one, also far longer than any short-string buffer");
+            after.push_back(value);
+        }
+    } first, second;
+    first.game = second.game = &game();
+    GameEntity* holder = game().CreateEntity();
+    holder->AddAnyLevelTypeListener(&first);
+    holder->AddAnyLevelTypeListener(&second);
+    game().ReplaceLevelType("the level type as it was when the event system ran, long text");
+    test::Run(system);
+    EXPECT_EQ(first.before, first.after);
+    EXPECT_EQ(second.before, second.after);
+    ASSERT_EQ(first.before.size(), 1u);
+    EXPECT_EQ(first.before[0], "the level type as it was when the event system ran, long text");
 }
 
 TEST_F(EventDispatchTest, DestroyedFlaggedAfterTheEventsIsCleanedUpUnheard) {

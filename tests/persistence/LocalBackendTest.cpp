@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 
 #include "PersistenceFixture.hpp"
@@ -137,19 +138,33 @@ TEST_F(LocalBackendLoading, GameSwitchRunsTheMigrationsAgainAndReannouncesTheSav
 
 TEST_F(LocalBackendLoading, TheBackendSystemSavesOnlyDirtyFrames) {
     BackendSystem system(*contexts);
-    system.Execute();  // nothing registered with data yet: nothing happens
+    auto frame = [&](const std::function<void()>& during = nullptr) {
+        system.Execute();
+        if (during) during();
+        system.Cleanup();
+    };
+    frame();  // nothing registered with data yet: nothing happens
     ASSERT_TRUE(backend.LoadUserData(*prefs, &Store(), config, *contexts->app).IsCompletedSuccessfully());
     const int saves = prefs->saves;
     // The first wallet load created its keys dirty; the migration's save leaves the flag to the frame.
-    system.Execute();
+    frame();
     const int afterFirst = prefs->saves;
     EXPECT_EQ(afterFirst, saves + 1);
-    system.Execute();
+    frame();
     EXPECT_EQ(prefs->saves, afterFirst);
     backend.GameUserData()->SetInt("Game.A", 1, true);
-    system.Execute();
-    system.Execute();
+    frame();
+    frame();
     EXPECT_EQ(prefs->saves, afterFirst + 1);
+
+    // Written during a frame: saved at the end of the next one, with what that frame writes.
+    frame([&] { backend.GameUserData()->SetInt("Game.B", 1, true); });
+    EXPECT_EQ(prefs->saves, afterFirst + 1);
+    frame([&] { backend.GameUserData()->SetInt("Game.C", 1, true); });
+    EXPECT_EQ(prefs->saves, afterFirst + 2);
+    EXPECT_FALSE(Store().HasPendingChanges());
+    frame();
+    EXPECT_EQ(prefs->saves, afterFirst + 2);
 }
 
 TEST_F(LocalBackendLoading, AFailingMigrationFailsTheLoadAndLeavesTheFlagClear) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -126,6 +127,13 @@ TEST_F(UserData, UnreadableObjectTextFallsBackToTheDefaultAndIsKeptAside) {
         {"wrong shape", R"([1,2,3])"},
         {"wrong member type", R"({"Fails":"many","Duration":0,"Skipped":false})"},
         {"map with a non-integer member", R"({"zero":3})"},
+        {"count beyond its type", R"({"Fails":4294967296,"Duration":0,"Skipped":false})"},
+        {"fraction for a count", R"({"Fails":1.5,"Duration":0,"Skipped":false})"},
+        {"duration beyond a float", R"({"Fails":1,"Duration":1e300,"Skipped":false})"},
+        {"duration that is no number", R"({"Fails":1,"Duration":"long","Skipped":false})"},
+        {"map with a value beyond its type", R"({"0":1e10})"},
+        {"map with a negative value beyond its type", R"({"0":-2147483649})"},
+        {"map with a fraction", R"({"0":2.5})"},
     };
     data->SetDefaultObject("Game.Record", R"({"Fails":9,"Duration":0,"Skipped":false})");
     data->SetDefaultObject("Game.Stars", R"({"0":1})");
@@ -154,7 +162,12 @@ TEST_F(UserData, UnreadableObjectTextFallsBackToTheDefaultAndIsKeptAside) {
         EXPECT_EQ(Store().GetString(std::string(path) + ".unreadable"), c.stored);
     }
     data->SetObject("Game.Record", LevelRecord{1, 0.0f, false});
-    EXPECT_EQ(Store().GetString("Game.Record.unreadable"), R"({"Fails":"many","Duration":0,"Skipped":false})");
+    EXPECT_EQ(Store().GetString("Game.Record.unreadable"), R"({"Fails":1,"Duration":"long","Skipped":false})");
+
+    // Numbers that fit are read whatever their spelling: a whole number written as a float, the extremes.
+    Store().SetString("Game.Stars", R"({"0":3.0,"1":2147483647,"2":-2147483648})");
+    EXPECT_EQ((data->GetObject<std::map<int, int>>("Game.Stars")),
+              (std::map<int, int>{{0, 3}, {1, std::numeric_limits<int>::max()}, {2, std::numeric_limits<int>::min()}}));
 }
 
 TEST_F(UserData, LegacyTextNumbersAreConvertedOnceOrLeftAlone) {

@@ -1,5 +1,8 @@
 #include "PlayFixture.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/input/GraphicRaycaster.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "puzzle/standins/QorViews.hpp"
 
 namespace corvane::play_test {
@@ -33,14 +36,21 @@ TEST_F(MainMenuTest, ThePlayButtonStartsTheRoundOrEndsThePause) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        engine::GameObject* menu = engine::GameObject::Create("QorMainMenu");
+        // The menu on an overlay canvas that takes pointer input, fully shown (its Play button listens).
+        engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+        canvas->AddComponent<engine::Canvas>().UpdateRect();
+        canvas->AddComponent<engine::GraphicRaycaster>();
+        engine::GameObject* menu = engine::GameObject::CreateWith<engine::RectTransform>("QorMainMenu");
+        menu->transform().SetParent(&canvas->transform(), false);
         QorMainMenuView::BuildPrefab(*menu);
-        ASSERT_NE(menu->GetComponent<QorMainMenuView>(), nullptr);
+        auto* view = menu->GetComponent<QorMainMenuView>();
+        ASSERT_NE(view, nullptr);
         auto* label = menu->GetComponentInChildren<engine::Text>();
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), "Play");
+        view->Show();
         contexts->gameState->isPause(c.paused);
-        Frame();
+        Frame(60);
 
         Click(c.at);
         EXPECT_EQ(contexts->gameState->isStartRound(), c.startRound);

@@ -60,12 +60,12 @@ TEST_F(UiLabelTest, WakingKeepsTheTemplatesTextUnlessOneWasGiven) {
         object->SetActive(true);
         EXPECT_EQ(object->GetComponent<engine::Text>()->text(), c.shown);
     }
-    // Without a text component the label only remembers its text.
+    // Without a text component the label has nothing to show: its text is the component's, so none.
     engine::GameObject* bare = engine::GameObject::Create("Bare");
     auto& label = bare->AddComponent<UiLabel>();
     label.Text("Level 1");
     EXPECT_EQ(label.Label(), nullptr);
-    EXPECT_EQ(label.Text(), "Level 1");
+    EXPECT_EQ(label.Text(), "");
 }
 
 }  // namespace corvane::playhud_test

@@ -4,6 +4,9 @@
 
 #include "common/TextImage.hpp"
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -105,6 +108,32 @@ TEST(PlayableLevelImageTest, AFileThatIsNoImageIsNamed) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("qor_config.json"), std::string::npos) << e.what();
     }
+}
+
+TEST(PlayableLevelImageTest, PixelsAreJudgedByRedGreenAndBlueOnly) {
+    const auto config = Config();
+    // 'w' white and 'p' player green with alpha 0, 'g' a grey the configuration does not know with alpha 0.
+    const std::map<char, engine::Color32> colours = {{'k', {0, 0, 0, 255}},     {'p', {0, 255, 0, 0}},
+                                                     {'w', {255, 255, 255, 0}}, {'1', {255, 0, 0, 255}},
+                                                     {'g', {128, 128, 128, 0}}, {'.', {0, 0, 0, 0}}};
+    EXPECT_EQ(PlayableLevelImage::Problem(*test::TextImage({"pp.", "1ww", "wpw"}, colours), *config), "");
+    const std::string unknown = PlayableLevelImage::Problem(*test::TextImage({"pp.", "1wg", "wpw"}, colours), *config);
+    EXPECT_NE(unknown.find("pixel (2, 1)"), std::string::npos) << unknown;
+}
+
+TEST(PlayableLevelImageTest, AnOversizedFileIsRefusedBeforeItIsDecoded) {
+    const std::string file = (std::filesystem::temp_directory_path() / "corvane_level_wide.png").string();
+    const engine::Texture2D wide(PlayableLevelImage::MaxSide + 1, 2, engine::Color32(255, 255, 255, 255));
+    const std::vector<std::uint8_t> png = wide.EncodeToPNG();
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    try {
+        PlayableLevelImage::Load(file);
+        ADD_FAILURE() << "an image wider than a level was read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("at most 64 pixels a side"), std::string::npos) << e.what();
+    }
+    std::filesystem::remove(file);
 }
 
 TEST(LevelResultTest, OneLinePerLevel) {

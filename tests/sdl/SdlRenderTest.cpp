@@ -318,11 +318,11 @@ TEST_F(SdlRenderTest, EachTextIsDrawnInTheFaceOfItsFont) {
     auto& narrow = UiObject("Narrow", canvas, {340, 80}, {0, -100})->AddComponent<Text>();
     plain.SetText("Einstellungen");
     narrow.SetText("Einstellungen");
-    narrow.SetFont(std::make_shared<FontAsset>("Condensed"));
+    narrow.SetFont(std::make_shared<FontAsset>("DejaVuSansCondensed"));
     FrameHost::Instance().Step();
     EXPECT_EQ(window->textCache().size(), 2u);
     EXPECT_EQ(window->textCache().renders(), 2u);
-    EXPECT_NE(window->textCache().FacePath("Condensed"), window->textCache().FacePath("Default"));
+    EXPECT_NE(window->textCache().FacePath("DejaVuSansCondensed"), window->textCache().FacePath("Default"));
     EXPECT_EQ(window->textCache().FacePath("NoSuchFace"), window->textCache().FacePath(""));
 
 

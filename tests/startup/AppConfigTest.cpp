@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -37,9 +38,9 @@ TEST(AppConfigTest, ShippedFilesReadWithoutProblems) {
     EXPECT_NE(dynamic_cast<const QorCloudMigration*>(app.CloudMigrations()[0].get()), nullptr);
 
     ScriptableServiceConfig service;
-    EXPECT_TRUE(ScriptableServiceConfig::Read(service, ShippedFile("ServiceConfig.json")).empty());
+    EXPECT_NO_THROW(ScriptableServiceConfig::Read(service, ShippedFile("ServiceConfig.json")));
     ScriptableAmazonConfig amazon;
-    EXPECT_TRUE(ScriptableAmazonConfig::Read(amazon, ShippedFile("AmazonConfig.json")).empty());
+    EXPECT_NO_THROW(ScriptableAmazonConfig::Read(amazon, ShippedFile("AmazonConfig.json")));
 }
 
 TEST(AppConfigTest, ReadsEveryKindOfMember) {
@@ -66,34 +67,53 @@ TEST(AppConfigTest, ReadsEveryKindOfMember) {
               (std::vector<std::string>{"AA", "BB"}));
 }
 
-TEST(AppConfigTest, BadMembersAreReportedAndKeepTheirValues) {
+TEST(AppConfigTest, AMemberOfTheWrongFormIsALoadErrorNamingIt) {
     struct Case {
         const char* json;
-        const char* problem;  // start of the reported line
+        const char* error;  // start of the error's text
     };
     const Case cases[] = {
-        {R"({"TargetFrameRate": "fast"})", "TargetFrameRate could not be read"},
-        {R"({"TargetFrameRate": 1.5})", "TargetFrameRate could not be read"},
-        {R"({"TargetFrameRate": 4294967296})", "TargetFrameRate could not be read"},
-        {R"({"UseRemoteConfig": 1})", "UseRemoteConfig could not be read"},
-        {R"({"CurrencyIds": ["coins", 3]})", "CurrencyIds could not be read"},
-        {R"({"ReferenceResolution": {"x": 1}})", "ReferenceResolution could not be read"},
-        {R"({"BlockedRegions": {"BlockedRegionsZones": [{"MinLongitude": 1}]}})", "BlockedRegions could not be read"},
-        {R"({"RegionalPrivacyMigrations": []})", "RegionalPrivacyMigrations could not be read"},
-        {R"({"TargetFramerate": 30})", "unknown member TargetFramerate"},
+        {R"({"TargetFrameRate": "fast"})", "member \"TargetFrameRate\": a whole number"},
+        {R"({"TargetFrameRate": 1.5})", "member \"TargetFrameRate\": a whole number"},
+        {R"({"TargetFrameRate": 4294967296})", "member \"TargetFrameRate\": a whole number"},
+        {R"({"TargetFrameRate": -1e300})", "member \"TargetFrameRate\": a whole number"},
+        {R"({"GoogleBiddingKeywordProbability": 1e300})", "member \"GoogleBiddingKeywordProbability\": a finite number"},
+        {R"({"UseRemoteConfig": 1})", "member \"UseRemoteConfig\": true or false"},
+        {R"({"LoggingHost": ["a"]})", "member \"LoggingHost\": a string"},
+        {R"({"CurrencyIds": ["coins", 3]})", "member \"CurrencyIds[1]\": a string"},
+        {R"({"ReferenceResolution": {"x": 1}})", "member \"ReferenceResolution\": a vector"},
+        {R"({"ReferenceResolution": [1, "2"]})", "member \"ReferenceResolution[1]\": a finite number"},
+        {R"({"BlockedRegions": {"BlockedRegionsZones": [{"MinLongitude": 1}]}})",
+         "member \"BlockedRegions.BlockedRegionsZones[0].MinLatitude\" is missing"},
+        {R"({"BlockedRegions": {"BlockedRegionsZones": [{"MinLongitude": 1e39, "MinLatitude": 0, "MaxLongitude": 0,
+            "MaxLatitude": 0, "RegionCode": "XX"}]}})",
+         "member \"BlockedRegions.BlockedRegionsZones[0].MinLongitude\": a finite number"},
+        {R"({"RegionalPrivacyMigrations": []})", "member \"RegionalPrivacyMigrations.regionalPrivacyMigrations\" is missing"},
         {R"([1, 2])", "the app configuration is not a JSON object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         ScriptableAppConfig config;
-        const auto problems = ScriptableAppConfig::Read(config, Json::parse(c.json));
-        ASSERT_EQ(problems.size(), 1u);
-        EXPECT_EQ(problems[0].rfind(c.problem, 0), 0u) << problems[0];
-        EXPECT_EQ(config.TargetFrameRate(), 60);
-        EXPECT_FLOAT_EQ(config.ReferenceResolution().y, 1920.0f);
-        EXPECT_TRUE(config.CurrencyIds().empty());
-        EXPECT_TRUE(config.BlockedRegions().BlockedRegionsZones.empty());
+        try {
+            ScriptableAppConfig::Read(config, Json::parse(c.json));
+            ADD_FAILURE() << "read without an error";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.error, 0), 0u) << error.what();
+        }
     }
+}
+
+TEST(AppConfigTest, UnknownMembersAreWarningsAndTheOtherConfigurationsCheckTheirsToo) {
+    ScriptableAppConfig app;
+    const auto warnings = ScriptableAppConfig::Read(app, Json::parse(R"({"TargetFramerate": 30})"));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind("unknown member TargetFramerate", 0), 0u) << warnings[0];
+    EXPECT_EQ(app.TargetFrameRate(), 60);
+
+    ScriptableAmazonConfig amazon;
+    EXPECT_THROW(ScriptableAmazonConfig::Read(amazon, Json::parse(R"({"BannerWidth": 3e9})")), std::runtime_error);
+    ScriptableServiceConfig service;
+    EXPECT_THROW(ScriptableServiceConfig::Read(service, Json::parse(R"({"MaxSdkKey": 7})")), std::runtime_error);
 }
 
 TEST(AppConfigTest, MigrationListsBuildTheirMigrationsOrFailNamingTheMember) {

@@ -133,7 +133,7 @@ protected:
         all.push_back(std::make_unique<NewUserPptosLoader>());
         all.push_back(std::make_unique<ExistingUserPptosLoader>());
         all.push_back(std::make_unique<AttLoader>());
-        all.push_back(std::make_unique<RemoteConfigLoader>());
+        all.push_back(std::make_unique<RemoteConfigLoader>(contexts));
         all.push_back(std::make_unique<CreateAppSystemsLoader>(contexts));
         all.push_back(std::make_unique<FirebaseLoader>());
         all.push_back(std::make_unique<FirebaseInstallationsLoader>());

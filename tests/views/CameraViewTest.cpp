@@ -1,26 +1,21 @@
 #include "ViewsFixture.hpp"
 #include "model/config/ConfigEntity.hpp"
-#include "services/config/IThemeConfig.hpp"
+#include "ui/theme/PrefabThemeConfig.hpp"
 
 namespace corvane::views_test {
 namespace {
 
-class TestTheme : public IThemeConfig {
-public:
-    TestTheme(std::string id, engine::Color camera) : id_(std::move(id)), camera_(camera) {}
-    engine::Color CameraBackgroundColor() const override { return camera_; }
-    engine::Color BannerBackgroundColor() const override { return {}; }
-    const std::string& Id() const override { return id_; }
-
-private:
-    std::string id_;
-    engine::Color camera_;
-};
+PrefabThemeConfig TestTheme(std::string id, engine::Color camera) {
+    PrefabThemeConfig theme;
+    theme._id = std::move(id);
+    theme._cameraBackgroundColor = camera;
+    return theme;
+}
 
 TEST_F(ViewsTest, CameraViewTakesTheThemesBackgroundWhileLinked) {
     Build();
-    TestTheme light("Light", {1.0f, 0.9f, 0.8f, 1.0f});
-    TestTheme dark("Dark", {0.1f, 0.1f, 0.2f, 1.0f});
+    PrefabThemeConfig light = TestTheme("Light", {1.0f, 0.9f, 0.8f, 1.0f});
+    PrefabThemeConfig dark = TestTheme("Dark", {0.1f, 0.1f, 0.2f, 1.0f});
     contexts->config->SetThemeConfig(&light);
     engine::Addressables::RegisterPrefab("AddrView", [](engine::GameObject& root) {
         auto& camera = root.AddComponent<engine::Camera>();

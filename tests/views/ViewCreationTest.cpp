@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "ViewsFixture.hpp"
+#include "engine/ObjectRegistry.hpp"
 #include "engine/addressables/AssetReference.hpp"
 #include "model/ListenerContextExtension.hpp"
 #include "ui/views/EntityLink.hpp"
@@ -89,6 +90,51 @@ TEST_F(ViewsTest, PooledViewsAreReusedLastInFirstOutUnderTheNewParent) {
     EXPECT_EQ(a->LinkedEntity(), third);
     EXPECT_EQ(a->links, 2);
     EXPECT_EQ(game().GetEntityWithObjectPool("Plain"), poolEntity) << "one pool per asset name";
+}
+
+// A view waiting in its pool goes when its parent goes, or with the scene: it leaves the pool, and the next
+// request gets a new view instead of the freed one.
+TEST_F(ViewsTest, APooledViewThatGoesWhileWaitingLeavesItsPool) {
+    enum class Cause { ParentDestroyed, SceneUnloaded };
+    for (Cause cause : {Cause::ParentDestroyed, Cause::SceneUnloaded}) {
+        SCOPED_TRACE(cause == Cause::ParentDestroyed ? "parent destroyed" : "scene unloaded");
+        Build();
+        GameEntity* parentEntity = Request("Plain", AppCanvas());
+        Frame();
+        TestView* parent = ViewOf<TestView>(parentEntity);
+        ASSERT_NE(parent, nullptr);
+        GameEntity* pooled = Request("Plain", cause == Cause::ParentDestroyed ? parent : nullptr, true);
+        Frame();
+        engine::ObjectRef<GameObject> waiting(&ViewOf<TestView>(pooled)->gameObject());
+        pooled->isDestroyed(true);
+        Frame();
+        GameEntity* poolEntity = game().GetEntityWithObjectPool("Plain");
+        ASSERT_NE(poolEntity, nullptr);
+        ASSERT_EQ(poolEntity->objectPool().Value->Count(), 1u);
+
+        if (cause == Cause::ParentDestroyed) {
+            parentEntity->isDestroyed(true);
+        } else {
+            engine::ObjectRegistry::Instance().UnloadScene();
+        }
+        Frame();
+        EXPECT_FALSE(waiting);
+        EXPECT_EQ(poolEntity->objectPool().Value->Count(), 0u);
+
+        if (cause == Cause::SceneUnloaded) {  // the canvases and templates went with it: nothing more to ask
+            TearDown();
+            SetUp();
+            continue;
+        }
+        GameEntity* next = Request("Plain", GameCanvas(), true);
+        Frame();
+        TestView* fresh = ViewOf<TestView>(next);
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_EQ(fresh->links, 1) << "a new view, not the one that went";
+        EXPECT_TRUE(fresh->gameObject().activeSelf());
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(ViewsTest, PooledViewNeverActsOnTheRecycledEntity) {

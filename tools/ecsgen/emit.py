@@ -562,10 +562,23 @@ class ContextEmitter:
               f"bool {S}::Filter({E}& entity) {{ return {filt}; }}", "",
               f"void {S}::Execute(std::vector<{E}*>& entities) {{",
               f"    for ({E}* e : entities) {{"]
+        # An earlier listener of this run may have removed the watched component from a later entity, or
+        # destroyed it: the filter is asked again, and such an entity is skipped.
+        s += ["        if (!Filter(*e)) {", "            continue;", "        }"]
         args = "*e"
+        copies = []
         if e.passes_fields:
             s.append(f"        const auto& component = e->{c.member}();")
-            args += "".join(f", component.{f.name}" for f in c.fields)
+            # Text and lists reach each listener as a copy of the value at the moment of its call, so a
+            # listener that replaces the component cannot change or free what another one is reading.
+            for i, f in enumerate(c.fields):
+                if is_copied_value(f.ctype.cpp):
+                    copies.append(f"const {f.ctype.cpp} value{i} = component.{f.name};")
+                    args += f", value{i}"
+                else:
+                    args += f", component.{f.name}"
+        call = f"_listenerBuffer[j]->{e.method}({args});"
+        calls = ([f"{{ {' '.join(copies)} {call} }}"] if copies else [call])
         if anyshape:
             # Loops go by position over the reused buffers, so a nested run of this system (which refills them)
             # cannot invalidate the outer loop.
@@ -577,17 +590,22 @@ class ContextEmitter:
                   "            }", "            _listenerBuffer.clear();",
                   f"            const auto& list = *listenerEntity->{lc.member}().value;",
                   "            _listenerBuffer.insert(_listenerBuffer.end(), list.begin(), list.end());",
-                  "            for (std::size_t j = 0; j < _listenerBuffer.size(); ++j) {",
-                  f"                _listenerBuffer[j]->{e.method}({args});", "            }", "        }"]
+                  "            for (std::size_t j = 0; j < _listenerBuffer.size(); ++j) {"] + [
+                  f"                {x}" for x in calls] + ["            }", "        }"]
         else:
             s += [f"        if (!e->HasComponent({L}::{lc.name})) {{",
                   "            continue;  // its listeners went away during an earlier call of this run", "        }",
                   "        _listenerBuffer.clear();", f"        const auto& list = *e->{lc.member}().value;",
                   "        _listenerBuffer.insert(_listenerBuffer.end(), list.begin(), list.end());",
-                  "        for (std::size_t j = 0; j < _listenerBuffer.size(); ++j) {",
-                  f"            _listenerBuffer[j]->{e.method}({args});", "        }"]
+                  "        for (std::size_t j = 0; j < _listenerBuffer.size(); ++j) {"] + [
+                  f"            {x}" for x in calls] + ["        }"]
         s += ["    }", "}", ""]
         return h
+
+
+def is_copied_value(cpp: str) -> bool:
+    """Field types handed to listeners as copies: text, lists and dates."""
+    return cpp == "std::string" or cpp.startswith("std::vector<") or cpp in ("engine::DateTime", "engine::TimeSpan")
 
 
 def cleanup_system_name(ctx: str, c: Component, mode: str) -> str:
@@ -671,13 +689,17 @@ def emit_indices(model: Model, w: Writer) -> None:
             if limit is not None:
                 checks.append((n, limit))
         s += [f"int32_t {ix.cls}::GetKey({params}) {{"]
+        # A part below zero names nothing (the area before an island's first one, for example): its key lies
+        # below every key of real parts, which are all from zero up, so a lookup with it finds nothing.
+        negative = " || ".join(f"static_cast<int64_t>({lower_first(n)}) < 0" for n, *_ in ix.fold)
+        s += [f"    if ({negative}) {{", "        return -1;", "    }"]
         if checks:
             s.append("#ifndef NDEBUG")
             for n, limit in checks:
                 v = lower_first(n)
-                s += [f"    if (static_cast<int64_t>({v}) < 0 || static_cast<int64_t>({v}) >= {limit}) {{",
+                s += [f"    if (static_cast<int64_t>({v}) >= {limit}) {{",
                       f'        throw ecs::EcsException("{ix.cls}: {n} " + std::to_string(static_cast<int64_t>({v})) + '
-                      f'" is outside 0..{limit - 1}",',
+                      f'" is above {limit - 1}",',
                       '                                "Keys of this index stay apart only within these bounds.");',
                       "    }"]
             s.append("#endif")

@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonNumber.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -14,21 +17,26 @@ namespace {
 
 float Channel(std::uint8_t v) { return static_cast<float>(v) / 255.0f; }
 
+// A number that fits a float; anything else (another type, out of range) is an error naming the member.
+float ReadFloat(const nlohmann::json& j, const std::string& what) {
+    const std::optional<float> value = engine::JsonNumber::Get<float>(j);
+    if (!value) throw std::runtime_error(what + ": " + engine::JsonNumber::Expected<float>() + " was expected");
+    return *value;
+}
+
 Colour ReadColour(const nlohmann::json& j, const std::string& what) {
     if (!j.is_array() || (j.size() != 3 && j.size() != 4)) {
         throw std::runtime_error(what + ": a colour is an array [r, g, b] or [r, g, b, a] of numbers 0 to 1");
     }
-    for (const auto& v : j) {
-        if (!v.is_number() || v.get<double>() < 0.0 || v.get<double>() > 1.0) {
+    float channels[4] = {0, 0, 0, 1};
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        const std::optional<float> v = engine::JsonNumber::Get<float>(j[i]);
+        if (!v || *v < 0.0f || *v > 1.0f) {
             throw std::runtime_error(what + ": colour channels are numbers from 0 to 1");
         }
+        channels[i] = *v;
     }
-    Colour c;
-    c.r = j[0].get<float>();
-    c.g = j[1].get<float>();
-    c.b = j[2].get<float>();
-    c.a = j.size() == 4 ? j[3].get<float>() : 1.0f;
-    return c;
+    return Colour{channels[0], channels[1], channels[2], channels[3]};
 }
 
 std::vector<Colour> ReadColours(const nlohmann::json& root, const char* key) {
@@ -96,18 +104,17 @@ CheckerConfig CheckerConfig::FromJsonText(const std::string& text, const std::st
     }
     c.PlayerColor = ReadColour(root["PlayerColor"], "PlayerColor");
     c.EmptyColor = ReadColour(root["EmptyColor"], "EmptyColor");
-    if (!root.contains("FlipTime") || !root["FlipTime"].is_number()) {
-        throw std::runtime_error("FlipTime: missing or not a number");
+    if (!root.contains("FlipTime")) {
+        throw std::runtime_error("FlipTime: missing");
     }
-    c.FlipTime = root["FlipTime"].get<float>();
+    c.FlipTime = ReadFloat(root["FlipTime"], "FlipTime");
     if (!root.contains("StarRequiredCoverage") || !root["StarRequiredCoverage"].is_array()) {
         throw std::runtime_error("StarRequiredCoverage: missing or not a list of numbers");
     }
-    for (const auto& v : root["StarRequiredCoverage"]) {
-        if (!v.is_number()) {
-            throw std::runtime_error("StarRequiredCoverage: entries are numbers");
-        }
-        c.StarRequiredCoverage.push_back(v.get<float>());
+    const nlohmann::json& coverage = root["StarRequiredCoverage"];
+    for (std::size_t i = 0; i < coverage.size(); ++i) {
+        c.StarRequiredCoverage.push_back(
+            ReadFloat(coverage[i], "StarRequiredCoverage[" + std::to_string(i) + "]"));
     }
     c.LevelTextures = ReadPaths(root, "LevelTextures");
     c.BonusTextures = ReadPaths(root, "BonusTextures");

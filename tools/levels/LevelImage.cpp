@@ -2,24 +2,7 @@
 
 #include <stdexcept>
 
-// The image codec is compiled privately into this library so that it never clashes with another copy linked
-// into the same program.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#endif
-#include <stb_image.h>
-#include <stb_image_write.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+#include "engine/world/PngCodec.hpp"
 
 namespace levels {
 
@@ -43,24 +26,23 @@ Rgba LevelImage::At(int x, int y) const { return pixels_[static_cast<std::size_t
 void LevelImage::Set(int x, int y, Rgba c) { pixels_[static_cast<std::size_t>(Index(x, y))] = c; }
 
 LevelImage LevelImage::Load(const std::string& path) {
-    int w = 0;
-    int h = 0;
-    int channels = 0;
-    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    if (data == nullptr) {
-        const char* reason = stbi_failure_reason();
-        throw std::runtime_error("cannot read level image " + path + ": " + (reason ? reason : "unknown error"));
+    engine::PngCodec::Image png;
+    try {
+        png = engine::PngCodec::ReadFile(path, MaxSide);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(std::string("cannot read level image: ") + error.what());
     }
+    const int w = png.width;
+    const int h = png.height;
     LevelImage image(w, h);
     for (int row = 0; row < h; ++row) {
         // PNG row 0 is the top of the picture, board row 0 the bottom.
         const int y = h - 1 - row;
         for (int x = 0; x < w; ++x) {
-            const stbi_uc* p = data + (static_cast<std::size_t>(row) * static_cast<std::size_t>(w) + x) * 4;
+            const std::uint8_t* p = png.rgba.data() + (static_cast<std::size_t>(row) * static_cast<std::size_t>(w) + x) * 4;
             image.pixels_[static_cast<std::size_t>(y * w + x)] = Rgba{p[0], p[1], p[2], p[3]};
         }
     }
-    stbi_image_free(data);
     return image;
 }
 
@@ -77,9 +59,10 @@ void LevelImage::Save(const std::string& path) const {
             p[3] = c.a;
         }
     }
-    if (width_ == 0 || height_ == 0 ||
-        stbi_write_png(path.c_str(), width_, height_, 4, bytes.data(), width_ * 4) == 0) {
-        throw std::runtime_error("cannot write level image " + path);
+    try {
+        engine::PngCodec::WriteFile(path, width_, height_, bytes);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error("cannot write level image " + path + ": " + error.what());
     }
 }
 

@@ -22,7 +22,11 @@ public:
     LevelImage() = default;
     LevelImage(int width, int height, Rgba fill = {});
 
-    // Decodes a PNG file; std::runtime_error with the path and the decoder's reason when it cannot.
+    // The largest side of a level image; a file whose header claims more is refused before it is decoded.
+    static constexpr int MaxSide = 64;
+
+    // Decodes a PNG file; std::runtime_error with the path and the reason when it cannot (not a PNG, damaged,
+    // larger than MaxSide a side).
     static LevelImage Load(const std::string& path);
     // Writes an RGBA PNG; std::runtime_error when the file cannot be written.
     void Save(const std::string& path) const;

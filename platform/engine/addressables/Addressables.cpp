@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "async/Scheduler.hpp"
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
+#include "engine/JsonNumber.hpp"
 #include "engine/Object.hpp"
 #include "engine/StaticReset.hpp"
 #include "engine/addressables/RemoteProviderException.hpp"
 #include "engine/addressables/SpriteAsset.hpp"
 #include "engine/addressables/TextAsset.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace engine {
 
@@ -44,12 +48,14 @@ struct AddressablesState {
     std::map<std::string, std::string> BundlePacks;
     std::map<std::string, std::optional<std::string>> PackPaths;
     std::unordered_map<std::string, Addressables::PrefabBuilder> Prefabs;
+    std::unordered_set<std::string> UiPrefabs;
     std::unordered_map<std::string, Addressables::ConfigReader> Configs;
     std::unordered_map<std::string, LoadedAsset> Loaded;
     std::unordered_map<std::string, int> Builds;
     std::map<std::string, Addressables::FailureKind> Failures;
     std::unordered_map<const GameObject*, InstanceRecord> Instances;
     ObjectRef<GameObject> Holder;
+    std::string CatalogError;  // why the last catalog could not be loaded
 };
 
 AddressablesState& State() {
@@ -63,6 +69,42 @@ const CatalogEntry& EntryOf(const std::string& address) {
     if (found == state.ByAddress.end())
         throw std::out_of_range("Addressables: no asset is known under the key '" + address + "'");
     return state.Entries[found->second];
+}
+
+// Members of a catalog entry. `fallback` null: the member is required. Errors name the member.
+std::string CatalogText(const nlohmann::json& object, const char* name, const std::string& at,
+                        const std::string* fallback) {
+    if (!object.contains(name)) {
+        if (fallback) return *fallback;
+        throw std::runtime_error("member \"" + at + "." + name + "\" is missing");
+    }
+    const nlohmann::json& value = object[name];
+    if (!value.is_string()) throw std::runtime_error("member \"" + at + "." + name + "\": a string was expected");
+    return value.get<std::string>();
+}
+
+std::vector<std::string> CatalogTexts(const nlohmann::json& object, const char* name, const std::string& at) {
+    std::vector<std::string> texts;
+    if (!object.contains(name)) return texts;
+    const nlohmann::json& list = object[name];
+    if (!list.is_array()) throw std::runtime_error("member \"" + at + "." + name + "\": a list of strings was expected");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_string())
+            throw std::runtime_error("member \"" + at + "." + name + "[" + std::to_string(i) + "]\": a string was expected");
+        texts.push_back(list[i].get<std::string>());
+    }
+    return texts;
+}
+
+// A download size: a whole number of bytes from 0 up, 0 when absent.
+std::int64_t CatalogSize(const nlohmann::json& object, const std::string& at) {
+    if (!object.is_object()) throw std::runtime_error("member \"" + at + "\": an object was expected");
+    if (!object.contains("downloadSize")) return 0;
+    const std::optional<std::int64_t> size = JsonNumber::Get<std::int64_t>(object["downloadSize"]);
+    if (!size || *size < 0)
+        throw std::runtime_error("member \"" + at + ".downloadSize\": a whole number of bytes from 0 to " +
+                                 std::to_string(std::numeric_limits<std::int64_t>::max()) + " was expected");
+    return *size;
 }
 
 std::string ReadFile(const std::string& path) {
@@ -98,6 +140,18 @@ GameObject& Holder() {
     return *state.Holder;
 }
 
+// A configuration reader's error (a member of the wrong form, a number out of range) becomes a load error
+// that names the file; a JSON library error that a reader lets through is caught here too.
+void ReadConfig(const CatalogEntry& entry, const Addressables::ConfigReader& reader, GameObject& root,
+                const nlohmann::json& data) {
+    try {
+        reader(root, data);
+    } catch (const std::exception& error) {
+        throw std::runtime_error("Addressables: the configuration '" + entry.File + "' (" + entry.Location.PrimaryKey +
+                                 ") cannot be read: " + error.what());
+    }
+}
+
 GameObject& Build(const CatalogEntry& entry) {
     AddressablesState& state = State();
     const std::string& kind = entry.Location.ResourceType;
@@ -127,11 +181,12 @@ GameObject& Build(const CatalogEntry& entry) {
         throw std::runtime_error("Addressables: unknown asset kind '" + kind + "'");
     }
 
-    GameObject* root = GameObject::Create(entry.Name);
+    GameObject* root = state.UiPrefabs.count(entry.Name) != 0 ? GameObject::CreateWith<RectTransform>(entry.Name)
+                                                               : GameObject::Create(entry.Name);
     root->transform().SetParent(&Holder().transform(), false);
     try {
         if (builder) (*builder)(*root);
-        else if (reader) (*reader)(*root, data);
+        else if (reader) ReadConfig(entry, *reader, *root, data);
         else if (sprite) root->AddComponent<SpriteAsset>(*sprite);
         else root->AddComponent<TextAsset>(std::move(text));
     } catch (...) {
@@ -140,6 +195,17 @@ GameObject& Build(const CatalogEntry& entry) {
     }
     ++state.Builds[entry.Location.PrimaryKey];
     return *root;
+}
+
+}  // namespace
+
+namespace {
+
+// Logs why a catalog cannot be loaded and keeps the reason for the error of InitializeAsync.
+bool CatalogFailed(const std::string& message) {
+    Console::LogError(message);
+    State().CatalogError = message;
+    return false;
 }
 
 }  // namespace
@@ -154,18 +220,19 @@ bool Addressables::LoadCatalog(const std::string& path) {
     try {
         text = ReadFile(path);
     } catch (const std::exception& error) {
-        Console::LogError(error.what());
-        return false;
+        return CatalogFailed(error.what());
     }
     const nlohmann::json catalog = nlohmann::json::parse(text, nullptr, false);
-    if (catalog.is_discarded()) {
-        Console::LogError("Addressables: the catalog '" + path + "' is not valid JSON");
-        return false;
-    }
-    return LoadCatalogFromJson(catalog, std::filesystem::path(path).parent_path().string());
+    if (catalog.is_discarded()) return CatalogFailed("Addressables: the catalog '" + path + "' is not valid JSON");
+    return LoadCatalogFromJson(catalog, std::filesystem::path(path).parent_path().string(), path);
 }
 
 bool Addressables::LoadCatalogFromJson(const nlohmann::json& catalog, const std::string& baseDirectory) {
+    return LoadCatalogFromJson(catalog, baseDirectory, "(in memory)");
+}
+
+bool Addressables::LoadCatalogFromJson(const nlohmann::json& catalog, const std::string& baseDirectory,
+                                       const std::string& source) {
     EnsureRegistered();
     // Read everything into new tables first; a malformed catalog changes nothing.
     std::vector<CatalogEntry> entries;
@@ -174,16 +241,22 @@ bool Addressables::LoadCatalogFromJson(const nlohmann::json& catalog, const std:
     try {
         if (!catalog.is_object() || !catalog.contains("assets") || !catalog["assets"].is_array())
             throw std::runtime_error("a catalog is an object with an \"assets\" array");
-        const nlohmann::json bundles = catalog.value("bundles", nlohmann::json::object());
-        for (const nlohmann::json& asset : catalog["assets"]) {
+        const nlohmann::json& bundles = catalog.contains("bundles") ? catalog["bundles"] : nlohmann::json::object();
+        if (!bundles.is_object()) throw std::runtime_error("member \"bundles\": an object was expected");
+        const nlohmann::json& assets = catalog["assets"];
+        for (std::size_t i = 0; i < assets.size(); ++i) {
+            const nlohmann::json& asset = assets[i];
+            const std::string at = "assets[" + std::to_string(i) + "]";
+            if (!asset.is_object()) throw std::runtime_error("member \"" + at + "\": an object was expected");
             CatalogEntry entry;
-            entry.Location.PrimaryKey = asset.at("address").get<std::string>();
+            entry.Location.PrimaryKey = CatalogText(asset, "address", at, nullptr);
             if (entry.Location.PrimaryKey.empty()) throw std::runtime_error("an asset has an empty address");
-            entry.Name = asset.value("name", entry.Location.PrimaryKey);
-            entry.Location.ResourceType = asset.at("kind").get<std::string>();
-            entry.Type = asset.value("type", std::string());
+            entry.Name = CatalogText(asset, "name", at, &entry.Location.PrimaryKey);
+            entry.Location.ResourceType = CatalogText(asset, "kind", at, nullptr);
+            static const std::string none;
+            entry.Type = CatalogText(asset, "type", at, &none);
             if (asset.contains("file")) {
-                const std::filesystem::path file = asset["file"].get<std::string>();
+                const std::filesystem::path file = CatalogText(asset, "file", at, nullptr);
                 if (file.is_absolute() || file.lexically_normal().string().rfind("..", 0) == 0)
                     throw std::runtime_error("the file of '" + entry.Location.PrimaryKey + "' leaves the catalog's folder");
                 entry.File = (std::filesystem::path(baseDirectory) / file).lexically_normal().string();
@@ -191,25 +264,28 @@ bool Addressables::LoadCatalogFromJson(const nlohmann::json& catalog, const std:
             } else {
                 entry.Location.InternalId = "prefab:" + entry.Name;
             }
-            entry.Location.Labels = asset.value("labels", std::vector<std::string>{});
-            entry.Location.DownloadSize = asset.value("downloadSize", std::int64_t{0});
-            for (const std::string& bundle : asset.value("bundles", std::vector<std::string>{})) {
+            entry.Location.Labels = CatalogTexts(asset, "labels", at);
+            entry.Location.DownloadSize = CatalogSize(asset, at);
+            for (const std::string& bundle : CatalogTexts(asset, "bundles", at)) {
                 ResourceLocation dependency;
                 dependency.PrimaryKey = bundle;
                 dependency.InternalId = "bundles/" + bundle + ".bundle";
                 dependency.ResourceType = "bundle";
-                if (bundles.contains(bundle)) dependency.DownloadSize = bundles[bundle].value("downloadSize", std::int64_t{0});
+                if (bundles.contains(bundle)) dependency.DownloadSize = CatalogSize(bundles[bundle], "bundles." + bundle);
                 entry.Location.Dependencies.push_back(std::move(dependency));
             }
             if (!byAddress.emplace(entry.Location.PrimaryKey, entries.size()).second)
                 throw std::runtime_error("the address '" + entry.Location.PrimaryKey + "' is listed twice");
             entries.push_back(std::move(entry));
         }
-        if (catalog.contains("assetPacks"))
-            packs = catalog["assetPacks"].get<std::map<std::string, std::string>>();
+        if (catalog.contains("assetPacks")) {
+            const nlohmann::json& list = catalog["assetPacks"];
+            if (!list.is_object()) throw std::runtime_error("member \"assetPacks\": an object was expected");
+            for (const auto& [bundle, pack] : list.items())
+                packs[bundle] = CatalogText(list, bundle.c_str(), "assetPacks", nullptr);
+        }
     } catch (const std::exception& error) {
-        Console::LogError(std::string("Addressables: the catalog is malformed: ") + error.what());
-        return false;
+        return CatalogFailed("Addressables: the catalog '" + source + "' is malformed: " + error.what());
     }
     AddressablesState& state = State();
     state.Entries = std::move(entries);
@@ -232,7 +308,7 @@ AsyncOperationHandle<bool> Addressables::InitializeAsync() {
             const std::string path = state.CatalogPath.empty()
                                          ? (std::filesystem::path(Application::dataPath()) / "addressables" / "catalog.json").string()
                                          : state.CatalogPath;
-            if (!LoadCatalog(path)) throw std::runtime_error("Addressables: the catalog '" + path + "' could not be loaded");
+            if (!LoadCatalog(path)) throw std::runtime_error(state.CatalogError);
         }
         operation.Result = true;
     });
@@ -245,7 +321,13 @@ bool Addressables::IsInitialized() {
 void Addressables::RegisterPrefab(std::string name, PrefabBuilder builder) {
     EnsureRegistered();
     if (!builder) throw std::invalid_argument("Addressables: a prefab builder must not be empty");
+    State().UiPrefabs.erase(name);
     State().Prefabs[std::move(name)] = std::move(builder);
+}
+
+void Addressables::RegisterUiPrefab(std::string name, PrefabBuilder builder) {
+    RegisterPrefab(name, std::move(builder));
+    State().UiPrefabs.insert(std::move(name));
 }
 
 bool Addressables::HasPrefab(const std::string& name) {
@@ -277,9 +359,12 @@ AsyncOperationHandle<std::int64_t> Addressables::GetDownloadSizeAsync(const Reso
     EnsureRegistered();
     return Start<std::int64_t>("GetDownloadSizeAsync(" + location.PrimaryKey + ")",
                                [location](addressables_detail::OperationState<std::int64_t>& operation) {
+                                   // Sizes are from 0 up (the catalog checks them); the sum stops at the
+                                   // largest size instead of overflowing.
+                                   constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
                                    std::int64_t size = location.DownloadSize;
                                    for (const ResourceLocation& dependency : location.Dependencies)
-                                       size += dependency.DownloadSize;
+                                       size = dependency.DownloadSize > most - size ? most : size + dependency.DownloadSize;
                                    operation.Result = size;
                                });
 }

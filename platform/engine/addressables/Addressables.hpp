@@ -53,6 +53,9 @@ public:
     // Catalog. A catalog that cannot be read is logged and leaves the previous one in place (false).
     static bool LoadCatalog(const std::string& path);
     static bool LoadCatalogFromJson(const nlohmann::json& catalog, const std::string& baseDirectory);
+    // As above; `source` names the catalog in the error logged when it is malformed.
+    static bool LoadCatalogFromJson(const nlohmann::json& catalog, const std::string& baseDirectory,
+                                    const std::string& source);
     // The catalog read by InitializeAsync when none is loaded (default: <dataPath>/addressables/catalog.json).
     static void SetCatalogPath(std::string path);
     static AsyncOperationHandle<bool> InitializeAsync();
@@ -60,6 +63,8 @@ public:
 
     // Builders of prefabs, by asset name (a later registration replaces an earlier one).
     static void RegisterPrefab(std::string name, PrefabBuilder builder);
+    // A prefab whose root is a UI rectangle (screens and popups that move and size themselves on a canvas).
+    static void RegisterUiPrefab(std::string name, PrefabBuilder builder);
     static bool HasPrefab(const std::string& name);
     // Readers of configuration objects, by the catalog's "type".
     static void RegisterConfig(std::string type, ConfigReader reader);

@@ -22,7 +22,8 @@ public:
         int height = 0;
         std::shared_ptr<const std::vector<std::uint8_t>> pixels;
     };
-    // Reads a PNG (or another format the image reader knows); throws std::runtime_error when it cannot.
+    // Reads a PNG file of at most PngCodec::MaxTextureSide pixels a side (a larger one is refused undecoded);
+    // std::runtime_error naming the file and the reason when it cannot.
     static Image ReadFile(const std::string& path);
     explicit SpriteAsset(const Image& image) : SpriteAsset(image.width, image.height, image.pixels) {}
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -19,5 +21,30 @@ public:
 
     static const std::shared_ptr<FontAsset>& Default();
 };
+
+// A face the game ships with (Debian's DejaVu fonts): the name a font asset carries and the face's file.
+struct FontFace {
+    const char* name;
+    const char* file;
+};
+
+// The faces a theme or a text may name; backends draw each name in its file.
+inline constexpr std::array<FontFace, 8> ShippedFontFaces = {{
+    {"DejaVuSans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+    {"DejaVuSans-Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+    {"DejaVuSansCondensed", "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf"},
+    {"DejaVuSansCondensed-Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"},
+    {"DejaVuSansMono", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"},
+    {"DejaVuSansMono-Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"},
+    {"DejaVuSerif", "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"},
+    {"DejaVuSerif-Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"},
+}};
+
+inline bool IsShippedFontFace(std::string_view name) {
+    for (const FontFace& face : ShippedFontFaces) {
+        if (name == face.name) return true;
+    }
+    return false;
+}
 
 } // namespace engine

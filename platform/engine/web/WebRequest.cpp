@@ -241,4 +241,11 @@ void WebRequest::PollAll()
 
 std::size_t WebRequest::InFlight() { return pool().active.size(); }
 
+void WebRequest::WaitForActivity(int milliseconds)
+{
+    auto& p = pool();
+    if (p.active.empty()) return;
+    curl_multi_poll(p.multi, nullptr, 0, milliseconds, nullptr);
+}
+
 } // namespace engine

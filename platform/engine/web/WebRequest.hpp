@@ -78,6 +78,9 @@ public:
     // frame; with nothing in flight it returns at once.
     static void PollAll();
     static std::size_t InFlight();
+    // With requests in flight, blocks until one of them has news or `milliseconds` passed; otherwise
+    // returns at once. For hosts whose frames run faster than real time (headless runs).
+    static void WaitForActivity(int milliseconds);
 
 private:
     struct Transfer;

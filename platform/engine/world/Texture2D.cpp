@@ -2,30 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "engine/Console.hpp"
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_NO_STDIO
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#endif
-#include <stb_image.h>
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#include <stb_image_write.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+#include "engine/world/PngCodec.hpp"
 
 namespace engine {
 
@@ -37,55 +18,61 @@ Texture2D::Texture2D(int width, int height, Color32 fill) {
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
 }
 
-std::shared_ptr<Texture2D> Texture2D::Decode(std::span<const std::uint8_t> bytes, std::string name) {
+std::shared_ptr<Texture2D> Texture2D::Decode(std::span<const std::uint8_t> bytes, std::string name, int maxSide) {
     auto texture = std::make_shared<Texture2D>();
     texture->name_ = std::move(name);
-    if (!texture->LoadImage(bytes))
+    if (!texture->LoadImage(bytes, maxSide))
         return nullptr;
     return texture;
 }
 
-std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Console::LogError("Texture2D: cannot open " + path);
-        return nullptr;
-    }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+std::shared_ptr<Texture2D> Texture2D::ReadFile(const std::string& path, int maxSide) {
+    auto texture = std::make_shared<Texture2D>();
+    texture->Take(PngCodec::ReadFile(path, maxSide));
     std::string name = path;
     if (auto slash = name.find_last_of('/'); slash != std::string::npos)
         name = name.substr(slash + 1);
     if (auto dot = name.find_last_of('.'); dot != std::string::npos)
         name = name.substr(0, dot);
-    return Decode(bytes, name);
+    texture->name_ = std::move(name);
+    return texture;
 }
 
-bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
-        Console::LogError("Texture2D: no image data");
+std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::string& path, int maxSide) {
+    try {
+        return ReadFile(path, maxSide);
+    } catch (const std::exception& error) {
+        Console::LogError(std::string("Texture2D: ") + error.what());
+        return nullptr;
+    }
+}
+
+bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes, int maxSide) {
+    try {
+        Take(PngCodec::Decode(bytes, maxSide));
+        return true;
+    } catch (const std::exception& error) {
+        Console::LogError(std::string("Texture2D: cannot decode the image: ") + error.what());
         return false;
     }
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-    if (!data) {
-        Console::LogError(std::string("Texture2D: cannot decode image: ") + stbi_failure_reason());
-        return false;
-    }
-    width_ = w;
-    height_ = h;
+}
+
+void Texture2D::Take(const PngCodec::Image& image) {
+    const int w = image.width;
+    const int h = image.height;
     pixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     // Files store the top row first; we keep the bottom row first.
     for (int y = 0; y < h; ++y) {
-        const stbi_uc* row = data + static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) * 4;
+        const std::uint8_t* row = image.rgba.data() + static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) * 4;
         for (int x = 0; x < w; ++x) {
-            const stbi_uc* p = row + static_cast<std::size_t>(x) * 4;
+            const std::uint8_t* p = row + static_cast<std::size_t>(x) * 4;
             pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
                 Color32(p[0], p[1], p[2], p[3]);
         }
     }
-    stbi_image_free(data);
+    width_ = w;
+    height_ = h;
     ++version_;
-    return true;
 }
 
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
@@ -104,14 +91,12 @@ std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
             p[2] = c.b;
             p[3] = c.a;
         }
-    auto sink = [](void* context, void* data, int size) {
-        auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
-        auto* begin = static_cast<std::uint8_t*>(data);
-        bytes->insert(bytes->end(), begin, begin + size);
-    };
-    if (!stbi_write_png_to_func(sink, &out, width_, height_, 4, flipped.data(), width_ * 4))
-        out.clear();
-    return out;
+    try {
+        return PngCodec::Encode(width_, height_, flipped);
+    } catch (const std::exception& error) {
+        Console::LogError(std::string("Texture2D: ") + error.what());
+        return {};
+    }
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {

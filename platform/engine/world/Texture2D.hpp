@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Math.hpp"
+#include "engine/world/PngCodec.hpp"
 
 namespace engine {
 
@@ -18,11 +19,20 @@ public:
     // A width x height texture filled with `fill` (std::invalid_argument for negative sizes).
     Texture2D(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
 
-    // Decodes a PNG (or any format stb_image reads) held in memory. Returns null and logs on failure.
-    static std::shared_ptr<Texture2D> Decode(std::span<const std::uint8_t> bytes, std::string name = {});
-    static std::shared_ptr<Texture2D> LoadFile(const std::string& path);
-    // Replaces the contents with a decoded image; false (contents kept) when the bytes do not decode.
-    bool LoadImage(std::span<const std::uint8_t> bytes);
+    // The largest side a texture read from outside may have; an image whose header claims more is refused
+    // before it is decoded.
+    static constexpr int MaxSide = PngCodec::MaxTextureSide;
+
+    // Decodes a PNG held in memory. Returns null and logs on failure.
+    static std::shared_ptr<Texture2D> Decode(std::span<const std::uint8_t> bytes, std::string name = {},
+                                             int maxSide = MaxSide);
+    // Reads a PNG file, named after the file without its folder and extension; std::runtime_error naming the
+    // file and the reason when it cannot be read (not a PNG, damaged, larger than `maxSide` a side).
+    static std::shared_ptr<Texture2D> ReadFile(const std::string& path, int maxSide = MaxSide);
+    // As ReadFile, but logs the error and returns null.
+    static std::shared_ptr<Texture2D> LoadFile(const std::string& path, int maxSide = MaxSide);
+    // Replaces the contents with a decoded PNG; false (contents kept) when the bytes do not decode.
+    bool LoadImage(std::span<const std::uint8_t> bytes, int maxSide = MaxSide);
     // PNG bytes of the texture (empty on failure).
     std::vector<std::uint8_t> EncodeToPNG() const;
 
@@ -46,6 +56,8 @@ public:
     std::uint32_t version() const { return version_; }
 
 private:
+    void Take(const PngCodec::Image& image);
+
     int width_ = 0;
     int height_ = 0;
     std::vector<Color32> pixels_;

@@ -28,6 +28,11 @@ public:
 
     static constexpr std::size_t recordLimit = 10000;
 
+    // The SDK's predefined names used by the game.
+    static constexpr const char* EventLogin = "login";
+    static constexpr const char* ParameterMethod = "method";
+    static constexpr const char* ParameterValue = "value";
+
     static void LogEvent(std::string_view name, const std::vector<Parameter>& parameters);
     static void LogEvent(std::string_view name);
     static void SetUserProperty(std::string_view name, std::string_view property);

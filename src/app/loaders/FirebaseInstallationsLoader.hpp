@@ -7,8 +7,7 @@ namespace corvane {
 class FirebaseLoader;
 class InitTrackingLoader;
 
-// Reads the installation id of the analytics platform.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Reads the installation id of the analytics platform and reports it.
 class FirebaseInstallationsLoader : public LoaderBase<FirebaseInstallationsLoader> {
 public:
     using After = LoadAfter<FirebaseLoader, InitTrackingLoader>;
@@ -16,7 +15,7 @@ public:
 
     FirebaseInstallationsLoader() : LoaderBase("firebase_installations") {}
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    async::Task<void> Load(LoaderCollection& loaders) override;
 };
 
 }  // namespace corvane

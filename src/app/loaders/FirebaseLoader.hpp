@@ -4,15 +4,16 @@
 
 namespace corvane {
 
-// Initialises the analytics and messaging platform.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Checks the analytics and messaging platform's dependencies and creates its default app when they are there.
 class FirebaseLoader : public LoaderBase<FirebaseLoader> {
 public:
     using Kind = LoaderKind<LoaderType::Async>;
 
     FirebaseLoader() : LoaderBase("initialize_firebase") {}
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    async::Task<void> Load(LoaderCollection&) override;
+
+    bool IsFirebaseInitialized = false;
 };
 
 }  // namespace corvane

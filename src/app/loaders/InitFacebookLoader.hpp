@@ -4,13 +4,12 @@
 
 namespace corvane {
 
-// Initialises the social SDK.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Initialises the social SDK unless it already is, and waits for its completion callback.
 class InitFacebookLoader : public LoaderBase<InitFacebookLoader> {
 public:
     using Kind = LoaderKind<LoaderType::Async>;
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    async::Task<void> Load(LoaderCollection& loaders) override;
 };
 
 }  // namespace corvane

@@ -1,20 +1,30 @@
 #pragma once
 
+#include <memory>
+
 #include "app/loading/Loader.hpp"
 
 namespace corvane {
 
 class CreateAppSystemsLoader;
 class FirebaseLoader;
+class FirebaseMessagingService;
 class InitTrackingLoader;
 
-// Creates the push-messaging service.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Creates the push-messaging service and hands it on.
 class InitFirebaseMessagingLoader : public LoaderBase<InitFirebaseMessagingLoader> {
 public:
     using After = LoadAfter<FirebaseLoader, CreateAppSystemsLoader, InitTrackingLoader>;
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    InitFirebaseMessagingLoader();
+    ~InitFirebaseMessagingLoader() override;
+
+    async::Task<void> Load(LoaderCollection& loaders) override;
+
+    FirebaseMessagingService* Service = nullptr;
+
+private:
+    std::unique_ptr<FirebaseMessagingService> service_;
 };
 
 }  // namespace corvane

@@ -5,14 +5,16 @@
 namespace corvane {
 
 class CreateAppSystemsLoader;
+class NotificationService;
 
-// Initialises the local notifications.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Initialises the local notifications with the preferences store and hands the service on.
 class InitNotificationsLoader : public LoaderBase<InitNotificationsLoader> {
 public:
     using After = LoadAfter<CreateAppSystemsLoader>;
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    async::Task<void> Load(LoaderCollection& loaders) override;
+
+    NotificationService* Service = nullptr;
 };
 
 }  // namespace corvane

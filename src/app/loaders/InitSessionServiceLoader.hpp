@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "app/loading/Loader.hpp"
 
 namespace corvane {
@@ -10,14 +12,22 @@ class InitFirebaseMessagingLoader;
 class InitNotificationsLoader;
 class InitTrackingLoader;
 class LocalBackendUserDataLoader;
+class SessionsService;
 
-// Creates the session service and starts the first session.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Creates the session service, restores its counters and starts the first session.
 class InitSessionServiceLoader : public LoaderBase<InitSessionServiceLoader> {
 public:
     using After = LoadAfter<InitFirebaseMessagingLoader, ConfigLoader, InitTrackingLoader, CreateAppSystemsLoader, InitNotificationsLoader, LocalBackendUserDataLoader>;
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    InitSessionServiceLoader();
+    ~InitSessionServiceLoader() override;
+
+    async::Task<void> Load(LoaderCollection& loaders) override;
+
+    SessionsService* Service = nullptr;
+
+private:
+    std::shared_ptr<SessionsService> service_;
 };
 
 }  // namespace corvane

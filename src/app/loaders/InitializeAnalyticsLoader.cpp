@@ -8,7 +8,8 @@ namespace corvane {
 
 async::Task<void> InitializeAnalyticsLoader::Load(LoaderCollection& loaders) {
     const bool isFirstSession = loaders.GetLoader<InitFirstSessionLoader>().IsFirstSession;
-    TrackingStartup::ApplyDefaultAnalyticsConsent(/*firebaseInitialized=*/false, isFirstSession);
+    const bool firebaseInitialized = loaders.GetLoader<FirebaseLoader>().IsFirebaseInitialized;
+    TrackingStartup::ApplyDefaultAnalyticsConsent(firebaseInitialized, isFirstSession);
     co_return;
 }
 

@@ -1,25 +1,39 @@
 #pragma once
 
+#include <memory>
+
 #include "app/loading/Loader.hpp"
 
 namespace corvane {
 
 class ConfigLoader;
+class Contexts;
 class CreateAppSystemsLoader;
 class FirebaseLoader;
+class FirebaseRemoteConfigFetcher;
+class FirebaseRemoteConfigService;
 class InitTrackingLoader;
 class InitializeAnalyticsLoader;
 
-// Downloads and applies the remote configuration.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Fetches the remote configuration, activates it and applies it to every configuration object; the
+// loaders after it wait for the fetch to succeed or fail.
 class RemoteConfigLoader : public LoaderBase<RemoteConfigLoader> {
 public:
     using After = LoadAfter<ConfigLoader, FirebaseLoader, CreateAppSystemsLoader, InitTrackingLoader, InitializeAnalyticsLoader>;
     using Kind = LoaderKind<LoaderType::Async>;
 
-    RemoteConfigLoader() : LoaderBase("download_remote_config") {}
+    explicit RemoteConfigLoader(Contexts& contexts);
+    ~RemoteConfigLoader() override;
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    async::Task<void> Load(LoaderCollection& loaders) override;
+
+    // Set during the load; lives for the run (its subscription attaches configuration objects made later).
+    FirebaseRemoteConfigFetcher* Fetcher = nullptr;
+
+private:
+    Contexts& contexts_;
+    std::unique_ptr<FirebaseRemoteConfigService> service_;
+    std::unique_ptr<FirebaseRemoteConfigFetcher> fetcher_;
 };
 
 }  // namespace corvane

@@ -51,7 +51,7 @@ LoadingSequence::LoadingSequence(Contexts& contexts, const AppData& appData)
     loaders.Emplace<NewUserPptosLoader>();
     loaders.Emplace<ExistingUserPptosLoader>();
     loaders.Emplace<AttLoader>();
-    loaders.Emplace<RemoteConfigLoader>();
+    loaders.Emplace<RemoteConfigLoader>(contexts);
     loaders.Emplace<CreateAppSystemsLoader>(contexts);
     loaders.Emplace<FirebaseLoader>();
     loaders.Emplace<FirebaseInstallationsLoader>();

@@ -1,5 +1,6 @@
 #include "level/round/PauseButton.hpp"
 
+#include "engine/GameObject.hpp"
 #include "model/Contexts.hpp"
 #include "model/app/AppContext.hpp"
 #include "model/app/AppEntity.hpp"
@@ -9,11 +10,20 @@
 
 namespace corvane {
 
-void PauseButton::OnPointerClick(engine::PointerEventData& /*eventData*/) {
-    if (_listening) Pause();
+UiButtonBase* PauseButton::ButtonOf() const {
+    if (UiButtonBase* button = Button.Get(gameObject())) return button;
+    return GetComponent<UiButtonBase>();
 }
 
-void PauseButton::Pause() {
+void PauseButton::OnEnable() {
+    if (UiButtonBase* button = ButtonOf()) button->AddClickListener(this, &PauseButton::Pause);
+}
+
+void PauseButton::OnDisable() {
+    if (UiButtonBase* button = ButtonOf()) button->RemoveClickListener(this, &PauseButton::Pause);
+}
+
+void PauseButton::Pause(UiButtonBase& /*button*/) {
     Contexts& contexts = Contexts::sharedInstance();
     contexts.gameState->isPause(true);
     ViewGameContextExtension::CreateGameScreen(*contexts.game, &Assets::CatalogCollection()->QorMainMenu.QorMainMenuRef,

@@ -36,6 +36,12 @@ void AdService::Unblock(const void* blocker) {
     UpdateFlag();
 }
 
+void AdService::SetAdsDisabled(bool value) {
+    if (_adsDisabled == value) return;
+    _adsDisabled = value;
+    AdsDisabledChanged.Raise();
+}
+
 void AdService::UpdateFlag() { Contexts::sharedInstance().app->areAdsBlocked(!_blockers.empty()); }
 
 }  // namespace corvane

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/Console.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/input/PointerInput.hpp"
 #include "engine/world/Camera.hpp"
@@ -24,6 +25,7 @@
 #include "puzzle/autoplay/BoardText.hpp"
 #include "puzzle/standins/QorViews.hpp"
 #include "ui/modal/ModalService.hpp"
+#include "ui/widgets/UiScreenPoint.hpp"
 
 namespace corvane {
 
@@ -130,9 +132,17 @@ void AutoPlayer::Starting(Contexts& contexts) {
 bool AutoPlayer::PressPlayOnMenu(Contexts& contexts) {
     if (ModalService::Instance == nullptr) return false;
     GameEntity* menu = ModalService::Instance->GetScreenEntity<QorMainMenuView>();
-    if (menu == nullptr) return false;
-    if (!contexts.gameState->isStartRound()) {
-        if (auto* view = dynamic_cast<QorMainMenuView*>(menu->view().Value)) view->Play();
+    // A closed menu still on screen (sliding away) covers the board until it is gone.
+    if (menu == nullptr) return engine::GameObject::FindObjectOfType<QorMainMenuView>() != nullptr;
+    auto* view = menu->hasView() ? dynamic_cast<QorMainMenuView*>(menu->view().Value) : nullptr;
+    UiButton* play = view ? view->PlayButton.Get(view->gameObject()) : nullptr;
+    // A finger presses Play once the menu is fully shown (its button listens), at the button's centre.
+    if (!contexts.gameState->isStartRound() && play && play->RespondsToInteraction() &&
+        engine::Time::frameCount() - _playPressedFrame > PlayPressInterval) {
+        if (const std::optional<engine::Vector2> centre = UiScreenPoint::Centre(play->gameObject())) {
+            UiScreenPoint::Tap(*centre);
+            _playPressedFrame = engine::Time::frameCount();
+        }
     }
     return true;
 }

@@ -88,6 +88,8 @@ private:
     int _boardStart = -1;        // TotalLevels of the last level start seen
     bool _boardSeen = false;     // that start's board is still to be played
     int _readyFrames = 0;        // frames the new board has been ready
+    int _playPressedFrame = -1000;  // the frame Play was last pressed in (the press lands in the next one)
+    static constexpr int PlayPressInterval = 30;
     std::vector<engine::Vector2Int> _plan;
     std::size_t _nextTap = 0;
     int _tapsMade = 0;

@@ -28,7 +28,6 @@ std::string Hex(engine::Color32 c) {
 }
 
 bool Known(engine::Color32 pixel, const IQorConfig& config) {
-    if (pixel.a == 0) return true;  // transparent: a hole, or no move in the move row
     const engine::Color colour = pixel.ToColor();
     if (LevelImage::Matches(colour, engine::Color(0, 0, 0, 1))) return true;
     return LevelImage::FirstMatch(colour, config.EnemyColors()) >= 0 || LevelImage::Matches(colour, config.PlayerColor()) ||
@@ -56,8 +55,12 @@ Grid GridOf(const LevelImage::Board& board) {
 }  // namespace
 
 std::shared_ptr<engine::Sprite> PlayableLevelImage::Load(const std::string& path) {
-    std::shared_ptr<engine::Texture2D> texture = engine::Texture2D::LoadFile(path);
-    if (!texture) throw std::runtime_error("the level image \"" + path + "\" cannot be read as an image");
+    std::shared_ptr<engine::Texture2D> texture;
+    try {
+        texture = engine::Texture2D::ReadFile(path, MaxSide);
+    } catch (const std::exception& error) {
+        throw std::runtime_error("the level image \"" + path + "\" cannot be read: " + error.what());
+    }
     texture->SetName(path);
     std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create(texture);
     sprite->SetName(path);

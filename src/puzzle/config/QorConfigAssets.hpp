@@ -14,11 +14,13 @@
 namespace corvane {
 
 // The game's lighting asset ("QorLightingConfig"): members named like the properties, colours [r, g, b, a].
+// Each Read of this file fills its asset from the data file's object; a member of the wrong form throws
+// std::runtime_error naming it (a load error), a missing one keeps its default.
 class QorLightingConfig : public engine::Cloneable<QorLightingConfig, engine::Component>, public ILightingConfig {
 public:
     QorLightingConfig() = default;
     QorLightingConfig(const QorLightingConfig&) = default;
-    static std::vector<std::string> Read(QorLightingConfig& config, const nlohmann::json& data);
+    static void Read(QorLightingConfig& config, const nlohmann::json& data);
 
     bool UseDirectionalLight() const override { return _useDirectionalLight; }
     engine::Color AmbientColor() const override { return _ambientColor; }
@@ -45,7 +47,7 @@ class QorPhysicsConfig : public engine::Cloneable<QorPhysicsConfig, engine::Comp
 public:
     QorPhysicsConfig() = default;
     QorPhysicsConfig(const QorPhysicsConfig&) = default;
-    static std::vector<std::string> Read(QorPhysicsConfig& config, const nlohmann::json& data);
+    static void Read(QorPhysicsConfig& config, const nlohmann::json& data);
 
     engine::Vector3 Gravity3D() const override { return _gravity3D; }
     engine::Vector2 Gravity2D() const override { return _gravity2D; }
@@ -62,7 +64,7 @@ class PrefabChallengeConfig : public engine::Cloneable<PrefabChallengeConfig, en
 public:
     PrefabChallengeConfig() = default;
     PrefabChallengeConfig(const PrefabChallengeConfig&) = default;
-    static std::vector<std::string> Read(PrefabChallengeConfig& config, const nlohmann::json& data);
+    static void Read(PrefabChallengeConfig& config, const nlohmann::json& data);
 
     // Remote values are not wired to this object yet: every value stays as authored.
     void Update() override {}

@@ -19,7 +19,13 @@
 #include "puzzle/hud/PitGrid.hpp"
 #include "puzzle/hud/TryGridView.hpp"
 #include "puzzle/hud/TryRowLayout.hpp"
+#include "engine/Resources.hpp"
+#include "level/round/PauseButton.hpp"
+#include "ui/gameui/DefaultGameUiView.hpp"
 #include "ui/label/UiLabel.hpp"
+#include "ui/widgets/UiElement.hpp"
+#include "ui/widgets/UiImage.hpp"
+#include "ui/widgets/UiImageButton.hpp"
 #include "ui/views/StavoView.hpp"
 
 namespace Qor {
@@ -156,15 +162,22 @@ void BuildTryGrid(engine::GameObject& root) {
     view.TryTemplate = &icon;
 }
 
-// The game's interface: the level title at the top.
+// The game's interface: the level title at the top and the pause button top left. It hides while a screen
+// or popup is open.
 void BuildGameUi(engine::GameObject& root) {
-    root.AddComponent<corvane::StavoView>();
+    root.AddComponent<corvane::DefaultGameUiView>();
+    engine::GameObject& pause = UiChild(root, "PauseButton", {140.0f, 140.0f}, {-430.0f, 840.0f});
+    pause.AddComponent<engine::Image>().SetSprite(engine::Resources::Load<engine::Sprite>("UiPauseIcon"));
+    pause.AddComponent<corvane::UiImage>();
+    pause.AddComponent<corvane::UiElement>();
+    pause.AddComponent<corvane::PauseButton>().Button = &pause.AddComponent<corvane::UiImageButton>();
     engine::GameObject& title = UiChild(root, "LevelTitle", {800.0f, 110.0f}, {0.0f, 840.0f});
     auto& text = title.AddComponent<engine::Text>();
     text.SetFontSize(72.0f);
     text.SetAlignment(engine::TextAnchor::MiddleCenter);
     text.raycastTarget = false;
     auto& label = title.AddComponent<corvane::UiLabel>();
+    label.IsLocalizable = false;  // the level number is computed text
     title.AddComponent<LevelDisplayView>().Label = &label;
 }
 

@@ -1,34 +1,40 @@
 #include "puzzle/standins/QorViews.hpp"
 
 #include "engine/GameObject.hpp"
-#include "engine/input/GraphicRaycaster.hpp"
-#include "engine/ui/Canvas.hpp"
-#include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/TextAnchor.hpp"
 #include "model/Contexts.hpp"
-#include "model/ListenerContextExtension.hpp"
 #include "model/game/GameEntity.hpp"
 #include "model/gamestate/GameStateContext.hpp"
+#include "model/app/AppContext.hpp"
 #include "model/gamestate/GameStateEntity.hpp"
+#include "ui/label/UiLabel.hpp"
+#include "ui/localization/Localization.hpp"
+#include "ui/modal/UiScreen.hpp"
+#include "ui/widgets/UiBackground.hpp"
+#include "ui/widgets/UiElement.hpp"
+#include "ui/widgets/UiImage.hpp"
+
+#include <utility>
 
 namespace corvane {
 
 QorMainMenuView::~QorMainMenuView() { DestroyListener(); }
 
 void QorMainMenuView::Link(Contexts& contexts, GameEntity& entity) {
-    ModalStavoView::Link(contexts, entity);
+    ModalUiScreen::Link(contexts, entity);
     DestroyListener();
     _listener = contexts.gameState->CreateEntity();
     _listener->Retain(this);
     _listener->AddAnyStartRoundListener(this);
+    _listener->AddAnyPauseRemovedListener(this);
 }
 
 void QorMainMenuView::Unlink() {
     DestroyListener();
-    ModalStavoView::Unlink();
+    ModalUiScreen::Unlink();
 }
 
 void QorMainMenuView::DestroyListener() {
@@ -39,10 +45,28 @@ void QorMainMenuView::DestroyListener() {
     listener->Release(this);
 }
 
-void QorMainMenuView::OnAnyStartRound(GameStateEntity& /*entity*/) {
+void QorMainMenuView::Show(Callback callback) {
+    ModalUiScreen::Show(std::move(callback));
+    Contexts::sharedInstance().app->isGameReady(true);
+}
+
+void QorMainMenuView::Close() {
     GameEntity* linked = LinkedEntity();
     if (linked != nullptr && linked->isEnabled() && !linked->isDestroyed()) linked->isDestroyed(true);
 }
+
+void QorMainMenuView::OnAnyStartRound(GameStateEntity& /*entity*/) { Close(); }
+void QorMainMenuView::OnAnyPauseRemoved(GameStateEntity& /*entity*/) { Close(); }
+
+void QorMainMenuView::AddListeners() {
+    if (UiButton* button = PlayButton.Get(gameObject())) button->AddClickListener(this, &QorMainMenuView::OnPlayClicked);
+}
+
+void QorMainMenuView::RemoveListeners() {
+    if (UiButton* button = PlayButton.Get(gameObject())) button->RemoveClickListener(this, &QorMainMenuView::OnPlayClicked);
+}
+
+void QorMainMenuView::OnPlayClicked(UiButtonBase& /*button*/) { Play(); }
 
 void QorMainMenuView::Play() {
     GameStateContext& state = *Contexts::sharedInstance().gameState;
@@ -53,45 +77,57 @@ void QorMainMenuView::Play() {
     }
 }
 
-void QorMainMenuPlayButton::OnPointerClick(engine::PointerEventData& /*eventData*/) {
-    if (auto* menu = gameObject().GetComponentInParent<QorMainMenuView>()) menu->Play();
+namespace {
+
+engine::GameObject& Child(engine::GameObject& parent, const char* name) {
+    engine::GameObject* child = engine::GameObject::CreateWith<engine::RectTransform>(name);
+    child->transform().SetParent(&parent.transform(), false);
+    return *child;
 }
 
+}  // namespace
+
 void QorMainMenuView::BuildPrefab(engine::GameObject& root) {
-    root.AddComponent<QorMainMenuView>();
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&root.transform())) {
+        rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        rect->SetSizeDelta({0.0f, 0.0f});
+    }
+    root.AddComponent<UiElement>();
+    QorMainMenuView& view = root.AddComponent<QorMainMenuView>();
+    root.AddComponent<corvane::UiScreen>();
 
-    // The screen's own overlay canvas, in front of the game's canvas, so the menu shows wherever the view
-    // is placed.
-    engine::GameObject* canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
-    canvasObject->transform().SetParent(&root.transform(), false);
-    auto& canvas = canvasObject->AddComponent<engine::Canvas>();
-    canvas.renderMode = engine::Canvas::RenderMode::ScreenSpaceOverlay;
-    canvas.sortingOrder = 5;
-    auto& scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = {1080.0f, 1920.0f};
-    canvasObject->AddComponent<engine::GraphicRaycaster>();
+    // The theme's background behind the whole screen.
+    engine::GameObject& background = Child(root, "Background");
+    auto& backgroundRect = static_cast<engine::RectTransform&>(background.transform());
+    backgroundRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    backgroundRect.SetSizeDelta({0.0f, 0.0f});
+    background.AddComponent<engine::Image>().raycastTarget = false;
+    background.AddComponent<UiImage>();
+    background.AddComponent<UiElement>();
+    background.AddComponent<UiBackground>().Style = UiBackgroundStyle::Background;
 
-    engine::GameObject* button = engine::GameObject::CreateWith<engine::RectTransform>("PlayButton");
-    button->transform().SetParent(&canvasObject->transform(), false);
-    auto& buttonRect = static_cast<engine::RectTransform&>(button->transform());
+    engine::GameObject& button = Child(root, "PlayButton");
+    auto& buttonRect = static_cast<engine::RectTransform&>(button.transform());
     buttonRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     buttonRect.SetSizeDelta({520.0f, 200.0f});
     buttonRect.SetAnchoredPosition({0.0f, 0.0f});
-    button->AddComponent<engine::Image>().SetColor(engine::Color(0.16f, 0.62f, 0.32f, 1.0f));
-    button->AddComponent<QorMainMenuPlayButton>();
+    button.AddComponent<engine::Image>();
+    button.AddComponent<UiImage>();
+    button.AddComponent<UiElement>();
 
-    engine::GameObject* label = engine::GameObject::CreateWith<engine::RectTransform>("Label");
-    label->transform().SetParent(&button->transform(), false);
-    auto& labelRect = static_cast<engine::RectTransform&>(label->transform());
+    engine::GameObject& label = Child(button, "Label");
+    auto& labelRect = static_cast<engine::RectTransform&>(label.transform());
     labelRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     labelRect.SetSizeDelta({0.0f, 0.0f});
-    auto& text = label->AddComponent<engine::Text>();
+    auto& text = label.AddComponent<engine::Text>();
     text.SetText("Play");
     text.SetFontSize(96.0f);
     text.SetAlignment(engine::TextAnchor::MiddleCenter);
-    // The label leaves the click to the button under it.
+    // The label leaves the press to the button under it.
     text.raycastTarget = false;
+    label.AddComponent<UiLabel>().LocalizeTextKey(Localization::KeyMainMenuPlayButton);
+
+    view.PlayButton = &button.AddComponent<UiButton>();
 }
 
 }  // namespace corvane

@@ -26,11 +26,11 @@ void ConfigAssetReaders::Register() {
         });
     engine::Addressables::RegisterConfig<ScriptableServiceConfig>(
         "ServiceConfig", [](ScriptableServiceConfig& config, const nlohmann::json& data) {
-            Report("ServiceConfig", ScriptableServiceConfig::Read(config, data));
+            ScriptableServiceConfig::Read(config, data);
         });
     engine::Addressables::RegisterConfig<ScriptableAmazonConfig>(
         "AmazonConfig", [](ScriptableAmazonConfig& config, const nlohmann::json& data) {
-            Report("AmazonConfig", ScriptableAmazonConfig::Read(config, data));
+            ScriptableAmazonConfig::Read(config, data);
         });
 }
 

@@ -1,25 +1,16 @@
 #include "services/appconfig/ScriptableAmazonConfig.hpp"
 
+#include <stdexcept>
+
+#include "services/config/ConfigJson.hpp"
+
 namespace corvane {
 
-std::vector<std::string> ScriptableAmazonConfig::Read(ScriptableAmazonConfig& config, const nlohmann::json& data) {
-    std::vector<std::string> errors;
-    if (!data.is_object()) {
-        errors.push_back("the ad pre-bid configuration is not a JSON object");
-        return errors;
-    }
-    if (data.contains("IsAmazonAdsEnabled")) {
-        if (data["IsAmazonAdsEnabled"].is_boolean()) config._isAmazonAdsEnabled = data["IsAmazonAdsEnabled"].get<bool>();
-        else errors.push_back("IsAmazonAdsEnabled could not be read: true or false expected");
-    }
-    auto number = [&](const char* name, int32_t& field) {
-        if (!data.contains(name)) return;
-        if (data[name].is_number_integer()) field = data[name].get<int32_t>();
-        else errors.push_back(std::string(name) + " could not be read: a whole number expected");
-    };
-    number("BannerWidth", config._bannerWidth);
-    number("BannerHeight", config._bannerHeight);
-    return errors;
+void ScriptableAmazonConfig::Read(ScriptableAmazonConfig& config, const nlohmann::json& data) {
+    if (!data.is_object()) throw std::runtime_error("the ad pre-bid configuration is not a JSON object");
+    ConfigJson::Read(data, "IsAmazonAdsEnabled", config._isAmazonAdsEnabled);
+    ConfigJson::Read(data, "BannerWidth", config._bannerWidth);
+    ConfigJson::Read(data, "BannerHeight", config._bannerHeight);
 }
 
 }  // namespace corvane

@@ -24,8 +24,9 @@ public:
     int32_t BannerWidth() const override { return _bannerWidth; }
     int32_t BannerHeight() const override { return _bannerHeight; }
 
-    // Fills the configuration from its JSON object; returns one line per member that could not be read.
-    static std::vector<std::string> Read(ScriptableAmazonConfig& config, const nlohmann::json& data);
+    // Fills the configuration from its JSON object; a member of the wrong form throws std::runtime_error
+    // naming it (a load error).
+    static void Read(ScriptableAmazonConfig& config, const nlohmann::json& data);
 
 private:
     bool _isAmazonAdsEnabled = false;

@@ -1,8 +1,11 @@
 #include "services/appconfig/ScriptableAppConfig.hpp"
 
+#include "services/config/RemoteConfigReader.hpp"
+
 #include <stdexcept>
 
 #include "services/appconfig/MigrationAssets.hpp"
+#include "services/config/ConfigJson.hpp"
 
 namespace corvane {
 
@@ -10,101 +13,48 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Each reader leaves the field unchanged and records a problem when the member has the wrong form.
-void Problem(std::vector<std::string>& errors, const char* name, const char* expected) {
-    errors.push_back(std::string(name) + " could not be read: " + expected + " expected");
+// A member of the wrong form, or a number that does not fit its field, is a load error naming the member
+// (ConfigJson); `warnings` collects only what leaves the configuration usable.
+template <class T>
+void ReadField(const Json& data, const char* name, T& field, std::vector<std::string>&) {
+    ConfigJson::Read(data, name, field);
 }
 
-void ReadField(const Json& data, const char* name, std::string& field, std::vector<std::string>& errors) {
-    if (!data.contains(name)) return;
-    if (!data[name].is_string()) return Problem(errors, name, "a string");
-    field = data[name].get<std::string>();
-}
-
-void ReadField(const Json& data, const char* name, int32_t& field, std::vector<std::string>& errors) {
-    if (!data.contains(name)) return;
-    const Json& value = data[name];
-    if (!value.is_number_integer()) return Problem(errors, name, "a whole number");
-    const auto wide = value.get<int64_t>();
-    if (wide < INT32_MIN || wide > INT32_MAX) return Problem(errors, name, "a 32-bit whole number");
-    field = static_cast<int32_t>(wide);
-}
-
-void ReadField(const Json& data, const char* name, float& field, std::vector<std::string>& errors) {
-    if (!data.contains(name)) return;
-    if (!data[name].is_number()) return Problem(errors, name, "a number");
-    field = data[name].get<float>();
-}
-
-void ReadField(const Json& data, const char* name, bool& field, std::vector<std::string>& errors) {
-    if (!data.contains(name)) return;
-    if (!data[name].is_boolean()) return Problem(errors, name, "true or false");
-    field = data[name].get<bool>();
-}
-
-void ReadField(const Json& data, const char* name, std::vector<std::string>& field, std::vector<std::string>& errors) {
-    if (!data.contains(name)) return;
-    const Json& value = data[name];
-    if (!value.is_array()) return Problem(errors, name, "a list of strings");
-    std::vector<std::string> read;
-    for (const Json& item : value) {
-        if (!item.is_string()) return Problem(errors, name, "a list of strings");
-        read.push_back(item.get<std::string>());
-    }
-    field = std::move(read);
-}
-
-void ReadField(const Json& data, const char* name, engine::Vector2& field, std::vector<std::string>& errors) {
-    if (!data.contains(name)) return;
-    const Json& value = data[name];
-    if (value.is_object() && value.contains("x") && value.contains("y") && value["x"].is_number() &&
-        value["y"].is_number()) {
-        field = engine::Vector2(value["x"].get<float>(), value["y"].get<float>());
-        return;
-    }
-    if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number()) {
-        field = engine::Vector2(value[0].get<float>(), value[1].get<float>());
-        return;
-    }
-    Problem(errors, name, "a vector {\"x\": .., \"y\": ..}");
-}
-
-void ReadField(const Json& data, const char* name, BlockedRegions& field, std::vector<std::string>& errors) {
+// A nested value read by `parse`; its errors name the member as "BlockedRegions.BlockedRegionsZones[0]...".
+template <class T, class Parse>
+void ReadNested(const Json& data, const char* name, T& field, Parse parse) {
     if (!data.contains(name)) return;
     try {
-        field = ScriptableAppConfig::ParseBlockedRegions(data[name]);
-    } catch (const std::exception&) {
-        Problem(errors, name, "an object with \"BlockedRegionsZones\"");
+        field = parse(data[name]);
+    } catch (const std::exception& error) {
+        ConfigJson::Within(name, error);
     }
 }
 
-void ReadField(const Json& data, const char* name, RegionalPrivacyMigrations& field, std::vector<std::string>& errors) {
-    if (!data.contains(name)) return;
-    try {
-        field = ScriptableAppConfig::ParseRegionalPrivacyMigrations(data[name]);
-    } catch (const std::exception&) {
-        Problem(errors, name, "an object with \"regionalPrivacyMigrations\"");
-    }
+void ReadField(const Json& data, const char* name, BlockedRegions& field, std::vector<std::string>&) {
+    ReadNested(data, name, field, ScriptableAppConfig::ParseBlockedRegions);
 }
 
-const Json& Member(const Json& object, const char* name) {
-    if (!object.is_object() || !object.contains(name)) throw std::invalid_argument(std::string("missing ") + name);
-    return object[name];
+void ReadField(const Json& data, const char* name, RegionalPrivacyMigrations& field, std::vector<std::string>&) {
+    ReadNested(data, name, field, ScriptableAppConfig::ParseRegionalPrivacyMigrations);
 }
 
 }  // namespace
 
 BlockedRegions ScriptableAppConfig::ParseBlockedRegions(const Json& data) {
     corvane::BlockedRegions regions;
-    const Json& zones = Member(data, "BlockedRegionsZones");
-    if (!zones.is_array()) throw std::invalid_argument("BlockedRegionsZones is not a list");
-    for (const Json& zone : zones) {
+    const Json& zones = ConfigJson::Require(data, "BlockedRegionsZones");
+    if (!zones.is_array()) ConfigJson::Fail("BlockedRegionsZones", "a list of zones", zones);
+    for (std::size_t i = 0; i < zones.size(); ++i) {
+        const Json& zone = zones[i];
+        const std::string at = ConfigJson::Item("BlockedRegionsZones", i) + ".";
+        auto member = [&](const char* name) -> const Json& { return ConfigJson::Require(zone, name, at); };
         GeoZone read;
-        read.MinLongitude = Member(zone, "MinLongitude").get<float>();
-        read.MinLatitude = Member(zone, "MinLatitude").get<float>();
-        read.MaxLongitude = Member(zone, "MaxLongitude").get<float>();
-        read.MaxLatitude = Member(zone, "MaxLatitude").get<float>();
-        read.RegionCode = Member(zone, "RegionCode").get<std::string>();
+        read.MinLongitude = ConfigJson::Number<float>(member("MinLongitude"), at + "MinLongitude");
+        read.MinLatitude = ConfigJson::Number<float>(member("MinLatitude"), at + "MinLatitude");
+        read.MaxLongitude = ConfigJson::Number<float>(member("MaxLongitude"), at + "MaxLongitude");
+        read.MaxLatitude = ConfigJson::Number<float>(member("MaxLatitude"), at + "MaxLatitude");
+        read.RegionCode = ConfigJson::String(member("RegionCode"), at + "RegionCode");
         regions.BlockedRegionsZones.push_back(std::move(read));
     }
     return regions;
@@ -112,12 +62,15 @@ BlockedRegions ScriptableAppConfig::ParseBlockedRegions(const Json& data) {
 
 RegionalPrivacyMigrations ScriptableAppConfig::ParseRegionalPrivacyMigrations(const Json& data) {
     corvane::RegionalPrivacyMigrations migrations;
-    const Json& list = Member(data, "regionalPrivacyMigrations");
-    if (!list.is_array()) throw std::invalid_argument("regionalPrivacyMigrations is not a list");
-    for (const Json& item : list) {
+    const Json& list = ConfigJson::Require(data, "regionalPrivacyMigrations");
+    if (!list.is_array()) ConfigJson::Fail("regionalPrivacyMigrations", "a list of migrations", list);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Json& item = list[i];
+        const std::string at = ConfigJson::Item("regionalPrivacyMigrations", i) + ".";
+        auto member = [&](const char* name) -> const Json& { return ConfigJson::Require(item, name, at); };
         RegionalPrivacyMigration read;
-        read.Regions = Member(item, "Regions").get<std::vector<std::string>>();
-        read.MigrationPeriodStartUtc = Member(item, "MigrationPeriodStartUtc").get<std::string>();
+        read.Regions = ConfigJson::Strings(member("Regions"), at + "Regions");
+        read.MigrationPeriodStartUtc = ConfigJson::String(member("MigrationPeriodStartUtc"), at + "MigrationPeriodStartUtc");
         migrations.regionalPrivacyMigrations.push_back(std::move(read));
     }
     return migrations;
@@ -126,8 +79,7 @@ RegionalPrivacyMigrations ScriptableAppConfig::ParseRegionalPrivacyMigrations(co
 std::vector<std::string> ScriptableAppConfig::Read(ScriptableAppConfig& config, const Json& data) {
     std::vector<std::string> errors;
     if (!data.is_object()) {
-        errors.push_back("the app configuration is not a JSON object");
-        return errors;
+        throw std::runtime_error("the app configuration is not a JSON object");
     }
     static const char* const known[] = {
         "LoggingHost", "LoggingPort", "MinutesFirstNotificationAfterInstall", "MinutesNotificationInterval",
@@ -194,7 +146,43 @@ std::vector<std::string> ScriptableAppConfig::Read(ScriptableAppConfig& config, 
     ReadField(data, "ConsentAlertShowAfterLevel", config._consentAlertShowAfterLevel, errors);
     ReadField(data, "ConsentAlertLevel", config._consentAlertLevel, errors);
     config._localMigrations = MigrationAssets::ReadLocal(data, "LocalMigrations");
-    config._cloudMigrations = MigrationAssets::ReadCloud(data, "CloudMigrations");    return errors;
+    config._cloudMigrations = MigrationAssets::ReadCloud(data, "CloudMigrations");
+    return errors;
+}
+
+}  // namespace corvane
+
+namespace corvane {
+
+void ScriptableAppConfig::Update() {
+    const RemoteConfigReader remote(RemoteConfigReader::SharedValues());
+    remote.Read("App_FirstAdFreeSeconds", "firstAdFreeSeconds", _firstAdFreeSeconds);
+    remote.Read("App_AdFreeSeconds", "adFreeSeconds", _adFreeSeconds);
+    remote.Read("App_AdFreeSkips", "adFreeSkips", _adFreeSkips);
+    remote.Read("App_AggregatedInterstitialsIntervalFacebook", "aggregatedInterstitialsIntervalFacebook",
+                _aggregatedInterstitialsIntervalFacebook);
+    remote.Read("App_GoogleBiddingKeywordProbability", "googleBiddingKeywordProbability", _googleBiddingKeywordProbability);
+    remote.Read("App_AdsGoogleBiddingTest", "adsGoogleBiddingTest", _adsGoogleBiddingTest);
+    remote.Read("App_ExceptionRegions", "exceptionRegions", _exceptionRegions);
+    remote.Read("App_ConsentAlertShowPreConsent", "consentAlertShowPreConsent", _consentAlertShowPreConsent);
+    remote.Read("App_ConsentAlertShowOnAppStart", "consentAlertShowOnAppStart", _consentAlertShowOnAppStart);
+    remote.Read("App_ConsentAlertShowBeforeAd", "consentAlertShowBeforeAd", _consentAlertShowBeforeAd);
+    remote.Read("App_ConsentAlertPopupType", "consentAlertPopupType", _consentAlertPopupType);
+    remote.Read("App_MinimumAppVersion", "minimumAppVersion", _minimumAppVersion);
+    remote.Read("App_LatestAppVersion", "latestAppVersion", _latestAppVersion);
+    remote.Read("App_GdprDeleteDataUrl", "gdprDeleteDataUrl", _gdprDeleteDataUrl);
+    remote.Read("App_GdprDeleteDataKey", "gdprDeleteDataKey", _gdprDeleteDataKey);
+    remote.Read("App_GdprDeleteDataVersion", "gdprDeleteDataVersion", _gdprDeleteDataVersion);
+    remote.Read("App_UseWebViewForCompliancePopups", "useWebViewForCompliancePopups", _useWebViewForCompliancePopups);
+    remote.Read("App_MigrationPeriodStart", "migrationPeriodStart", _migrationPeriodStart);
+    remote.Read("App_LtvPredictionUrlPattern", "ltvPredictionUrlPattern", _ltvPredictionUrlPattern);
+    remote.Read("App_ConversionValueTimeWindow", "conversionValueTimeWindow", _conversionValueTimeWindow);
+    remote.Read("App_UseReachability", "useReachability", _useReachability);
+    remote.Read("App_ConsentAlertShowAfterLevel", "consentAlertShowAfterLevel", _consentAlertShowAfterLevel);
+    remote.Read("App_ConsentAlertLevel", "consentAlertLevel", _consentAlertLevel);
+    remote.ReadJson<corvane::BlockedRegions>("App_BlockedRegions", "blockedRegions", _blockedRegions, &ParseBlockedRegions);
+    remote.ReadJson<corvane::RegionalPrivacyMigrations>("App_RegionalPrivacyMigrations", "regionalPrivacyMigrations",
+                                                        _regionalPrivacyMigrations, &ParseRegionalPrivacyMigrations);
 }
 
 }  // namespace corvane

@@ -26,11 +26,13 @@ public:
     ScriptableAppConfig() = default;
     ScriptableAppConfig(const ScriptableAppConfig&) = default;
 
-    // Re-reads the remote values. Remote configuration is not wired yet, so every value stays as authored.
-    void Update() override {}
+    // Re-reads the 25 remote keys ("App_..."): the plain ones first, then the two stored as JSON. A missing
+    // or unreadable key keeps its value and is logged.
+    void Update() override;
 
-    // Fills the configuration from its data file's JSON object. Returns the problems found (one line per
-    // member that could not be read); an input that is not an object is one problem and changes nothing.
+    // Fills the configuration from its data file's JSON object. A member of the wrong form or a number that
+    // does not fit its field throws std::runtime_error naming the member (a load error); an input that is not
+    // an object throws too. Returns the warnings: members the configuration does not know, which it ignores.
     // The migration lists are built here (MigrationAssets); an unknown migration in them is a load error.
     static std::vector<std::string> Read(ScriptableAppConfig& config, const nlohmann::json& data);
 
@@ -76,10 +78,10 @@ public:
     const std::string& LtvPredictionUrlPattern() const { return _ltvPredictionUrlPattern; }
     const std::string& LtvPredictionApiVersion() const { return _ltvPredictionApiVersion; }
     int32_t ConversionValueTimeWindow() const { return _conversionValueTimeWindow; }
-    const std::string& ReachabilityHost() const { return _reachabilityHost; }
-    bool UseReachability() const { return _useReachability; }
-    float ReachabilityOnlineInterval() const { return _reachabilityOnlineInterval; }
-    float ReachabilityOfflineInterval() const { return _reachabilityOfflineInterval; }
+    const std::string& ReachabilityHost() const override { return _reachabilityHost; }
+    bool UseReachability() const override { return _useReachability; }
+    float ReachabilityOnlineInterval() const override { return _reachabilityOnlineInterval; }
+    float ReachabilityOfflineInterval() const override { return _reachabilityOfflineInterval; }
     engine::Vector2 ReferenceResolution() const override { return _referenceResolution; }
     bool TapticFeedbackEnabledByDefault() const override { return _tapticFeedbackEnabledByDefault; }
     bool ConsentAlertShowAfterLevel() const { return _consentAlertShowAfterLevel; }

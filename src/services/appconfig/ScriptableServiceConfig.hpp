@@ -21,15 +21,17 @@ public:
     ScriptableServiceConfig(const ScriptableServiceConfig&) = default;
 
     // Remote configuration is not wired yet: every value stays as authored.
-    void Update() override {}
+    // Re-reads "Service_AggregatedRevenueEventsEnabled" and "Service_RevenueThresholdsRequestUrl".
+    void Update() override;
 
     const std::string& AdjustAppToken() const override { return _adjustAppToken; }
     bool AggregatedRevenueEventsEnabled() const override { return _aggregatedRevenueEventsEnabled; }
     const std::string& RevenueThresholdsRequestUrl() const override { return _revenueThresholdsRequestUrl; }
     const std::string& MaxSdkKey() const override { return _maxSdkKey; }
 
-    // Fills the configuration from its JSON object; returns one line per member that could not be read.
-    static std::vector<std::string> Read(ScriptableServiceConfig& config, const nlohmann::json& data);
+    // Fills the configuration from its JSON object; a member of the wrong form throws std::runtime_error
+    // naming it (a load error).
+    static void Read(ScriptableServiceConfig& config, const nlohmann::json& data);
 
 private:
     std::string _adjustAppToken;

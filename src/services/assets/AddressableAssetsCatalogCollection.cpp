@@ -1,9 +1,12 @@
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "engine/Console.hpp"
+#include "services/config/ConfigJson.hpp"
 
 namespace corvane {
 
@@ -14,7 +17,12 @@ void AddressableAssetsCatalogCollection::Read(const nlohmann::json& data, std::v
         bool known = false;
         for (const auto& [field, catalog] : catalogs) {
             if (name == field) {
-                catalog->Read(value);
+                if (!value.is_object()) throw std::runtime_error("member \"" + name + "\": an object of references was expected");
+                try {
+                    catalog->Read(value);
+                } catch (const std::exception& error) {
+                    ConfigJson::Within(name, error);
+                }
                 known = true;
                 break;
             }
@@ -23,19 +31,29 @@ void AddressableAssetsCatalogCollection::Read(const nlohmann::json& data, std::v
     }
 }
 
-bool AddressableAssetsCatalogCollection::Load(const std::string& path) {
+bool AddressableAssetsCatalogCollection::Load(const std::string& path, std::string* error) {
+    auto fail = [&](const std::string& message) {
+        engine::Console::LogError(message);
+        if (error) *error = message;
+        return false;
+    };
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        return fail("AddressableAssetsCatalogCollection: '" + path + "' is a directory, not a file");
     std::ifstream in(path);
-    if (!in) {
-        engine::Console::LogError("AddressableAssetsCatalogCollection: cannot read '" + path + "'");
-        return false;
-    }
+    if (!in) return fail("AddressableAssetsCatalogCollection: cannot read '" + path + "'");
     const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-    if (data.is_discarded() || !data.is_object()) {
-        engine::Console::LogError("AddressableAssetsCatalogCollection: '" + path + "' is not a JSON object");
-        return false;
-    }
+    if (data.is_discarded() || !data.is_object())
+        return fail("AddressableAssetsCatalogCollection: '" + path + "' is not a JSON object");
     std::vector<std::string> unknown;
-    Read(data, &unknown);
+    // Read into a copy, so a malformed file leaves the collection as it was.
+    AddressableAssetsCatalogCollection read = *this;
+    try {
+        read.Read(data, &unknown);
+    } catch (const std::exception& problem) {
+        return fail("AddressableAssetsCatalogCollection: '" + path + "' cannot be read: " + problem.what());
+    }
+    *this = read;
     for (const std::string& name : unknown)
         engine::Console::LogWarning("AddressableAssetsCatalogCollection: unknown catalog '" + name + "' in '" + path + "'");
     return true;

@@ -181,9 +181,12 @@ public:
 
     // Fills the catalogs from an object of catalog objects ({"Configs": {"AppConfigRef": "Configs/App"}}).
     // Fields the data does not name stay empty; names the collection does not know are reported in `unknown`.
+    // A catalog or field of the wrong form throws std::runtime_error naming it ("member \"Configs.AppConfigRef\"").
     void Read(const nlohmann::json& data, std::vector<std::string>* unknown = nullptr);
-    // The collection from a JSON file; false (and the collection unchanged) when the file cannot be read.
-    bool Load(const std::string& path);
+    // The collection from a JSON file; false (the error logged, kept in `error` when given, and the collection
+    // unchanged) when the file is missing, not JSON, or has a member of the wrong form. The error names the
+    // file and the member.
+    bool Load(const std::string& path, std::string* error = nullptr);
 };
 
 }  // namespace corvane

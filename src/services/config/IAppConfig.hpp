@@ -35,6 +35,16 @@ public:
     virtual bool TapticFeedbackEnabledByDefault() const = 0;
     // Links of the privacy and terms popups open in the in-app web view instead of the browser.
     virtual bool UseWebViewForCompliancePopups() const = 0;
+    // The reachability probe: its address, its switch and the seconds between probes while online and
+    // offline. Read through the reachability service, at every use. A configuration without them has the
+    // probe off.
+    virtual const std::string& ReachabilityHost() const {
+        static const std::string none;
+        return none;
+    }
+    virtual bool UseReachability() const { return false; }
+    virtual float ReachabilityOnlineInterval() const { return 0.0f; }
+    virtual float ReachabilityOfflineInterval() const { return 0.0f; }
 };
 
 } // namespace corvane

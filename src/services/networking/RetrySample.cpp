@@ -33,7 +33,7 @@ async::Task<std::string> RetrySample::Get(std::string url)
     auto request = std::make_shared<engine::WebRequest>(std::move(url), "GET");
     request->SetDownloadHandler(std::make_unique<engine::DownloadHandlerBuffer>());
     request->SendWebRequest();
-    co_await async::WaitUntil([request] { return request->isDone(); });
+    while (!request->isDone()) co_await async::Yield();
     if (request->result() == engine::WebRequestResult::ConnectionError) throw std::runtime_error(request->error());
     co_return std::to_string(request->responseCode()) + " " + request->downloadHandler()->text();
 }

@@ -16,7 +16,7 @@ async::Task<void> Run(std::string url, std::string method, std::function<void(en
     buildRequest(*request);
     request->SendWebRequest();
     engine::WebRequest* raw = request.get();
-    co_await async::WaitUntil([raw] { return raw->isDone(); });
+    while (!raw->isDone()) co_await async::Yield();
     const StavoWebResponse response(*request);
     request->Dispose();
     if (onComplete) onComplete(response);

@@ -8,8 +8,11 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/JsonNumber.hpp"
 
 // Declares the user-data JSON form of a plain type with its fields in declaration order, for ordered and
 // plain JSON alike:  CORVANE_JSON_FIELDS(LevelMetaData, Fails, Duration, Retries, Skipped, Hint)
@@ -22,8 +25,10 @@
     template <typename BasicJsonType,                                                                       \
               nlohmann::detail::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0> \
     void from_json(const BasicJsonType& nlohmann_json_j, Type& nlohmann_json_t) {                           \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM, __VA_ARGS__))                           \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(CORVANE_JSON_FROM, __VA_ARGS__))                            \
     }
+// Each field is read through UserDataJson, so its numbers are checked against the field's type.
+#define CORVANE_JSON_FROM(field) ::corvane::UserDataJson::ReadMember(nlohmann_json_j, #field, nlohmann_json_t.field);
 
 namespace corvane {
 
@@ -64,7 +69,19 @@ public:
         }
     }
 
+    // Reads the member `name` of an object into `field` (the form of CORVANE_JSON_FIELDS): a missing member, a
+    // value of another type, or a number outside the field's range throws the JSON library's error.
+    template <typename BasicJson, typename T>
+    static void ReadMember(const BasicJson& json, const char* name, T& field) {
+        FromJson(json.at(name), field);
+    }
+
 private:
+    template <typename T>
+    struct Vector : std::false_type {};
+    template <typename U, typename A>
+    struct Vector<std::vector<U, A>> : std::true_type {};
+
     template <typename T>
     struct IntKeyedMap : std::false_type {};
     template <typename K, typename V, typename C, typename A>
@@ -102,8 +119,8 @@ private:
         }
     }
 
-    template <typename T>
-    static void FromJson(const Json& json, T& value) {
+    template <typename BasicJson, typename T>
+    static void FromJson(const BasicJson& json, T& value) {
         if constexpr (Optional<T>::value || Shared<T>::value) {
             if (json.is_null()) {
                 value = T{};
@@ -131,6 +148,23 @@ private:
                 Mapped mapped{};
                 FromJson(item, mapped);
                 value.emplace(key, std::move(mapped));
+            }
+        } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            // Numbers never go through a cast: out of the field's range, not finite, or a fraction for a
+            // whole number makes the text unreadable.
+            const std::optional<T> number = engine::JsonNumber::Get<T>(json);
+            if (!number)
+                throw nlohmann::json::out_of_range::create(
+                    406, engine::JsonNumber::Expected<T>() + " was expected, not " + json.dump(), &json);
+            value = *number;
+        } else if constexpr (Vector<T>::value) {
+            if (!json.is_array())
+                throw nlohmann::json::type_error::create(302, "a list was expected, not " + json.dump(), &json);
+            value.clear();
+            for (const auto& item : json) {
+                typename T::value_type read{};
+                FromJson(item, read);
+                value.push_back(std::move(read));
             }
         } else if constexpr (requires { json.get_to(value); }) {
             json.get_to(value);

@@ -31,6 +31,7 @@ void StavoView::Link(Contexts& contexts, GameEntity& entity) {
         _listening = false;
     }
     const bool alreadyListening = _listening && previous == &entity;
+    _waitingIn.reset();  // handed out by its pool
     _linkedEntity = ecs::EntityHandle<GameEntity>(&entity);
     _contexts = &contexts;
     gameObject().SetActive(true);
@@ -68,10 +69,14 @@ void StavoView::Cleanup(bool isPooled) {
         engine::Object::Destroy(&gameObject());
         return;
     }
-    poolEntity->objectPool().Value->Push(this);
+    const std::shared_ptr<ViewPool>& pool = poolEntity->objectPool().Value;
+    pool->Push(this);
+    _waitingIn = pool;
 }
 
 void StavoView::OnDestroy() {
+    if (const std::shared_ptr<ViewPool> pool = _waitingIn.lock()) pool->Remove(this);
+    _waitingIn.reset();
     if (GameEntity* entity = _linkedEntity.Get(); entity != nullptr && _listening && entity->hasGameDestroyedListener())
         entity->RemoveGameDestroyedListener(this, true);
     _listening = false;

@@ -8,6 +8,7 @@
 #include "engine/Behaviour.hpp"
 #include "engine/Component.hpp"
 #include "events/game/IGameDestroyedListener.hpp"
+#include "model/types/ViewPool.hpp"
 #include "ui/views/IView.hpp"
 
 namespace corvane {
@@ -48,7 +49,8 @@ public:
 
 protected:
     // Ends the listener registration if the object goes while still linked (for example with its scene), so
-    // no event ever reaches a freed view.
+    // no event ever reaches a freed view; a view that goes while waiting in its pool (with its parent or its
+    // scene) leaves the pool, so no later request is handed a freed view.
     void OnDestroy() override;
 
     ecs::EntityHandle<GameEntity> _linkedEntity;
@@ -59,6 +61,8 @@ private:
     void RemoveEntityLink();
 
     bool _childViewsCollected = false;
+    // The pool this view waits in, between its cleanup and the next link.
+    std::weak_ptr<ViewPool> _waitingIn;
     // Whether this view sits in the entity's Destroyed listeners.
     bool _listening = false;
 };

@@ -2,8 +2,10 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/addressables/Addressables.hpp"
+#include "engine/input/GraphicRaycaster.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutElement.hpp"
 #include "engine/ui/VerticalLayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -12,7 +14,11 @@
 #include "ui/safearea/SafeAreaCamera.hpp"
 #include "ui/safearea/SafeAreaCanvas.hpp"
 #include "ui/views/SafeCanvasView.hpp"
+#include "ui/modal/UiPopupBackground.hpp"
 #include "ui/views/StavoView.hpp"
+#include "ui/widgets/UiBackground.hpp"
+#include "ui/widgets/UiElement.hpp"
+#include "ui/widgets/UiImage.hpp"
 
 namespace corvane {
 
@@ -37,6 +43,8 @@ void BuildSafeCanvas(engine::GameObject& root, int sortingOrder) {
     auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
     scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler.referenceResolution = {1080.0f, 1920.0f};
+    // Screens, popups and the interface on the canvas take pointer input.
+    canvasObject.AddComponent<engine::GraphicRaycaster>();
 
     // The content sits between two spacers that take the heights of the hidden strips; the background and
     // foreground layers cover the whole screen, behind the strips too.
@@ -61,6 +69,17 @@ void BuildSafeCanvas(engine::GameObject& root, int sortingOrder) {
     contentElement.preferredHeight = 0.0f;
     contentElement.flexibleHeight = 1.0f;
     view.Content = &content.AddComponent<StavoView>();
+    // The dimmer behind the top popup, among the popups the canvas takes.
+    engine::GameObject& dimmer = AddStretchedChild(content.transform(), "PopupBackground");
+    dimmer.AddComponent<UiElement>();
+    engine::GameObject& dim = AddStretchedChild(dimmer.transform(), "Background");
+    dim.AddComponent<engine::Image>();
+    dim.AddComponent<UiImage>();
+    // The dimmer fades the colour itself: the background keeps no themed look of its own.
+    dim.AddComponent<UiElement>().IsThemeable = false;
+    auto& background = dim.AddComponent<UiBackground>();
+    background.Style = UiBackgroundStyle::PopupBackground;
+    dimmer.AddComponent<UiPopupBackground>().Background = &background;
     safeArea.Bottom = &spacer("BottomSpacer");
     view.UnsafeForeground = &fullScreen("Foreground").AddComponent<StavoView>();
 }

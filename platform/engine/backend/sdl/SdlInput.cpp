@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "engine/Application.hpp"
+#include "engine/FrameHost.hpp"
+#include "engine/input/KeyInput.hpp"
 #include "engine/input/PointerInput.hpp"
 
 namespace engine::sdl {
@@ -38,12 +40,29 @@ bool SdlInput::HandleEvent(const SDL_Event& event) {
         pointerDown_ = false;
         PointerInput::InjectUp(windowToScreen_(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         return true;
+    case SDL_KEYDOWN:
+        // Escape on the desktop, AC Back where a keyboard or remote has it: the phone's back key.
+        if (event.key.repeat == 0 &&
+            (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
+            KeyInput::InjectKeyDown(KeyInput::Key::Escape);
+            return true;
+        }
+        return false;
     case SDL_QUIT:
         Application::Quit();
         return true;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
             Application::Quit();
+            return true;
+        }
+        // Minimising the window is the desktop form of sending the app to the background.
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            FrameHost::Instance().SetPaused(true);
+            return true;
+        }
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+            FrameHost::Instance().SetPaused(false);
             return true;
         }
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

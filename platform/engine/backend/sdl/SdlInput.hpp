@@ -9,7 +9,8 @@ union SDL_Event;
 namespace engine::sdl {
 
 // A window's input as a phone's: the left mouse button is the single touch (down, drag, up at the logical
-// screen position) and the window's close button asks the application to quit. The window that owns it
+// screen position), Escape (or AC Back) is the back key, minimising and restoring the window pause and resume
+// the game, and the window's close button asks the application to quit. The window that owns it
 // maps window points to the logical screen and hears of size changes.
 class SdlInput {
 public:

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ui/FontAsset.hpp"
+
 namespace engine::sdl {
 
 // How the desktop window is opened. Sizes of 0 mean "choose": the logical screen is engine::Screen's size,
@@ -27,13 +29,15 @@ struct SdlOptions {
     // The face of texts whose font names none of fontFaces.
     std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     // Font asset name -> face file. Each text is drawn in the face of its font.
-    std::vector<std::pair<std::string, std::string>> fontFaces = {
-        {"Condensed", "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf"},
-        {"Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
-        {"Mono", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"},
-    };
+    std::vector<std::pair<std::string, std::string>> fontFaces = ShippedFaces();
     // Rendered strings and uploaded textures not drawn for this many frames are dropped.
     int cacheFrames = 300;
+
+    static std::vector<std::pair<std::string, std::string>> ShippedFaces() {
+        std::vector<std::pair<std::string, std::string>> faces;
+        for (const FontFace& face : ShippedFontFaces) faces.emplace_back(face.name, face.file);
+        return faces;
+    }
 };
 
 // The window's size for a logical screen of logicalWidth x logicalHeight under `options`.

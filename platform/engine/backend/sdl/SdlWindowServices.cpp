@@ -40,7 +40,9 @@ void SdlWindowServices::Install(IRenderBackend& backend, std::function<void()> p
     RenderSystem& render = RenderSystem::Instance();
     render.SetBackend(&backend);
     render.Install();
-    inputHook_ = FrameHost::Instance().AddInputHook(std::move(pumpInput));
+    inputHook_ = FrameHost::Instance().AddInputHook(pumpInput);
+    // Events are still read while the game is paused, so that restoring the window resumes it.
+    pausedHook_ = FrameHost::Instance().AddPausedHook(std::move(pumpInput));
     // Addresses the game opens go to the desktop's browser or mail program (the application has checked them).
     Application::SetUrlOpener([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0)
@@ -63,6 +65,8 @@ void SdlWindowServices::Uninstall(IRenderBackend& backend) {
         render.SetBackend(nullptr);
     FrameHost::Instance().RemoveHook(inputHook_);
     inputHook_ = 0;
+    FrameHost::Instance().RemoveHook(pausedHook_);
+    pausedHook_ = 0;
     Application::SetUrlOpener(nullptr);
     // The mixer goes with the window, unless something else was installed meanwhile (which freed it).
     if (audio_ && &AudioSettings::Backend() == audio_)

@@ -14,7 +14,7 @@ class SdlAudioBackend;
 struct SdlOptions;
 
 // What a desktop window installs into the engine besides its painting, whichever renderer draws it: itself
-// as the render backend, the frame host's input hook, the desktop's address opener and, when asked for and a
+// as the render backend, the frame host's input hook (also run while the game is paused), the desktop's address opener and, when asked for and a
 // device opens, the mixer as the audio backend. Uninstall undoes what is still in place.
 class SdlWindowServices {
 public:
@@ -32,6 +32,7 @@ public:
 private:
     bool installed_ = false;
     std::size_t inputHook_ = 0;
+    std::size_t pausedHook_ = 0;
     SdlAudioBackend* audio_ = nullptr; // owned by AudioSettings while installed
 };
 

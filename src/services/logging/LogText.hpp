@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+// Text from outside (remote values, server answers) made safe for one log line: control characters are
+// written as escapes (\n, \r, \t, \u001b ...), so a value cannot forge or break lines.
+class LogText {
+public:
+    static std::string Escape(std::string_view text);
+    // The first `count` code points of UTF-8 text (the whole text when it is not longer).
+    static std::string FirstCodePoints(std::string_view text, std::size_t count);
+};
+
+}  // namespace corvane
