@@ -13,21 +13,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "common/CountingAllocator.hpp"
+#include "common/ShippedGame.hpp"
 
-#include "app/AppController.hpp"
-#include "engine/Application.hpp"
-#include "engine/Console.hpp"
 #include "engine/FrameHost.hpp"
-#include "engine/PlayerPrefsStore.hpp"
-#include "engine/StaticReset.hpp"
 #include "engine/Time.hpp"
 #include "level/LevelService.hpp"
 #include "model/Contexts.hpp"
@@ -39,10 +31,8 @@
 #include "model/gamestate/GameStateContext.hpp"
 #include "puzzle/LevelImage.hpp"
 #include "puzzle/autoplay/AutoPlayer.hpp"
-#include "puzzle/autoplay/FirstScene.hpp"
 #include "puzzle/stars/StarRequirementsSystem.hpp"
 #include "puzzle/systems/FliptimeService.hpp"
-#include "services/assets/AddressableAssetsCatalogCollection.hpp"
 #include "services/config/IQorConfig.hpp"
 
 namespace {
@@ -50,27 +40,14 @@ namespace {
 using namespace corvane;
 using Clock = std::chrono::steady_clock;
 
-const std::string kData = std::string(CORVANE_SOURCE_DIR) + "/data";
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = bench::ShippedGame::kFrame;
 
 class Game {
 public:
     // Boots the game and returns false (after saying why) when it does not come up.
     bool Start() {
-        AppController::RegisterStaticResetHooks();
-        engine::StaticReset::RunAll();
-        engine::Console::SetEcho(false);
-        folder_ = std::filesystem::temp_directory_path() / ("corvane-bench-play-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        engine::PlayerPrefsStore::SetPath(folder_ / "prefs.db");
-        engine::Application::SetDataPath(kData);
+        if (!shipped_.Boot("bench-play")) return false;
         auto& host = engine::FrameHost::Instance();
-        host.SetClock(engine::FrameHost::Clock::Stepped);
-        host.SetStepSeconds(kFrame);
-        auto catalogs = std::make_shared<AddressableAssetsCatalogCollection>();
-        if (!catalogs->Load(kData + "/catalogs/AddressableAssetsCatalogCollection.json")) return Fail("no catalogs");
-        FirstScene::Build(catalogs);
         Contexts& contexts = Contexts::sharedInstance();
         for (int i = 0; i < 600 && !(contexts.app->activeGameEntity() && contexts.game->hasCurrentLevel()); ++i) host.Step();
         if (!contexts.game->hasCurrentLevel()) return Fail("the game did not start");
@@ -80,14 +57,7 @@ public:
         return true;
     }
 
-    void Stop() {
-        engine::FrameHost::Instance().RequestQuit();
-        engine::FrameHost::Instance().Shutdown();
-        engine::PlayerPrefsStore::ResetInstance();
-        engine::StaticReset::RunAll();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    void Stop() { shipped_.Shutdown(); }
 
     int level() const { return level_; }
     int cells() const { return cells_; }
@@ -146,7 +116,7 @@ private:
         return best;
     }
 
-    std::filesystem::path folder_;
+    bench::ShippedGame shipped_;
     int level_ = 0;
     int cells_ = 0;
 };

@@ -17,6 +17,7 @@
 #include "puzzle/views/CellView.hpp"
 #include "services/config/IQorConfig.hpp"
 #include "services/random/RandomService.hpp"
+#include "tween/TweenManager.hpp"
 
 namespace {
 
@@ -108,8 +109,11 @@ TEST_F(GameSwitchTest, RepeatedSwitchesLeaveNoEngineObjectsBehind) {
     auto& registry = engine::ObjectRegistry::Instance();
     auto switchAndSettle = [&] {
         contexts->app->SetRequestGameSwitch("Qor");
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 60; ++i) {
             Frame();
+            // The old game's screens slide out before they go: this fixture has no frame host, so their
+            // tweens are stepped here.
+            tween::TweenManager::Instance().Update(1.0f / 60.0f, 1.0f / 60.0f);
             registry.RunDeferredDestroys();
         }
         return registry.objects().size();

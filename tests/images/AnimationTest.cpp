@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/CleanEngineTest.hpp"
+
 #include "engine/Console.hpp"
 #include "engine/FrameHost.hpp"
 #include "engine/GameObject.hpp"
@@ -15,17 +17,8 @@
 namespace corvane {
 namespace {
 
-class AnimationTest : public ::testing::Test {
+class AnimationTest : public testsupport::CleanEngineTest {
 protected:
-    void SetUp() override {
-        engine::StaticReset::RunAll();
-        engine::Console::SetEcho(false);
-        engine::Console::StartCapture();
-    }
-    void TearDown() override {
-        engine::StaticReset::RunAll();
-        engine::Console::SetEcho(true);
-    }
     static void Seconds(float seconds) {
         const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
         engine::FrameHost::Instance().StepFrames(frames);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/CleanEngineTest.hpp"
+
 #include "engine/Console.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/StaticReset.hpp"
@@ -14,17 +16,8 @@
 namespace corvane {
 namespace {
 
-class BackgroundTest : public ::testing::Test {
+class BackgroundTest : public testsupport::CleanEngineTest {
 protected:
-    void SetUp() override {
-        engine::StaticReset::RunAll();
-        engine::Console::SetEcho(false);
-        engine::Console::StartCapture();
-    }
-    void TearDown() override {
-        engine::StaticReset::RunAll();
-        engine::Console::SetEcho(true);
-    }
     static engine::RectTransform& Background() {
         engine::GameObject* object = engine::GameObject::CreateWith<engine::RectTransform>("Background");
         object->AddComponent<engine::Image>();

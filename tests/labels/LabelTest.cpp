@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/CleanEngineTest.hpp"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,18 +26,15 @@
 namespace corvane {
 namespace {
 
-class LabelTest : public ::testing::Test {
+class LabelTest : public testsupport::CleanEngineTest {
 protected:
     void SetUp() override {
-        engine::StaticReset::RunAll();
-        engine::Console::SetEcho(false);
-        engine::Console::StartCapture();
+        CleanEngineTest::SetUp();
         events = std::make_unique<AnyLocalizationEventSystem>(Contexts::sharedInstance());
     }
     void TearDown() override {
         events.reset();
-        engine::StaticReset::RunAll();
-        engine::Console::SetEcho(true);
+        CleanEngineTest::TearDown();
     }
 
     // Publishes a table and delivers the event, as the app systems do each frame.

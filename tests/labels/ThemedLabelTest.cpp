@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/CleanEngineTest.hpp"
+
 #include <memory>
 #include <string>
 
@@ -29,12 +31,10 @@ namespace corvane {
 namespace {
 
 // Labels under a published theme, in a language the theme may give a font of its own.
-class ThemedLabelTest : public ::testing::Test {
+class ThemedLabelTest : public testsupport::CleanEngineTest {
 protected:
     void SetUp() override {
-        engine::StaticReset::RunAll();
-        engine::Console::SetEcho(false);
-        engine::Console::StartCapture();
+        CleanEngineTest::SetUp();
         contexts = &Contexts::sharedInstance();
         configEvents = std::make_shared<ConfigEventSystems>(*contexts);
         configEvents->CommitChanges();
@@ -46,8 +46,7 @@ protected:
     }
     void TearDown() override {
         CorvaneService::Instance().Localization(nullptr);
-        engine::StaticReset::RunAll();
-        engine::Console::SetEcho(true);
+        CleanEngineTest::TearDown();
     }
 
     void Language(const char* name) {

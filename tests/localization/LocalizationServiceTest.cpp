@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/CleanEngineTest.hpp"
+
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -27,17 +29,8 @@ bool AnyLineContains(engine::LogChannel channel, const std::string& part) {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
-class LocalizationServiceTest : public ::testing::Test {
+class LocalizationServiceTest : public testsupport::CleanEngineTest {
 protected:
-    void SetUp() override {
-        engine::StaticReset::RunAll();
-        engine::Console::SetEcho(false);
-        engine::Console::StartCapture();
-    }
-    void TearDown() override {
-        engine::StaticReset::RunAll();
-        engine::Console::SetEcho(true);
-    }
     static void Table(const std::string& name, std::string text) {
         engine::Resources::Add(name, std::make_shared<engine::TextAsset>(std::move(text)));
     }

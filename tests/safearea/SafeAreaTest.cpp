@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/CleanEngineTest.hpp"
+
 #include "app/loaders/InitAppSystemsLoader.hpp"
 #include "engine/Console.hpp"
 #include "engine/FrameHost.hpp"
@@ -25,17 +27,8 @@ namespace {
 
 const engine::Vector2 Reference{1080.0f, 1920.0f};
 
-class SafeAreaBehaviourTest : public ::testing::Test {
+class SafeAreaBehaviourTest : public testsupport::CleanEngineTest {
 protected:
-    void SetUp() override {
-        engine::StaticReset::RunAll();
-        engine::Console::SetEcho(false);
-        engine::Console::StartCapture();
-    }
-    void TearDown() override {
-        engine::StaticReset::RunAll();
-        engine::Console::SetEcho(true);
-    }
 
     // The screen and its hidden strips, measured into the App context as start-up does.
     static void Device(int width, int height, int top, int bottom, bool replace = false) {

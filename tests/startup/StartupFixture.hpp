@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/CleanEngineTest.hpp"
 #include "engine/Console.hpp"
 #include "engine/DateTime.hpp"
 #include "engine/FrameHost.hpp"
@@ -21,17 +22,8 @@ public:
 };
 
 // Clean process state around every test, with the console captured and quiet.
-class StartupTest : public ::testing::Test {
+class StartupTest : public testsupport::CleanEngineTest {
 protected:
-    void SetUp() override {
-        engine::StaticReset::RunAll();
-        engine::Console::SetEcho(false);
-        engine::Console::StartCapture();
-    }
-    void TearDown() override {
-        engine::StaticReset::RunAll();
-        engine::Console::SetEcho(true);
-    }
     static void Frames(int count = 1) { engine::FrameHost::Instance().StepFrames(count); }
 };
 

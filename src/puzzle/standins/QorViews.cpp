@@ -125,6 +125,8 @@ void QorMainMenuView::BuildPrefab(engine::GameObject& root) {
     text.SetAlignment(engine::TextAnchor::MiddleCenter);
     // The label leaves the press to the button under it.
     text.raycastTarget = false;
+    // The label keeps its authored look; through its element it reads the theme's font for the language.
+    label.AddComponent<UiElement>().IsThemeable = false;
     label.AddComponent<UiLabel>().LocalizeTextKey(Localization::KeyMainMenuPlayButton);
 
     view.PlayButton = &button.AddComponent<UiButton>();

@@ -1,9 +1,9 @@
 #include "ui/label/BaseLabel.hpp"
 
+#include "engine/GameObject.hpp"
 #include "engine/ui/FontAsset.hpp"
 #include "engine/world/Material.hpp"
 #include "model/Contexts.hpp"
-#include "model/ListenerContextExtension.hpp"
 #include "model/app/AppContext.hpp"
 #include "model/app/AppEntity.hpp"
 #include "ui/localization/Localization.hpp"
@@ -53,22 +53,13 @@ void BaseLabel::Awake() {
 }
 
 void BaseLabel::OnEnable() {
-    DestroyListener();
-    _listener = ListenerContextExtension::CreateListenerEntity(*Contexts::sharedInstance().app, this);
-    _listener->AddAnyLocalizationListener(this);
+    _listener.Create(this).AddAnyLocalizationListener(this);
     UpdateState();
     Localize();
 }
 
-void BaseLabel::OnDisable() { DestroyListener(); }
+void BaseLabel::OnDisable() { _listener.Release(); }
 
-void BaseLabel::OnDestroy() { DestroyListener(); }
-
-void BaseLabel::DestroyListener() {
-    if (_listener == nullptr) return;
-    AppEntity* listener = _listener;
-    _listener = nullptr;
-    ListenerContextExtension::DestroyListenerEntity(*listener, this);
-}
+void BaseLabel::OnDestroy() { _listener.Release(); }
 
 }  // namespace corvane

@@ -8,6 +8,7 @@
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 #include "events/app/IAnyLocalizationListener.hpp"
+#include "ui/listeners/AppListenerEntity.hpp"
 #include "ui/widgets/IUiElementDelegate.hpp"
 
 namespace engine {
@@ -83,9 +84,7 @@ protected:
     std::shared_ptr<engine::Material> _initialFontMaterial;
 
 private:
-    void DestroyListener();
-
-    AppEntity* _listener = nullptr;
+    AppListenerEntity _listener;
 };
 
 }  // namespace corvane

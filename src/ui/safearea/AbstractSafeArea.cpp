@@ -2,7 +2,6 @@
 
 #include "engine/Screen.hpp"
 #include "model/Contexts.hpp"
-#include "model/ListenerContextExtension.hpp"
 #include "model/app/AppContext.hpp"
 #include "model/app/AppEntity.hpp"
 
@@ -25,19 +24,13 @@ bool AbstractSafeArea::HasVisibleArea(int top, int bottom, int left, int right) 
 void AbstractSafeArea::Start() {
     _contexts = &Contexts::sharedInstance();
     AppContext& app = *_contexts->app;
-    _appListener = ListenerContextExtension::CreateListenerEntity(app, this);
-    _appListener->AddAnySafeAreaListener(this);
+    _appListener.Create(this).AddAnySafeAreaListener(this);
     if (app.hasSafeArea()) {
         const auto& area = app.safeArea();
         OnAnySafeArea(*app.safeAreaEntity(), area.Top, area.Bottom, area.Left, area.Right);
     }
 }
 
-void AbstractSafeArea::OnDestroy() {
-    if (_appListener == nullptr) return;
-    AppEntity* listener = _appListener;
-    _appListener = nullptr;
-    ListenerContextExtension::DestroyListenerEntity(*listener, this);
-}
+void AbstractSafeArea::OnDestroy() { _appListener.Release(); }
 
 }  // namespace corvane

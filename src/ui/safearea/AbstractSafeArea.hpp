@@ -3,6 +3,7 @@
 #include "engine/Behaviour.hpp"
 #include "engine/Math.hpp"
 #include "events/app/IAnySafeAreaListener.hpp"
+#include "ui/listeners/AppListenerEntity.hpp"
 
 namespace corvane {
 
@@ -31,7 +32,7 @@ protected:
     static bool HasVisibleArea(int top, int bottom, int left, int right);
 
     Contexts* _contexts = nullptr;
-    AppEntity* _appListener = nullptr;
+    AppListenerEntity _appListener;
 };
 
 }  // namespace corvane

@@ -3,7 +3,6 @@
 #include "engine/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "model/Contexts.hpp"
-#include "model/ListenerContextExtension.hpp"
 #include "model/app/AppContext.hpp"
 #include "model/app/AppEntity.hpp"
 #include "services/config/IThemeConfig.hpp"
@@ -49,23 +48,14 @@ const UiBackgroundStyleContent& UiBackground::GetStyleContent(const IThemeConfig
 }
 
 void UiBackground::OnEnable() {
-    DestroyListener();
     AppContext& app = *Contexts::sharedInstance().app;
-    _listener = ListenerContextExtension::CreateListenerEntity(app, this);
-    _listener->AddAnySafeAreaListener(this);
+    _listener.Create(this).AddAnySafeAreaListener(this);
     if (app.hasSafeArea()) ApplySafeArea(app.safeArea().Top, app.safeArea().Bottom);
     UpdateState();
 }
 
-void UiBackground::OnDisable() { DestroyListener(); }
-void UiBackground::OnDestroy() { DestroyListener(); }
-
-void UiBackground::DestroyListener() {
-    if (_listener == nullptr) return;
-    AppEntity* listener = _listener;
-    _listener = nullptr;
-    ListenerContextExtension::DestroyListenerEntity(*listener, this);
-}
+void UiBackground::OnDisable() { _listener.Release(); }
+void UiBackground::OnDestroy() { _listener.Release(); }
 
 void UiBackground::OnAnySafeArea(AppEntity& /*entity*/, int32_t top, int32_t bottom, int32_t /*left*/, int32_t /*right*/) {
     ApplySafeArea(top, bottom);

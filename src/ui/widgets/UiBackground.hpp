@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.hpp"
 #include "events/app/IAnySafeAreaListener.hpp"
+#include "ui/listeners/AppListenerEntity.hpp"
 #include "services/config/ThemeStyles.hpp"
 #include "ui/widgets/IUiElementDelegate.hpp"
 #include "ui/widgets/UiImage.hpp"
@@ -49,9 +50,8 @@ protected:
 private:
     UiImage* ImageOf() const;
     void ApplySafeArea(int top, int bottom);
-    void DestroyListener();
 
-    AppEntity* _listener = nullptr;
+    AppListenerEntity _listener;
 };
 
 }  // namespace corvane

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Component.hpp"
+#include "engine/Behaviour.hpp"
 #include "engine/Math.hpp"
 #include "engine/world/Sprite.hpp"
 
@@ -13,7 +13,7 @@ class Image;
 namespace corvane {
 
 // A thin wrapper over the engine image of its own object.
-class UiImage : public engine::Cloneable<UiImage, engine::Component> {
+class UiImage : public engine::Cloneable<UiImage, engine::Behaviour> {
 public:
     UiImage() = default;
     UiImage(const UiImage& other) : Cloneable(other) {}
