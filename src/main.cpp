@@ -190,7 +190,13 @@ int main(int argc, char** argv) {
         if (const int refused = PrepareLevel(options, levelImage, taps); refused != 0) return refused;
     }
 
-    std::unique_ptr<engine::Backend> backend = engine::BackendFactory::Create(corvane::BackendRequestFor(options));
+    std::string backendFailure;
+    std::unique_ptr<engine::Backend> backend =
+        engine::BackendFactory::Create(corvane::BackendRequestFor(options), &backendFailure);
+    if (!backend) {
+        Fail(backendFailure);
+        return corvane::ExitFailure;
+    }
     const corvane::RunPlan plan = corvane::PlanRun(options, backend->HasWindow());
     if (!plan.refusal.empty()) {
         Fail(plan.refusal);
@@ -326,6 +332,11 @@ int main(int argc, char** argv) {
         if (exitCode == corvane::ExitSuccess) exitCode = corvane::ExitFailure;
     }
     errors.reset();
+    // A screenshot asked for that could not be read back or written fails the run (the file was left alone).
+    if (!plan.screenshot.empty() && backend->ScreenshotFailed() && exitCode == corvane::ExitSuccess) {
+        Fail("the screenshot could not be written to '" + plan.screenshot + "'");
+        exitCode = corvane::ExitFailure;
+    }
     backend.reset();
     engine::Console::Log("Corvane: stopped after " + std::to_string(ran) + " frames");
     if (options.quiet) engine::Console::RemoveSink(quietSink);

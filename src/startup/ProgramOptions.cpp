@@ -53,6 +53,15 @@ const Flag Flags[] = {
      [](ProgramOptions& o, const std::string&) { o.autoplay = true; }},
     {"--quiet", nullptr, "print only the game's own lines, warnings and errors",
      [](ProgramOptions& o, const std::string&) { o.quiet = true; }},
+    {"--renderer", "gl|software", "what draws the window (default: OpenGL, else the software renderer)",
+     [](ProgramOptions& o, const std::string& v) {
+         if (v == "gl")
+             o.renderer = engine::Renderer::Gl;
+         else if (v == "software")
+             o.renderer = engine::Renderer::Software;
+         else
+             throw CommandLineError("--renderer needs gl or software, not '" + v + "'", ProgramOptions::MalformedExitCode);
+     }},
     {"--screenshot", "FILE", "write frame N (--frames) as a PNG and quit",
      [](ProgramOptions& o, const std::string& v) { o.screenshot = v; }},
     {"--prefs", "FILE", "the preferences store (default: the per-user data folder)",

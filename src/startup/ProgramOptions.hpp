@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Math.hpp"
+#include "engine/backend/BackendFactory.hpp"
 
 namespace corvane {
 
@@ -46,10 +47,12 @@ struct ProgramOptions {
     // --press NAME and --back, repeatable, in command-line order: the scripted presses after loading ("" is
     // the back key).
     std::vector<std::string> presses;
+    // --renderer gl|software: what draws the window (default: OpenGL where it can, else the software renderer)
+    engine::Renderer renderer = engine::Renderer::Default;
 
     // Reads the arguments after the program's name. Throws CommandLineError (exit code 2) for an unknown
     // flag, a flag without its value, a number that is not a whole number of at least 0, text that is no
-    // tap list or no debug request, a language that is not one of the engine's names, a safe area that is not
+    // tap list or no debug request, a renderer other than gl or software, a language that is not one of the engine's names, a safe area that is not
     // two whole numbers, and --taps without --level.
     static ProgramOptions Parse(const std::vector<std::string>& arguments);
     static ProgramOptions Parse(int argc, const char* const* argv);

@@ -11,6 +11,7 @@ engine::BackendRequest BackendRequestFor(const ProgramOptions& options) {
     engine::BackendRequest request;
     request.window = !options.headless;
     request.offscreenWithoutDisplay = !options.screenshot.empty();
+    request.renderer = options.renderer;
     return request;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/Console.hpp"
 #include "engine/StaticReset.hpp"
@@ -59,12 +60,43 @@ TEST_F(BackendFactoryTest, HeadlessWhenAskedOrWhenNoDisplayOpens) {
 }
 
 TEST_F(BackendFactoryTest, AScreenshotGetsAnOffscreenWindowInstalledWhileItLives) {
-    std::unique_ptr<Backend> backend = BackendFactory::Create(BackendRequest{true, true});
-    ASSERT_NE(backend, nullptr);
-    EXPECT_STREQ(backend->Name(), "sdl");
-    EXPECT_TRUE(backend->HasWindow());
-    EXPECT_NE(&RenderSystem::Instance().backend(), &RenderSystem::Instance().nullBackend());
-    backend.reset();
+    // This machine's offscreen driver gives an OpenGL context (Mesa); the software renderer when asked for.
+    for (const auto& [renderer, name] : {std::pair{Renderer::Default, "gl"}, std::pair{Renderer::Software, "sdl"}}) {
+        BackendRequest request{true, true};
+        request.renderer = renderer;
+        request.announce = false;
+        std::unique_ptr<Backend> backend = BackendFactory::Create(request);
+        ASSERT_NE(backend, nullptr);
+        EXPECT_STREQ(backend->Name(), name);
+        EXPECT_TRUE(backend->HasWindow());
+        EXPECT_NE(&RenderSystem::Instance().backend(), &RenderSystem::Instance().nullBackend());
+        backend.reset();
+        EXPECT_EQ(&RenderSystem::Instance().backend(), &RenderSystem::Instance().nullBackend());
+    }
+}
+
+// A driver without OpenGL (SDL's dummy driver): the default falls back to the software renderer with one
+// warning that says why; an explicit OpenGL request fails with the driver's reason and no backend.
+TEST_F(BackendFactoryTest, WithoutOpenGlTheDefaultFallsBackAndAnExplicitRequestFails) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Console::StartCapture();
+    BackendRequest request{true, false};
+    request.announce = false;
+    std::unique_ptr<Backend> fallback = BackendFactory::Create(request);
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_STREQ(fallback->Name(), "sdl");
+    int warnings = 0;
+    for (const std::string& line : Console::Captured(LogChannel::Warning))
+        if (line.find("OpenGL is not available") != std::string::npos) ++warnings;
+    Console::StopCapture();
+    EXPECT_EQ(warnings, 1);
+    fallback.reset();
+
+    request.renderer = Renderer::Gl;
+    std::string failure;
+    EXPECT_EQ(BackendFactory::Create(request, &failure), nullptr);
+    EXPECT_NE(failure.find("OpenGL is not available: "), std::string::npos) << failure;
+    EXPECT_GT(failure.size(), std::string("OpenGL is not available: ").size());
     EXPECT_EQ(&RenderSystem::Instance().backend(), &RenderSystem::Instance().nullBackend());
 }
 

@@ -26,6 +26,7 @@ TEST(ProgramOptionsTest, NoArgumentsGiveTheDefaults) {
     EXPECT_TRUE(options.prefs.empty());
     EXPECT_TRUE(options.data.empty());
     EXPECT_TRUE(options.debugOptions.empty());
+    EXPECT_EQ(options.renderer, engine::Renderer::Default);
 }
 
 TEST(ProgramOptionsTest, EveryFlagSetsItsOption) {
@@ -48,6 +49,8 @@ TEST(ProgramOptionsTest, EveryFlagSetsItsOption) {
         {{"--autoplay"}, [](const ProgramOptions& o) { return o.autoplay; }},
         {{"--quiet"}, [](const ProgramOptions& o) { return o.quiet; }},
         {{"--screenshot", "shot.png"}, [](const ProgramOptions& o) { return o.screenshot == "shot.png"; }},
+        {{"--renderer", "gl"}, [](const ProgramOptions& o) { return o.renderer == engine::Renderer::Gl; }},
+        {{"--renderer=software"}, [](const ProgramOptions& o) { return o.renderer == engine::Renderer::Software; }},
         {{"--prefs", "p.db"}, [](const ProgramOptions& o) { return o.prefs == "p.db"; }},
         {{"--data", "/d"}, [](const ProgramOptions& o) { return o.data == "/d"; }},
         {{"--debug-option", "A", "--debug-option=B=2", "--debug-option", "C=x y"},
@@ -96,6 +99,9 @@ TEST(ProgramOptionsTest, MalformedCommandLinesAreRefusedWithExitCodeTwoAndTheRea
         {{"--level"}, "--level needs a value"},
         {{"--taps"}, "--taps needs a value"},
         {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--renderer"}, "--renderer needs a value"},
+        {{"--renderer", "GL"}, "--renderer needs gl or software, not 'GL'"},
+        {{"--renderer", "vulkan"}, "--renderer needs gl or software, not 'vulkan'"},
         {{"--prefs"}, "--prefs needs a value"},
         {{"--data"}, "--data needs a value"},
         {{"--debug-option"}, "--debug-option needs a value"},
@@ -138,7 +144,7 @@ TEST(ProgramOptionsTest, UsageNamesEveryFlagOnALineOfItsOwn) {
     const std::string usage = ProgramOptions::Usage();
     EXPECT_EQ(usage.rfind("usage: corvane [", 0), 0u) << usage;
     for (const char* flag : {"--headless", "--frames N", "--levels N", "--level FILE.png", "--taps", "--autoplay",
-                             "--quiet", "--screenshot FILE", "--prefs FILE", "--data DIR",
+                             "--quiet", "--renderer gl|software", "--screenshot FILE", "--prefs FILE", "--data DIR",
                              "--debug-option NAME[=VALUE]", "--language NAME", "--safe-area TOP,BOTTOM",
                              "--remote-config FILE|URL", "--offline", "--press NAME", "--back", "--help"}) {
         EXPECT_NE(usage.find("\n  " + std::string(flag)), std::string::npos) << flag << "\n" << usage;

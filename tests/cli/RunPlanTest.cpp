@@ -91,6 +91,8 @@ TEST(RunPlanTest, TheBackendRequest) {
     const engine::BackendRequest shot = BackendRequestFor(ProgramOptions::Parse({"--screenshot", "s.png"}));
     EXPECT_TRUE(shot.window);
     EXPECT_TRUE(shot.offscreenWithoutDisplay);
+    EXPECT_EQ(plain.renderer, engine::Renderer::Default);
+    EXPECT_EQ(BackendRequestFor(ProgramOptions::Parse({"--renderer", "software"})).renderer, engine::Renderer::Software);
 }
 
 }  // namespace

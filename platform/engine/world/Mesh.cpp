@@ -1,9 +1,55 @@
 #include "engine/world/Mesh.hpp"
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
 
 namespace engine {
+
+std::uint64_t Mesh::NextRevision() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+Mesh::Mesh(const Mesh& other)
+    : name(other.name), vertices_(other.vertices_), triangles_(other.triangles_), normals_(other.normals_),
+      colors_(other.colors_), uv_(other.uv_), bounds_(other.bounds_), revision_(NextRevision()) {}
+
+Mesh& Mesh::operator=(const Mesh& other) {
+    if (this != &other) {
+        name = other.name;
+        vertices_ = other.vertices_;
+        triangles_ = other.triangles_;
+        normals_ = other.normals_;
+        colors_ = other.colors_;
+        uv_ = other.uv_;
+        bounds_ = other.bounds_;
+        Touch();
+    }
+    return *this;
+}
+
+Mesh::Mesh(Mesh&& other) noexcept
+    : name(std::move(other.name)), vertices_(std::move(other.vertices_)), triangles_(std::move(other.triangles_)),
+      normals_(std::move(other.normals_)), colors_(std::move(other.colors_)), uv_(std::move(other.uv_)),
+      bounds_(other.bounds_), revision_(NextRevision()) {
+    other.Touch();
+}
+
+Mesh& Mesh::operator=(Mesh&& other) noexcept {
+    if (this != &other) {
+        name = std::move(other.name);
+        vertices_ = std::move(other.vertices_);
+        triangles_ = std::move(other.triangles_);
+        normals_ = std::move(other.normals_);
+        colors_ = std::move(other.colors_);
+        uv_ = std::move(other.uv_);
+        bounds_ = other.bounds_;
+        Touch();
+        other.Touch();
+    }
+    return *this;
+}
 
 void Mesh::CheckPerVertex(std::size_t count, const char* what) const {
     if (count != 0 && count != vertices_.size())
@@ -13,6 +59,7 @@ void Mesh::CheckPerVertex(std::size_t count, const char* what) const {
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
     vertices_ = std::move(vertices);
     RecalculateBounds();
+    Touch();
 }
 
 void Mesh::SetTriangles(std::vector<int> triangles) {
@@ -22,21 +69,25 @@ void Mesh::SetTriangles(std::vector<int> triangles) {
         if (index < 0 || static_cast<std::size_t>(index) >= vertices_.size())
             throw std::invalid_argument("Mesh: a triangle index is outside the vertices");
     triangles_ = std::move(triangles);
+    Touch();
 }
 
 void Mesh::SetNormals(std::vector<Vector3> normals) {
     CheckPerVertex(normals.size(), "normals");
     normals_ = std::move(normals);
+    Touch();
 }
 
 void Mesh::SetColors(std::vector<Color> colors) {
     CheckPerVertex(colors.size(), "colours");
     colors_ = std::move(colors);
+    Touch();
 }
 
 void Mesh::SetUVs(std::vector<Vector2> uv) {
     CheckPerVertex(uv.size(), "uvs");
     uv_ = std::move(uv);
+    Touch();
 }
 
 void Mesh::Clear() {
@@ -46,6 +97,7 @@ void Mesh::Clear() {
     colors_.clear();
     uv_.clear();
     bounds_ = Bounds();
+    Touch();
 }
 
 void Mesh::RecalculateNormals() {
@@ -63,6 +115,7 @@ void Mesh::RecalculateNormals() {
     }
     for (auto& n : normals_)
         n = n.normalized();
+    Touch();
 }
 
 void Mesh::RecalculateBounds() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,22 @@ public:
     void RecalculateNormals();
     void RecalculateBounds();
     Bounds bounds() const { return bounds_; }
+    // A number no other mesh state has had in this process: new on construction, on a copy and whenever the
+    // geometry changes, so a GPU copy kept by address knows it is stale (even when a new mesh takes a freed
+    // one's address).
+    std::uint64_t revision() const { return revision_; }
+
+    Mesh() : revision_(NextRevision()) {}
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh& other);
+    Mesh(Mesh&& other) noexcept;
+    Mesh& operator=(Mesh&& other) noexcept;
+    ~Mesh() = default;
 
 private:
     void CheckPerVertex(std::size_t count, const char* what) const;
+    static std::uint64_t NextRevision();
+    void Touch() { revision_ = NextRevision(); }
 
     std::vector<Vector3> vertices_;
     std::vector<int> triangles_;
@@ -43,6 +57,7 @@ private:
     std::vector<Color> colors_;
     std::vector<Vector2> uv_;
     Bounds bounds_;
+    std::uint64_t revision_ = 0;
 };
 
 } // namespace engine

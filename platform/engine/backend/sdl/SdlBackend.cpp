@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <string_view>
 
 #include "engine/Application.hpp"
@@ -19,8 +18,7 @@
 #include "engine/backend/sdl/SdlAudioBackend.hpp"
 #include "engine/backend/sdl/SdlTextCache.hpp"
 #include "engine/backend/sdl/SdlTextureCache.hpp"
-#include "engine/input/KeyInput.hpp"
-#include "engine/input/PointerInput.hpp"
+#include "engine/backend/sdl/TextPlacement.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/ScreenCapture.hpp"
@@ -62,7 +60,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     return backend;
 }
 
-SdlBackend::SdlBackend(const SdlOptions& options) : options_(options) {}
+SdlBackend::SdlBackend(const SdlOptions& options)
+    : options_(options), input_([this](float x, float y) { return WindowToScreen(x, y); },
+                                [this] {
+                                    if (window_)
+                                        SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+                                }) {}
 
 SdlBackend::~SdlBackend() {
     Uninstall();
@@ -75,34 +78,20 @@ SdlBackend::~SdlBackend() {
     if (window_)
         SDL_DestroyWindow(window_);
     if (videoStarted_)
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
-        SDL_Quit();
+        SdlWindowServices::StopVideo();
 }
 
 bool SdlBackend::Open(std::string& error) {
-    if (!options_.videoDriver.empty())
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, options_.videoDriver.c_str());
-    // A click that focuses the window is still a tap.
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("SDL video could not start: ") + SDL_GetError();
+    if (!SdlWindowServices::StartVideo(options_, error))
         return false;
-    }
     videoStarted_ = true;
     const char* driver = SDL_GetCurrentVideoDriver();
     bool software = options_.software || (driver && isWindowlessDriver(driver));
 
     logicalWidth_ = Screen::width() > 0 ? Screen::width() : 1080;
     logicalHeight_ = Screen::height() > 0 ? Screen::height() : 1920;
-    int w = options_.windowWidth, h = options_.windowHeight;
-    const double aspect = static_cast<double>(logicalWidth_) / logicalHeight_;
-    if (w <= 0 && h <= 0)
-        h = std::min(logicalHeight_, std::max(1, options_.maxWindowHeight));
-    if (w <= 0)
-        w = std::max(1, static_cast<int>(std::lround(h * aspect)));
-    if (h <= 0)
-        h = std::max(1, static_cast<int>(std::lround(w / aspect)));
+    int w = 0, h = 0;
+    ChooseWindowSize(options_, logicalWidth_, logicalHeight_, w, h);
 
     std::string title = options_.title.empty() ? Application::productName() : options_.title;
     if (title.empty())
@@ -159,44 +148,10 @@ bool SdlBackend::EnsureTarget(int width, int height) {
 }
 
 void SdlBackend::Install() {
-    if (installed_)
-        return;
-    installed_ = true;
-    RenderSystem& render = RenderSystem::Instance();
-    render.SetBackend(this);
-    render.Install();
-    inputHook_ = FrameHost::Instance().AddInputHook([this] { PumpEvents(); });
-    pausedHook_ = FrameHost::Instance().AddPausedHook([this] { PumpEvents(); });
-    // Addresses the game opens go to the desktop's browser or mail program (the application has checked them).
-    Application::SetUrlOpener([](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0)
-            Console::LogWarning("The address " + url + " could not be opened: " + SDL_GetError());
-    });
-    if (options_.audio) {
-        if (auto audio = SdlAudioBackend::Open()) {
-            audio_ = audio.get();
-            AudioSettings::SetBackend(std::move(audio));
-        }
-    }
+    services_.Install(*this, [this] { PumpEvents(); }, options_.audio);
 }
 
-void SdlBackend::Uninstall() {
-    if (!installed_)
-        return;
-    installed_ = false;
-    RenderSystem& render = RenderSystem::Instance();
-    if (&render.backend() == this)
-        render.SetBackend(nullptr);
-    FrameHost::Instance().RemoveHook(inputHook_);
-    inputHook_ = 0;
-    FrameHost::Instance().RemoveHook(pausedHook_);
-    pausedHook_ = 0;
-    Application::SetUrlOpener(nullptr);
-    // The mixer goes with the window, unless something else was installed meanwhile (which freed it).
-    if (audio_ && &AudioSettings::Backend() == audio_)
-        AudioSettings::SetBackend(nullptr);
-    audio_ = nullptr;
-}
+void SdlBackend::Uninstall() { services_.Uninstall(*this); }
 
 // ---- painting -------------------------------------------------------------------------------------------
 
@@ -260,17 +215,7 @@ void SdlBackend::Submit(const DrawList& list) {
             break;
         case DrawKind::Text: {
             Flush();
-            // World text gives its size in local units: scale it to pixels at its depth.
-            float unitPixels = 1.0f;
-            if (c.camera >= 0 && static_cast<std::size_t>(c.camera) < list.cameras().size()) {
-                const CameraView& view = list.cameras()[static_cast<std::size_t>(c.camera)];
-                const float worldHeight =
-                    view.orthographic ? 2.0f * view.orthographicSize
-                                      : 2.0f * std::tan(view.fieldOfView * 0.5f * Mathf::Deg2Rad) * std::max(c.depth, 1e-4f);
-                const float scale = c.transform ? std::abs(c.transform->lossyScale().y) : 1.0f;
-                unitPixels = worldHeight > 0 ? view.pixelRect.height / worldHeight * scale : 0.0f;
-            }
-            DrawText(c, unitPixels);
+            DrawText(c, TextPlacement::UnitPixels(c, list));
             break;
         }
         case DrawKind::Mesh:
@@ -394,26 +339,13 @@ void SdlBackend::DrawText(const DrawCommand& c, float unitPixels) {
     const int pixelSize = static_cast<int>(std::lround(c.fontSize * unitPixels * scaleY_));
     if (pixelSize <= 0)
         return;
-    const auto anchor = static_cast<TextAnchor>(std::clamp(c.alignment, 0, 8));
     const int hAlign = c.alignment % 3;
     const auto& rendered = text_->Get(c.text, pixelSize, w >= 1 ? static_cast<int>(std::ceil(w)) : 0, hAlign, c.font);
     if (!rendered.texture)
         return;
     // Text wider than its box (a single long word, or a font wider than the layout's) is shrunk to fit.
-    // Wrapped renders are as wide as the wrap width (rounded up), which is not an overflow.
-    float dw = static_cast<float>(rendered.width), dh = static_cast<float>(rendered.height);
-    const bool shrink = w >= 1 && dw > std::ceil(w) + 0.5f;
-    if (shrink) {
-        dh *= w / dw;
-        dw = w;
-    }
-    const float hf = HorizontalFraction(anchor), vf = VerticalFraction(anchor);
-    SDL_FRect dst{topLeft.x + (w - dw) * hf, topLeft.y + (h - dh) * (1.0f - vf), dw, dh};
-    if (!shrink) {
-        // Whole pixels keep unscaled glyphs sharp.
-        dst.x = std::round(dst.x);
-        dst.y = std::round(dst.y);
-    }
+    const TextPlacement::Box at = TextPlacement::Place(c, topLeft, w, h, rendered.width, rendered.height);
+    const SDL_FRect dst{at.x, at.y, at.width, at.height};
     const SDL_Color color = toSdl(c.color);
     SDL_SetTextureColorMod(rendered.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(rendered.texture, color.a);
@@ -646,26 +578,9 @@ bool SdlBackend::Capture(std::vector<std::uint8_t>& rgba, int& width, int& heigh
 }
 
 bool SdlBackend::WriteScreenshot(const std::string& path) {
-    int w = 0, h = 0;
-    if (!Capture(captureScratch_, w, h))
-        return false;
-    std::shared_ptr<Texture2D> image = ScreenCapture::FromTopRowFirst(captureScratch_, w, h);
-    if (!image)
-        return false;
-    std::vector<std::uint8_t> png = image->EncodeToPNG();
-    if (png.empty()) {
-        Console::LogWarning("The screenshot could not be encoded");
-        return false;
-    }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    out.close();
-    if (!out) {
-        Console::LogWarning("The screenshot could not be written to " + path);
-        return false;
-    }
-    Console::Log("Screenshot written to " + path);
-    return true;
+    const bool written = ScreenCapture::WritePng(*this, path, captureScratch_);
+    screenshotFailed_ = screenshotFailed_ || !written;
+    return written;
 }
 
 void SdlBackend::RequestScreenshot(std::string path, int frame) {
@@ -675,66 +590,9 @@ void SdlBackend::RequestScreenshot(std::string path, int frame) {
 
 // ---- input ----------------------------------------------------------------------------------------------
 
-void SdlBackend::PumpEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0)
-        HandleEvent(event);
-}
+void SdlBackend::PumpEvents() { input_.Pump(); }
 
-bool SdlBackend::HandleEvent(const SDL_Event& event) {
-    switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button != SDL_BUTTON_LEFT)
-            return false;
-        pointerDown_ = true;
-        PointerInput::InjectDown(WindowToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
-        return true;
-    case SDL_MOUSEMOTION:
-        // A phone only sees a touch while the finger is down.
-        if (!pointerDown_)
-            return false;
-        PointerInput::InjectMove(WindowToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
-        return true;
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button != SDL_BUTTON_LEFT || !pointerDown_)
-            return false;
-        pointerDown_ = false;
-        PointerInput::InjectUp(WindowToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
-        return true;
-    case SDL_KEYDOWN:
-        // Escape on the desktop, AC Back where a keyboard or remote has it: the phone's back key.
-        if (event.key.repeat == 0 &&
-            (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
-            KeyInput::InjectKeyDown(KeyInput::Key::Escape);
-            return true;
-        }
-        return false;
-    case SDL_QUIT:
-        Application::Quit();
-        return true;
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-            Application::Quit();
-            return true;
-        }
-        // Minimising the window is the desktop form of sending the app to the background.
-        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-            FrameHost::Instance().SetPaused(true);
-            return true;
-        }
-        if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
-            FrameHost::Instance().SetPaused(false);
-            return true;
-        }
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window_) {
-            SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
-}
+bool SdlBackend::HandleEvent(const SDL_Event& event) { return input_.HandleEvent(event); }
 
 // ---- choosing -------------------------------------------------------------------------------------------
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/SdlInput.hpp"
 #include "engine/backend/sdl/SdlOptions.hpp"
+#include "engine/backend/sdl/SdlWindowServices.hpp"
 #include "engine/render/IRenderBackend.hpp"
 #include "engine/world/CameraProjection.hpp"
 
@@ -53,8 +55,8 @@ public:
     // destructor) undoes what is still in place.
     void Install();
     void Uninstall();
-    bool installed() const { return installed_; }
-    bool hasAudio() const { return audio_ != nullptr; }
+    bool installed() const { return services_.installed(); }
+    bool hasAudio() const { return services_.hasAudio(); }
 
     // IRenderBackend.
     void BeginFrame(int width, int height, Color clearColor) override;
@@ -66,6 +68,8 @@ public:
     bool WriteScreenshot(const std::string& path);
     // Writes the `frame`-th frame painted from now on (1 = the next one), then asks the application to quit.
     void RequestScreenshot(std::string path, int frame);
+    // True once a screenshot asked for could not be written.
+    bool screenshotFailed() const { return screenshotFailed_; }
 
     // Drains SDL's event queue into pointer input and quit requests (the input hook calls it each frame).
     void PumpEvents();
@@ -117,7 +121,7 @@ private:
     bool videoStarted_ = false;
     std::unique_ptr<SdlTextCache> text_;
     std::unique_ptr<SdlTextureCache> textures_;
-    SdlAudioBackend* audio_ = nullptr; // owned by AudioSettings while installed
+    SdlWindowServices services_;
 
     int logicalWidth_ = 0, logicalHeight_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;
@@ -146,12 +150,10 @@ private:
     int meshCamera_ = -1;                       // the camera of the batch, -1 when empty
     std::vector<CameraProjection> projections_;
 
-    bool installed_ = false;
-    std::size_t inputHook_ = 0;
-    std::size_t pausedHook_ = 0;
-    bool pointerDown_ = false;
+    SdlInput input_;
     std::string screenshotPath_;
     int screenshotFrame_ = 0;
+    bool screenshotFailed_ = false;
     std::vector<std::uint8_t> captureScratch_;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,5 +39,18 @@ struct SdlOptions {
         return faces;
     }
 };
+
+// The window's size for a logical screen of logicalWidth x logicalHeight under `options`.
+inline void ChooseWindowSize(const SdlOptions& options, int logicalWidth, int logicalHeight, int& width, int& height) {
+    width = options.windowWidth;
+    height = options.windowHeight;
+    const double aspect = static_cast<double>(logicalWidth) / logicalHeight;
+    if (width <= 0 && height <= 0)
+        height = std::min(logicalHeight, std::max(1, options.maxWindowHeight));
+    if (width <= 0)
+        width = std::max(1, static_cast<int>(std::lround(height * aspect)));
+    if (height <= 0)
+        height = std::max(1, static_cast<int>(std::lround(width / aspect)));
+}
 
 } // namespace engine::sdl

@@ -34,6 +34,24 @@ bool Readable(const std::string& path) {
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::string fontPath, int keepFrames)
     : renderer_(renderer), keepFrames_(keepFrames) {
     faces_.push_back(Face{std::string(), std::move(fontPath), false, {}});
+    Start();
+}
+
+SdlTextCache::SdlTextCache(Uploader uploader, std::string fontPath, int keepFrames)
+    : renderer_(nullptr), uploader_(std::move(uploader)), keepFrames_(keepFrames) {
+    faces_.push_back(Face{std::string(), std::move(fontPath), false, {}});
+    Start();
+}
+
+void SdlTextCache::Release(Rendered& rendered) {
+    if (rendered.texture)
+        SDL_DestroyTexture(rendered.texture);
+    if (rendered.handle && uploader_.release)
+        uploader_.release(rendered.handle);
+    rendered = Rendered{};
+}
+
+void SdlTextCache::Start() {
     if (TTF_Init() != 0) {
         Console::LogWarning(std::string("SDL_ttf could not start, text is not drawn: ") + TTF_GetError());
         return;
@@ -85,8 +103,7 @@ SdlTextCache::~SdlTextCache() {
 
 void SdlTextCache::Clear() {
     for (auto& [key, entry] : entries_)
-        if (entry.rendered.texture)
-            SDL_DestroyTexture(entry.rendered.texture);
+        Release(entry.rendered);
     entries_.clear();
 }
 
@@ -116,7 +133,10 @@ SdlTextCache::Rendered SdlTextCache::Render(std::string_view text, int face, int
                                                           static_cast<Uint32>(std::max(0, wrapWidth)));
     if (!surface)
         return out;
-    out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (renderer_)
+        out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    else if (uploader_.upload)
+        out.handle = uploader_.upload(*surface);
     out.width = surface->w;
     out.height = surface->h;
     SDL_FreeSurface(surface);
@@ -149,8 +169,7 @@ void SdlTextCache::EndFrame() {
         return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > static_cast<std::uint64_t>(keepFrames_)) {
-            if (it->second.rendered.texture)
-                SDL_DestroyTexture(it->second.rendered.texture);
+            Release(it->second.rendered);
             it = entries_.erase(it);
         } else {
             ++it;

@@ -10,6 +10,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine::sdl {
@@ -23,11 +24,19 @@ class SdlTextCache {
 public:
     struct Rendered {
         SDL_Texture* texture = nullptr; // null: nothing visible (empty text, missing font, failed render)
+        unsigned handle = 0;            // with an uploader instead of a renderer: the uploaded copy (0: none)
         int width = 0;
         int height = 0;
     };
 
     SdlTextCache(SDL_Renderer* renderer, std::string fontPath, int keepFrames = 300);
+    // Without a renderer: each rendered string goes to `upload` (white RGBA rows, top row first), which
+    // returns a handle (0: failed); `release` frees a handle when its entry is dropped.
+    struct Uploader {
+        std::function<unsigned(const SDL_Surface& surface)> upload;
+        std::function<void(unsigned handle)> release;
+    };
+    SdlTextCache(Uploader uploader, std::string fontPath, int keepFrames = 300);
     // Adds (or replaces) the face file of a font name.
     void AddFace(std::string fontName, std::string path);
     ~SdlTextCache();
@@ -92,7 +101,11 @@ private:
     TTF_Font* Font(int face, int pixelSize);
     Rendered Render(std::string_view text, int face, int pixelSize, int wrapWidth, int hAlign);
 
+    void Release(Rendered& rendered);
+    void Start();
+
     SDL_Renderer* renderer_;
+    Uploader uploader_;
     int keepFrames_;
     bool fontAvailable_ = false;
     bool ttfStarted_ = false;

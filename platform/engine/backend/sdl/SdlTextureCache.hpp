@@ -35,6 +35,10 @@ public:
     std::size_t size() const { return entries_.size(); }
     std::uint64_t uploads() const { return uploads_; }
 
+    // A few pixels of `texture` (corners and centre): with its size, version and buffer they tell whether a
+    // copy made earlier still shows it.
+    static std::array<Color32, 4> Sample(const Texture2D& texture);
+
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
@@ -46,7 +50,6 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
-    static std::array<Color32, 4> Sample(const Texture2D& texture);
     bool Upload(const Texture2D& texture, Entry& entry);
 
     SDL_Renderer* renderer_;

@@ -1,0 +1,179 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/sdl/SdlInput.hpp"
+#include "engine/backend/sdl/SdlOptions.hpp"
+#include "engine/backend/sdl/SdlWindowServices.hpp"
+#include "engine/render/IRenderBackend.hpp"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+struct DrawCommand;
+struct CameraView;
+class Mesh;
+class Texture2D;
+} // namespace engine
+
+namespace engine::sdl {
+class SdlTextCache;
+} // namespace engine::sdl
+
+namespace engine::gl {
+
+// The desktop window drawn by OpenGL 3.3 core. World items (meshes, world sprites and world text) are
+// depth tested and written against a 24-bit depth buffer, each camera with its own; opaque meshes go out
+// first, one instanced call per mesh and texture with the per-renderer colour as an instance attribute, then
+// the camera's other items in the draw list's far-to-near order with alpha blending. The UI canvases follow
+// in screen space without depth, in the list's canvas and hierarchy order. Meshes with normals are lit by
+// the fixed key light and ambient level the software backend uses; meshes without normals are unlit.
+//
+// Meshes, textures and rendered strings are uploaded once and kept on the GPU while they are drawn: a mesh
+// again when its revision changes, a texture when its pixels do; what has not been drawn for the options'
+// cacheFrames frames is freed. The frame is drawn into an offscreen framebuffer (4x multisampled in a window
+// when the driver offers it) that is resolved, shown and read back by Capture (rows flipped to top first).
+class GlBackend final : public engine::IRenderBackend {
+public:
+    // Opens the window and its context; null with the driver's reason in `error` when it cannot.
+    // `windowed` false (screenshots): no multisampling, no vsync.
+    static std::unique_ptr<GlBackend> Create(const sdl::SdlOptions& options, bool windowed, std::string& error);
+    ~GlBackend() override;
+    GlBackend(const GlBackend&) = delete;
+    GlBackend& operator=(const GlBackend&) = delete;
+
+    // Becomes the render backend, adds the input hook and, when asked for, the mixer. Uninstall (also run by
+    // the destructor) undoes what is still in place.
+    void Install();
+    void Uninstall();
+
+    // IRenderBackend.
+    void BeginFrame(int width, int height, Color clearColor) override;
+    void Submit(const DrawList& list) override;
+    void EndFrame() override;
+    bool Capture(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
+
+    bool WriteScreenshot(const std::string& path);
+    void RequestScreenshot(std::string path, int frame);
+    bool screenshotFailed() const { return screenshotFailed_; }
+
+    bool HandleEvent(const SDL_Event& event) { return input_.HandleEvent(event); }
+    Vector2 WindowToScreen(float x, float y) const;
+
+    // "VERSION, RENDERER" of the context.
+    const std::string& description() const { return description_; }
+    int targetWidth() const { return targetWidth_; }
+    int targetHeight() const { return targetHeight_; }
+    int samples() const { return samples_; }
+    // GPU objects held for meshes, textures and strings (each a buffer set or a texture).
+    std::size_t liveMeshes() const { return meshes_.size(); }
+    std::size_t liveTextures() const { return textures_.size(); }
+    std::size_t liveTexts() const;
+    std::size_t liveObjects() const { return liveMeshes() + liveTextures() + liveTexts(); }
+    // Draw calls of the last frame.
+    int drawCalls() const { return drawCalls_; }
+    int framesPainted() const { return framesPainted_; }
+
+private:
+    struct GpuMesh {
+        unsigned vao = 0, vbo = 0, ibo = 0;
+        int indexCount = 0;
+        bool lit = false;
+        std::uint64_t revision = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    struct GpuTexture {
+        unsigned id = 0;
+        int width = 0, height = 0;
+        std::uint32_t version = 0;
+        const void* pixels = nullptr;
+        std::array<Color32, 4> samples{};
+        std::uint64_t lastUsed = 0;
+    };
+    struct Instance {
+        const GpuMesh* mesh;
+        unsigned texture;
+        std::uint32_t command;
+    };
+    struct QuadVertex {
+        float x, y, z;
+        float r, g, b, a;
+        float u, v;
+    };
+
+    GlBackend(const sdl::SdlOptions& options, bool windowed);
+    bool Open(std::string& error);
+    bool CompilePrograms(std::string& error);
+    bool EnsureTargets(int width, int height);
+    void ReleaseTargets();
+    void Resized();
+
+    const GpuMesh* MeshOf(const Mesh& mesh);
+    unsigned TextureOf(const Texture2D* texture);
+    void DropUnused();
+
+    void DrawCamera(const DrawList& list, std::size_t begin, std::size_t end);
+    void AddQuad(const DrawCommand& c, const CameraView* view);
+    void AddText(const DrawCommand& c, const CameraView* view, float unitPixels);
+    void AddVertex(float x, float y, float z, Color color, float u, float v);
+    void FlushQuads();
+    void UseQuadProgram(bool depth);
+    float DepthOf(float distance, const CameraView* view) const;
+    void CheckErrors(const char* where);
+
+    sdl::SdlOptions options_;
+    bool windowed_;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool videoStarted_ = false;
+    std::string description_;
+    sdl::SdlInput input_;
+    std::unique_ptr<sdl::SdlTextCache> text_;
+    sdl::SdlWindowServices services_;
+
+    int logicalWidth_ = 0, logicalHeight_ = 0;
+    int windowWidth_ = 0, windowHeight_ = 0;
+    int targetWidth_ = 0, targetHeight_ = 0;
+    float scaleX_ = 1, scaleY_ = 1;
+    int samples_ = 0;
+    unsigned msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
+    unsigned resolveFbo_ = 0, resolveColor_ = 0, resolveDepth_ = 0;
+    bool frameOpen_ = false;
+    bool drewFrame_ = false;
+    int framesPainted_ = 0;
+    int drawCalls_ = 0;
+    std::uint64_t frame_ = 0;
+
+    unsigned meshProgram_ = 0, quadProgram_ = 0;
+    int meshViewProj_ = -1, meshCameraPos_ = -1, meshLit_ = -1, meshTextured_ = -1, meshSampler_ = -1;
+    int quadTarget_ = -1, quadSampler_ = -1;
+    unsigned instanceBuffer_ = 0;
+    std::size_t instanceCapacity_ = 0;
+    unsigned quadVao_ = 0, quadVbo_ = 0;
+    std::size_t quadCapacity_ = 0;
+    unsigned white_ = 0;
+    unsigned quadTexture_ = 0;
+    bool quadDepth_ = false;
+
+    std::unordered_map<const Mesh*, GpuMesh> meshes_;
+    std::unordered_map<const Texture2D*, GpuTexture> textures_;
+    std::vector<Instance> instances_;
+    std::vector<float> instanceData_;
+    std::vector<QuadVertex> quads_;
+    std::vector<std::uint8_t> captureScratch_;
+    std::vector<std::uint32_t> deferred_;
+
+    std::string screenshotPath_;
+    int screenshotFrame_ = 0;
+    bool screenshotFailed_ = false;
+    bool errorLogged_ = false;
+};
+
+} // namespace engine::gl
