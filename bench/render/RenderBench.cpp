@@ -37,9 +37,9 @@
 #include "model/game/GameContext.hpp"
 #include "model/gamestate/GameStateContext.hpp"
 #include "puzzle/LevelImage.hpp"
-#include "puzzle/autoplay/FirstScene.hpp"
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
 #include "services/config/IQorConfig.hpp"
+#include "startup/FirstScene.hpp"
 
 namespace {
 
