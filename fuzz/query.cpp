@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = corvane::fuzz::Text(data, size);
     corvane::fuzz::Refusable([&] {
         const corvane::QueryParameters query = corvane::HttpUtility::ParseQueryString(text, true);
-        if (const std::string* level = query.Find("level")) (void)corvane::LevelDynamicLinkProcessor::ParseLevel(*level);
+        if (const std::string* level = query.Find("level"))
+            (void)corvane::LevelDynamicLinkProcessor::ParseLevel(*level);
     });
     corvane::fuzz::Refusable([&] { (void)corvane::HttpUtility::ParseQueryString(text); });
     (void)corvane::HttpUtility::UrlDecode(text);

@@ -73,14 +73,20 @@ void LogBoard(corvane::Contexts& contexts) {
     int cells = 0, minX = 0, minY = 0, maxX = -1, maxY = -1;
     for (corvane::GameEntity* e : game.GetGroup(corvane::GameMatcher::QorGridCell()).GetEntities()) {
         const engine::Vector2Int at = e->qorGridCell().Value;
-        if (cells++ == 0) { minX = maxX = at.x; minY = maxY = at.y; }
-        minX = std::min(minX, at.x); maxX = std::max(maxX, at.x);
-        minY = std::min(minY, at.y); maxY = std::max(maxY, at.y);
+        if (cells++ == 0) {
+            minX = maxX = at.x;
+            minY = maxY = at.y;
+        }
+        minX = std::min(minX, at.x);
+        maxX = std::max(maxX, at.x);
+        minY = std::min(minY, at.y);
+        maxY = std::max(maxY, at.y);
     }
     const int moves = game.hasQorPlayerMoves() ? game.qorPlayerMoves().Value : 0;
     engine::Console::Log("Corvane: board of level " + std::to_string(game.currentLevel().Value + 1) + ": " +
-                         std::to_string(cells ? maxX - minX + 1 : 0) + "x" + std::to_string(cells ? maxY - minY + 1 : 0) +
-                         ", " + std::to_string(cells) + " cells, " + std::to_string(moves) + " moves");
+                         std::to_string(cells ? maxX - minX + 1 : 0) + "x" +
+                         std::to_string(cells ? maxY - minY + 1 : 0) + ", " + std::to_string(cells) + " cells, " +
+                         std::to_string(moves) + " moves");
 }
 
 void PrintResult(const corvane::LevelResult& result, bool withBoard) {
@@ -156,7 +162,7 @@ int CheckGivenPaths(const corvane::ProgramOptions& options) {
     return corvane::ExitSuccess;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
@@ -179,9 +185,9 @@ int main(int argc, char** argv) {
     const std::string data = corvane::DataFolder::Find(options.data, argv[0]);
     engine::Application::SetDataPath(data);
     // The device's language: as given, else the desktop's locale.
-    engine::Application::SetSystemLanguage(
-        options.language.empty() ? std::string(engine::SystemLanguages::Name(engine::SystemLanguages::FromEnvironment()))
-                                 : options.language);
+    engine::Application::SetSystemLanguage(options.language.empty() ? std::string(engine::SystemLanguages::Name(
+                                                                          engine::SystemLanguages::FromEnvironment()))
+                                                                    : options.language);
     if (options.safeArea) engine::Screen::SetInsets(options.safeArea->first, options.safeArea->second);
 
     std::shared_ptr<engine::Sprite> levelImage;
@@ -214,7 +220,8 @@ int main(int argc, char** argv) {
     if (options.offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
 
     auto catalogs = std::make_shared<corvane::AddressableAssetsCatalogCollection>();
-    const std::string catalogsFile = (std::filesystem::path(data) / "catalogs" / "AddressableAssetsCatalogCollection.json").string();
+    const std::string catalogsFile =
+        (std::filesystem::path(data) / "catalogs" / "AddressableAssetsCatalogCollection.json").string();
     // The error that stops start-up; headless the run ends on it, a window shows it until it is closed.
     std::string error;
     std::string reason;
@@ -243,12 +250,14 @@ int main(int argc, char** argv) {
 
     // Reports the frame and the time at which loading ends.
     corvane::ScriptedPresses* presses = nullptr;
-    const std::size_t loadingSink = engine::Console::AddSink([started, &presses](engine::LogChannel channel, std::string_view line) {
-        if (channel != engine::LogChannel::Log || line != "Loading finished.") return;
-        if (presses) presses->Begin();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-        std::printf("Corvane: loading finished in frame %d, %.1f ms after start\n", engine::Time::frameCount(), ms);
-    });
+    const std::size_t loadingSink =
+        engine::Console::AddSink([started, &presses](engine::LogChannel channel, std::string_view line) {
+            if (channel != engine::LogChannel::Log || line != "Loading finished.") return;
+            if (presses) presses->Begin();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+            std::printf("Corvane: loading finished in frame %d, %.1f ms after start\n", engine::Time::frameCount(), ms);
+        });
     auto errors = std::make_unique<corvane::UnhandledErrors>();
 
     corvane::AppController* entry = nullptr;
@@ -263,7 +272,9 @@ int main(int argc, char** argv) {
             playerOptions.taps = taps;
             playerOptions.level = levelImage;
             const bool withBoard = plan.singleLevel;
-            playerOptions.onResult = [withBoard](const corvane::LevelResult& result) { PrintResult(result, withBoard); };
+            playerOptions.onResult = [withBoard](const corvane::LevelResult& result) {
+                PrintResult(result, withBoard);
+            };
             player = &helper->AddComponent<corvane::AutoPlayer>(std::move(playerOptions));
         } else {
             helper->AddComponent<corvane::LevelContinueStandIn>();

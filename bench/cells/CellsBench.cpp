@@ -86,9 +86,10 @@ struct Board {
         auto texture = std::make_shared<engine::Texture2D>(size, size + 1);
         for (int y = 0; y < size + 1; ++y)
             for (int x = 0; x < size; ++x)
-                texture->SetPixel32(x, y, y == size ? engine::Color32(0, 255, 0)
-                                                    : ((x + y) % 2 == 0 ? engine::Color32(255, 0, 0)
-                                                                        : engine::Color32(255, 255, 255)));
+                texture->SetPixel32(
+                    x, y,
+                    y == size ? engine::Color32(0, 255, 0)
+                              : ((x + y) % 2 == 0 ? engine::Color32(255, 0, 0) : engine::Color32(255, 255, 255)));
         config->SetLevelTextures({engine::Sprite::Create(texture)});
         config->SetBonusTextures({engine::Sprite::Create(texture)});
         contexts->config->ReplaceQorConfig(config.get());
@@ -138,8 +139,8 @@ struct Board {
 };
 
 void Report(benchmark::State& state, long long before) {
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
+                                                       static_cast<double>(state.iterations()));
 }
 
 // One frame of a board whose blocks all breathe: no step, so the frame allocates nothing.
@@ -168,7 +169,8 @@ void BM_ClaimStep(benchmark::State& state) {
             const int y = (x + 1) % 2;  // the empty cells of rows 0 and 1, claimed from the red one below or above
             GameEntity* cell = game.GetEntityWithQorGridCell({x, y});
             GameEntity* source = game.GetEntityWithQorGridCell({x, 1 - y});
-            if (cell != nullptr && source != nullptr && !cell->hasQorOccupation()) cell->ReplaceQorOccupation(1, source);
+            if (cell != nullptr && source != nullptr && !cell->hasQorOccupation())
+                cell->ReplaceQorOccupation(1, source);
         }
         Board::Frames(30);
         allocations += g_allocations.load() - before;
@@ -176,9 +178,10 @@ void BM_ClaimStep(benchmark::State& state) {
         board.reset();
         state.ResumeTiming();
     }
-    state.counters["allocs/step"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-    state.counters["allocs/cell"] = benchmark::Counter(static_cast<double>(allocations) /
-                                                       static_cast<double>(state.iterations() * size));
+    state.counters["allocs/step"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.counters["allocs/cell"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations() * size));
 }
 BENCHMARK(BM_ClaimStep)->Arg(7)->Arg(15)->Iterations(20);
 

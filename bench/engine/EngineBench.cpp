@@ -26,13 +26,11 @@ void SteadyFrame(benchmark::State& state) {
     engine::StaticReset::RunAll();
     auto& host = engine::FrameHost::Instance();
     const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i)
-        engine::GameObject::Create("cell")->AddComponent<Counter>();
+    for (int i = 0; i < count; ++i) engine::GameObject::Create("cell")->AddComponent<Counter>();
     host.AddTweenHook([](float, float) {});
     host.AddRenderHook([] {});
     host.Step();
-    for (auto _ : state)
-        host.Step();
+    for (auto _ : state) host.Step();
     state.SetItemsProcessed(state.iterations() * count);
     engine::StaticReset::RunAll();
 }
@@ -51,10 +49,8 @@ void InstantiateAndDestroyTree(benchmark::State& state) {
     auto* board = engine::GameObject::Create("board");
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        for (int i = 0; i < count; ++i)
-            engine::GameObject::Instantiate(*templ, &board->transform());
-        for (engine::Transform* child : board->transform().children())
-            engine::Object::Destroy(&child->gameObject());
+        for (int i = 0; i < count; ++i) engine::GameObject::Instantiate(*templ, &board->transform());
+        for (engine::Transform* child : board->transform().children()) engine::Object::Destroy(&child->gameObject());
         host.Step();
     }
     state.SetItemsProcessed(state.iterations() * count);
@@ -71,8 +67,7 @@ void PrefsSave(benchmark::State& state) {
         const int count = static_cast<int>(state.range(0));
         int round = 0;
         for (auto _ : state) {
-            for (int i = 0; i < count; ++i)
-                store.SetInt("Game.Key." + std::to_string(i), round + i);
+            for (int i = 0; i < count; ++i) store.SetInt("Game.Key." + std::to_string(i), round + i);
             benchmark::DoNotOptimize(store.Save());
             ++round;
         }
@@ -82,4 +77,4 @@ void PrefsSave(benchmark::State& state) {
 }
 BENCHMARK(PrefsSave)->Arg(10)->Arg(1000);
 
-} // namespace
+}  // namespace

@@ -14,7 +14,8 @@
 namespace {
 
 std::filesystem::path BenchFile(const char* name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("corvane-bench-persistence-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("corvane-bench-persistence-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto file = dir / name;
     std::filesystem::remove(file);
@@ -50,11 +51,9 @@ void BM_ReadPresentInts(benchmark::State& state) {
     engine::PlayerPrefsStore store(BenchFile("read.sqlite"));
     corvane::StavoPlayerPrefs prefs(store);
     corvane::QorUserData data(prefs, nullptr, &store);
-    for (int i = 0; i < 1000; ++i)
-        data.SetInt("Game.Key." + std::to_string(i), i, false);
+    for (int i = 0; i < 1000; ++i) data.SetInt("Game.Key." + std::to_string(i), i, false);
     const std::string key = "Game.Key.500";
-    for (auto _ : state)
-        benchmark::DoNotOptimize(data.GetInt(key));
+    for (auto _ : state) benchmark::DoNotOptimize(data.GetInt(key));
 }
 BENCHMARK(BM_ReadPresentInts);
 
@@ -66,8 +65,7 @@ void BM_WalletTake(benchmark::State& state) {
     corvane::LocalWallet wallet(data, std::vector<std::string>{"GC"});
     wallet.LoadWallet();
     wallet.AddCurrency("GC", 2'000'000'000);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(wallet.TryTakeCurrency("GC", 1));
+    for (auto _ : state) benchmark::DoNotOptimize(wallet.TryTakeCurrency("GC", 1));
 }
 BENCHMARK(BM_WalletTake);
 

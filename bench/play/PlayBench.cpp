@@ -50,7 +50,8 @@ public:
         if (!shipped_.Boot("bench-play")) return false;
         auto& host = engine::FrameHost::Instance();
         Contexts& contexts = Contexts::sharedInstance();
-        for (int i = 0; i < 600 && !(contexts.app->activeGameEntity() && contexts.game->hasCurrentLevel()); ++i) host.Step();
+        for (int i = 0; i < 600 && !(contexts.app->activeGameEntity() && contexts.game->hasCurrentLevel()); ++i)
+            host.Step();
         if (!contexts.game->hasCurrentLevel()) return Fail("the game did not start");
         contexts.gameState->isStartRound(true);  // the main menu's play
         host.StepFrames(5);
@@ -216,9 +217,11 @@ void FrameDuringSpreading(benchmark::State& state, bool withStep) {
     }
     auto medians = [&](std::vector<Sample>& samples, const std::string& name) {
         if (samples.empty()) return;
-        std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.seconds < b.seconds; });
+        std::sort(samples.begin(), samples.end(),
+                  [](const Sample& a, const Sample& b) { return a.seconds < b.seconds; });
         state.counters[name + "_median_us"] = samples[samples.size() / 2].seconds * 1e6;
-        std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.allocations < b.allocations; });
+        std::sort(samples.begin(), samples.end(),
+                  [](const Sample& a, const Sample& b) { return a.allocations < b.allocations; });
         state.counters[name + "_median_allocs"] = static_cast<double>(samples[samples.size() / 2].allocations);
         state.counters[name + "_frames"] = static_cast<double>(samples.size());
     };
@@ -231,8 +234,16 @@ void FrameDuringSpreading(benchmark::State& state, bool withStep) {
 
 void BM_FrameDuringSpreadWithoutStep(benchmark::State& state) { FrameDuringSpreading(state, false); }
 void BM_FrameDuringSpreadWithStep(benchmark::State& state) { FrameDuringSpreading(state, true); }
-BENCHMARK(BM_FrameDuringSpreadWithoutStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FrameDuringSpreadWithStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameDuringSpreadWithoutStep)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameDuringSpreadWithStep)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The star thresholds of the largest board: the simulation of its solution and the rounding.
 void BM_StarSimulation(benchmark::State& state) {
@@ -248,8 +259,8 @@ void BM_StarSimulation(benchmark::State& state) {
         StarRequirementsSystem::Thresholds(potential, fractions, thresholds);
         benchmark::DoNotOptimize(thresholds.data());
     }
-    state.counters["allocs/run"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["allocs/run"] = static_cast<double>(g_allocations.load() - before) /
+                                   static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["cells"] = g_game->cells();
 }
 BENCHMARK(BM_StarSimulation)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -66,7 +66,8 @@ bool StartGame(const std::filesystem::path& folder, Window& window) {
     if (!catalogs->Load(kData + "/catalogs/AddressableAssetsCatalogCollection.json")) return false;
     FirstScene::Build(catalogs);
     Contexts& contexts = Contexts::sharedInstance();
-    for (int i = 0; i < 600 && !(contexts.app->activeGameEntity() && contexts.game->hasCurrentLevel()); ++i) host.Step();
+    for (int i = 0; i < 600 && !(contexts.app->activeGameEntity() && contexts.game->hasCurrentLevel()); ++i)
+        host.Step();
     if (!contexts.game->hasCurrentLevel()) return false;
     contexts.gameState->isStartRound(true);
     host.StepFrames(5);

@@ -67,6 +67,6 @@ void BM_PaintFrame(benchmark::State& state) {
     StaticReset::RunAll();
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_PaintFrame)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -50,7 +50,8 @@ BENCHMARK(LogLineWithoutAppender);
 
 void FormatLine(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(corvane::ConsoleAppender::Format("NetworkingExtensions", corvane::LogLevel::Warn, "no connection"));
+        benchmark::DoNotOptimize(
+            corvane::ConsoleAppender::Format("NetworkingExtensions", corvane::LogLevel::Warn, "no connection"));
     }
 }
 BENCHMARK(FormatLine);

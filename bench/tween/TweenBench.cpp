@@ -23,8 +23,7 @@ std::atomic<long long> allocations{0};
 
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
+    if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 void operator delete(void* p) noexcept { std::free(p); }
@@ -70,8 +69,7 @@ void BM_RunningTransformTweens(benchmark::State& state) {
     }
     tween::Tweens::Update(1 / 60.0f);
     long long before = allocations.load();
-    for (auto _ : state)
-        tween::Tweens::Update(1 / 60.0f);
+    for (auto _ : state) tween::Tweens::Update(1 / 60.0f);
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * count);
@@ -90,14 +88,14 @@ void BM_CreateKillChurn(benchmark::State& state) {
     long long before = allocations.load();
     for (auto _ : state) {
         handles.clear();
-        for (int i = 0; i < 100; ++i)
-            handles.push_back(tween::Tweens::To(get, set, 1, 0.5f));
+        for (int i = 0; i < 100; ++i) handles.push_back(tween::Tweens::To(get, set, 1, 0.5f));
         tween::Sequence s = tween::Tweens::NewSequence();
-        s.Append(tween::Tweens::To(get, set, 2, 0.2f)).AppendInterval(0.1f).Append(tween::Tweens::To(get, set, 0, 0.2f));
+        s.Append(tween::Tweens::To(get, set, 2, 0.2f))
+            .AppendInterval(0.1f)
+            .Append(tween::Tweens::To(get, set, 0, 0.2f));
         handles.push_back(s);
         tween::Tweens::Update(1 / 60.0f);
-        for (auto& h : handles)
-            h.Kill();
+        for (auto& h : handles) h.Kill();
         tween::Tweens::Update(1 / 60.0f);
     }
     state.counters["allocs/iter"] =
@@ -112,8 +110,7 @@ void BM_DelayedCalls(benchmark::State& state) {
     Clean();
     int fired = 0;
     for (auto _ : state) {
-        for (int i = 0; i < 100; ++i)
-            tween::Tweens::DelayedCall(0.01f, [&fired] { ++fired; });
+        for (int i = 0; i < 100; ++i) tween::Tweens::DelayedCall(0.01f, [&fired] { ++fired; });
         tween::Tweens::Update(1 / 60.0f);
     }
     benchmark::DoNotOptimize(fired);
@@ -121,4 +118,4 @@ void BM_DelayedCalls(benchmark::State& state) {
 }
 BENCHMARK(BM_DelayedCalls);
 
-} // namespace
+}  // namespace

@@ -46,7 +46,9 @@ using namespace corvane;
 constexpr double kFrame = bench::ShippedGame::kFrame;
 constexpr const char* kSwipeScreen = "Bench swipe screen";
 
-engine::RectTransform& Rect(engine::GameObject& object) { return static_cast<engine::RectTransform&>(object.transform()); }
+engine::RectTransform& Rect(engine::GameObject& object) {
+    return static_cast<engine::RectTransform&>(object.transform());
+}
 
 engine::GameObject& UiObject(const char* name, engine::Transform* parent) {
     engine::GameObject* object = engine::GameObject::CreateWith<engine::RectTransform>(name);
@@ -195,7 +197,8 @@ void BM_SwipeBackGesture(benchmark::State& state) {
         dragAllocations += g_allocations.load() - dragStart;
         tweensBuilt += tweensAfterFirst - tweensBefore;
         tweensInDrag += tweens.ActiveCount() - tweensAfterFirst;
-        auto* area = screen->hasView() ? screen->view().Value->gameObject().GetComponentInChildren<BackAreaView>(true) : nullptr;
+        auto* area =
+            screen->hasView() ? screen->view().Value->gameObject().GetComponentInChildren<BackAreaView>(true) : nullptr;
         UiScreen* presenter = screen->hasView() ? screen->view().Value->gameObject().GetComponent<UiScreen>() : nullptr;
         dragged = dragged && area && presenter && presenter->IsDragging();
         x -= 8;
@@ -216,7 +219,11 @@ void BM_SwipeBackGesture(benchmark::State& state) {
     if (screen->isEnabled()) screen->isDestroyed(true);
     host.StepFrames(60);
 }
-BENCHMARK(BM_SwipeBackGesture)->Unit(benchmark::kMicrosecond)->Iterations(50)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SwipeBackGesture)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(50)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 void BM_PlayFrameWithHud(benchmark::State& state) {
     auto& host = engine::FrameHost::Instance();

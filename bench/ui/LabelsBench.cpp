@@ -86,7 +86,8 @@ void BM_SteadyFrameWith200Labels(benchmark::State& state) {
     BuildLabels();
     Contexts& contexts = Contexts::sharedInstance();
     AnyLocalizationEventSystem events(contexts);
-    contexts.app->ReplaceLocalization(std::make_shared<Localization>(ReadShipped("base.txt"), ReadShipped("German.txt")));
+    contexts.app->ReplaceLocalization(
+        std::make_shared<Localization>(ReadShipped("base.txt"), ReadShipped("German.txt")));
     static_cast<ecs::IExecuteSystem&>(events).Execute();
     auto& host = engine::FrameHost::Instance();
     host.StepFrames(3);  // layouts and buffers warm

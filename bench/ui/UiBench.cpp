@@ -30,7 +30,7 @@ namespace {
 
 std::atomic<long> gAllocations{0};
 
-} // namespace
+}  // namespace
 
 // Counting replacement of the global allocator (malloc underneath; GCC cannot see that the pair matches).
 #if defined(__GNUC__) && !defined(__clang__)
@@ -38,8 +38,7 @@ std::atomic<long> gAllocations{0};
 #endif
 void* operator new(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
+    if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 void operator delete(void* p) noexcept { std::free(p); }
@@ -120,13 +119,13 @@ void BM_BuildDrawList(benchmark::State& state) {
     BuildScene();
     auto& render = RenderSystem::Instance();
     DrawList list;
-    render.BuildDrawList(list); // warm the buffers
+    render.BuildDrawList(list);  // warm the buffers
     long before = gAllocations.load();
     for (auto _ : state) {
         render.BuildDrawList(list);
         benchmark::DoNotOptimize(list.commands().data());
     }
-    long allocations = gAllocations.load() - before; // before the counters below allocate
+    long allocations = gAllocations.load() - before;  // before the counters below allocate
     state.counters["objects"] = static_cast<double>(GameObject::All().size());
     state.counters["commands"] = static_cast<double>(list.size());
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
@@ -139,8 +138,7 @@ void BM_RenderFrame(benchmark::State& state) {
     auto& render = RenderSystem::Instance();
     render.RenderFrame();
     long before = gAllocations.load();
-    for (auto _ : state)
-        render.RenderFrame();
+    for (auto _ : state) render.RenderFrame();
     long allocations = gAllocations.load() - before;
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
@@ -162,6 +160,6 @@ void BM_PointerTap(benchmark::State& state) {
 }
 BENCHMARK(BM_PointerTap)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

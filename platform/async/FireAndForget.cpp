@@ -2,12 +2,11 @@
 
 namespace async::detail {
 
-void reportUnhandled(std::exception_ptr error) noexcept
-{
+void reportUnhandled(std::exception_ptr error) noexcept {
     try {
         Scheduler::Main().ReportUnhandled(std::move(error));
     } catch (...) {
     }
 }
 
-} // namespace async::detail
+}  // namespace async::detail

@@ -13,16 +13,14 @@ namespace detail {
 void reportUnhandled(std::exception_ptr error) noexcept;
 
 template <typename T>
-Task<void> fireAndForgetRun(Task<T> task, std::function<void(std::exception_ptr)> handler, bool rethrowException)
-{
+Task<void> fireAndForgetRun(Task<T> task, std::function<void(std::exception_ptr)> handler, bool rethrowException) {
     std::exception_ptr error;
     try {
         co_await task;
     } catch (...) {
         error = std::current_exception();
     }
-    if (!error)
-        co_return;
+    if (!error) co_return;
     if (handler) {
         try {
             handler(error);
@@ -30,30 +28,25 @@ Task<void> fireAndForgetRun(Task<T> task, std::function<void(std::exception_ptr)
             reportUnhandled(std::current_exception());
         }
     }
-    if (rethrowException)
-        reportUnhandled(error);
+    if (rethrowException) reportUnhandled(error);
 }
 
 template <typename E, typename T>
 Task<void> fireAndForgetRecover(Task<T> task, std::function<void(const E&)> recovery,
-                                std::function<bool(std::exception_ptr)> errorFilter)
-{
+                                std::function<bool(std::exception_ptr)> errorFilter) {
     std::exception_ptr error;
     try {
         co_await task;
     } catch (...) {
         error = std::current_exception();
     }
-    if (!error)
-        co_return;
+    if (!error) co_return;
     try {
-        if (errorFilter && errorFilter(error))
-            co_return;
+        if (errorFilter && errorFilter(error)) co_return;
         try {
             std::rethrow_exception(error);
         } catch (const E& matched) {
-            if (!recovery)
-                throw;
+            if (!recovery) throw;
             recovery(matched);
         }
     } catch (...) {
@@ -61,7 +54,7 @@ Task<void> fireAndForgetRecover(Task<T> task, std::function<void(const E&)> reco
     }
 }
 
-} // namespace detail
+}  // namespace detail
 
 // The sink for background tasks. Returns without waiting; the rest runs as a detached continuation on the
 // main thread (inside this call when the task has already finished). On failure the handler, when given, is
@@ -69,10 +62,8 @@ Task<void> fireAndForgetRecover(Task<T> task, std::function<void(const E&)> reco
 // reporting. Nothing ever reaches the caller. An error thrown by the handler is reported as unhandled too.
 template <typename T>
 void FireAndForget(const Task<T>& task, std::function<void(std::exception_ptr)> handler = nullptr,
-                   bool rethrowException = true)
-{
-    if (!task.IsValid())
-        throw std::invalid_argument("FireAndForget: the task handle refers to no operation");
+                   bool rethrowException = true) {
+    if (!task.IsValid()) throw std::invalid_argument("FireAndForget: the task handle refers to no operation");
     detail::fireAndForgetRun<T>(task, std::move(handler), rethrowException);
 }
 
@@ -81,11 +72,9 @@ void FireAndForget(const Task<T>& task, std::function<void(std::exception_ptr)> 
 // filter, goes to the unhandled-error reporting.
 template <typename E, typename T>
 void FireAndForget(const Task<T>& task, std::function<void(const E&)> recovery,
-                   std::function<bool(std::exception_ptr)> errorFilter)
-{
-    if (!task.IsValid())
-        throw std::invalid_argument("FireAndForget: the task handle refers to no operation");
+                   std::function<bool(std::exception_ptr)> errorFilter) {
+    if (!task.IsValid()) throw std::invalid_argument("FireAndForget: the task handle refers to no operation");
     detail::fireAndForgetRecover<E, T>(task, std::move(recovery), std::move(errorFilter));
 }
 
-} // namespace async
+}  // namespace async

@@ -9,16 +9,14 @@ namespace async {
 
 namespace {
 
-double steadySeconds()
-{
+double steadySeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 // Resumes a coroutine from inside Pump. Our own task coroutines never throw out of resume (their promise
 // stores the exception); anything else that does is reported rather than tearing down the frame loop.
-void resumeReporting(Scheduler& scheduler, std::coroutine_handle<> handle)
-{
+void resumeReporting(Scheduler& scheduler, std::coroutine_handle<> handle) {
     try {
         handle.resume();
     } catch (...) {
@@ -29,8 +27,7 @@ void resumeReporting(Scheduler& scheduler, std::coroutine_handle<> handle)
 // Resumes the due waits at the front of a sorted list. They are all taken out into the (empty) batch first, so
 // that waits registered by a resumed coroutine wait for a later Pump.
 template <class IsDue>
-void resumeDue(Scheduler& scheduler, detail::ListNode& sorted, detail::ListNode& batch, const IsDue& isDue)
-{
+void resumeDue(Scheduler& scheduler, detail::ListNode& sorted, detail::ListNode& batch, const IsDue& isDue) {
     while (sorted.linked() && isDue(*static_cast<detail::SchedulerWait*>(sorted.next))) {
         detail::ListNode* node = sorted.next;
         node->unlink();
@@ -50,18 +47,15 @@ struct FlagReset {
 };
 
 // Unlinks every node of a list (waits whose coroutine is not ours and so was not destroyed at shutdown).
-void unlinkAll(detail::ListNode& list) noexcept
-{
-    while (list.linked())
-        list.next->unlink();
+void unlinkAll(detail::ListNode& list) noexcept {
+    while (list.linked()) list.next->unlink();
 }
 
-} // namespace
+}  // namespace
 
 Scheduler::Scheduler() : mainThread_(std::this_thread::get_id()), clockOrigin_(steadySeconds()) {}
 
-Scheduler::~Scheduler()
-{
+Scheduler::~Scheduler() {
     // Last chance for frames nobody shut down: destroying them here keeps the leak check quiet.
     try {
         mainThread_ = std::this_thread::get_id();
@@ -71,43 +65,30 @@ Scheduler::~Scheduler()
     }
 }
 
-Scheduler& Scheduler::Main()
-{
+Scheduler& Scheduler::Main() {
     static Scheduler instance;
     return instance;
 }
 
-void Scheduler::BindToCurrentThread()
-{
-    mainThread_.store(std::this_thread::get_id());
-}
+void Scheduler::BindToCurrentThread() { mainThread_.store(std::this_thread::get_id()); }
 
-bool Scheduler::IsMainThread() const
-{
-    return mainThread_.load() == std::this_thread::get_id();
-}
+bool Scheduler::IsMainThread() const { return mainThread_.load() == std::this_thread::get_id(); }
 
-void Scheduler::requireMainThread(const char* what) const
-{
+void Scheduler::requireMainThread(const char* what) const {
     if (!IsMainThread())
         throw std::logic_error(std::string("async::Scheduler::") + what + " must be called on the main thread");
 }
 
-void Scheduler::Post(std::function<void()> action)
-{
-    if (!action)
-        throw std::invalid_argument("async::Scheduler::Post needs an action");
+void Scheduler::Post(std::function<void()> action) {
+    if (!action) throw std::invalid_argument("async::Scheduler::Post needs an action");
     std::lock_guard lock(postMutex_);
     posted_.push_back(std::move(action));
 }
 
-void Scheduler::Pump()
-{
+void Scheduler::Pump() {
     requireMainThread("Pump");
-    if (pumping_)
-        throw std::logic_error("async::Scheduler::Pump is not re-entrant");
-    if (shuttingDown_)
-        return;
+    if (pumping_) throw std::logic_error("async::Scheduler::Pump is not re-entrant");
+    if (shuttingDown_) return;
     pumping_ = true;
     const FlagReset guard{pumping_};
     ++pumpCount_;
@@ -136,7 +117,7 @@ void Scheduler::Pump()
         else
             keep.insertBefore(wait);
     }
-    keep.spliceBack(polls_); // waits registered while polling go after the older ones
+    keep.spliceBack(polls_);  // waits registered while polling go after the older ones
     polls_.spliceBack(keep);
 
     // 3. Frame waits (Yield, WaitForFrame) that are due at this frame. Sorted by due frame.
@@ -158,28 +139,22 @@ void Scheduler::Pump()
     running_.clear();
 }
 
-void Scheduler::SetUnscaledClock(std::function<double()> secondsNow)
-{
+void Scheduler::SetUnscaledClock(std::function<double()> secondsNow) {
     clock_ = std::move(secondsNow);
     clockOrigin_ = steadySeconds();
 }
 
-double Scheduler::UnscaledNow() const
-{
-    if (clock_)
-        return clock_();
+double Scheduler::UnscaledNow() const {
+    if (clock_) return clock_();
     return steadySeconds() - clockOrigin_;
 }
 
-void Scheduler::SetUnhandledErrorHandler(std::function<void(std::exception_ptr)> handler)
-{
+void Scheduler::SetUnhandledErrorHandler(std::function<void(std::exception_ptr)> handler) {
     unhandled_ = std::move(handler);
 }
 
-void Scheduler::ReportUnhandled(std::exception_ptr error)
-{
-    if (!error)
-        return;
+void Scheduler::ReportUnhandled(std::exception_ptr error) {
+    if (!error) return;
     if (unhandled_) {
         try {
             unhandled_(error);
@@ -197,13 +172,10 @@ void Scheduler::ReportUnhandled(std::exception_ptr error)
     }
 }
 
-void Scheduler::Shutdown()
-{
+void Scheduler::Shutdown() {
     requireMainThread("Shutdown");
-    if (pumping_)
-        throw std::logic_error("async::Scheduler::Shutdown must not be called from inside Pump");
-    if (shuttingDown_)
-        return;
+    if (pumping_) throw std::logic_error("async::Scheduler::Shutdown must not be called from inside Pump");
+    if (shuttingDown_) return;
     shuttingDown_ = true;
     const FlagReset guard{shuttingDown_};
 
@@ -213,7 +185,7 @@ void Scheduler::Shutdown()
             std::lock_guard lock(postMutex_);
             dropped.swap(posted_);
         }
-        dropped.clear(); // outside the lock: captured state may post again while it dies
+        dropped.clear();  // outside the lock: captured state may post again while it dies
     };
     dropPosted();
 
@@ -223,8 +195,7 @@ void Scheduler::Shutdown()
         std::coroutine_handle<> handle;
         {
             std::lock_guard lock(frameMutex_);
-            if (!frames_.linked())
-                break;
+            if (!frames_.linked()) break;
             auto* link = static_cast<detail::FrameLink*>(frames_.prev);
             link->unlink();
             --frameCount_;
@@ -239,14 +210,12 @@ void Scheduler::Shutdown()
     unlinkAll(polls_);
 }
 
-std::size_t Scheduler::SuspendedFrameCount() const
-{
+std::size_t Scheduler::SuspendedFrameCount() const {
     std::lock_guard lock(frameMutex_);
     return frameCount_;
 }
 
-void Scheduler::Reset()
-{
+void Scheduler::Reset() {
     mainThread_.store(std::this_thread::get_id());
     Shutdown();
     clock_ = nullptr;
@@ -255,21 +224,18 @@ void Scheduler::Reset()
     pumpCount_ = 0;
 }
 
-std::size_t Scheduler::PendingCount() const
-{
+std::size_t Scheduler::PendingCount() const {
     std::size_t count = 0;
     {
         std::lock_guard lock(postMutex_);
         count = posted_.size();
     }
     for (const detail::ListNode* list : {&frameWaits_, &timers_, &polls_})
-        for (const detail::ListNode* node = list->next; node != list; node = node->next)
-            ++count;
+        for (const detail::ListNode* node = list->next; node != list; node = node->next) ++count;
     return count;
 }
 
-void Scheduler::AddFrameWait(detail::SchedulerWait& wait, int frames)
-{
+void Scheduler::AddFrameWait(detail::SchedulerWait& wait, int frames) {
     requireMainThread("AddFrameWait");
     wait.duePump = pumpCount_ + static_cast<std::uint64_t>(frames < 1 ? 1 : frames);
     // Sorted by due frame; new waits are almost always the latest, so search from the back.
@@ -279,8 +245,7 @@ void Scheduler::AddFrameWait(detail::SchedulerWait& wait, int frames)
     before->insertBefore(&wait);
 }
 
-void Scheduler::AddTimer(detail::SchedulerWait& wait, double seconds)
-{
+void Scheduler::AddTimer(detail::SchedulerWait& wait, double seconds) {
     requireMainThread("AddTimer");
     wait.dueTime = UnscaledNow() + seconds;
     detail::ListNode* before = &timers_;
@@ -289,23 +254,19 @@ void Scheduler::AddTimer(detail::SchedulerWait& wait, double seconds)
     before->insertBefore(&wait);
 }
 
-void Scheduler::AddPoll(detail::SchedulerWait& wait)
-{
+void Scheduler::AddPoll(detail::SchedulerWait& wait) {
     requireMainThread("AddPoll");
-    if (!wait.predicate || !*wait.predicate)
-        throw std::invalid_argument("async::Scheduler::AddPoll needs a predicate");
+    if (!wait.predicate || !*wait.predicate) throw std::invalid_argument("async::Scheduler::AddPoll needs a predicate");
     polls_.insertBefore(&wait);
 }
 
-void Scheduler::RegisterFrame(detail::FrameLink& link)
-{
+void Scheduler::RegisterFrame(detail::FrameLink& link) {
     std::lock_guard lock(frameMutex_);
     frames_.insertBefore(&link);
     ++frameCount_;
 }
 
-void Scheduler::UnregisterFrame(detail::FrameLink& link)
-{
+void Scheduler::UnregisterFrame(detail::FrameLink& link) {
     std::lock_guard lock(frameMutex_);
     if (link.linked()) {
         link.unlink();
@@ -313,4 +274,4 @@ void Scheduler::UnregisterFrame(detail::FrameLink& link)
     }
 }
 
-} // namespace async
+}  // namespace async

@@ -27,25 +27,21 @@ struct ListNode {
     ~ListNode() = default;
 
     bool linked() const noexcept { return next != this; }
-    void unlink() noexcept
-    {
+    void unlink() noexcept {
         prev->next = next;
         next->prev = prev;
         prev = next = this;
     }
     // Inserts `node` before this node (at the back when this is the sentinel).
-    void insertBefore(ListNode* node) noexcept
-    {
+    void insertBefore(ListNode* node) noexcept {
         node->prev = prev;
         node->next = this;
         prev->next = node;
         prev = node;
     }
     // Moves every node of `other` (a sentinel) to the back of this list.
-    void spliceBack(ListNode& other) noexcept
-    {
-        if (!other.linked())
-            return;
+    void spliceBack(ListNode& other) noexcept {
+        if (!other.linked()) return;
         ListNode* first = other.next;
         ListNode* last = other.prev;
         other.prev = other.next = &other;
@@ -59,10 +55,10 @@ struct ListNode {
 // A coroutine suspended at one of the scheduler's waits (next frame, frame count, timer, predicate).
 struct SchedulerWait : ListNode {
     std::coroutine_handle<> handle;
-    std::uint64_t duePump = 0;                 // frame waits: first pump index that may resume it
-    double dueTime = 0.0;                      // timers: unscaled time at which it is due
-    const std::function<bool()>* predicate = nullptr; // polled waits
-    std::exception_ptr error;                  // polled waits: what the predicate threw
+    std::uint64_t duePump = 0;                         // frame waits: first pump index that may resume it
+    double dueTime = 0.0;                              // timers: unscaled time at which it is due
+    const std::function<bool()>* predicate = nullptr;  // polled waits
+    std::exception_ptr error;                          // polled waits: what the predicate threw
 };
 
 // Registration of a live coroutine frame, embedded in every task promise.
@@ -70,7 +66,7 @@ struct FrameLink : ListNode {
     std::coroutine_handle<> handle;
 };
 
-} // namespace detail
+}  // namespace detail
 
 // The engine's continuation queue and timers. The frame host calls Pump() once every frame (during loading
 // and while paused too). Items posted during a Pump run at the next Pump, so Yield means "next frame".
@@ -91,16 +87,16 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    static Scheduler& Main();                                   // the process-wide main-thread scheduler
-    void BindToCurrentThread();                                 // this thread is the main thread
+    static Scheduler& Main();    // the process-wide main-thread scheduler
+    void BindToCurrentThread();  // this thread is the main thread
     bool IsMainThread() const;
     void Post(std::function<void()> action);                    // any thread
     void Pump();                                                // main thread: due timers, polled waits, posted items
-    void SetUnscaledClock(std::function<double()> secondsNow); // host's unscaled clock (tests step it by hand)
+    void SetUnscaledClock(std::function<double()> secondsNow);  // host's unscaled clock (tests step it by hand)
     double UnscaledNow() const;
-    void SetUnhandledErrorHandler(std::function<void(std::exception_ptr)> handler); // the engine's error log
-    void ReportUnhandled(std::exception_ptr error); // to the handler; standard error without one
-    void Shutdown();   // destroys every coroutine frame still suspended (tasks that never finish leak nothing)
+    void SetUnhandledErrorHandler(std::function<void(std::exception_ptr)> handler);  // the engine's error log
+    void ReportUnhandled(std::exception_ptr error);  // to the handler; standard error without one
+    void Shutdown();  // destroys every coroutine frame still suspended (tasks that never finish leak nothing)
     std::size_t SuspendedFrameCount() const;
 
     // Shutdown, then back to a fresh state: clock and error handler cleared, bound to the calling thread,
@@ -129,11 +125,11 @@ private:
 
     mutable std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
-    std::vector<std::function<void()>> running_; // the batch being run; kept to reuse its capacity
+    std::vector<std::function<void()>> running_;  // the batch being run; kept to reuse its capacity
 
     // Main-thread lists of waiting coroutines.
     detail::ListNode frameWaits_;
-    detail::ListNode timers_;   // sorted by due time, ties in registration order
+    detail::ListNode timers_;  // sorted by due time, ties in registration order
     detail::ListNode polls_;
 
     mutable std::mutex frameMutex_;
@@ -145,4 +141,4 @@ private:
     std::function<void(std::exception_ptr)> unhandled_;
 };
 
-} // namespace async
+}  // namespace async

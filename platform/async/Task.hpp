@@ -15,9 +15,9 @@
 namespace async {
 
 enum class TaskStatus {
-    Running,         // not finished yet
-    RanToCompletion, // finished with a result
-    Faulted,         // finished with an exception
+    Running,          // not finished yet
+    RanToCompletion,  // finished with a result
+    Faulted,          // finished with an exception
 };
 
 template <typename T = void>
@@ -73,12 +73,10 @@ template <typename T>
 class TaskState : public TaskStateBase {
 public:
     template <typename U>
-    void storeValue(U&& value)
-    {
+    void storeValue(U&& value) {
         value_.emplace(std::forward<U>(value));
     }
-    const T& value() const
-    {
+    const T& value() const {
         checkFinished();
         return *value_;
     }
@@ -111,20 +109,16 @@ public:
     TaskAwaiter(const TaskAwaiter&) = delete;
     TaskAwaiter& operator=(const TaskAwaiter&) = delete;
     TaskAwaiter& operator=(TaskAwaiter&&) = delete;
-    ~TaskAwaiter()
-    {
-        if (registered_)
-            state_->removeWaiter(waiter_);
+    ~TaskAwaiter() {
+        if (registered_) state_->removeWaiter(waiter_);
     }
 
     bool await_ready() const noexcept { return state_->isDone(); }
-    bool await_suspend(std::coroutine_handle<> handle)
-    {
+    bool await_suspend(std::coroutine_handle<> handle) {
         registered_ = state_->addWaiter(waiter_, handle);
         return registered_;
     }
-    T await_resume() const
-    {
+    T await_resume() const {
         if constexpr (std::is_void_v<T>)
             state_->checkFinished();
         else
@@ -154,8 +148,7 @@ public:
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
         template <typename Promise>
-        void await_suspend(std::coroutine_handle<Promise> handle) const noexcept
-        {
+        void await_suspend(std::coroutine_handle<Promise> handle) const noexcept {
             TaskPromiseBase& promise = handle.promise();
             TaskStatePtr<T> state = std::move(promise.state_);
             const TaskStatus outcome = promise.outcome_;
@@ -166,8 +159,7 @@ public:
     };
     FinalAwaiter final_suspend() const noexcept { return {}; }
 
-    void unhandled_exception() noexcept
-    {
+    void unhandled_exception() noexcept {
         state_->claim();
         state_->storeException(std::current_exception());
         outcome_ = TaskStatus::Faulted;
@@ -175,8 +167,7 @@ public:
 
 protected:
     // Called by the concrete promise, which alone may name its coroutine handle.
-    void registerFrame(std::coroutine_handle<> handle)
-    {
+    void registerFrame(std::coroutine_handle<> handle) {
         link_.handle = handle;
         Scheduler::Main().RegisterFrame(link_);
     }
@@ -195,9 +186,8 @@ public:
     Task<T> get_return_object();
 
     template <typename U = T>
-        requires std::is_convertible_v<U&&, T>
-    void return_value(U&& value)
-    {
+    requires std::is_convertible_v<U&&, T>
+    void return_value(U&& value) {
         this->state_->claim();
         this->state_->storeValue(std::forward<U>(value));
     }
@@ -211,7 +201,7 @@ public:
     void return_void() noexcept { this->state_->claim(); }
 };
 
-} // namespace detail
+}  // namespace detail
 
 // The result of an asynchronous operation. Eager: a coroutine returning a Task runs in the call until its
 // first real suspension. Shared: copies refer to one operation and any number of coroutines may await it.
@@ -227,8 +217,7 @@ public:
     Task() = default;
     explicit Task(detail::TaskStatePtr<T> state) : state_(std::move(state)) {}
 
-    static Task FromResult(T value)
-    {
+    static Task FromResult(T value) {
         auto state = std::make_shared<detail::TaskState<T>>();
         state->claim();
         state->storeValue(std::move(value));
@@ -257,10 +246,8 @@ public:
 private:
     friend class Task<void>;
 
-    static detail::TaskStatePtr<T> faultedState(std::exception_ptr error)
-    {
-        if (!error)
-            throw std::invalid_argument("Task::FromException needs an exception");
+    static detail::TaskStatePtr<T> faultedState(std::exception_ptr error) {
+        if (!error) throw std::invalid_argument("Task::FromException needs an exception");
         auto state = std::make_shared<detail::TaskState<T>>();
         state->claim();
         state->storeException(std::move(error));
@@ -268,10 +255,8 @@ private:
         return state;
     }
     const detail::TaskState<T>& state() const { return *checkedState(); }
-    const detail::TaskStatePtr<T>& checkedState() const
-    {
-        if (!state_)
-            throw std::logic_error("Task: the handle refers to no operation");
+    const detail::TaskStatePtr<T>& checkedState() const {
+        if (!state_) throw std::logic_error("Task: the handle refers to no operation");
         return state_;
     }
 
@@ -288,10 +273,7 @@ public:
     Task() = default;
     explicit Task(std::shared_ptr<detail::TaskStateBase> state) : state_(std::move(state)) {}
     template <typename U>
-        requires(!std::is_void_v<U>)
-    Task(const Task<U>& typed) : state_(typed.state_)
-    {
-    }
+    requires(!std::is_void_v<U>) Task(const Task<U>& typed) : state_(typed.state_) {}
 
     // A finished task; every call returns the same shared operation.
     static Task CompletedTask();
@@ -315,10 +297,8 @@ public:
 
 private:
     const detail::TaskStateBase& state() const { return *checkedState(); }
-    const std::shared_ptr<detail::TaskStateBase>& checkedState() const
-    {
-        if (!state_)
-            throw std::logic_error("Task: the handle refers to no operation");
+    const std::shared_ptr<detail::TaskStateBase>& checkedState() const {
+        if (!state_) throw std::logic_error("Task: the handle refers to no operation");
         return state_;
     }
 
@@ -326,14 +306,10 @@ private:
 };
 
 template <typename T>
-Task<T> detail::TaskPromise<T>::get_return_object()
-{
+Task<T> detail::TaskPromise<T>::get_return_object() {
     return Task<T>(this->state_);
 }
 
-inline Task<void> detail::TaskPromise<void>::get_return_object()
-{
-    return Task<void>(this->state_);
-}
+inline Task<void> detail::TaskPromise<void>::get_return_object() { return Task<void>(this->state_); }
 
-} // namespace async
+}  // namespace async

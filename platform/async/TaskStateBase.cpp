@@ -2,42 +2,34 @@
 
 namespace async::detail {
 
-bool TaskStateBase::addWaiter(TaskWaiter& waiter, std::coroutine_handle<> handle)
-{
+bool TaskStateBase::addWaiter(TaskWaiter& waiter, std::coroutine_handle<> handle) {
     std::lock_guard lock(mutex_);
-    if (status_.load(std::memory_order_relaxed) != TaskStatus::Running)
-        return false;
+    if (status_.load(std::memory_order_relaxed) != TaskStatus::Running) return false;
     waiter.handle = handle;
     waiters_.insertBefore(&waiter);
     return true;
 }
 
-void TaskStateBase::removeWaiter(TaskWaiter& waiter) noexcept
-{
+void TaskStateBase::removeWaiter(TaskWaiter& waiter) noexcept {
     std::lock_guard lock(mutex_);
-    if (waiter.linked())
-        waiter.unlink();
+    if (waiter.linked()) waiter.unlink();
 }
 
-bool TaskStateBase::claim() noexcept
-{
+bool TaskStateBase::claim() noexcept {
     std::lock_guard lock(mutex_);
-    if (claimed_)
-        return false;
+    if (claimed_) return false;
     claimed_ = true;
     return true;
 }
 
-void TaskStateBase::publish(TaskStatus outcome) noexcept
-{
+void TaskStateBase::publish(TaskStatus outcome) noexcept {
     bool anyWaiter = false;
     {
         std::lock_guard lock(mutex_);
         status_.store(outcome, std::memory_order_release);
         anyWaiter = waiters_.linked();
     }
-    if (!anyWaiter)
-        return;
+    if (!anyWaiter) return;
     Scheduler& scheduler = Scheduler::Main();
     if (scheduler.IsMainThread()) {
         resumeWaiters();
@@ -51,15 +43,13 @@ void TaskStateBase::publish(TaskStatus outcome) noexcept
     }
 }
 
-void TaskStateBase::resumeWaiters() noexcept
-{
+void TaskStateBase::resumeWaiters() noexcept {
     // One at a time, so a waiter whose frame is destroyed by an earlier one's continuation is never resumed.
     for (;;) {
         std::coroutine_handle<> handle;
         {
             std::lock_guard lock(mutex_);
-            if (!waiters_.linked())
-                return;
+            if (!waiters_.linked()) return;
             auto* waiter = static_cast<TaskWaiter*>(waiters_.next);
             waiter->unlink();
             handle = waiter->handle;
@@ -72,25 +62,20 @@ void TaskStateBase::resumeWaiters() noexcept
     }
 }
 
-void TaskStateBase::checkFinished() const
-{
+void TaskStateBase::checkFinished() const {
     switch (status()) {
-    case TaskStatus::RanToCompletion:
-        return;
-    case TaskStatus::Faulted:
-        std::rethrow_exception(error_);
-    case TaskStatus::Running:
-        break;
+    case TaskStatus::RanToCompletion: return;
+    case TaskStatus::Faulted: std::rethrow_exception(error_);
+    case TaskStatus::Running: break;
     }
     throw std::logic_error("Task: the result was read before the task finished");
 }
 
-} // namespace async::detail
+}  // namespace async::detail
 
 namespace async {
 
-Task<void> Task<void>::CompletedTask()
-{
+Task<void> Task<void>::CompletedTask() {
     static const detail::TaskStatePtr<void> done = [] {
         auto state = std::make_shared<detail::TaskState<void>>();
         state->claim();
@@ -100,10 +85,8 @@ Task<void> Task<void>::CompletedTask()
     return Task<void>(done);
 }
 
-Task<void> Task<void>::FromException(std::exception_ptr error)
-{
-    if (!error)
-        throw std::invalid_argument("Task::FromException needs an exception");
+Task<void> Task<void>::FromException(std::exception_ptr error) {
+    if (!error) throw std::invalid_argument("Task::FromException needs an exception");
     auto state = std::make_shared<detail::TaskState<void>>();
     state->claim();
     state->storeException(std::move(error));
@@ -111,4 +94,4 @@ Task<void> Task<void>::FromException(std::exception_ptr error)
     return Task<void>(std::move(state));
 }
 
-} // namespace async
+}  // namespace async

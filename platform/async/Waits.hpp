@@ -21,8 +21,7 @@ public:
     ~FrameAwaitable() { wait_.unlink(); }
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle)
-    {
+    void await_suspend(std::coroutine_handle<> handle) {
         wait_.handle = handle;
         Scheduler::Main().AddFrameWait(wait_, frames_);
     }
@@ -42,8 +41,7 @@ public:
     ~TimerAwaitable() { wait_.unlink(); }
 
     bool await_ready() const noexcept { return !(seconds_ > 0.0); }
-    void await_suspend(std::coroutine_handle<> handle)
-    {
+    void await_suspend(std::coroutine_handle<> handle) {
         wait_.handle = handle;
         Scheduler::Main().AddTimer(wait_, seconds_);
     }
@@ -65,16 +63,13 @@ public:
     ~PollAwaitable() { wait_.unlink(); }
 
     bool await_ready() const { return (*predicate_)(); }
-    void await_suspend(std::coroutine_handle<> handle)
-    {
+    void await_suspend(std::coroutine_handle<> handle) {
         wait_.handle = handle;
         wait_.predicate = predicate_;
         Scheduler::Main().AddPoll(wait_);
     }
-    void await_resume() const
-    {
-        if (wait_.error)
-            std::rethrow_exception(wait_.error);
+    void await_resume() const {
+        if (wait_.error) std::rethrow_exception(wait_.error);
     }
 
 private:
@@ -83,10 +78,7 @@ private:
 };
 
 // The next frame: the coroutine continues at the next Pump. Allocation-free, so loops may await it every frame.
-inline FrameAwaitable Yield() noexcept
-{
-    return FrameAwaitable(1);
-}
+inline FrameAwaitable Yield() noexcept { return FrameAwaitable(1); }
 
 // Yields once, then `frameCount` more times: finishes after frameCount + 1 frames (after one frame for 0 or a
 // negative count).
@@ -100,4 +92,4 @@ Task<void> Delay(double seconds);
 // throws faults the task. An empty predicate is a programming error (std::invalid_argument).
 Task<void> WaitUntil(std::function<bool()> predicate);
 
-} // namespace async
+}  // namespace async

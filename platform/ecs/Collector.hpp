@@ -27,7 +27,8 @@ namespace ecs {
 template <class TEntity>
 class Collector {
 public:
-    Collector(Group<TEntity>& group, GroupEvent groupEvent) : Collector(std::vector<Group<TEntity>*>{&group}, {groupEvent}) {}
+    Collector(Group<TEntity>& group, GroupEvent groupEvent)
+        : Collector(std::vector<Group<TEntity>*>{&group}, {groupEvent}) {}
 
     Collector(std::vector<Group<TEntity>*> groups, std::vector<GroupEvent> groupEvents)
         : _groups(std::move(groups)), _groupEvents(std::move(groupEvents)) {
@@ -37,7 +38,8 @@ public:
                                      "Group and group events count must be equal and not zero.");
         }
         for (auto* g : _groups) {
-            if (g == nullptr) throw CollectorException("Cannot create a collector over no group!", "Pass groups of a context.");
+            if (g == nullptr)
+                throw CollectorException("Cannot create a collector over no group!", "Pass groups of a context.");
         }
         _alive = _groups.front()->aliveFlag();
         Activate();
@@ -57,7 +59,8 @@ public:
         if (_active) return;
         _active = true;
         for (std::size_t i = 0; i < _groups.size(); ++i) {
-            _groups[i]->AddCollector(_groupEvents[i], this, [](void* self, TEntity& e) { static_cast<Collector*>(self)->Gather(e); });
+            _groups[i]->AddCollector(_groupEvents[i], this,
+                                     [](void* self, TEntity& e) { static_cast<Collector*>(self)->Gather(e); });
         }
     }
 

@@ -46,7 +46,8 @@ public:
         : ContextBase(totalComponents, startCreationIndex, std::move(contextInfo), std::move(aercFactory)),
           _entityFactory(std::move(entityFactory)),
           _groupsForIndex(static_cast<std::size_t>(totalComponents)) {
-        if (!_entityFactory) throw EcsException("Cannot create context '" + name() + "'!", "The entity factory must not be empty.");
+        if (!_entityFactory)
+            throw EcsException("Cannot create context '" + name() + "'!", "The entity factory must not be empty.");
         _makeEntity = [this]() -> std::unique_ptr<Entity> { return _entityFactory(); };
     }
 
@@ -97,7 +98,8 @@ public:
         return group;
     }
 
-    std::unique_ptr<Collector<TEntity>> CreateCollector(const Matcher& matcher, GroupEvent groupEvent = GroupEvent::Added) {
+    std::unique_ptr<Collector<TEntity>> CreateCollector(const Matcher& matcher,
+                                                        GroupEvent groupEvent = GroupEvent::Added) {
         return std::make_unique<Collector<TEntity>>(GetGroup(matcher), groupEvent);
     }
 

@@ -18,9 +18,9 @@ ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInf
       _aercFactory(std::move(aercFactory)),
       _alive(std::make_shared<bool>(true)) {
     if (totalComponents < 0) {
-        throw ContextInfoException("Invalid component count " + std::to_string(totalComponents) + " for context '" +
-                                       _contextInfo.name + "'!",
-                                   "The component count must not be negative.");
+        throw ContextInfoException(
+            "Invalid component count " + std::to_string(totalComponents) + " for context '" + _contextInfo.name + "'!",
+            "The component count must not be negative.");
     }
     if (_contextInfo.componentNames.empty()) {
         for (int i = 0; i < totalComponents; ++i) _contextInfo.componentNames.push_back(std::to_string(i));
@@ -51,7 +51,7 @@ void* ContextBase::ArenaAllocate(int index, std::size_t size, std::size_t align,
     std::vector<ArenaBlock>& blocks = _arenas[static_cast<std::size_t>(index)];
     if (blocks.empty() || blocks.back().used == blocks.back().capacity || blocks.back().destroy != destroy) {
         const std::size_t capacity = blocks.empty() ? 16 : std::min<std::size_t>(blocks.back().capacity * 2, 4096);
-        auto* memory = static_cast<std::byte*>(::operator new(size * capacity, std::align_val_t(align)));
+        auto* memory = static_cast<std::byte*>(::operator new(size* capacity, std::align_val_t(align)));
         blocks.push_back(ArenaBlock{memory, size, align, capacity, 0, destroy});
     }
     ArenaBlock& block = blocks.back();
@@ -92,7 +92,9 @@ Entity& ContextBase::CreateEntityBase(const BaseEntityFactory& make) {
         entity->Reactivate(_creationIndex++);
     } else {
         std::unique_ptr<Entity> made = make();
-        if (!made) throw EcsException("The entity factory of '" + name() + "' made no entity!", "The factory must return a new entity.");
+        if (!made)
+            throw EcsException("The entity factory of '" + name() + "' made no entity!",
+                               "The factory must return a new entity.");
         entity = made.get();
         const auto id = static_cast<std::uint32_t>(_objects.size());
         _objects.push_back(std::move(made));
@@ -176,8 +178,9 @@ void ContextBase::AddEntityIndex(std::unique_ptr<IEntityIndex> entityIndex) {
     if (!entityIndex) throw EcsException("Cannot add a null entity index to '" + name() + "'!", "Pass an index.");
     const std::string& key = entityIndex->name();
     if (_entityIndices.count(key) != 0) {
-        throw ContextEntityIndexDoesAlreadyExistException("Cannot add EntityIndex '" + key + "' to context '" + name() + "'!",
-                                                          "An EntityIndex with this name has already been added.");
+        throw ContextEntityIndexDoesAlreadyExistException(
+            "Cannot add EntityIndex '" + key + "' to context '" + name() + "'!",
+            "An EntityIndex with this name has already been added.");
     }
     IEntityIndex* raw = entityIndex.get();
     _entityIndices.emplace(key, std::move(entityIndex));
@@ -187,8 +190,9 @@ void ContextBase::AddEntityIndex(std::unique_ptr<IEntityIndex> entityIndex) {
 IEntityIndex& ContextBase::GetEntityIndex(const std::string& indexName) const {
     auto found = _entityIndices.find(indexName);
     if (found == _entityIndices.end()) {
-        throw ContextEntityIndexDoesNotExistException("Cannot get EntityIndex '" + indexName + "' from context '" + name() + "'!",
-                                                      "No EntityIndex with this name has been added.");
+        throw ContextEntityIndexDoesNotExistException(
+            "Cannot get EntityIndex '" + indexName + "' from context '" + name() + "'!",
+            "No EntityIndex with this name has been added.");
     }
     return *found->second;
 }

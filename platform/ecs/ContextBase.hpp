@@ -55,7 +55,9 @@ public:
     int reusableEntitiesCount() const noexcept { return static_cast<int>(_reusable.size()); }
 
     ComponentPool& GetComponentPool(int index);
-    std::span<ComponentPool> componentPools() noexcept { return {_pools.get(), static_cast<std::size_t>(_totalComponents)}; }
+    std::span<ComponentPool> componentPools() noexcept {
+        return {_pools.get(), static_cast<std::size_t>(_totalComponents)};
+    }
     void ClearComponentPool(int index);
     void ClearComponentPools();
 
@@ -124,11 +126,11 @@ private:
     std::unique_ptr<std::vector<ArenaBlock>[]> _arenas;
     // Component slots of the entities, in blocks of Entity::kSlotStride entities laid out index by index.
     std::vector<IComponent**> _slotChunks;
-    std::size_t _slotChunkUsed = 0;   // entities placed in the last block
+    std::size_t _slotChunkUsed = 0;                 // entities placed in the last block
     std::vector<std::unique_ptr<Entity>> _objects;  // every entity object ever made, by id
-    EntitySet<Entity> _entities;          // living, in creation order
-    std::vector<Entity*> _reusable;       // destroyed and released
-    std::vector<std::uint8_t> _retainedAside;  // by id: destroyed, waiting for its last release
+    EntitySet<Entity> _entities;                    // living, in creation order
+    std::vector<Entity*> _reusable;                 // destroyed and released
+    std::vector<std::uint8_t> _retainedAside;       // by id: destroyed, waiting for its last release
     int _retainedCount = 0;
     std::vector<Entity*> _destroyBuffer;
     std::unordered_map<std::string, std::unique_ptr<IEntityIndex>> _entityIndices;

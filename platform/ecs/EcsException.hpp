@@ -28,9 +28,9 @@ private:
 };
 
 // The specific kinds, so that tests and callers can tell them apart. Texts are built at the throw site.
-#define ECS_DECLARE_EXCEPTION(Name)                                                    \
-    class Name : public EcsException {                                                 \
-    public:                                                                            \
+#define ECS_DECLARE_EXCEPTION(Name)                                                                \
+    class Name : public EcsException {                                                             \
+    public:                                                                                        \
         Name(const std::string& message, const std::string& hint) : EcsException(message, hint) {} \
     };
 

@@ -9,8 +9,9 @@ namespace ecs {
 
 Entity::~Entity() = default;
 
-void Entity::Initialize(ContextBase* context, std::uint32_t id, int creationIndex, int totalComponents, IComponent** slots,
-                        ComponentPool* pools, const ContextInfo* info, std::unique_ptr<IAERC> aerc) {
+void Entity::Initialize(ContextBase* context, std::uint32_t id, int creationIndex, int totalComponents,
+                        IComponent** slots, ComponentPool* pools, const ContextInfo* info,
+                        std::unique_ptr<IAERC> aerc) {
     _context = context;
     _id = id;
     _creationIndex = creationIndex;
@@ -30,7 +31,8 @@ void Entity::Reactivate(int creationIndex) {
 }
 
 std::string Entity::ComponentName(int index) const {
-    if (_contextInfo != nullptr && index >= 0 && static_cast<std::size_t>(index) < _contextInfo->componentNames.size()) {
+    if (_contextInfo != nullptr && index >= 0 &&
+        static_cast<std::size_t>(index) < _contextInfo->componentNames.size()) {
         return _contextInfo->componentNames[static_cast<std::size_t>(index)];
     }
     return std::to_string(index);

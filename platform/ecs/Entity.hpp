@@ -52,9 +52,9 @@ class Entity {
     IComponent** _components = nullptr;
     int _totalComponents = 0;
     bool _isEnabled = false;
-    std::unique_ptr<IAERC> _aerc;        // a counter from a custom factory
+    std::unique_ptr<IAERC> _aerc;  // a counter from a custom factory
     ContextBase* _context = nullptr;
-    OwnerList _owners;                   // the built-in counter, used unless _aerc is set
+    OwnerList _owners;  // the built-in counter, used unless _aerc is set
     ComponentPool* _pools = nullptr;
     std::uint32_t _version = 0;
     int _creationIndex = 0;
@@ -101,8 +101,7 @@ public:
     }
 
     bool HasComponent(int index) const noexcept {
-        return static_cast<unsigned>(index) < static_cast<unsigned>(_totalComponents) &&
-               Slot(index) != nullptr;
+        return static_cast<unsigned>(index) < static_cast<unsigned>(_totalComponents) && Slot(index) != nullptr;
     }
     bool HasComponents(std::span<const int> indices) const noexcept;
     bool HasAnyComponent(std::span<const int> indices) const noexcept;
@@ -198,14 +197,14 @@ private:
     }
     [[noreturn]] void ThrowBadIndex(int index, const char* what) const;
     void CheckEnabled(const char* what, int index) const {
-        if (!_isEnabled) [[unlikely]] ThrowNotEnabled(what, index);
+        if (!_isEnabled) [[unlikely]]
+            ThrowNotEnabled(what, index);
     }
     [[noreturn]] void ThrowNotEnabled(const char* what, int index) const;
     [[noreturn]] void ThrowDoesNotHave(int index, const char* what) const;
     void* ArenaAllocate(int index, std::size_t size, std::size_t align, void (*destroy)(void*));
     void ArenaCommit(int index);
     std::string ComponentName(int index) const;
-
 };
 
 }  // namespace ecs

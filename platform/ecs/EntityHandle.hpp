@@ -14,8 +14,7 @@ template <class TEntity>
 class EntityHandle {
 public:
     EntityHandle() = default;
-    explicit EntityHandle(TEntity* entity)
-        : _entity(entity), _version(entity != nullptr ? entity->version() : 0) {}
+    explicit EntityHandle(TEntity* entity) : _entity(entity), _version(entity != nullptr ? entity->version() : 0) {}
 
     // The entity while it is the same, living entity; null otherwise.
     TEntity* Get() const noexcept {

@@ -32,7 +32,7 @@ namespace detail {
 
 template <class TKey>
 std::string KeyText(const TKey& key) {
-    if constexpr (requires(std::ostream& os, const TKey& k) { os << k; }) {
+    if constexpr (requires(std::ostream & os, const TKey& k) { os << k; }) {
         std::ostringstream os;
         os << key;
         return os.str();
@@ -66,8 +66,10 @@ public:
         if (_active) return;
         _active = true;
         Derived& self = static_cast<Derived&>(*this);
-        _addedToken = _group->OnEntityAdded.Add([&self](Group<TEntity>&, TEntity& e, int, IComponent* c) { self.AddEntity(e, c); });
-        _removedToken = _group->OnEntityRemoved.Add([&self](Group<TEntity>&, TEntity& e, int, IComponent* c) { self.RemoveEntity(e, c); });
+        _addedToken = _group->OnEntityAdded.Add(
+            [&self](Group<TEntity>&, TEntity& e, int, IComponent* c) { self.AddEntity(e, c); });
+        _removedToken = _group->OnEntityRemoved.Add(
+            [&self](Group<TEntity>&, TEntity& e, int, IComponent* c) { self.RemoveEntity(e, c); });
         for (TEntity* e : _group->members()) self.AddEntity(*e, CurrentKeyComponent(*_group, *e));
     }
 
@@ -103,9 +105,8 @@ protected:
 }  // namespace detail
 
 template <class TEntity, class TKey, class Hash = std::hash<TKey>, class KeyEqual = std::equal_to<TKey>>
-class EntityIndex
-    : public detail::GroupIndexBase<EntityIndex<TEntity, TKey, Hash, KeyEqual>, TEntity, TKey, EntitySet<TEntity>, Hash,
-                                    KeyEqual> {
+class EntityIndex : public detail::GroupIndexBase<EntityIndex<TEntity, TKey, Hash, KeyEqual>, TEntity, TKey,
+                                                  EntitySet<TEntity>, Hash, KeyEqual> {
     using Base = detail::GroupIndexBase<EntityIndex, TEntity, TKey, EntitySet<TEntity>, Hash, KeyEqual>;
     friend Base;
 

@@ -116,7 +116,8 @@ private:
 
     // Gathering never calls back into user code, so the list stays as it is meanwhile.
     static void Feed(const std::vector<Sink>& sinks, TEntity& entity) {
-        for (const Sink* at = sinks.data(), *end = at + sinks.size(); at != end; ++at) at->gather(at->collector, entity);
+        for (const Sink *at = sinks.data(), *end = at + sinks.size(); at != end; ++at)
+            at->gather(at->collector, entity);
     }
 
     friend class Context<TEntity>;

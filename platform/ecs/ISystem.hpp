@@ -46,7 +46,7 @@ public:
 //   class SpreadSystem : public ecs::IExecuteSystem { ECS_SYSTEM_NAME("Qor.SpreadSystem") ... };
 #define ECS_SYSTEM_NAME(literal)                                              \
 public:                                                                       \
-    static constexpr std::string_view StaticSystemName = literal;            \
+    static constexpr std::string_view StaticSystemName = literal;             \
     std::string_view SystemName() const override { return StaticSystemName; } \
                                                                               \
 private:

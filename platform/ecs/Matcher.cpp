@@ -106,9 +106,7 @@ void Matcher::Finish() {
     _indices.insert(_indices.end(), _noneOf.begin(), _noneOf.end());
     SortDistinct(_indices);
     std::size_t h = 1469598103934665603ull;
-    auto mix = [&h](std::size_t v) {
-        h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-    };
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
     for (int i : _allOf) mix(static_cast<std::size_t>(i) * 3 + 0);
     mix(0xA11);
     for (int i : _anyOf) mix(static_cast<std::size_t>(i) * 3 + 1);

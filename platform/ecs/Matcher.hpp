@@ -31,20 +31,32 @@ class Matcher {
 public:
     Matcher() = default;
 
-    static Matcher AllOf(std::initializer_list<int> indices) { return AllOf(std::span<const int>(indices.begin(), indices.size())); }
+    static Matcher AllOf(std::initializer_list<int> indices) {
+        return AllOf(std::span<const int>(indices.begin(), indices.size()));
+    }
     static Matcher AllOf(std::span<const int> indices);
-    static Matcher AllOf(std::initializer_list<Matcher> matchers) { return AllOf(std::span<const Matcher>(matchers.begin(), matchers.size())); }
+    static Matcher AllOf(std::initializer_list<Matcher> matchers) {
+        return AllOf(std::span<const Matcher>(matchers.begin(), matchers.size()));
+    }
     static Matcher AllOf(std::span<const Matcher> matchers);
 
-    static Matcher AnyOf(std::initializer_list<int> indices) { return AnyOf(std::span<const int>(indices.begin(), indices.size())); }
+    static Matcher AnyOf(std::initializer_list<int> indices) {
+        return AnyOf(std::span<const int>(indices.begin(), indices.size()));
+    }
     static Matcher AnyOf(std::span<const int> indices);
-    static Matcher AnyOf(std::initializer_list<Matcher> matchers) { return AnyOf(std::span<const Matcher>(matchers.begin(), matchers.size())); }
+    static Matcher AnyOf(std::initializer_list<Matcher> matchers) {
+        return AnyOf(std::span<const Matcher>(matchers.begin(), matchers.size()));
+    }
     static Matcher AnyOf(std::span<const Matcher> matchers);
 
     // A copy of this matcher that also excludes the given indices.
-    Matcher NoneOf(std::initializer_list<int> indices) const { return NoneOf(std::span<const int>(indices.begin(), indices.size())); }
+    Matcher NoneOf(std::initializer_list<int> indices) const {
+        return NoneOf(std::span<const int>(indices.begin(), indices.size()));
+    }
     Matcher NoneOf(std::span<const int> indices) const;
-    Matcher NoneOf(std::initializer_list<Matcher> matchers) const { return NoneOf(std::span<const Matcher>(matchers.begin(), matchers.size())); }
+    Matcher NoneOf(std::initializer_list<Matcher> matchers) const {
+        return NoneOf(std::span<const Matcher>(matchers.begin(), matchers.size()));
+    }
     Matcher NoneOf(std::span<const Matcher> matchers) const;
 
     bool Matches(const Entity& entity) const noexcept;

@@ -67,7 +67,9 @@ private:
         }
         return -1;
     }
-    const void* Get(int i) const noexcept { return i < kInline ? _inline[i] : (*_more)[static_cast<std::size_t>(i - kInline)]; }
+    const void* Get(int i) const noexcept {
+        return i < kInline ? _inline[i] : (*_more)[static_cast<std::size_t>(i - kInline)];
+    }
     void Set(int i, const void* owner) noexcept {
         if (i < kInline) {
             _inline[i] = owner;

@@ -23,9 +23,8 @@
 namespace ecs {
 
 template <class TEntity, class TKey, class Hash = std::hash<TKey>, class KeyEqual = std::equal_to<TKey>>
-class PrimaryEntityIndex
-    : public detail::GroupIndexBase<PrimaryEntityIndex<TEntity, TKey, Hash, KeyEqual>, TEntity, TKey, TEntity*, Hash,
-                                    KeyEqual> {
+class PrimaryEntityIndex : public detail::GroupIndexBase<PrimaryEntityIndex<TEntity, TKey, Hash, KeyEqual>, TEntity,
+                                                         TKey, TEntity*, Hash, KeyEqual> {
     using Base = detail::GroupIndexBase<PrimaryEntityIndex, TEntity, TKey, TEntity*, Hash, KeyEqual>;
     friend Base;
 

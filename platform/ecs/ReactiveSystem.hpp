@@ -58,7 +58,9 @@ public:
 
 protected:
     explicit ReactiveSystem(std::unique_ptr<Collector<TEntity>> collector) : _collector(std::move(collector)) {
-        if (!_collector) throw EcsException("Cannot create a reactive system without a collector!", "Pass the collector of its trigger.");
+        if (!_collector)
+            throw EcsException("Cannot create a reactive system without a collector!",
+                               "Pass the collector of its trigger.");
     }
     ReactiveSystem(Context<TEntity>& context, TriggerOnEvent trigger)
         : ReactiveSystem(context.CreateCollector(trigger)) {}

@@ -25,8 +25,7 @@ struct HandlerList {
     std::vector<F> Snapshot() const {
         std::vector<F> copy;
         copy.reserve(entries.size());
-        for (const auto& e : entries)
-            copy.push_back(e.second);
+        for (const auto& e : entries) copy.push_back(e.second);
         return copy;
     }
 };
@@ -78,7 +77,7 @@ void callGuarded(F&& call) {
     }
 }
 
-} // namespace
+}  // namespace
 
 const std::string& Application::version() { return state().version; }
 const std::string& Application::identifier() { return state().identifier; }
@@ -182,37 +181,32 @@ std::size_t Application::AddQuittingHandler(Handler handler) {
 void Application::RemoveQuittingHandler(std::size_t id) { state().quitting.Remove(id); }
 
 void Application::RaiseLowMemory() {
-    for (auto& handler : state().lowMemory.Snapshot())
-        callGuarded(handler);
+    for (auto& handler : state().lowMemory.Snapshot()) callGuarded(handler);
 }
 
 void Application::RaiseFocusChanged(bool focused) {
     state().focused = focused;
-    for (auto& handler : state().focusChanged.Snapshot())
-        callGuarded([&] { handler(focused); });
+    for (auto& handler : state().focusChanged.Snapshot()) callGuarded([&] { handler(focused); });
 }
 
 void Application::RaisePauseChanged(bool paused) {
     state().paused = paused;
-    for (auto& handler : state().pauseChanged.Snapshot())
-        callGuarded([&] { handler(paused); });
+    for (auto& handler : state().pauseChanged.Snapshot()) callGuarded([&] { handler(paused); });
 }
 
 bool Application::RaiseWantsToQuit() {
     bool agree = true;
     for (auto& handler : state().wantsToQuit.Snapshot())
         callGuarded([&] {
-            if (!handler())
-                agree = false;
+            if (!handler()) agree = false;
         });
     return agree;
 }
 
 void Application::RaiseQuitting() {
-    for (auto& handler : state().quitting.Snapshot())
-        callGuarded(handler);
+    for (auto& handler : state().quitting.Snapshot()) callGuarded(handler);
 }
 
 void Application::Reset() { state() = State{}; }
 
-} // namespace engine
+}  // namespace engine

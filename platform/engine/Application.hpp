@@ -120,4 +120,4 @@ public:
     static void Reset();
 };
 
-} // namespace engine
+}  // namespace engine

@@ -6,11 +6,9 @@
 namespace engine {
 
 void Behaviour::SetEnabled(bool enabled) {
-    if (enabled_ == enabled)
-        return;
+    if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (!IsAlive() || destroyCalled_ || !hasObject())
-        return;
+    if (!IsAlive() || destroyCalled_ || !hasObject()) return;
     if (enabled)
         ObjectRegistry::Instance().Enable(*this);
     else
@@ -21,4 +19,4 @@ bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && IsAlive() && hasObject() && gameObject().activeInHierarchy();
 }
 
-} // namespace engine
+}  // namespace engine

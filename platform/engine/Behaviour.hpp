@@ -45,9 +45,9 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enableCalled_ = false; // OnEnable ran and OnDisable has not since
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
     bool destroyCalled_ = false;
     std::size_t updateSlot_ = SIZE_MAX;
 };
 
-} // namespace engine
+}  // namespace engine

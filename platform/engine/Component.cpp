@@ -14,4 +14,4 @@ std::unique_ptr<Component> Component::Clone() const {
                            typeid(*this).name());
 }
 
-} // namespace engine
+}  // namespace engine

@@ -44,4 +44,4 @@ public:
     }
 };
 
-} // namespace engine
+}  // namespace engine

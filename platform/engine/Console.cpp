@@ -47,22 +47,19 @@ void write(LogChannel channel, std::string_view message, std::string_view printe
     {
         auto& s = state();
         std::lock_guard lock(s.mutex);
-        if (s.capturing)
-            s.captured[static_cast<std::size_t>(channel)].emplace_back(message);
+        if (s.capturing) s.captured[static_cast<std::size_t>(channel)].emplace_back(message);
         if (s.echo) {
             std::FILE* out = channel == LogChannel::Log ? stdout : stderr;
             std::fprintf(out, "%s%.*s\n", prefix(channel), static_cast<int>(printed.size()), printed.data());
             std::fflush(out);
         }
-        for (auto& [id, sink] : s.sinks)
-            sinks.push_back(sink);
+        for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
     }
     // Sinks run outside the lock so that they may log themselves.
-    for (auto& sink : sinks)
-        sink(channel, message);
+    for (auto& sink : sinks) sink(channel, message);
 }
 
-} // namespace
+}  // namespace
 
 void Console::Write(LogChannel channel, std::string_view message) { write(channel, message, message); }
 void Console::Log(std::string_view message) { write(LogChannel::Log, message, message); }
@@ -116,8 +113,7 @@ void Console::StopCapture() {
 void Console::ClearCaptured() {
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    for (auto& lines : s.captured)
-        lines.clear();
+    for (auto& lines : s.captured) lines.clear();
 }
 
 std::vector<std::string> Console::Captured(LogChannel channel) {
@@ -144,9 +140,8 @@ void Console::Reset() {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     s.capturing = false;
-    for (auto& lines : s.captured)
-        lines.clear();
+    for (auto& lines : s.captured) lines.clear();
     s.sinks.clear();
 }
 
-} // namespace engine
+}  // namespace engine

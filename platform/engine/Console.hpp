@@ -48,4 +48,4 @@ public:
     static void Reset();
 };
 
-} // namespace engine
+}  // namespace engine

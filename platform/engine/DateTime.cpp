@@ -38,20 +38,17 @@ void civilFromDays(std::int64_t n, int& year, int& month, int& day) {
     std::int64_t y400 = n / DaysPer400Years;
     n -= y400 * DaysPer400Years;
     std::int64_t y100 = n / DaysPer100Years;
-    if (y100 == 4)
-        y100 = 3;
+    if (y100 == 4) y100 = 3;
     n -= y100 * DaysPer100Years;
     std::int64_t y4 = n / DaysPer4Years;
     n -= y4 * DaysPer4Years;
     std::int64_t y1 = n / 365;
-    if (y1 == 4)
-        y1 = 3;
+    if (y1 == 4) y1 = 3;
     n -= y1 * 365;
     year = static_cast<int>(y400 * 400 + y100 * 100 + y4 * 4 + y1 + 1);
     const int* table = DateTime::IsLeapYear(year) ? DaysToMonth366 : DaysToMonth365;
     int m = 1;
-    while (n >= table[m])
-        ++m;
+    while (n >= table[m]) ++m;
     month = m;
     day = static_cast<int>(n - table[m - 1] + 1);
 }
@@ -62,19 +59,17 @@ std::int64_t systemUtcTicks() {
     return DateTime::UnixEpochTicks + ticks.count();
 }
 
-} // namespace
+}  // namespace
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : ticks_(ticks), kind_(kind) {
     if (ticks < MinTicks || ticks > MaxTicks)
         throw std::out_of_range("DateTime: ticks outside the representable range");
 }
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                   DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
     : kind_(kind) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
-        millisecond > 999)
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour < 0 ||
+        hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 || millisecond > 999)
         throw std::out_of_range("DateTime: invalid date or time");
     ticks_ = daysFromCivil(year, month, day) * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour +
              minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond +
@@ -84,8 +79,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int DateTime::DaysInMonth(int year, int month) {
-    if (month < 1 || month > 12)
-        throw std::out_of_range("DateTime: month outside 1-12");
+    if (month < 1 || month > 12) throw std::out_of_range("DateTime: month outside 1-12");
     const int* table = IsLeapYear(year) ? DaysToMonth366 : DaysToMonth365;
     return table[month] - table[month - 1];
 }
@@ -94,8 +88,7 @@ DateTime DateTime::UtcNow() {
     auto& c = clock();
     {
         std::lock_guard lock(c.mutex);
-        if (c.utcNow)
-            return DateTime(c.utcNow->Ticks(), DateTimeKind::Utc);
+        if (c.utcNow) return DateTime(c.utcNow->Ticks(), DateTimeKind::Utc);
     }
     return DateTime(systemUtcTicks(), DateTimeKind::Utc);
 }
@@ -120,13 +113,11 @@ TimeSpan DateTime::LocalOffset(const DateTime& utc) {
     {
         auto& c = clock();
         std::lock_guard lock(c.mutex);
-        if (c.localOffset)
-            return *c.localOffset;
+        if (c.localOffset) return *c.localOffset;
     }
     std::time_t t = static_cast<std::time_t>(utc.ToUnixSeconds());
     std::tm local{};
-    if (!localtime_r(&t, &local))
-        return TimeSpan();
+    if (!localtime_r(&t, &local)) return TimeSpan();
     return TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff));
 }
 
@@ -176,15 +167,13 @@ DateTime DateTime::AddMonths(int months) const {
     std::int64_t total = static_cast<std::int64_t>(y) * 12 + (m - 1) + months;
     std::int64_t ny = total / 12;
     int nm = static_cast<int>(total % 12) + 1;
-    if (ny < 1 || ny > 9999)
-        throw std::out_of_range("DateTime: result outside the representable range");
+    if (ny < 1 || ny > 9999) throw std::out_of_range("DateTime: result outside the representable range");
     int nd = std::min(d, DaysInMonth(static_cast<int>(ny), nm));
     return DateTime(daysFromCivil(static_cast<int>(ny), nm, nd) * TimeSpan::TicksPerDay + TimeOfDay().Ticks(), kind_);
 }
 
 DateTime DateTime::ToUniversalTime() const {
-    if (kind_ == DateTimeKind::Utc)
-        return *this;
+    if (kind_ == DateTimeKind::Utc) return *this;
     // Local to UTC: the offset is looked up at the approximate instant.
     TimeSpan offset = LocalOffset(DateTime(ticks_, DateTimeKind::Utc));
     std::int64_t t = ticks_ - offset.Ticks();
@@ -193,8 +182,7 @@ DateTime DateTime::ToUniversalTime() const {
 }
 
 DateTime DateTime::ToLocalTime() const {
-    if (kind_ == DateTimeKind::Local)
-        return *this;
+    if (kind_ == DateTimeKind::Local) return *this;
     TimeSpan offset = LocalOffset(*this);
     std::int64_t t = std::clamp(ticks_ + offset.Ticks(), MinTicks, MaxTicks);
     return DateTime(t, DateTimeKind::Local);
@@ -203,8 +191,7 @@ DateTime DateTime::ToLocalTime() const {
 std::int64_t DateTime::ToUnixSeconds() const {
     std::int64_t delta = ticks_ - UnixEpochTicks;
     std::int64_t seconds = delta / TimeSpan::TicksPerSecond;
-    if (delta % TimeSpan::TicksPerSecond < 0)
-        --seconds;
+    if (delta % TimeSpan::TicksPerSecond < 0) --seconds;
     return seconds;
 }
 
@@ -212,10 +199,9 @@ std::string DateTime::ToIsoString() const {
     int y, m, d;
     civilFromDays(ticks_ / TimeSpan::TicksPerDay, y, m, d);
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld%s", y, m, d, Hour(), Minute(),
-                  Second(), static_cast<long long>(ticks_ % TimeSpan::TicksPerSecond),
-                  kind_ == DateTimeKind::Utc ? "Z" : "");
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld%s", y, m, d, Hour(), Minute(), Second(),
+                  static_cast<long long>(ticks_ % TimeSpan::TicksPerSecond), kind_ == DateTimeKind::Utc ? "Z" : "");
     return buffer;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -20,7 +20,7 @@ enum class DateTimeKind {
 class DateTime {
 public:
     static constexpr std::int64_t MinTicks = 0;
-    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999; // 9999-12-31 23:59:59.9999999
+    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
     // Ticks of 1970-01-01 00:00:00.
     static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
 
@@ -58,7 +58,7 @@ public:
     int Minute() const { return static_cast<int>((ticks_ / TimeSpan::TicksPerMinute) % 60); }
     int Second() const { return static_cast<int>((ticks_ / TimeSpan::TicksPerSecond) % 60); }
     int Millisecond() const { return static_cast<int>((ticks_ / TimeSpan::TicksPerMillisecond) % 1000); }
-    int DayOfWeek() const; // 0 = Sunday
+    int DayOfWeek() const;  // 0 = Sunday
     int DayOfYear() const;
     DateTime Date() const { return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_); }
     TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::TicksPerDay); }
@@ -71,7 +71,7 @@ public:
     DateTime AddMinutes(double value) const { return Add(TimeSpan::FromMinutes(value)); }
     DateTime AddHours(double value) const { return Add(TimeSpan::FromHours(value)); }
     DateTime AddDays(double value) const { return Add(TimeSpan::FromDays(value)); }
-    DateTime AddMonths(int months) const; // clamps the day to the target month
+    DateTime AddMonths(int months) const;  // clamps the day to the target month
     DateTime AddYears(int years) const { return AddMonths(years * 12); }
 
     DateTime operator+(TimeSpan span) const { return Add(span); }
@@ -99,4 +99,4 @@ private:
     DateTimeKind kind_ = DateTimeKind::Unspecified;
 };
 
-} // namespace engine
+}  // namespace engine

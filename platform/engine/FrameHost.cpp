@@ -16,8 +16,7 @@ namespace engine {
 namespace {
 
 std::int64_t steadyNanos() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -41,7 +40,7 @@ private:
     FrameHost::Phase& slot_;
 };
 
-} // namespace
+}  // namespace
 
 FrameHost& FrameHost::Instance() {
     static FrameHost instance;
@@ -78,16 +77,14 @@ void FrameHost::SetClock(Clock clock, bool paced) {
 }
 
 void FrameHost::SetStepSeconds(double seconds) {
-    if (!(seconds >= 0.0))
-        throw std::invalid_argument("FrameHost::SetStepSeconds: must not be negative");
+    if (!(seconds >= 0.0)) throw std::invalid_argument("FrameHost::SetStepSeconds: must not be negative");
     stepSeconds_ = seconds;
 }
 
 void FrameHost::AdvanceClock(double seconds) {
     if (clock_ != Clock::Stepped)
         throw std::logic_error("FrameHost::AdvanceClock: only the stepped clock can be moved by hand");
-    if (!(seconds >= 0.0))
-        throw std::invalid_argument("FrameHost::AdvanceClock: time only moves forward");
+    if (!(seconds >= 0.0)) throw std::invalid_argument("FrameHost::AdvanceClock: time only moves forward");
     steppedNow_ += seconds;
 }
 
@@ -107,21 +104,18 @@ void FrameHost::Step(double seconds) {
         Step();
         return;
     }
-    if (!(seconds >= 0.0))
-        throw std::invalid_argument("FrameHost::Step: a frame cannot last a negative time");
+    if (!(seconds >= 0.0)) throw std::invalid_argument("FrameHost::Step: a frame cannot last a negative time");
     steppedNow_ += seconds;
     lastFrameAt_ = steppedNow_;
     RunFrame(seconds);
 }
 
 void FrameHost::StepFrames(int frames) {
-    for (int i = 0; i < frames; ++i)
-        Step();
+    for (int i = 0; i < frames; ++i) Step();
 }
 
 bool FrameHost::Tick() {
-    if (paused_ || quit_)
-        return false;
+    if (paused_ || quit_) return false;
     Step();
     return true;
 }
@@ -130,8 +124,7 @@ int FrameHost::Run(int maxFrames) {
     int ran = 0;
     while (!quit_ && (maxFrames < 0 || ran < maxFrames)) {
         if (paused_) {
-            if (clock_ == Clock::Stepped)
-                break;
+            if (clock_ == Clock::Stepped) break;
             // The backend keeps listening while paused, so a restored window resumes the game.
             {
                 PhaseScope scope(phase_, Phase::Input);
@@ -149,8 +142,7 @@ int FrameHost::Run(int maxFrames) {
             int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
             std::int64_t due = frameStart + 1'000'000'000LL / rate;
             std::int64_t wait = due - steadyNanos();
-            if (wait > 0)
-                std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
+            if (wait > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
         }
     }
     return ran;
@@ -160,8 +152,7 @@ void FrameHost::RunHooks(std::vector<HookEntry>& hooks, bool timed) {
     // Hooks added during the pass wait for the next frame; removed ones are skipped (and erased after it).
     const std::size_t count = hooks.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (hooks[i].id == 0)
-            continue;
+        if (hooks[i].id == 0) continue;
         if (timed) {
             float dt = Time::deltaTime();
             float udt = Time::unscaledDeltaTime();
@@ -173,8 +164,7 @@ void FrameHost::RunHooks(std::vector<HookEntry>& hooks, bool timed) {
 }
 
 void FrameHost::RunFrame(double unscaledSeconds) {
-    if (phase_ != Phase::Idle)
-        throw std::logic_error("FrameHost: a frame cannot be stepped from inside a frame");
+    if (phase_ != Phase::Idle) throw std::logic_error("FrameHost: a frame cannot be stepped from inside a frame");
     Time::BeginFrame(unscaledSeconds);
     Time::SetRealtime(Now());
     ++framesRun_;
@@ -213,29 +203,27 @@ void FrameHost::RunFrame(double unscaledSeconds) {
 }
 
 void FrameHost::SetPaused(bool paused) {
-    if (paused_ == paused)
-        return;
+    if (paused_ == paused) return;
     paused_ = paused;
     ObjectRegistry::Instance().SendApplicationPause(paused);
     guarded([&] { Application::RaisePauseChanged(paused); });
 }
 
 void FrameHost::SetFocus(bool focused) {
-    if (Application::isFocused() == focused)
-        return;
+    if (Application::isFocused() == focused) return;
     ObjectRegistry::Instance().SendApplicationFocus(focused);
     guarded([&] { Application::RaiseFocusChanged(focused); });
 }
 
-void FrameHost::LowMemory() { guarded([] { Application::RaiseLowMemory(); }); }
+void FrameHost::LowMemory() {
+    guarded([] { Application::RaiseLowMemory(); });
+}
 
 bool FrameHost::RequestQuit() {
-    if (quit_)
-        return true;
+    if (quit_) return true;
     bool agree = true;
     guarded([&] { agree = Application::RaiseWantsToQuit(); });
-    if (!agree)
-        return false;
+    if (!agree) return false;
     quit_ = true;
     ObjectRegistry::Instance().SendApplicationQuit();
     guarded([] { Application::RaiseQuitting(); });
@@ -284,8 +272,7 @@ void FrameHost::RemoveHook(std::size_t id) {
             if (entry.id == id) {
                 // A hook may remove itself while it runs: only mark it, erase after the frame.
                 entry.id = 0;
-                if (!InFrame())
-                    std::erase_if(*hooks, [](const HookEntry& e) { return e.id == 0; });
+                if (!InFrame()) std::erase_if(*hooks, [](const HookEntry& e) { return e.id == 0; });
                 return;
             }
 }
@@ -310,4 +297,4 @@ void FrameHost::Reset() {
     Bind();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -73,10 +73,10 @@ public:
     bool InFrame() const { return phase_ != Phase::Idle; }
 
     // Application state changes (from the backend, the command line or tests).
-    void SetPaused(bool paused);     // OnApplicationPause on active behaviours, then the pause handlers
+    void SetPaused(bool paused);  // OnApplicationPause on active behaviours, then the pause handlers
     bool IsPaused() const { return paused_; }
-    void SetFocus(bool focused);     // OnApplicationFocus on active behaviours, then the focus handlers
-    void LowMemory();                // the low-memory handlers
+    void SetFocus(bool focused);  // OnApplicationFocus on active behaviours, then the focus handlers
+    void LowMemory();             // the low-memory handlers
     // Asks to quit: the wants-to-quit handlers may refuse. On agreement the quitting handlers and the
     // behaviours' OnApplicationQuit run, and Run stops. Returns whether the application quits.
     bool RequestQuit();
@@ -129,4 +129,4 @@ private:
     std::vector<HookEntry> pausedHooks_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -27,37 +27,30 @@ void GameObject::InstallTransform(std::unique_ptr<Transform> transform) {
     transform->localPosition_ = old.localPosition_;
     transform->localRotation_ = old.localRotation_;
     transform->localScale_ = old.localScale_;
-    for (Transform* child : transform->children_)
-        child->parent_ = transform.get();
+    for (Transform* child : transform->children_) child->parent_ = transform.get();
     auto& siblings = old.parent_ ? old.parent_->children_ : ObjectRegistry::Instance().roots();
     for (auto& sibling : siblings)
-        if (sibling == &old)
-            sibling = transform.get();
+        if (sibling == &old) sibling = transform.get();
     transform_ = transform.get();
     components_[0] = std::move(transform);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
-    if (!IsAlive())
-        throw std::logic_error("AddComponent on a destroyed game object: " + name());
+    if (!IsAlive()) throw std::logic_error("AddComponent on a destroyed game object: " + name());
     component->gameObject_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&added))
-        ObjectRegistry::Instance().OnAttached(*behaviour);
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) ObjectRegistry::Instance().OnAttached(*behaviour);
 }
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active)
-        return;
+    if (activeSelf_ == active) return;
     activeSelf_ = active;
-    if (IsAlive())
-        ObjectRegistry::Instance().RefreshActive(*this);
+    if (IsAlive()) ObjectRegistry::Instance().RefreshActive(*this);
 }
 
 GameObject* GameObject::Instantiate(const GameObject& original, Transform* parent) {
-    if (!original.IsAlive())
-        throw std::invalid_argument("Instantiate: the template is destroyed");
+    if (!original.IsAlive()) throw std::invalid_argument("Instantiate: the template is destroyed");
     // Build the whole copy first, without callbacks; a failing Clone frees what was built.
     std::vector<std::unique_ptr<GameObject>> built;
     std::function<GameObject*(const GameObject&)> copyTree = [&](const GameObject& source) -> GameObject* {
@@ -69,8 +62,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
         raw->tag_ = source.tag_;
         auto transformCopy = source.transform_->Clone();
         auto* asTransform = dynamic_cast<Transform*>(transformCopy.get());
-        if (!asTransform)
-            throw std::logic_error("Instantiate: a transform's Clone did not give a transform");
+        if (!asTransform) throw std::logic_error("Instantiate: a transform's Clone did not give a transform");
         transformCopy.release();
         raw->components_.clear();
         raw->transform_ = nullptr;
@@ -79,15 +71,13 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
         raw->components_.push_back(std::unique_ptr<Component>(asTransform));
         for (std::size_t i = 1; i < source.components_.size(); ++i) {
             const Component& component = *source.components_[i];
-            if (!component.IsAlive())
-                continue;
+            if (!component.IsAlive()) continue;
             auto clone = component.Clone();
             clone->gameObject_ = raw;
             raw->components_.push_back(std::move(clone));
         }
         for (Transform* child : source.transform_->children_) {
-            if (!child->gameObject().IsAlive())
-                continue;
+            if (!child->gameObject().IsAlive()) continue;
             GameObject* childCopy = copyTree(child->gameObject());
             childCopy->transform_->parent_ = raw->transform_;
             raw->transform_->children_.push_back(childCopy->transform_);
@@ -104,8 +94,8 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
         registry.roots().push_back(root->transform_);
     for (auto& object : built) {
         GameObject* raw = object.get();
-        raw->activeInHierarchy_ = raw->activeSelf_ &&
-            (!raw->transform_->parent_ || raw->transform_->parent_->gameObject().activeInHierarchy_);
+        raw->activeInHierarchy_ = raw->activeSelf_ && (!raw->transform_->parent_ ||
+                                                       raw->transform_->parent_->gameObject().activeInHierarchy_);
         registry.Adopt(std::move(object), false);
     }
     // Now the callbacks, over the finished copy (pre-order, as built).
@@ -113,14 +103,12 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
     order.reserve(built.size());
     std::function<void(GameObject&)> collect = [&](GameObject& object) {
         order.emplace_back(&object);
-        for (Transform* child : object.transform_->children_)
-            collect(child->gameObject());
+        for (Transform* child : object.transform_->children_) collect(child->gameObject());
     };
     collect(*root);
     for (auto& ref : order) {
         GameObject* object = ref.get();
-        if (!object)
-            continue;
+        if (!object) continue;
         for (std::size_t i = 0; i < object->components_.size(); ++i)
             if (auto* behaviour = dynamic_cast<Behaviour*>(object->components_[i].get()))
                 registry.OnAttached(*behaviour);
@@ -130,17 +118,15 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
 
 GameObject* GameObject::Find(std::string_view name) {
     for (const auto& object : ObjectRegistry::Instance().objects())
-        if (object && object->IsAlive() && object->activeInHierarchy_ && object->name() == name)
-            return object.get();
+        if (object && object->IsAlive() && object->activeInHierarchy_ && object->name() == name) return object.get();
     return nullptr;
 }
 
 std::vector<GameObject*> GameObject::All() {
     std::vector<GameObject*> result;
     for (const auto& object : ObjectRegistry::Instance().objects())
-        if (object && object->IsAlive())
-            result.push_back(object.get());
+        if (object && object->IsAlive()) result.push_back(object.get());
     return result;
 }
 
-} // namespace engine
+}  // namespace engine

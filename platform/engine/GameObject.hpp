@@ -117,8 +117,7 @@ T* GameObject::Instantiate(const T& original, Transform* parent) {
     const GameObject& source = asComponent.gameObject();
     std::size_t index = 0;
     for (; index < source.components_.size(); ++index)
-        if (source.components_[index].get() == &asComponent)
-            break;
+        if (source.components_[index].get() == &asComponent) break;
     GameObject* copy = Instantiate(source, parent);
     return dynamic_cast<T*>(copy->components_.at(index).get());
 }
@@ -137,8 +136,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_)
         if (component->IsAlive())
-            if (auto* match = dynamic_cast<T*>(component.get()))
-                return match;
+            if (auto* match = dynamic_cast<T*>(component.get())) return match;
     return nullptr;
 }
 
@@ -147,56 +145,46 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> result;
     for (const auto& component : components_)
         if (component->IsAlive())
-            if (auto* match = dynamic_cast<T*>(component.get()))
-                result.push_back(match);
+            if (auto* match = dynamic_cast<T*>(component.get())) result.push_back(match);
     return result;
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_)
-        return nullptr;
-    if (T* own = GetComponent<T>())
-        return own;
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
     for (Transform* child : transform_->children())
-        if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive))
-            return found;
+        if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> result;
-    if (!includeInactive && !activeInHierarchy_)
-        return result;
-    for (T* own : GetComponents<T>())
-        result.push_back(own);
+    if (!includeInactive && !activeInHierarchy_) return result;
+    for (T* own : GetComponents<T>()) result.push_back(own);
     for (Transform* child : transform_->children())
-        for (T* found : child->gameObject().GetComponentsInChildren<T>(includeInactive))
-            result.push_back(found);
+        for (T* found : child->gameObject().GetComponentsInChildren<T>(includeInactive)) result.push_back(found);
     return result;
 }
 
 template <class T>
 T* GameObject::GetComponentInParent() const {
     for (Transform* t = transform_; t; t = t->parent())
-        if (T* found = t->gameObject().GetComponent<T>())
-            return found;
+        if (T* found = t->gameObject().GetComponent<T>()) return found;
     return nullptr;
 }
 
 template <class T>
 T& GameObject::GetOrAddComponent() {
-    if (T* existing = GetComponent<T>())
-        return *existing;
+    if (T* existing = GetComponent<T>()) return *existing;
     return AddComponent<T>();
 }
 
 template <class T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
     for (GameObject* object : All()) {
-        if (!includeInactive && !object->activeInHierarchy())
-            continue;
+        if (!includeInactive && !object->activeInHierarchy()) continue;
         if constexpr (std::is_same_v<T, GameObject>)
             return object;
         else if (T* found = object->GetComponent<T>())
@@ -209,12 +197,10 @@ template <class T>
 std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> result;
     for (GameObject* object : All()) {
-        if (!includeInactive && !object->activeInHierarchy())
-            continue;
-        for (T* found : object->GetComponents<T>())
-            result.push_back(found);
+        if (!includeInactive && !object->activeInHierarchy()) continue;
+        for (T* found : object->GetComponents<T>()) result.push_back(found);
     }
     return result;
 }
 
-} // namespace engine
+}  // namespace engine

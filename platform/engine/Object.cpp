@@ -13,7 +13,7 @@ std::uint64_t nextInstanceId() {
     return counter.fetch_add(1, std::memory_order_relaxed);
 }
 
-} // namespace
+}  // namespace
 
 Object::Object(std::string name)
     : name_(std::move(name)), id_(nextInstanceId()), life_(std::make_shared<Life>()), lifeConst_(life_) {}
@@ -24,26 +24,21 @@ Object::Object(const Object& other)
 Object::~Object() { life_->alive = false; }
 
 void Object::Destroy(Object* object) {
-    if (object && object->IsAlive())
-        ObjectRegistry::Instance().QueueDestroy(*object);
+    if (object && object->IsAlive()) ObjectRegistry::Instance().QueueDestroy(*object);
 }
 
 void Object::DestroyImmediate(Object* object) {
-    if (object && object->IsAlive())
-        ObjectRegistry::Instance().DestroyNow(*object);
+    if (object && object->IsAlive()) ObjectRegistry::Instance().DestroyNow(*object);
 }
 
 void Object::DontDestroyOnLoad(Object* object) {
-    if (!object || !object->IsAlive())
-        return;
+    if (!object || !object->IsAlive()) return;
     GameObject* gameObject = dynamic_cast<GameObject*>(object);
     if (!gameObject)
-        if (auto* component = dynamic_cast<Component*>(object))
-            gameObject = &component->gameObject();
-    if (!gameObject)
-        return;
+        if (auto* component = dynamic_cast<Component*>(object)) gameObject = &component->gameObject();
+    if (!gameObject) return;
     // Only whole trees are kept: the mark goes on the root.
     gameObject->transform().root()->gameObject().keptAcrossScenes_ = true;
 }
 
-} // namespace engine
+}  // namespace engine

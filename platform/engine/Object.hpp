@@ -58,8 +58,8 @@ template <class T>
 class ObjectRef {
 public:
     ObjectRef() = default;
-    ObjectRef(std::nullptr_t) {} // NOLINT: implicit like a pointer
-    ObjectRef(T* object) // NOLINT: implicit like a pointer
+    ObjectRef(std::nullptr_t) {}  // NOLINT: implicit like a pointer
+    ObjectRef(T* object)          // NOLINT: implicit like a pointer
         : object_(object), life_(object ? object->life() : nullptr) {}
 
     T* get() const { return life_ && life_->alive ? object_ : nullptr; }
@@ -68,11 +68,14 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const ObjectRef& other) const { return get() == other.get(); }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
-    void reset() { object_ = nullptr; life_.reset(); }
+    void reset() {
+        object_ = nullptr;
+        life_.reset();
+    }
 
 private:
     T* object_ = nullptr;
     std::shared_ptr<const Object::Life> life_;
 };
 
-} // namespace engine
+}  // namespace engine

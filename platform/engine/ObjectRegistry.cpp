@@ -14,8 +14,7 @@ namespace {
 // Collects the subtree of `object` in pre-order.
 void collect(GameObject& object, std::vector<GameObject*>& out) {
     out.push_back(&object);
-    for (Transform* child : object.transform().children())
-        collect(child->gameObject(), out);
+    for (Transform* child : object.transform().children()) collect(child->gameObject(), out);
 }
 
 template <class F>
@@ -29,7 +28,7 @@ void guarded(F&& call) {
     }
 }
 
-} // namespace
+}  // namespace
 
 // The engine's callbacks are protected members of Behaviour; this registry is its friend, and the small
 // functions below are the only callers.
@@ -51,8 +50,7 @@ GameObject* ObjectRegistry::Adopt(std::unique_ptr<GameObject> object, bool asRoo
     GameObject* raw = object.get();
     raw->registrySlot_ = objects_.size();
     objects_.push_back(std::move(object));
-    if (asRoot)
-        roots_.push_back(&raw->transform());
+    if (asRoot) roots_.push_back(&raw->transform());
     return raw;
 }
 
@@ -65,19 +63,16 @@ void ObjectRegistry::OnAttached(Behaviour& behaviour) {
         behaviour.updateSlot_ = updates_.size();
         updates_.push_back(&behaviour);
     }
-    if (behaviour.gameObject().activeInHierarchy())
-        Enable(behaviour);
+    if (behaviour.gameObject().activeInHierarchy()) Enable(behaviour);
 }
 
 void ObjectRegistry::Enable(Behaviour& behaviour) {
     ObjectRef<Behaviour> ref(&behaviour);
-    if (!behaviour.gameObject().activeInHierarchy() || behaviour.destroyCalled_)
-        return;
+    if (!behaviour.gameObject().activeInHierarchy() || behaviour.destroyCalled_) return;
     if (!behaviour.awoken_) {
         behaviour.awoken_ = true;
         CallSafely(behaviour, &BehaviourCalls::Awake);
-        if (!ref || behaviour.destroyCalled_ || !behaviour.gameObject().activeInHierarchy())
-            return;
+        if (!ref || behaviour.destroyCalled_ || !behaviour.gameObject().activeInHierarchy()) return;
     }
     if (behaviour.enabled_ && !behaviour.enableCalled_) {
         behaviour.enableCalled_ = true;
@@ -86,8 +81,7 @@ void ObjectRegistry::Enable(Behaviour& behaviour) {
 }
 
 void ObjectRegistry::Disable(Behaviour& behaviour) {
-    if (!behaviour.enableCalled_)
-        return;
+    if (!behaviour.enableCalled_) return;
     behaviour.enableCalled_ = false;
     CallSafely(behaviour, &BehaviourCalls::OnDisable);
 }
@@ -95,22 +89,18 @@ void ObjectRegistry::Disable(Behaviour& behaviour) {
 void ObjectRegistry::Activate(GameObject& object) {
     std::vector<Behaviour*> behaviours;
     for (auto& component : object.components_)
-        if (auto* b = dynamic_cast<Behaviour*>(component.get()))
-            behaviours.push_back(b);
+        if (auto* b = dynamic_cast<Behaviour*>(component.get())) behaviours.push_back(b);
     std::vector<ObjectRef<Behaviour>> refs(behaviours.begin(), behaviours.end());
     for (auto& ref : refs)
-        if (Behaviour* b = ref.get())
-            Enable(*b);
+        if (Behaviour* b = ref.get()) Enable(*b);
 }
 
 void ObjectRegistry::Deactivate(GameObject& object) {
     std::vector<ObjectRef<Behaviour>> refs;
     for (auto& component : object.components_)
-        if (auto* b = dynamic_cast<Behaviour*>(component.get()))
-            refs.emplace_back(b);
+        if (auto* b = dynamic_cast<Behaviour*>(component.get())) refs.emplace_back(b);
     for (auto& ref : refs)
-        if (Behaviour* b = ref.get())
-            Disable(*b);
+        if (Behaviour* b = ref.get()) Disable(*b);
 }
 
 void ObjectRegistry::RefreshActive(GameObject& object) {
@@ -128,8 +118,7 @@ void ObjectRegistry::RefreshActive(GameObject& object) {
     }
     for (auto& [ref, active] : changed) {
         GameObject* o = ref.get();
-        if (!o || o->activeInHierarchy_ != active)
-            continue;
+        if (!o || o->activeInHierarchy_ != active) continue;
         if (active)
             Activate(*o);
         else
@@ -139,8 +128,7 @@ void ObjectRegistry::RefreshActive(GameObject& object) {
 
 void ObjectRegistry::QueueDestroy(Object& object) {
     if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
-        if (gameObject->destroyQueued_)
-            return;
+        if (gameObject->destroyQueued_) return;
         gameObject->destroyQueued_ = true;
     } else if (dynamic_cast<Transform*>(&object)) {
         throw std::logic_error("Destroy: a transform cannot be destroyed on its own; destroy its game object");
@@ -149,8 +137,7 @@ void ObjectRegistry::QueueDestroy(Object& object) {
 }
 
 void ObjectRegistry::DestroyNow(Object& object) {
-    if (!object.IsAlive())
-        return;
+    if (!object.IsAlive()) return;
     if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
         DestroyGameObject(*gameObject, true);
     } else if (dynamic_cast<Transform*>(&object)) {
@@ -161,16 +148,13 @@ void ObjectRegistry::DestroyNow(Object& object) {
 }
 
 void ObjectRegistry::DestroyComponent(Component& component, bool removeFromObject) {
-    if (!component.IsAlive())
-        return;
+    if (!component.IsAlive()) return;
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
-        if (behaviour->destroyCalled_)
-            return;
+        if (behaviour->destroyCalled_) return;
         behaviour->destroyCalled_ = true;
         ObjectRef<Behaviour> ref(behaviour);
         Disable(*behaviour);
-        if (ref && behaviour->awoken_)
-            CallSafely(*behaviour, &BehaviourCalls::OnDestroy);
+        if (ref && behaviour->awoken_) CallSafely(*behaviour, &BehaviourCalls::OnDestroy);
         RemoveFromUpdates(*behaviour);
     }
     component.MarkDead();
@@ -186,8 +170,7 @@ void ObjectRegistry::DestroyComponent(Component& component, bool removeFromObjec
 }
 
 void ObjectRegistry::DestroyGameObject(GameObject& object, bool detachFromParent) {
-    if (!object.IsAlive())
-        return;
+    if (!object.IsAlive()) return;
     object.destroyQueued_ = true;
     // Callbacks first (disable, then destroy), object by object in pre-order, while everything is still
     // alive; then the whole subtree is marked dead, unlinked and moved aside to be freed after the frame.
@@ -196,24 +179,19 @@ void ObjectRegistry::DestroyGameObject(GameObject& object, bool detachFromParent
     std::vector<ObjectRef<GameObject>> refs(subtree.begin(), subtree.end());
     for (auto& ref : refs) {
         GameObject* o = ref.get();
-        if (!o)
-            continue;
+        if (!o) continue;
         o->destroyQueued_ = true;
         std::vector<ObjectRef<Behaviour>> behaviours;
         for (auto& component : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(component.get()))
-                behaviours.emplace_back(b);
+            if (auto* b = dynamic_cast<Behaviour*>(component.get())) behaviours.emplace_back(b);
         for (auto& bref : behaviours)
-            if (Behaviour* b = bref.get())
-                DestroyComponent(*b, false);
+            if (Behaviour* b = bref.get()) DestroyComponent(*b, false);
     }
-    if (!object.IsAlive())
-        return;
+    if (!object.IsAlive()) return;
     subtree.clear();
     collect(object, subtree);
     for (GameObject* o : subtree) {
-        for (auto& component : o->components_)
-            component->MarkDead();
+        for (auto& component : o->components_) component->MarkDead();
         o->MarkDead();
         o->activeInHierarchy_ = false;
     }
@@ -223,8 +201,7 @@ void ObjectRegistry::DestroyGameObject(GameObject& object, bool detachFromParent
         std::erase(siblings, &t);
         t.parent_ = nullptr;
     }
-    for (GameObject* o : subtree)
-        Release(*o);
+    for (GameObject* o : subtree) Release(*o);
 }
 
 void ObjectRegistry::Release(GameObject& object) {
@@ -250,8 +227,7 @@ void ObjectRegistry::RemoveFromUpdates(Behaviour& behaviour) {
 }
 
 void ObjectRegistry::CompactUpdates() {
-    if (updateHoles_ == 0 || iterating_ > 0)
-        return;
+    if (updateHoles_ == 0 || iterating_ > 0) return;
     std::size_t out = 0;
     for (std::size_t i = 0; i < updates_.size(); ++i)
         if (Behaviour* b = updates_[i]) {
@@ -275,8 +251,7 @@ void ObjectRegistry::RunStartsAndUpdates() {
     }
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = updates_[i];
-        if (b && b->started_ && b->isActiveAndEnabled())
-            CallSafely(*b, &BehaviourCalls::Update);
+        if (b && b->started_ && b->isActiveAndEnabled()) CallSafely(*b, &BehaviourCalls::Update);
     }
     --iterating_;
     CompactUpdates();
@@ -291,16 +266,14 @@ void ObjectRegistry::RunDeferredDestroys() {
         // Nothing is freed before the queue is done, so every queued pointer is still valid memory; one
         // already destroyed (with its parent, or at once) reads as not alive.
         for (Object* object : batch)
-            if (object->IsAlive())
-                DestroyNow(*object);
+            if (object->IsAlive()) DestroyNow(*object);
     }
     destroyQueue_.clear();
     FreeDestroyed();
 }
 
 void ObjectRegistry::FreeDestroyed() {
-    if (graveyard_.empty())
-        return;
+    if (graveyard_.empty()) return;
     // Freeing may run destructors that destroy more objects; keep going until nothing is left.
     while (!graveyard_.empty()) {
         auto dead = std::move(graveyard_);
@@ -308,8 +281,7 @@ void ObjectRegistry::FreeDestroyed() {
         dead.clear();
     }
     std::erase_if(objects_, [](const auto& owned) { return owned == nullptr; });
-    for (std::size_t i = 0; i < objects_.size(); ++i)
-        objects_[i]->registrySlot_ = i;
+    for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->registrySlot_ = i;
     CompactUpdates();
 }
 
@@ -317,8 +289,7 @@ void ObjectRegistry::SendApplicationPause(bool paused) {
     const std::size_t count = updates_.size();
     ++iterating_;
     for (std::size_t i = 0; i < count; ++i)
-        if (Behaviour* b = updates_[i]; b && b->isActiveAndEnabled())
-            guarded([&] { b->OnApplicationPause(paused); });
+        if (Behaviour* b = updates_[i]; b && b->isActiveAndEnabled()) guarded([&] { b->OnApplicationPause(paused); });
     --iterating_;
     CompactUpdates();
 }
@@ -327,8 +298,7 @@ void ObjectRegistry::SendApplicationFocus(bool focused) {
     const std::size_t count = updates_.size();
     ++iterating_;
     for (std::size_t i = 0; i < count; ++i)
-        if (Behaviour* b = updates_[i]; b && b->isActiveAndEnabled())
-            guarded([&] { b->OnApplicationFocus(focused); });
+        if (Behaviour* b = updates_[i]; b && b->isActiveAndEnabled()) guarded([&] { b->OnApplicationFocus(focused); });
     --iterating_;
     CompactUpdates();
 }
@@ -337,8 +307,7 @@ void ObjectRegistry::SendApplicationQuit() {
     const std::size_t count = updates_.size();
     ++iterating_;
     for (std::size_t i = 0; i < count; ++i)
-        if (Behaviour* b = updates_[i]; b && b->isActiveAndEnabled())
-            guarded([&] { b->OnApplicationQuit(); });
+        if (Behaviour* b = updates_[i]; b && b->isActiveAndEnabled()) guarded([&] { b->OnApplicationQuit(); });
     --iterating_;
     CompactUpdates();
 }
@@ -346,22 +315,18 @@ void ObjectRegistry::SendApplicationQuit() {
 void ObjectRegistry::UnloadScene() {
     std::vector<ObjectRef<GameObject>> doomed;
     for (Transform* root : roots_)
-        if (!root->gameObject().keptAcrossScenes())
-            doomed.emplace_back(&root->gameObject());
+        if (!root->gameObject().keptAcrossScenes()) doomed.emplace_back(&root->gameObject());
     for (auto& ref : doomed)
-        if (GameObject* o = ref.get())
-            DestroyGameObject(*o, true);
+        if (GameObject* o = ref.get()) DestroyGameObject(*o, true);
 }
 
 void ObjectRegistry::Clear() {
     // Callbacks may create objects while the scene is torn down; a bounded number of passes ends it.
     for (int pass = 0; pass < 8 && !roots_.empty(); ++pass) {
         std::vector<ObjectRef<GameObject>> doomed;
-        for (Transform* root : roots_)
-            doomed.emplace_back(&root->gameObject());
+        for (Transform* root : roots_) doomed.emplace_back(&root->gameObject());
         for (auto& ref : doomed)
-            if (GameObject* o = ref.get())
-                DestroyGameObject(*o, true);
+            if (GameObject* o = ref.get()) DestroyGameObject(*o, true);
     }
     destroyQueue_.clear();
     FreeDestroyed();
@@ -372,4 +337,4 @@ void ObjectRegistry::Clear() {
     updateHoles_ = 0;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -37,7 +37,7 @@ public:
 
     // Frame steps.
     void RunStartsAndUpdates();
-    void RunDeferredDestroys();   // the destroy queue, then frees everything destroyed so far
+    void RunDeferredDestroys();  // the destroy queue, then frees everything destroyed so far
     void FreeDestroyed();
 
     // Application callbacks to every live, active and enabled behaviour.
@@ -70,4 +70,4 @@ private:
     int iterating_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -34,8 +34,7 @@ constexpr const char* kColumns[] = {"key", "kind", "int_value", "float_value", "
 struct Statement {
     sqlite3_stmt* handle = nullptr;
     Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &handle, nullptr) != SQLITE_OK)
-            handle = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &handle, nullptr) != SQLITE_OK) handle = nullptr;
     }
     ~Statement() { sqlite3_finalize(handle); }
     Statement(const Statement&) = delete;
@@ -64,7 +63,7 @@ InstanceState& instanceState() {
     return state;
 }
 
-} // namespace
+}  // namespace
 
 PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path file) : path_(std::move(file)) { Open(); }
 
@@ -80,8 +79,7 @@ std::filesystem::path PlayerPrefsStore::DefaultPath(std::string_view folder) {
         base = std::filesystem::temp_directory_path();
     // Only the last name of `folder` is used, so the file stays inside the data folder.
     std::filesystem::path name = std::filesystem::path(std::string(folder)).filename();
-    if (name.empty() || name == "." || name == "..")
-        name = "corvane";
+    if (name.empty() || name == "." || name == "..") name = "corvane";
     return base / name / "playerprefs.sqlite";
 }
 
@@ -115,11 +113,11 @@ namespace {
 
 // What a read-only look at an existing file found.
 enum class Verdict {
-    Missing,     // no file: a new one is made
-    Usable,      // one of ours, or an unmarked store of ours (adopted and marked)
-    Broken,      // not a database, corrupt, or our table with another layout: moved aside
-    Refused,     // a database of something else: left as it is
-    Unavailable, // cannot be read now (busy, locked, no permission): left as it is
+    Missing,      // no file: a new one is made
+    Usable,       // one of ours, or an unmarked store of ours (adopted and marked)
+    Broken,       // not a database, corrupt, or our table with another layout: moved aside
+    Refused,      // a database of something else: left as it is
+    Unavailable,  // cannot be read now (busy, locked, no permission): left as it is
 };
 
 bool IsBroken(int code) {
@@ -137,8 +135,7 @@ Verdict Failure(sqlite3* db, std::string& error) {
 Verdict Inspect(const std::filesystem::path& path, std::string& error) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status))
-        return Verdict::Missing;
+    if (!std::filesystem::exists(status)) return Verdict::Missing;
     if (!std::filesystem::is_regular_file(status)) {
         error = "it is not a regular file";
         return Verdict::Unavailable;
@@ -155,14 +152,12 @@ Verdict Inspect(const std::filesystem::path& path, std::string& error) {
     int applicationId = 0;
     {
         Statement id(db, "PRAGMA application_id");
-        if (!id || sqlite3_step(id.handle) != SQLITE_ROW)
-            return Failure(db, error);
+        if (!id || sqlite3_step(id.handle) != SQLITE_ROW) return Failure(db, error);
         applicationId = sqlite3_column_int(id.handle, 0);
     }
     {
         Statement check(db, "PRAGMA quick_check");
-        if (!check || sqlite3_step(check.handle) != SQLITE_ROW)
-            return Failure(db, error);
+        if (!check || sqlite3_step(check.handle) != SQLITE_ROW) return Failure(db, error);
         const unsigned char* text = sqlite3_column_text(check.handle, 0);
         const std::string verdict = text ? reinterpret_cast<const char*>(text) : "";
         if (verdict != "ok") {
@@ -170,8 +165,7 @@ Verdict Inspect(const std::filesystem::path& path, std::string& error) {
             return Verdict::Broken;
         }
     }
-    if (applicationId == kApplicationId)
-        return Verdict::Usable;
+    if (applicationId == kApplicationId) return Verdict::Usable;
     if (applicationId != 0) {
         error = "it belongs to another program (application id " + std::to_string(applicationId) + ")";
         return Verdict::Refused;
@@ -180,8 +174,7 @@ Verdict Inspect(const std::filesystem::path& path, std::string& error) {
     bool hasPrefs = false;
     {
         Statement objects(db, "SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
-        if (!objects)
-            return Failure(db, error);
+        if (!objects) return Failure(db, error);
         int rc;
         while ((rc = sqlite3_step(objects.handle)) == SQLITE_ROW) {
             const unsigned char* text = sqlite3_column_text(objects.handle, 0);
@@ -192,16 +185,13 @@ Verdict Inspect(const std::filesystem::path& path, std::string& error) {
             }
             hasPrefs = true;
         }
-        if (rc != SQLITE_DONE)
-            return Failure(db, error);
+        if (rc != SQLITE_DONE) return Failure(db, error);
     }
-    if (!hasPrefs)
-        return Verdict::Usable;
+    if (!hasPrefs) return Verdict::Usable;
     std::vector<std::string> columns;
     {
         Statement info(db, "PRAGMA table_info(prefs)");
-        if (!info)
-            return Failure(db, error);
+        if (!info) return Failure(db, error);
         while (sqlite3_step(info.handle) == SQLITE_ROW) {
             const unsigned char* text = sqlite3_column_text(info.handle, 1);
             columns.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
@@ -214,12 +204,11 @@ Verdict Inspect(const std::filesystem::path& path, std::string& error) {
     return Verdict::Usable;
 }
 
-} // namespace
+}  // namespace
 
 bool PlayerPrefsStore::TryOpen(std::string& error) {
     std::error_code ec;
-    if (path_.has_parent_path())
-        std::filesystem::create_directories(path_.parent_path(), ec);
+    if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         error = db_ ? sqlite3_errmsg(db_) : "cannot open";
         return false;
@@ -278,13 +267,11 @@ bool PlayerPrefsStore::LoadValues(std::string& error) {
 }
 
 void PlayerPrefsStore::Open() {
-    if (path_.empty())
-        return;
+    if (path_.empty()) return;
     std::string error;
     switch (Inspect(path_, error)) {
     case Verdict::Missing:
-    case Verdict::Usable:
-        break;
+    case Verdict::Usable: break;
     case Verdict::Broken:
         Quarantine(error);
         if (quarantined_.empty()) {  // already reported
@@ -297,12 +284,9 @@ void PlayerPrefsStore::Open() {
                           "; it is left as it is and preferences are kept in memory only for this run");
         unavailable_ = error;
         return;
-    case Verdict::Unavailable:
-        RunOnMemory("it cannot be read (" + error + ")");
-        return;
+    case Verdict::Unavailable: RunOnMemory("it cannot be read (" + error + ")"); return;
     }
-    if (TryOpen(error))
-        return;
+    if (TryOpen(error)) return;
     Close();
     std::error_code ec;
     RunOnMemory((std::filesystem::exists(path_, ec) ? "it cannot be opened for writing (" : "it cannot be created (") +
@@ -317,9 +301,9 @@ void PlayerPrefsStore::RunOnMemory(const std::string& reason) {
 }
 
 void PlayerPrefsStore::Quarantine(const std::string& reason) {
-    auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     std::filesystem::path target = path_;
     target += ".corrupt-" + std::to_string(stamp);
     std::error_code ec;
@@ -347,32 +331,28 @@ void PlayerPrefsStore::Quarantine(const std::string& reason) {
 
 std::int32_t PlayerPrefsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
     auto it = values_.find(key);
-    if (it == values_.end())
-        return defaultValue;
+    if (it == values_.end()) return defaultValue;
     const auto* value = std::get_if<std::int32_t>(&it->second);
     return value ? *value : defaultValue;
 }
 
 float PlayerPrefsStore::GetFloat(std::string_view key, float defaultValue) const {
     auto it = values_.find(key);
-    if (it == values_.end())
-        return defaultValue;
+    if (it == values_.end()) return defaultValue;
     const auto* value = std::get_if<float>(&it->second);
     return value ? *value : defaultValue;
 }
 
 std::string PlayerPrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
     auto it = values_.find(key);
-    if (it == values_.end())
-        return std::string(defaultValue);
+    if (it == values_.end()) return std::string(defaultValue);
     const auto* value = std::get_if<std::string>(&it->second);
     return value ? *value : std::string(defaultValue);
 }
 
 std::optional<PrefKind> PlayerPrefsStore::KindOf(std::string_view key) const {
     auto it = values_.find(key);
-    if (it == values_.end())
-        return std::nullopt;
+    if (it == values_.end()) return std::nullopt;
     switch (it->second.index()) {
     case 0: return PrefKind::Integer;
     case 1: return PrefKind::Float;
@@ -401,8 +381,7 @@ bool PlayerPrefsStore::HasKey(std::string_view key) const { return values_.find(
 
 void PlayerPrefsStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
-    if (it == values_.end())
-        return;
+    if (it == values_.end()) return;
     values_.erase(it);
     auto pending = pending_.find(key);
     if (pending == pending_.end())
@@ -435,8 +414,7 @@ bool PlayerPrefsStore::SaveChanges() {
                               unavailable_ + ")");
         return false;
     }
-    if (!HasPendingChanges())
-        return true;
+    if (!HasPendingChanges()) return true;
     std::string error;
     auto fail = [&](const std::string& what) {
         std::string rollback;
@@ -445,18 +423,16 @@ bool PlayerPrefsStore::SaveChanges() {
                           "); the changes stay pending");
         return false;
     };
-    if (!exec(db_, "BEGIN IMMEDIATE", error))
-        return fail(error);
-    if (deleteAll_ && !exec(db_, "DELETE FROM prefs", error))
-        return fail(error);
+    if (!exec(db_, "BEGIN IMMEDIATE", error)) return fail(error);
+    if (deleteAll_ && !exec(db_, "DELETE FROM prefs", error)) return fail(error);
     {
-        Statement upsert(db_,
-                         "INSERT INTO prefs (key, kind, int_value, float_value, string_value) VALUES (?1, ?2, ?3, ?4, ?5)"
-                         " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, int_value = excluded.int_value,"
-                         " float_value = excluded.float_value, string_value = excluded.string_value");
+        Statement upsert(
+            db_,
+            "INSERT INTO prefs (key, kind, int_value, float_value, string_value) VALUES (?1, ?2, ?3, ?4, ?5)"
+            " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, int_value = excluded.int_value,"
+            " float_value = excluded.float_value, string_value = excluded.string_value");
         Statement remove(db_, "DELETE FROM prefs WHERE key = ?1");
-        if (!upsert || !remove)
-            return fail(sqlite3_errmsg(db_));
+        if (!upsert || !remove) return fail(sqlite3_errmsg(db_));
         for (const auto& [key, change] : pending_) {
             sqlite3_stmt* stmt = change ? upsert.handle : remove.handle;
             sqlite3_reset(stmt);
@@ -475,12 +451,10 @@ bool PlayerPrefsStore::SaveChanges() {
                     sqlite3_bind_text(stmt, 5, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
                 }
             }
-            if (sqlite3_step(stmt) != SQLITE_DONE)
-                return fail(sqlite3_errmsg(db_));
+            if (sqlite3_step(stmt) != SQLITE_DONE) return fail(sqlite3_errmsg(db_));
         }
     }
-    if (!exec(db_, "COMMIT", error))
-        return fail(error);
+    if (!exec(db_, "COMMIT", error)) return fail(error);
     pending_.clear();
     deleteAll_ = false;
     return true;
@@ -507,4 +481,4 @@ std::vector<PrefEntry> PlayerPrefsStore::GetAll() const {
     return entries;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -112,4 +112,4 @@ private:
     bool deleteAll_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

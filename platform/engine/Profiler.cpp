@@ -13,4 +13,4 @@ std::int64_t Profiler::GetTotalAllocatedMemoryLong() {
 #endif
 }
 
-} // namespace engine
+}  // namespace engine

@@ -11,4 +11,4 @@ public:
     static std::int64_t GetTotalAllocatedMemoryLong();
 };
 
-} // namespace engine
+}  // namespace engine

@@ -15,7 +15,7 @@ State& state() {
     return instance;
 }
 
-} // namespace
+}  // namespace
 
 void Random::InitState(std::int32_t seed) {
     state().seed = seed;
@@ -24,18 +24,15 @@ void Random::InitState(std::int32_t seed) {
 
 std::int32_t Random::seed() { return state().seed; }
 
-float Random::value() {
-    return std::uniform_real_distribution<float>(0.0f, 1.0f)(state().engine);
-}
+float Random::value() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(state().engine); }
 
 float Random::Range(float min, float max) { return min + (max - min) * value(); }
 
 int Random::Range(int min, int max) {
-    if (max <= min)
-        return min;
+    if (max <= min) return min;
     return std::uniform_int_distribution<int>(min, max - 1)(state().engine);
 }
 
 void Random::Reset() { state() = State{}; }
 
-} // namespace engine
+}  // namespace engine

@@ -17,4 +17,4 @@ public:
     static void Reset();
 };
 
-} // namespace engine
+}  // namespace engine

@@ -21,20 +21,17 @@ State& state() {
     return instance;
 }
 
-} // namespace
+}  // namespace
 
-void Resources::RegisterErased(std::type_index type, std::string name,
-                               std::function<std::shared_ptr<void>()> builder) {
+void Resources::RegisterErased(std::type_index type, std::string name, std::function<std::shared_ptr<void>()> builder) {
     state().entries[{type, std::move(name)}] = Entry{std::move(builder), nullptr};
 }
 
 std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_view name) {
     auto& entries = state().entries;
     auto it = entries.find(std::pair<std::type_index, std::string>(type, std::string(name)));
-    if (it == entries.end())
-        return nullptr;
-    if (!it->second.cached && it->second.builder)
-        it->second.cached = it->second.builder();
+    if (it == entries.end()) return nullptr;
+    if (!it->second.cached && it->second.builder) it->second.cached = it->second.builder();
     return it->second.cached;
 }
 
@@ -59,11 +56,10 @@ std::size_t Resources::unloadCalls() { return state().unloadCalls; }
 std::size_t Resources::CachedCount() {
     std::size_t count = 0;
     for (auto& [key, entry] : state().entries)
-        if (entry.cached)
-            ++count;
+        if (entry.cached) ++count;
     return count;
 }
 
 void Resources::Reset() { state() = State{}; }
 
-} // namespace engine
+}  // namespace engine

@@ -19,9 +19,7 @@ public:
     // Replaces an earlier builder of the same name and type (and its cached asset).
     template <class T>
     static void Register(std::string name, Builder<T> builder) {
-        RegisterErased(typeid(T), std::move(name), [b = std::move(builder)]() -> std::shared_ptr<void> {
-            return b();
-        });
+        RegisterErased(typeid(T), std::move(name), [b = std::move(builder)]() -> std::shared_ptr<void> { return b(); });
     }
     // Registers an existing asset.
     template <class T>
@@ -50,4 +48,4 @@ private:
     static bool ExistsErased(std::type_index type, std::string_view name);
 };
 
-} // namespace engine
+}  // namespace engine

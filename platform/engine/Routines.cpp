@@ -11,8 +11,7 @@ async::Task<void> Routines::WaitForSeconds(double seconds) {
 
 async::Task<void> Routines::PollTask(std::function<bool()> done, std::function<std::exception_ptr()> failure) {
     co_await async::WaitUntil(std::move(done));
-    if (std::exception_ptr error = failure())
-        std::rethrow_exception(error);
+    if (std::exception_ptr error = failure()) std::rethrow_exception(error);
 }
 
 async::Task<void> Routines::NextFrame() { co_await async::Yield(); }
@@ -21,4 +20,4 @@ async::Task<void> Routines::WaitWhile(std::function<bool()> predicate) {
     co_await async::WaitUntil([p = std::move(predicate)] { return !p(); });
 }
 
-} // namespace engine
+}  // namespace engine

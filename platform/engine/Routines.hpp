@@ -42,4 +42,4 @@ private:
     static async::Task<void> PollTask(std::function<bool()> done, std::function<std::exception_ptr()> failure);
 };
 
-} // namespace engine
+}  // namespace engine

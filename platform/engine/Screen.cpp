@@ -18,7 +18,8 @@ struct State {
 Rect WithoutInsets(const State& s) {
     const int top = std::min(s.insetTop, s.height);
     const int bottom = std::min(s.insetBottom, s.height - top);
-    return Rect(0, static_cast<float>(bottom), static_cast<float>(s.width), static_cast<float>(s.height - top - bottom));
+    return Rect(0, static_cast<float>(bottom), static_cast<float>(s.width),
+                static_cast<float>(s.height - top - bottom));
 }
 
 State& state() {
@@ -26,7 +27,7 @@ State& state() {
     return instance;
 }
 
-} // namespace
+}  // namespace
 
 int Screen::width() { return state().width; }
 int Screen::height() { return state().height; }
@@ -34,8 +35,7 @@ float Screen::dpi() { return state().dpi; }
 Rect Screen::safeArea() { return state().safeArea; }
 
 void Screen::SetSize(int width, int height) {
-    if (width <= 0 || height <= 0)
-        throw std::invalid_argument("Screen::SetSize: the size must be positive");
+    if (width <= 0 || height <= 0) throw std::invalid_argument("Screen::SetSize: the size must be positive");
     auto& s = state();
     s.width = width;
     s.height = height;
@@ -53,4 +53,4 @@ void Screen::SetSafeArea(Rect area) { state().safeArea = area; }
 void Screen::SetDpi(float dpi) { state().dpi = dpi; }
 void Screen::Reset() { state() = State{}; }
 
-} // namespace engine
+}  // namespace engine

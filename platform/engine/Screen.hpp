@@ -23,4 +23,4 @@ public:
     static void Reset();
 };
 
-} // namespace engine
+}  // namespace engine

@@ -34,16 +34,14 @@ Registry& registry() {
     return instance;
 }
 
-} // namespace
+}  // namespace
 
 void StaticReset::Register(std::string_view name, std::function<void()> reset, Phase phase) {
-    if (!reset)
-        throw std::invalid_argument("StaticReset::Register: empty reset for " + std::string(name));
+    if (!reset) throw std::invalid_argument("StaticReset::Register: empty reset for " + std::string(name));
     auto& r = registry();
     std::lock_guard lock(r.mutex);
     for (const auto& entry : r.entries)
-        if (entry.name == name)
-            return;
+        if (entry.name == name) return;
     r.entries.push_back({std::string(name), std::move(reset), phase});
 }
 
@@ -51,8 +49,7 @@ bool StaticReset::IsRegistered(std::string_view name) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
     for (const auto& entry : r.entries)
-        if (entry.name == name)
-            return true;
+        if (entry.name == name) return true;
     return false;
 }
 
@@ -69,11 +66,9 @@ void StaticReset::Run(Phase phase) {
         auto& r = registry();
         std::lock_guard lock(r.mutex);
         for (const auto& entry : r.entries)
-            if (entry.phase == phase)
-                resets.push_back(entry.reset);
+            if (entry.phase == phase) resets.push_back(entry.reset);
     }
-    for (auto& reset : resets)
-        reset();
+    for (auto& reset : resets) reset();
 }
 
 void StaticReset::RunAll() {
@@ -94,4 +89,4 @@ void StaticReset::RunAll() {
     FrameHost::Instance().Reset();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -30,4 +30,4 @@ public:
     static void RunAll();
 };
 
-} // namespace engine
+}  // namespace engine

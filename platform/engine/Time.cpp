@@ -24,7 +24,7 @@ State& state() {
     return instance;
 }
 
-} // namespace
+}  // namespace
 
 float Time::deltaTime() { return state().deltaTime; }
 float Time::unscaledDeltaTime() { return state().unscaledDeltaTime; }
@@ -45,8 +45,7 @@ void Time::SetTargetFrameRate(int rate) { state().targetFrameRate = rate <= 0 ? 
 float Time::maximumDeltaTime() { return state().maximumDeltaTime; }
 
 void Time::SetMaximumDeltaTime(float seconds) {
-    if (!(seconds > 0.0f))
-        throw std::invalid_argument("Time::SetMaximumDeltaTime: must be positive");
+    if (!(seconds > 0.0f)) throw std::invalid_argument("Time::SetMaximumDeltaTime: must be positive");
     state().maximumDeltaTime = seconds;
 }
 
@@ -64,4 +63,4 @@ void Time::SetRealtime(double seconds) { state().realtime = seconds; }
 
 void Time::Reset() { state() = State{}; }
 
-} // namespace engine
+}  // namespace engine

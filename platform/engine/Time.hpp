@@ -9,7 +9,7 @@ public:
     static float deltaTime();
     static float unscaledDeltaTime();
     static float timeScale();
-    static void SetTimeScale(float scale); // negative values throw std::invalid_argument
+    static void SetTimeScale(float scale);  // negative values throw std::invalid_argument
     // Scaled and unscaled seconds since the host started, at the start of the current frame.
     static double time();
     static double unscaledTime();
@@ -30,4 +30,4 @@ public:
     static void Reset();
 };
 
-} // namespace engine
+}  // namespace engine

@@ -19,8 +19,8 @@ public:
     constexpr TimeSpan(int hours, int minutes, int seconds)
         : ticks_(hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond) {}
     constexpr TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds = 0)
-        : ticks_(days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
-                 seconds * TicksPerSecond + milliseconds * TicksPerMillisecond) {}
+        : ticks_(days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond +
+                 milliseconds * TicksPerMillisecond) {}
 
     // The From* helpers round to the nearest tick.
     static TimeSpan FromDays(double value);
@@ -53,12 +53,18 @@ public:
     constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks_ + other.ticks_); }
     constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks_ - other.ticks_); }
-    constexpr TimeSpan& operator+=(TimeSpan other) { ticks_ += other.ticks_; return *this; }
-    constexpr TimeSpan& operator-=(TimeSpan other) { ticks_ -= other.ticks_; return *this; }
+    constexpr TimeSpan& operator+=(TimeSpan other) {
+        ticks_ += other.ticks_;
+        return *this;
+    }
+    constexpr TimeSpan& operator-=(TimeSpan other) {
+        ticks_ -= other.ticks_;
+        return *this;
+    }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
 private:
     std::int64_t ticks_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -16,17 +16,18 @@ std::vector<Transform*>& siblingsOf(Transform& t) {
                       : ObjectRegistry::Instance().roots();
 }
 
-} // namespace
+}  // namespace
 
 Transform::Transform(const Transform& other)
-    : Component(other), localPosition_(other.localPosition_), localRotation_(other.localRotation_),
+    : Component(other),
+      localPosition_(other.localPosition_),
+      localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
 std::unique_ptr<Component> Transform::Clone() const { return std::unique_ptr<Component>(new Transform(*this)); }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == parent_)
-        return;
+    if (parent == parent_) return;
     if (parent && parent->IsChildOf(*this))
         throw std::invalid_argument("Transform::SetParent: a transform cannot become its own descendant");
     Vector3 worldPosition = position();
@@ -45,27 +46,23 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
                        safeDivide(worldScale.z, parentScale.z)};
     }
-    if (hasObject())
-        ObjectRegistry::Instance().RefreshActive(gameObject());
+    if (hasObject()) ObjectRegistry::Instance().RefreshActive(gameObject());
 }
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parent_)
-        t = t->parent_;
+    while (t->parent_) t = t->parent_;
     return t;
 }
 
 bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->parent_)
-        if (t == &other)
-            return true;
+        if (t == &other) return true;
     return false;
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= childCount())
-        throw std::out_of_range("Transform::GetChild: index outside the children");
+    if (index < 0 || index >= childCount()) throw std::out_of_range("Transform::GetChild: index outside the children");
     return children_[static_cast<std::size_t>(index)];
 }
 
@@ -80,8 +77,7 @@ Transform* Transform::Find(std::string_view path) const {
                 next = child;
                 break;
             }
-        if (!next)
-            return nullptr;
+        if (!next) return nullptr;
         current = next;
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     }
@@ -97,8 +93,7 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     auto& siblings = siblingsOf(*this);
     auto it = std::find(siblings.begin(), siblings.end(), this);
-    if (it == siblings.end())
-        return;
+    if (it == siblings.end()) return;
     siblings.erase(it);
     std::size_t target = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(target), this);
@@ -126,12 +121,10 @@ Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
-void Transform::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
+void Transform::SetPosition(Vector3 world) { localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
 
 void Transform::SetRotation(Quaternion world) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -20,16 +20,16 @@ public:
     // (std::invalid_argument). The object's active state in the hierarchy follows its new parent.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root();
-    bool IsChildOf(const Transform& other) const; // true for itself too
+    bool IsChildOf(const Transform& other) const;  // true for itself too
 
     int childCount() const { return static_cast<int>(children_.size()); }
-    Transform* GetChild(int index) const; // std::out_of_range when outside [0, childCount)
+    Transform* GetChild(int index) const;  // std::out_of_range when outside [0, childCount)
     const std::vector<Transform*>& children() const { return children_; }
     // A direct child by name, or a path of names "a/b/c"; null when none.
     Transform* Find(std::string_view path) const;
 
     int GetSiblingIndex() const;
-    void SetSiblingIndex(int index); // clamped to the valid range
+    void SetSiblingIndex(int index);  // clamped to the valid range
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
@@ -71,4 +71,4 @@ private:
     Vector3 localScale_ = Vector3::one();
 };
 
-} // namespace engine
+}  // namespace engine

@@ -21,4 +21,4 @@ private:
     std::uint64_t id_ = 0;
 };
 
-} // namespace events
+}  // namespace events

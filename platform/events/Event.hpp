@@ -19,4 +19,4 @@ public:
     using detail::BasicEvent<detail::NoLock, Args...>::BasicEvent;
 };
 
-} // namespace events
+}  // namespace events

@@ -15,4 +15,4 @@ public:
     using detail::BasicEvent<std::mutex, Args...>::BasicEvent;
 };
 
-} // namespace events
+}  // namespace events

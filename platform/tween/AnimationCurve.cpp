@@ -12,15 +12,13 @@ AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(key
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) { Sort(); }
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
-    if (timeStart == timeEnd)
-        return AnimationCurve{Keyframe(timeStart, valueStart)};
+    if (timeStart == timeEnd) return AnimationCurve{Keyframe(timeStart, valueStart)};
     float slope = (valueEnd - valueStart) / (timeEnd - timeStart);
     return AnimationCurve{Keyframe(timeStart, valueStart, 0, slope), Keyframe(timeEnd, valueEnd, slope, 0)};
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd) {
-    if (timeStart == timeEnd)
-        return AnimationCurve{Keyframe(timeStart, valueStart)};
+    if (timeStart == timeEnd) return AnimationCurve{Keyframe(timeStart, valueStart)};
     return AnimationCurve{Keyframe(timeStart, valueStart), Keyframe(timeEnd, valueEnd)};
 }
 
@@ -29,27 +27,20 @@ AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float va
 }
 
 void AnimationCurve::Sort() {
-    std::stable_sort(keys_.begin(), keys_.end(),
-                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (keys_.empty())
-        return 0;
-    if (time <= keys_.front().time || keys_.size() == 1)
-        return keys_.front().value;
-    if (time >= keys_.back().time)
-        return keys_.back().value;
+    if (keys_.empty()) return 0;
+    if (time <= keys_.front().time || keys_.size() == 1) return keys_.front().value;
+    if (time >= keys_.back().time) return keys_.back().value;
     // First key strictly after `time`; the segment is [hi - 1, hi].
-    auto hi = std::upper_bound(keys_.begin(), keys_.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+    auto hi = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& k1 = *hi;
     const Keyframe& k0 = *(hi - 1);
     float dt = k1.time - k0.time;
-    if (dt <= 0)
-        return k1.value;
-    if (std::isinf(k0.outTangent) || std::isinf(k1.inTangent))
-        return k0.value;
+    if (dt <= 0) return k1.value;
+    if (std::isinf(k0.outTangent) || std::isinf(k1.inTangent)) return k0.value;
     float s = (time - k0.time) / dt;
     float s2 = s * s;
     float s3 = s2 * s;
@@ -61,10 +52,9 @@ float AnimationCurve::Evaluate(float time) const {
 }
 
 int AnimationCurve::AddKey(Keyframe key) {
-    auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time,
-                               [](const Keyframe& k, float t) { return k.time < t; });
-    if (at != keys_.end() && at->time == key.time)
-        return -1;
+    auto at =
+        std::lower_bound(keys_.begin(), keys_.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
+    if (at != keys_.end() && at->time == key.time) return -1;
     auto index = at - keys_.begin();
     keys_.insert(at, key);
     return static_cast<int>(index);
@@ -76,4 +66,4 @@ void AnimationCurve::RemoveKey(int index) {
     keys_.erase(keys_.begin() + index);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -39,7 +39,7 @@ public:
     // Adds a key in time order; returns its index, or -1 (nothing added) when a key already sits at that time.
     int AddKey(Keyframe key);
     int AddKey(float time, float value) { return AddKey(Keyframe(time, value)); }
-    void RemoveKey(int index); // std::out_of_range for a bad index
+    void RemoveKey(int index);  // std::out_of_range for a bad index
 
     const std::vector<Keyframe>& keys() const { return keys_; }
     int length() const { return static_cast<int>(keys_.size()); }
@@ -51,4 +51,4 @@ private:
     std::vector<Keyframe> keys_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -11,16 +11,36 @@ namespace tween {
 enum class Ease {
     Unset,
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InElastic, OutElastic, InOutElastic,
-    InBack, OutBack, InOutBack,
-    InBounce, OutBounce, InOutBounce,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBack,
+    OutBack,
+    InOutBack,
+    InBounce,
+    OutBounce,
+    InOutBounce,
     Custom,
 };
 
@@ -36,8 +56,7 @@ using EaseFunction = std::function<float(float time, float duration, float overs
 // Eased progress of `time` in [0, duration]; a duration of 0 or less gives 1. Unset uses DefaultEase;
 // Custom is linear here (the tween carries its own function). `overshootOrAmplitude` is the overshoot of the
 // Back eases and the amplitude of the Elastic ones; `period` is the Elastic period (0: 0.3 of the duration).
-float Evaluate(Ease ease, float time, float duration, float overshootOrAmplitude = DefaultOvershoot,
-               float period = 0);
+float Evaluate(Ease ease, float time, float duration, float overshootOrAmplitude = DefaultOvershoot, float period = 0);
 
 // The ease of a name as data writes it ("Linear", "InOutSine", "OutBack"; case does not matter; "default"
 // and "Unset" give DefaultEase). TryParseEase returns nothing for an unknown name; EaseFromName throws
@@ -46,4 +65,4 @@ std::optional<Ease> TryParseEase(std::string_view name);
 Ease EaseFromName(std::string_view name);
 std::string_view EaseName(Ease ease);
 
-} // namespace tween
+}  // namespace tween

@@ -58,22 +58,44 @@ Tween Shake(engine::Transform& transform, Channel channel, float duration, engin
     return TweenManager::Instance().HandleOf(core);
 }
 
-} // namespace
+}  // namespace
 
-Tween DOLocalMove(engine::Transform& t, engine::Vector3 end, float d) { return VectorTween(t, Property::LocalPosition, end, d); }
-Tween DOLocalMoveX(engine::Transform& t, float v, float d) { return VectorTween(t, Property::LocalPosition, {v, 0, 0}, d, 0b001); }
-Tween DOLocalMoveY(engine::Transform& t, float v, float d) { return VectorTween(t, Property::LocalPosition, {0, v, 0}, d, 0b010); }
-Tween DOLocalMoveZ(engine::Transform& t, float v, float d) { return VectorTween(t, Property::LocalPosition, {0, 0, v}, d, 0b100); }
+Tween DOLocalMove(engine::Transform& t, engine::Vector3 end, float d) {
+    return VectorTween(t, Property::LocalPosition, end, d);
+}
+Tween DOLocalMoveX(engine::Transform& t, float v, float d) {
+    return VectorTween(t, Property::LocalPosition, {v, 0, 0}, d, 0b001);
+}
+Tween DOLocalMoveY(engine::Transform& t, float v, float d) {
+    return VectorTween(t, Property::LocalPosition, {0, v, 0}, d, 0b010);
+}
+Tween DOLocalMoveZ(engine::Transform& t, float v, float d) {
+    return VectorTween(t, Property::LocalPosition, {0, 0, v}, d, 0b100);
+}
 Tween DOMove(engine::Transform& t, engine::Vector3 end, float d) { return VectorTween(t, Property::Position, end, d); }
-Tween DOMoveX(engine::Transform& t, float v, float d) { return VectorTween(t, Property::Position, {v, 0, 0}, d, 0b001); }
-Tween DOMoveY(engine::Transform& t, float v, float d) { return VectorTween(t, Property::Position, {0, v, 0}, d, 0b010); }
-Tween DOMoveZ(engine::Transform& t, float v, float d) { return VectorTween(t, Property::Position, {0, 0, v}, d, 0b100); }
+Tween DOMoveX(engine::Transform& t, float v, float d) {
+    return VectorTween(t, Property::Position, {v, 0, 0}, d, 0b001);
+}
+Tween DOMoveY(engine::Transform& t, float v, float d) {
+    return VectorTween(t, Property::Position, {0, v, 0}, d, 0b010);
+}
+Tween DOMoveZ(engine::Transform& t, float v, float d) {
+    return VectorTween(t, Property::Position, {0, 0, v}, d, 0b100);
+}
 
-Tween DOScale(engine::Transform& t, engine::Vector3 end, float d) { return VectorTween(t, Property::LocalScale, end, d); }
+Tween DOScale(engine::Transform& t, engine::Vector3 end, float d) {
+    return VectorTween(t, Property::LocalScale, end, d);
+}
 Tween DOScale(engine::Transform& t, float v, float d) { return VectorTween(t, Property::LocalScale, {v, v, v}, d); }
-Tween DOScaleX(engine::Transform& t, float v, float d) { return VectorTween(t, Property::LocalScale, {v, 0, 0}, d, 0b001); }
-Tween DOScaleY(engine::Transform& t, float v, float d) { return VectorTween(t, Property::LocalScale, {0, v, 0}, d, 0b010); }
-Tween DOScaleZ(engine::Transform& t, float v, float d) { return VectorTween(t, Property::LocalScale, {0, 0, v}, d, 0b100); }
+Tween DOScaleX(engine::Transform& t, float v, float d) {
+    return VectorTween(t, Property::LocalScale, {v, 0, 0}, d, 0b001);
+}
+Tween DOScaleY(engine::Transform& t, float v, float d) {
+    return VectorTween(t, Property::LocalScale, {0, v, 0}, d, 0b010);
+}
+Tween DOScaleZ(engine::Transform& t, float v, float d) {
+    return VectorTween(t, Property::LocalScale, {0, 0, v}, d, 0b100);
+}
 
 Tween DOLocalRotate(engine::Transform& t, engine::Vector3 end, float d, RotateMode mode) {
     TweenCore& core = NewTransformTween(t, Property::LocalEuler, d);
@@ -94,8 +116,8 @@ Tween DOPunchPosition(engine::Transform& t, engine::Vector3 punch, float d, int 
     return Punch(t, Channel::LocalPosition, punch, d, vibrato, elasticity);
 }
 
-Tween DOShakeScale(engine::Transform& t, float d, engine::Vector3 strength, int vibrato, float randomness,
-                   bool fadeOut, ShakeRandomnessMode mode) {
+Tween DOShakeScale(engine::Transform& t, float d, engine::Vector3 strength, int vibrato, float randomness, bool fadeOut,
+                   ShakeRandomnessMode mode) {
     return Shake(t, Channel::LocalScale, d, strength, vibrato, randomness, fadeOut, mode);
 }
 Tween DOShakeScale(engine::Transform& t, float d, float strength, int vibrato, float randomness, bool fadeOut,
@@ -120,4 +142,4 @@ Tween DOLocalPath(engine::Transform& t, std::vector<engine::Vector3> waypoints, 
     return TweenManager::Instance().HandleOf(core);
 }
 
-} // namespace tween
+}  // namespace tween

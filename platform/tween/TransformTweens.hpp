@@ -49,21 +49,17 @@ Tween DOPunchPosition(engine::Transform& transform, engine::Vector3 punch, float
 // back at the start. `fadeOut` shrinks them towards the end; `randomness` (0 to 180) widens how much the
 // offsets of the harmonic mode vary. Linear unless eased.
 Tween DOShakeScale(engine::Transform& transform, float duration, engine::Vector3 strength, int vibrato = 10,
-                   float randomness = 90, bool fadeOut = true,
-                   ShakeRandomnessMode mode = ShakeRandomnessMode::Full);
+                   float randomness = 90, bool fadeOut = true, ShakeRandomnessMode mode = ShakeRandomnessMode::Full);
 Tween DOShakeScale(engine::Transform& transform, float duration, float strength = 1, int vibrato = 10,
-                   float randomness = 90, bool fadeOut = true,
-                   ShakeRandomnessMode mode = ShakeRandomnessMode::Full);
+                   float randomness = 90, bool fadeOut = true, ShakeRandomnessMode mode = ShakeRandomnessMode::Full);
 Tween DOShakeRotation(engine::Transform& transform, float duration, engine::Vector3 strength, int vibrato = 10,
-                      float randomness = 90, bool fadeOut = true,
-                      ShakeRandomnessMode mode = ShakeRandomnessMode::Full);
+                      float randomness = 90, bool fadeOut = true, ShakeRandomnessMode mode = ShakeRandomnessMode::Full);
 Tween DOShakeRotation(engine::Transform& transform, float duration, float strength = 90, int vibrato = 10,
-                      float randomness = 90, bool fadeOut = true,
-                      ShakeRandomnessMode mode = ShakeRandomnessMode::Full);
+                      float randomness = 90, bool fadeOut = true, ShakeRandomnessMode mode = ShakeRandomnessMode::Full);
 
 // Moves the local position from where it is through `waypoints` at an even speed. CatmullRom paths are
 // sampled `resolution` times between two points.
 Tween DOLocalPath(engine::Transform& transform, std::vector<engine::Vector3> waypoints, float duration,
                   PathType pathType = PathType::Linear, PathMode pathMode = PathMode::Full3D, int resolution = 10);
 
-} // namespace tween
+}  // namespace tween

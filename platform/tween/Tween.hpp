@@ -32,16 +32,16 @@ class Tween {
 public:
     Tween() = default;
 
-    bool IsActive() const;   // not yet killed (also while paused, delayed or inside a sequence)
-    bool IsPlaying() const;  // active, not paused and not complete
-    bool IsComplete() const; // reached its end (an auto-killed tween is no longer active)
-    bool IsNested() const;   // part of a sequence: the sequence drives it and the calls below do nothing
+    bool IsActive() const;    // not yet killed (also while paused, delayed or inside a sequence)
+    bool IsPlaying() const;   // active, not paused and not complete
+    bool IsComplete() const;  // reached its end (an auto-killed tween is no longer active)
+    bool IsNested() const;    // part of a sequence: the sequence drives it and the calls below do nothing
 
     // Settings. Each returns the handle for chaining.
     Tween& SetEase(Ease ease);
     Tween& SetEase(Ease ease, float overshoot);
     Tween& SetEase(Ease ease, float amplitude, float period);
-    Tween& SetEase(const engine::AnimationCurve& curve); // progress = curve(elapsed / duration)
+    Tween& SetEase(const engine::AnimationCurve& curve);  // progress = curve(elapsed / duration)
     Tween& SetEase(EaseFunction ease);
     // loops: 1 plays once, -1 forever (inside a sequence forever counts as once).
     Tween& SetLoops(int loops, LoopType loopType = LoopType::Restart);
@@ -76,8 +76,8 @@ public:
     // Ends the tween where it is (or first completes it, with its callbacks, when `complete`). OnKill runs.
     void Kill(bool complete = false);
 
-    float Duration(bool includeLoops = true) const; // seconds without the delay; -1 with endless loops
-    float Elapsed(bool includeLoops = true) const;  // seconds after the delay
+    float Duration(bool includeLoops = true) const;  // seconds without the delay; -1 with endless loops
+    float Elapsed(bool includeLoops = true) const;   // seconds after the delay
     float ElapsedPercentage(bool includeLoops = true) const;
     float Delay() const;
     int CompletedLoops() const;
@@ -128,4 +128,4 @@ private:
     detail::TweenCore& Editable() const;
 };
 
-} // namespace tween
+}  // namespace tween

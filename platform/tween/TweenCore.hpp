@@ -22,7 +22,7 @@ namespace tween::detail {
 enum class Kind : std::uint8_t {
     Tweener,
     Sequence,
-    Callback, // an instant step of a sequence
+    Callback,  // an instant step of a sequence
 };
 
 enum class Property : std::uint8_t {
@@ -30,8 +30,8 @@ enum class Property : std::uint8_t {
     Vector2,
     Vector3,
     Color,
-    Alpha,   // the alpha of a colour getter/setter pair
-    Virtual, // a fixed from/to value handed to a callback
+    Alpha,    // the alpha of a colour getter/setter pair
+    Virtual,  // a fixed from/to value handed to a callback
     LocalPosition,
     Position,
     LocalScale,
@@ -64,7 +64,7 @@ struct TweenCore {
     bool inUse = false;
     bool killed = false;
     bool nested = false;
-    bool started = false; // start values taken (a sequence is locked from then on)
+    bool started = false;  // start values taken (a sequence is locked from then on)
     bool onStartCalled = false;
     bool playing = false;
     bool complete = false;
@@ -125,9 +125,9 @@ struct TweenCore {
     float elasticity = 1;
     float randomness = 90;
     int resolution = 10;
-    std::vector<engine::Vector3> points;   // path waypoints as given / shake offsets
-    std::vector<engine::Vector3> polyline; // path: sampled points from the start position
-    std::vector<float> lengths;            // path: distance along the polyline at each sample
+    std::vector<engine::Vector3> points;    // path waypoints as given / shake offsets
+    std::vector<engine::Vector3> polyline;  // path: sampled points from the start position
+    std::vector<float> lengths;             // path: distance along the polyline at each sample
     std::size_t pathIndex = 0;
 
     // Sequence.
@@ -143,4 +143,4 @@ struct TweenCore {
     std::function<void()> onKill;
 };
 
-} // namespace tween::detail
+}  // namespace tween::detail

@@ -63,16 +63,13 @@ engine::Vector3 CatmullRom(engine::Vector3 p0, engine::Vector3 p1, engine::Vecto
 }
 
 double TotalElapsed(const TweenCore& c) {
-    if (c.loops < 0)
-        return std::numeric_limits<double>::infinity();
+    if (c.loops < 0) return std::numeric_limits<double>::infinity();
     return static_cast<double>(c.delay) + static_cast<double>(c.duration) * c.loops;
 }
 
-} // namespace
+}  // namespace
 
-TweenManager::BusyScope::~BusyScope() {
-    --manager.busy_;
-}
+TweenManager::BusyScope::~BusyScope() { --manager.busy_; }
 
 TweenManager& TweenManager::Instance() {
     static TweenManager instance;
@@ -85,16 +82,14 @@ TweenManager& TweenManager::Instance() {
 }
 
 void TweenManager::EnsureHooked() {
-    if (hooked_)
-        return;
+    if (hooked_) return;
     hooked_ = true;
     hookId_ = engine::FrameHost::Instance().AddTweenHook(
         [this](float deltaTime, float unscaledDeltaTime) { Update(deltaTime, unscaledDeltaTime); });
 }
 
 void TweenManager::Reset() {
-    if (hooked_)
-        engine::FrameHost::Instance().RemoveHook(hookId_);
+    if (hooked_) engine::FrameHost::Instance().RemoveHook(hookId_);
     hooked_ = false;
     hookId_ = 0;
     // Drop everything without callbacks: their captures may point at state that is being reset too.
@@ -117,8 +112,7 @@ TweenCore& TweenManager::Create(Kind kind) {
     EnsureHooked();
     // Compacting here lets the cores of killed tweens serve again within the frame; doing it only once the
     // stale entries are a good part of the list keeps many creations in one frame linear.
-    if (busy_ == 0 && dirty_ && stale_ * 2 >= active_.size())
-        Compact();
+    if (busy_ == 0 && dirty_ && stale_ * 2 >= active_.size()) Compact();
     TweenCore* core;
     if (!free_.empty()) {
         core = free_.back();
@@ -129,15 +123,13 @@ TweenCore& TweenManager::Create(Kind kind) {
     core->inUse = true;
     core->kind = kind;
     core->playing = true;
-    if (kind == Kind::Sequence)
-        core->ease = Ease::Linear;
+    if (kind == Kind::Sequence) core->ease = Ease::Linear;
     active_.push_back(core);
     return *core;
 }
 
 void TweenManager::Invoke(const std::function<void()>& callback) {
-    if (!callback || silent_ > 0)
-        return;
+    if (!callback || silent_ > 0) return;
     try {
         callback();
     } catch (...) {
@@ -165,20 +157,17 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         const std::size_t count = active_.size();
         for (std::size_t i = 0; i < count; ++i) {
             TweenCore& core = *active_[i];
-            if (core.killed || core.nested)
-                continue;
+            if (core.killed || core.nested) continue;
             if ((core.linkLife && !core.linkLife->alive) || (core.targetLife && !core.targetLife->alive)) {
                 Guarded(core, [&] { Kill(core, false); });
                 continue;
             }
-            if (!core.playing)
-                continue;
+            if (!core.playing) continue;
             double step = core.ignoreTimeScale ? unscaledDeltaTime : deltaTime;
             Guarded(core, [&] { GotoElapsed(core, core.elapsed + step); });
         }
     }
-    if (busy_ == 0 && dirty_)
-        Compact();
+    if (busy_ == 0 && dirty_) Compact();
 }
 
 void TweenManager::Goto(TweenCore& core, double elapsed) {
@@ -186,35 +175,28 @@ void TweenManager::Goto(TweenCore& core, double elapsed) {
 }
 
 void TweenManager::GotoElapsed(TweenCore& c, double to) {
-    if (c.killed)
-        return;
+    if (c.killed) return;
     if (c.targetLife && !c.targetLife->alive) {
         // The driven object is gone: never touch it again.
-        if (!c.nested)
-            Kill(c, false);
+        if (!c.nested) Kill(c, false);
         return;
     }
-    if (c.kind == Kind::Sequence && !c.started)
-        LoopDuration(c);
+    if (c.kind == Kind::Sequence && !c.started) LoopDuration(c);
     const double total = TotalElapsed(c);
     to = std::clamp(to, 0.0, total);
-    if (total - to < kTimeEpsilon)
-        to = total;
+    if (total - to < kTimeEpsilon) to = total;
     const double before = c.elapsed;
     c.elapsed = to;
     if (!c.started) {
-        if (to + kTimeEpsilon < c.delay)
-            return;
+        if (to + kTimeEpsilon < c.delay) return;
         c.started = true;
         Startup(c);
-        if (c.killed)
-            return;
+        if (c.killed) return;
     }
     if (!c.onStartCalled && to + kTimeEpsilon >= c.delay) {
         c.onStartCalled = true;
         Invoke(c.onStart);
-        if (c.killed)
-            return;
+        if (c.killed) return;
     }
 
     const double t = std::max(0.0, to - c.delay);
@@ -242,74 +224,57 @@ void TweenManager::GotoElapsed(TweenCore& c, double to) {
     if (to >= before) {
         const int lastLoop = finished ? std::max(c.loops, 1) : loop;
         if (c.loops < 0 && lastLoop - c.completedLoops > 2)
-            c.completedLoops = lastLoop - 2; // skip whole loops of a long jump
+            c.completedLoops = lastLoop - 2;  // skip whole loops of a long jump
         while (c.completedLoops < lastLoop) {
             RenderLoop(c, c.completedLoops, c.duration);
-            if (c.killed)
-                return;
+            if (c.killed) return;
             ++c.completedLoops;
             Invoke(c.onStepComplete);
-            if (c.killed)
-                return;
+            if (c.killed) return;
             const bool another = c.loops < 0 || c.completedLoops < c.loops;
-            if (another && c.kind == Kind::Sequence && c.loopType == LoopType::Restart)
-                RewindSequence(c);
-            if (c.killed)
-                return;
+            if (another && c.kind == Kind::Sequence && c.loopType == LoopType::Restart) RewindSequence(c);
+            if (c.killed) return;
         }
-        if (!finished)
-            RenderLoop(c, loop, position);
+        if (!finished) RenderLoop(c, loop, position);
     } else {
         c.completedLoops = finished ? std::max(c.loops, 1) : loop;
         c.complete = false;
         RenderLoop(c, loop, position);
     }
-    if (c.killed)
-        return;
+    if (c.killed) return;
     Invoke(c.onUpdate);
-    if (c.killed)
-        return;
+    if (c.killed) return;
     if (finished && !c.complete) {
         c.complete = true;
-        if (!c.nested)
-            c.playing = false;
+        if (!c.nested) c.playing = false;
         Invoke(c.onComplete);
-        if (c.killed)
-            return;
-        if (c.autoKill && !c.nested)
-            Kill(c, false);
+        if (c.killed) return;
+        if (c.autoKill && !c.nested) Kill(c, false);
     }
 }
 
 void TweenManager::RenderLoop(TweenCore& c, int loop, float position) {
     float p = position;
-    if (c.loopType == LoopType::Yoyo && loop % 2 == 1)
-        p = c.duration - position;
+    if (c.loopType == LoopType::Yoyo && loop % 2 == 1) p = c.duration - position;
     Render(c, p);
 }
 
 float TweenManager::Progress(const TweenCore& c, float position) const {
-    if (c.useCurve)
-        return c.curve.Evaluate(c.duration > 0 ? position / c.duration : 1.0f);
-    if (c.easeFunction)
-        return c.easeFunction(position, c.duration, c.overshoot, c.period);
+    if (c.useCurve) return c.curve.Evaluate(c.duration > 0 ? position / c.duration : 1.0f);
+    if (c.easeFunction) return c.easeFunction(position, c.duration, c.overshoot, c.period);
     return Evaluate(c.ease, position, c.duration, c.overshoot, c.period);
 }
 
 void TweenManager::Render(TweenCore& c, float position) {
     switch (c.kind) {
-    case Kind::Tweener:
-        Apply(c, Progress(c, position));
-        break;
+    case Kind::Tweener: Apply(c, Progress(c, position)); break;
     case Kind::Sequence: {
         float p = position;
-        if (c.useCurve || c.easeFunction || c.ease != Ease::Linear)
-            p = Progress(c, position) * c.duration;
+        if (c.useCurve || c.easeFunction || c.ease != Ease::Linear) p = Progress(c, position) * c.duration;
         SetSequence(c, p);
         break;
     }
-    case Kind::Callback:
-        break;
+    case Kind::Callback: break;
     }
 }
 
@@ -324,37 +289,30 @@ void TweenManager::SetSequence(TweenCore& c, float position) {
             if (child.kind == Kind::Callback) {
                 if (previous < item.start && position >= item.start) {
                     Invoke(child.callback);
-                    if (c.killed)
-                        return;
+                    if (c.killed) return;
                 }
                 continue;
             }
-            if (!item.touched && position < item.start)
-                continue;
+            if (!item.touched && position < item.start) continue;
             float span = child.delay + child.duration * static_cast<float>(std::max(child.loops, 1));
             float local = std::clamp(position - item.start, 0.0f, span);
-            if (item.touched && local == item.lastLocal)
-                continue;
+            if (item.touched && local == item.lastLocal) continue;
             item.touched = true;
             item.lastLocal = local;
             GotoElapsed(child, local);
-            if (c.killed)
-                return;
+            if (c.killed) return;
         }
     } else {
         for (std::size_t i = n; i-- > 0;) {
             auto& item = c.items[i];
             TweenCore& child = *item.core;
-            if (child.kind == Kind::Callback || !item.touched)
-                continue;
+            if (child.kind == Kind::Callback || !item.touched) continue;
             float span = child.delay + child.duration * static_cast<float>(std::max(child.loops, 1));
             float local = std::clamp(position - item.start, 0.0f, span);
-            if (local == item.lastLocal)
-                continue;
+            if (local == item.lastLocal) continue;
             item.lastLocal = local;
             GotoElapsed(child, local);
-            if (c.killed)
-                return;
+            if (c.killed) return;
         }
     }
     c.playhead = position;
@@ -362,8 +320,7 @@ void TweenManager::SetSequence(TweenCore& c, float position) {
 
 void TweenManager::RewindSequence(TweenCore& c) {
     // Back to the start values in reverse order, then callbacks at time 0 may fire again.
-    if (c.playhead > 0)
-        SetSequence(c, 0);
+    if (c.playhead > 0) SetSequence(c, 0);
     c.playhead = -1;
 }
 
@@ -372,29 +329,23 @@ void TweenManager::Startup(TweenCore& c) {
     auto takeVector3 = [&](engine::Vector3 start) {
         Store(c.from, start);
         for (int k = 0; k < 3; ++k) {
-            if (c.relative)
-                c.to[k] += c.from[k];
-            if ((c.axisMask & (1u << k)) == 0)
-                c.to[k] = c.from[k];
+            if (c.relative) c.to[k] += c.from[k];
+            if ((c.axisMask & (1u << k)) == 0) c.to[k] = c.from[k];
         }
     };
-    if (c.kind != Kind::Tweener)
-        return;
+    if (c.kind != Kind::Tweener) return;
     switch (c.property) {
     case Property::Float:
         c.from[0] = c.getFloat();
-        if (c.relative)
-            c.to[0] += c.from[0];
+        if (c.relative) c.to[0] += c.from[0];
         break;
     case Property::Vector2: {
         engine::Vector2 v = c.getVector2();
         c.from[0] = v.x;
         c.from[1] = v.y;
         for (int k = 0; k < 2; ++k) {
-            if (c.relative)
-                c.to[k] += c.from[k];
-            if ((c.axisMask & (1u << k)) == 0)
-                c.to[k] = c.from[k];
+            if (c.relative) c.to[k] += c.from[k];
+            if ((c.axisMask & (1u << k)) == 0) c.to[k] = c.from[k];
         }
         break;
     }
@@ -404,15 +355,13 @@ void TweenManager::Startup(TweenCore& c) {
         float start[4] = {v.r, v.g, v.b, v.a};
         for (int k = 0; k < 4; ++k) {
             c.from[k] = start[k];
-            if (c.relative)
-                c.to[k] += start[k];
+            if (c.relative) c.to[k] += start[k];
         }
         break;
     }
     case Property::Alpha:
         c.from[0] = c.getColor().a;
-        if (c.relative)
-            c.to[0] += c.from[0];
+        if (c.relative) c.to[0] += c.from[0];
         break;
     case Property::Virtual: break;
     case Property::LocalPosition: takeVector3(tr->localPosition()); break;
@@ -436,12 +385,9 @@ void TweenManager::Startup(TweenCore& c) {
         case Channel::LocalScale: Store(c.from, tr->localScale()); break;
         case Channel::LocalRotation: c.baseRotation = tr->localRotation(); break;
         }
-        if (c.property == Property::Shake)
-            BuildShake(c);
+        if (c.property == Property::Shake) BuildShake(c);
         break;
-    case Property::Path:
-        BuildPath(c);
-        break;
+    case Property::Path: BuildPath(c); break;
     }
 }
 
@@ -451,8 +397,7 @@ void TweenManager::Apply(TweenCore& c, float p) {
     auto axes = [&](engine::Vector3 current) {
         float v[3] = {current.x, current.y, current.z};
         for (int k = 0; k < 3; ++k)
-            if (c.axisMask & (1u << k))
-                v[k] = lerp(k);
+            if (c.axisMask & (1u << k)) v[k] = lerp(k);
         return engine::Vector3(v[0], v[1], v[2]);
     };
     const bool allAxes = c.axisMask == 0b111;
@@ -468,7 +413,9 @@ void TweenManager::Apply(TweenCore& c, float p) {
             c.setVector2({w.x, w.y});
         }
         break;
-    case Property::Vector3: c.setVector3(allAxes ? engine::Vector3(lerp(0), lerp(1), lerp(2)) : axes(c.getVector3())); break;
+    case Property::Vector3:
+        c.setVector3(allAxes ? engine::Vector3(lerp(0), lerp(1), lerp(2)) : axes(c.getVector3()));
+        break;
     case Property::Color: c.setColor({lerp(0), lerp(1), lerp(2), lerp(3)}); break;
     case Property::Alpha: {
         engine::Color col = c.getColor();
@@ -477,8 +424,7 @@ void TweenManager::Apply(TweenCore& c, float p) {
         break;
     }
     case Property::Virtual:
-        if (c.virtualUpdate)
-            c.virtualUpdate(lerp(0));
+        if (c.virtualUpdate) c.virtualUpdate(lerp(0));
         break;
     case Property::LocalPosition:
         tr->SetLocalPosition(allAxes ? engine::Vector3(lerp(0), lerp(1), lerp(2)) : axes(tr->localPosition()));
@@ -503,9 +449,7 @@ void TweenManager::Apply(TweenCore& c, float p) {
         switch (c.channel) {
         case Channel::LocalPosition: tr->SetLocalPosition(ToVector3(c.from) + offset); break;
         case Channel::LocalScale: tr->SetLocalScale(ToVector3(c.from) + offset); break;
-        case Channel::LocalRotation:
-            tr->SetLocalRotation(c.baseRotation * engine::Quaternion::Euler(offset));
-            break;
+        case Channel::LocalRotation: tr->SetLocalRotation(c.baseRotation * engine::Quaternion::Euler(offset)); break;
         }
         break;
     }
@@ -550,10 +494,8 @@ void TweenManager::BuildPath(TweenCore& c) {
     auto at = [&](std::ptrdiff_t i) -> engine::Vector3 {
         const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(w.size()) + 1;
         auto get = [&](std::ptrdiff_t j) { return j == 0 ? start : w[static_cast<std::size_t>(j - 1)]; };
-        if (i < 0)
-            return get(0) * 2.0f - get(std::min<std::ptrdiff_t>(1, count - 1));
-        if (i >= count)
-            return get(count - 1) * 2.0f - get(std::max<std::ptrdiff_t>(count - 2, 0));
+        if (i < 0) return get(0) * 2.0f - get(std::min<std::ptrdiff_t>(1, count - 1));
+        if (i >= count) return get(count - 1) * 2.0f - get(std::max<std::ptrdiff_t>(count - 2, 0));
         return get(i);
     };
     c.polyline.push_back(start);
@@ -577,17 +519,13 @@ void TweenManager::BuildPath(TweenCore& c) {
 }
 
 engine::Vector3 TweenManager::PathPoint(TweenCore& c, float p) {
-    if (c.polyline.size() < 2)
-        return c.polyline.empty() ? c.transform->localPosition() : c.polyline.front();
+    if (c.polyline.size() < 2) return c.polyline.empty() ? c.transform->localPosition() : c.polyline.front();
     const float total = c.lengths.back();
-    if (total <= 0)
-        return c.polyline.back();
+    if (total <= 0) return c.polyline.back();
     float d = std::clamp(p, 0.0f, 1.0f) * total;
     std::size_t i = std::min(c.pathIndex, c.lengths.size() - 2);
-    while (i + 2 < c.lengths.size() && d > c.lengths[i + 1])
-        ++i;
-    while (i > 0 && d < c.lengths[i])
-        --i;
+    while (i + 2 < c.lengths.size() && d > c.lengths[i + 1]) ++i;
+    while (i > 0 && d < c.lengths[i]) --i;
     c.pathIndex = i;
     float segment = c.lengths[i + 1] - c.lengths[i];
     float f = segment > 0 ? (d - c.lengths[i]) / segment : 1.0f;
@@ -595,8 +533,7 @@ engine::Vector3 TweenManager::PathPoint(TweenCore& c, float p) {
 }
 
 float TweenManager::LoopDuration(TweenCore& c) {
-    if (c.kind != Kind::Sequence)
-        return c.duration;
+    if (c.kind != Kind::Sequence) return c.duration;
     float length = 0;
     for (auto& item : c.items) {
         TweenCore& child = *item.core;
@@ -610,43 +547,33 @@ float TweenManager::LoopDuration(TweenCore& c) {
 }
 
 void TweenManager::Insert(TweenCore& sequence, float at, TweenCore& child) {
-    if (sequence.kind != Kind::Sequence)
-        throw std::logic_error("tween: only a sequence takes items");
+    if (sequence.kind != Kind::Sequence) throw std::logic_error("tween: only a sequence takes items");
     if (sequence.started || sequence.killed)
         throw std::logic_error("tween: items can only be added to a sequence before it starts");
-    if (&sequence == &child)
-        throw std::logic_error("tween: a sequence cannot contain itself");
-    if (child.killed || !child.inUse)
-        throw std::logic_error("tween: cannot add a tween that has ended");
-    if (child.nested)
-        throw std::logic_error("tween: the tween already belongs to a sequence");
-    if (child.started || child.elapsed > 0)
-        throw std::logic_error("tween: cannot add a tween that has started");
-    if (at < 0)
-        throw std::invalid_argument("tween: a sequence item cannot start before the sequence");
+    if (&sequence == &child) throw std::logic_error("tween: a sequence cannot contain itself");
+    if (child.killed || !child.inUse) throw std::logic_error("tween: cannot add a tween that has ended");
+    if (child.nested) throw std::logic_error("tween: the tween already belongs to a sequence");
+    if (child.started || child.elapsed > 0) throw std::logic_error("tween: cannot add a tween that has started");
+    if (at < 0) throw std::invalid_argument("tween: a sequence item cannot start before the sequence");
     child.nested = true;
     child.playing = true;
-    if (child.loops < 0)
-        child.loops = 1;
+    if (child.loops < 0) child.loops = 1;
     sequence.items.push_back({&child, at, 0.0f, false});
     sequence.lastItemStart = at;
-    dirty_ = true; // the child leaves the top-level list
+    dirty_ = true;  // the child leaves the top-level list
     ++stale_;
     LoopDuration(sequence);
 }
 
 void TweenManager::Shift(TweenCore& sequence, float seconds) {
-    if (sequence.started)
-        throw std::logic_error("tween: items can only be added to a sequence before it starts");
-    for (auto& item : sequence.items)
-        item.start += seconds;
+    if (sequence.started) throw std::logic_error("tween: items can only be added to a sequence before it starts");
+    for (auto& item : sequence.items) item.start += seconds;
     sequence.lastItemStart += seconds;
     LoopDuration(sequence);
 }
 
 void TweenManager::Complete(TweenCore& c, bool withCallbacks) {
-    if (c.killed || c.nested || c.complete)
-        return;
+    if (c.killed || c.nested || c.complete) return;
     Guarded(c, [&] {
         if (c.loops < 0) {
             // An endless tween completes at the end of its current loop.
@@ -654,36 +581,29 @@ void TweenManager::Complete(TweenCore& c, bool withCallbacks) {
         }
         const bool autoKill = c.autoKill;
         c.autoKill = false;
-        if (!withCallbacks)
-            ++silent_;
+        if (!withCallbacks) ++silent_;
         try {
             GotoElapsed(c, TotalElapsed(c));
         } catch (...) {
-            if (!withCallbacks)
-                --silent_;
+            if (!withCallbacks) --silent_;
             c.autoKill = autoKill;
             throw;
         }
-        if (!withCallbacks)
-            --silent_;
+        if (!withCallbacks) --silent_;
         c.autoKill = autoKill;
-        if (c.killed)
-            return;
+        if (c.killed) return;
         c.complete = true;
         c.playing = false;
-        if (autoKill && !c.killed)
-            Kill(c, false);
+        if (autoKill && !c.killed) Kill(c, false);
     });
 }
 
 void TweenManager::Kill(TweenCore& c, bool complete) {
-    if (c.killed || c.nested)
-        return;
+    if (c.killed || c.nested) return;
     BusyScope busy(*this);
     if (complete && !c.complete) {
         Complete(c, true);
-        if (c.killed)
-            return;
+        if (c.killed) return;
     }
     MarkKilled(c);
     Invoke(c.onKill);
@@ -694,15 +614,13 @@ void TweenManager::MarkKilled(TweenCore& c) {
     c.playing = false;
     ++c.generation;
     for (auto& item : c.items)
-        if (!item.core->killed)
-            MarkKilled(*item.core);
+        if (!item.core->killed) MarkKilled(*item.core);
     dirty_ = true;
     ++stale_;
 }
 
 void TweenManager::Release(TweenCore& c) {
-    for (auto& item : c.items)
-        Release(*item.core);
+    for (auto& item : c.items) Release(*item.core);
     const std::uint32_t generation = c.generation;
     // Keep the vectors' storage for the next use of this tween object.
     std::vector<engine::Vector3> points = std::move(c.points);
@@ -728,14 +646,12 @@ void TweenManager::Compact() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < active_.size(); ++i) {
         TweenCore* core = active_[i];
-        if (!core->inUse)
-            continue; // released with the sequence it belonged to
+        if (!core->inUse) continue;  // released with the sequence it belonged to
         if (core->killed) {
             Release(*core);
             continue;
         }
-        if (core->nested)
-            continue; // now driven by its sequence (released with it)
+        if (core->nested) continue;  // now driven by its sequence (released with it)
         active_[kept++] = core;
     }
     active_.resize(kept);
@@ -746,8 +662,7 @@ int TweenManager::KillAll(bool complete) {
     int count = 0;
     for (std::size_t i = 0; i < active_.size(); ++i) {
         TweenCore& core = *active_[i];
-        if (core.killed || core.nested)
-            continue;
+        if (core.killed || core.nested) continue;
         Kill(core, complete);
         ++count;
     }
@@ -755,14 +670,12 @@ int TweenManager::KillAll(bool complete) {
 }
 
 int TweenManager::Kill(const void* target, bool complete) {
-    if (!target)
-        return 0;
+    if (!target) return 0;
     BusyScope busy(*this);
     int count = 0;
     for (std::size_t i = 0; i < active_.size(); ++i) {
         TweenCore& core = *active_[i];
-        if (core.killed || core.nested || core.target != target)
-            continue;
+        if (core.killed || core.nested || core.target != target) continue;
         Kill(core, complete);
         ++count;
     }
@@ -774,8 +687,7 @@ int TweenManager::CompleteAll(bool withCallbacks) {
     int count = 0;
     for (std::size_t i = 0; i < active_.size(); ++i) {
         TweenCore& core = *active_[i];
-        if (core.killed || core.nested || core.complete)
-            continue;
+        if (core.killed || core.nested || core.complete) continue;
         Complete(core, withCallbacks);
         ++count;
     }
@@ -785,16 +697,14 @@ int TweenManager::CompleteAll(bool withCallbacks) {
 int TweenManager::ActiveCount() const {
     int count = 0;
     for (const TweenCore* core : active_)
-        if (!core->killed && !core->nested)
-            ++count;
+        if (!core->killed && !core->nested) ++count;
     return count;
 }
 
 int TweenManager::PlayingCount() const {
     int count = 0;
     for (const TweenCore* core : active_)
-        if (!core->killed && !core->nested && core->playing)
-            ++count;
+        if (!core->killed && !core->nested && core->playing) ++count;
     return count;
 }
 
@@ -803,4 +713,4 @@ float TweenManager::RandomValue() {
            static_cast<float>(std::minstd_rand::max() - std::minstd_rand::min());
 }
 
-} // namespace tween
+}  // namespace tween

@@ -104,4 +104,4 @@ private:
     std::minstd_rand random_{12345u};
 };
 
-} // namespace tween
+}  // namespace tween

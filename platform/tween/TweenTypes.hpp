@@ -4,19 +4,19 @@ namespace tween {
 
 // How a tween with several loops plays each further loop.
 enum class LoopType {
-    Restart, // every loop from the start again
-    Yoyo,    // every second loop backwards
+    Restart,  // every loop from the start again
+    Yoyo,     // every second loop backwards
 };
 
 // How a rotation tween reaches its Euler target.
 enum class RotateMode {
-    Fast,          // each angle the short way (at most 180 degrees)
-    FastBeyond360, // exactly from the current angles to the given ones (360 turns once around)
+    Fast,           // each angle the short way (at most 180 degrees)
+    FastBeyond360,  // exactly from the current angles to the given ones (360 turns once around)
 };
 
 enum class PathType {
-    Linear,     // straight lines between the points
-    CatmullRom, // a smooth curve through the points
+    Linear,      // straight lines between the points
+    CatmullRom,  // a smooth curve through the points
 };
 
 // Orientation mode of a path tween. The object's rotation is not driven along the path, so the modes
@@ -29,8 +29,8 @@ enum class PathMode {
 
 // How a shake picks its random offsets.
 enum class ShakeRandomnessMode {
-    Full,     // each axis independently random within the strength
-    Harmonic, // alternating sides, each offset a random part (at least half) of the strength
+    Full,      // each axis independently random within the strength
+    Harmonic,  // alternating sides, each offset a random part (at least half) of the strength
 };
 
-} // namespace tween
+}  // namespace tween

@@ -22,8 +22,7 @@ TweenCore& NewTweener(Property property, float duration) {
 
 template <class F>
 void Require(const F& f, const char* what) {
-    if (!f)
-        throw std::invalid_argument(std::string("tween: missing ") + what);
+    if (!f) throw std::invalid_argument(std::string("tween: missing ") + what);
 }
 
 // A tweener over a value read and written through a getter/setter pair, both required; the caller sets the
@@ -40,19 +39,19 @@ TweenCore& NewValueTweener(Property property, float duration, std::function<T()>
     return core;
 }
 
-} // namespace
+}  // namespace
 
 Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration) {
-    TweenCore& core = NewValueTweener(Property::Float, duration, getter, setter, &TweenCore::getFloat,
-                                      &TweenCore::setFloat);
+    TweenCore& core =
+        NewValueTweener(Property::Float, duration, getter, setter, &TweenCore::getFloat, &TweenCore::setFloat);
     core.to[0] = endValue;
     return TweenManager::Instance().HandleOf(core);
 }
 
 Tween Tweens::To(std::function<engine::Vector2()> getter, std::function<void(engine::Vector2)> setter,
                  engine::Vector2 endValue, float duration) {
-    TweenCore& core = NewValueTweener(Property::Vector2, duration, getter, setter, &TweenCore::getVector2,
-                                      &TweenCore::setVector2);
+    TweenCore& core =
+        NewValueTweener(Property::Vector2, duration, getter, setter, &TweenCore::getVector2, &TweenCore::setVector2);
     core.to[0] = endValue.x;
     core.to[1] = endValue.y;
     return TweenManager::Instance().HandleOf(core);
@@ -60,8 +59,7 @@ Tween Tweens::To(std::function<engine::Vector2()> getter, std::function<void(eng
 
 Tween Tweens::ToAxis(std::function<engine::Vector2()> getter, std::function<void(engine::Vector2)> setter, int axis,
                      float endValue, float duration) {
-    if (axis != 0 && axis != 1)
-        throw std::invalid_argument("tween: axis of a 2D value must be 0 (x) or 1 (y)");
+    if (axis != 0 && axis != 1) throw std::invalid_argument("tween: axis of a 2D value must be 0 (x) or 1 (y)");
     Tween tween = To(std::move(getter), std::move(setter), {endValue, endValue}, duration);
     tween.core_->axisMask = static_cast<std::uint8_t>(1u << axis);
     return tween;
@@ -69,8 +67,8 @@ Tween Tweens::ToAxis(std::function<engine::Vector2()> getter, std::function<void
 
 Tween Tweens::To(std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
                  engine::Vector3 endValue, float duration) {
-    TweenCore& core = NewValueTweener(Property::Vector3, duration, getter, setter, &TweenCore::getVector3,
-                                      &TweenCore::setVector3);
+    TweenCore& core =
+        NewValueTweener(Property::Vector3, duration, getter, setter, &TweenCore::getVector3, &TweenCore::setVector3);
     core.to[0] = endValue.x;
     core.to[1] = endValue.y;
     core.to[2] = endValue.z;
@@ -79,8 +77,8 @@ Tween Tweens::To(std::function<engine::Vector3()> getter, std::function<void(eng
 
 Tween Tweens::To(std::function<engine::Color()> getter, std::function<void(engine::Color)> setter,
                  engine::Color endValue, float duration) {
-    TweenCore& core = NewValueTweener(Property::Color, duration, getter, setter, &TweenCore::getColor,
-                                      &TweenCore::setColor);
+    TweenCore& core =
+        NewValueTweener(Property::Color, duration, getter, setter, &TweenCore::getColor, &TweenCore::setColor);
     core.to[0] = endValue.r;
     core.to[1] = endValue.g;
     core.to[2] = endValue.b;
@@ -88,10 +86,10 @@ Tween Tweens::To(std::function<engine::Color()> getter, std::function<void(engin
     return TweenManager::Instance().HandleOf(core);
 }
 
-Tween Tweens::ToAlpha(std::function<engine::Color()> getter, std::function<void(engine::Color)> setter,
-                      float endAlpha, float duration) {
-    TweenCore& core = NewValueTweener(Property::Alpha, duration, getter, setter, &TweenCore::getColor,
-                                      &TweenCore::setColor);
+Tween Tweens::ToAlpha(std::function<engine::Color()> getter, std::function<void(engine::Color)> setter, float endAlpha,
+                      float duration) {
+    TweenCore& core =
+        NewValueTweener(Property::Alpha, duration, getter, setter, &TweenCore::getColor, &TweenCore::setColor);
     core.to[0] = endAlpha;
     return TweenManager::Instance().HandleOf(core);
 }
@@ -133,4 +131,4 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
     TweenManager::Instance().Update(deltaTime, unscaledDeltaTime);
 }
 
-} // namespace tween
+}  // namespace tween

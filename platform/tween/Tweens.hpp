@@ -21,8 +21,8 @@ public:
     static Tween To(std::function<engine::Color()> getter, std::function<void(engine::Color)> setter,
                     engine::Color endValue, float duration);
     // One coordinate of a 2D value (anchored x or y only): `axis` 0 for x, 1 for y; the other stays as it is.
-    static Tween ToAxis(std::function<engine::Vector2()> getter, std::function<void(engine::Vector2)> setter,
-                        int axis, float endValue, float duration);
+    static Tween ToAxis(std::function<engine::Vector2()> getter, std::function<void(engine::Vector2)> setter, int axis,
+                        float endValue, float duration);
     // The alpha of a colour; the other channels are read anew at every step so a concurrent colour tween
     // keeps its effect.
     static Tween ToAlpha(std::function<engine::Color()> getter, std::function<void(engine::Color)> setter,
@@ -50,4 +50,4 @@ public:
     static void Update(float deltaTime) { Update(deltaTime, deltaTime); }
 };
 
-} // namespace tween
+}  // namespace tween

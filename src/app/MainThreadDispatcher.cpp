@@ -32,7 +32,8 @@ void MainThreadDispatcher::Run() {
         // Keep what did not run yet, ahead of what arrived meanwhile.
         {
             std::lock_guard lock(mutex_);
-            pending_.insert(pending_.begin(), std::make_move_iterator(running_.begin() + static_cast<std::ptrdiff_t>(next) + 1),
+            pending_.insert(pending_.begin(),
+                            std::make_move_iterator(running_.begin() + static_cast<std::ptrdiff_t>(next) + 1),
                             std::make_move_iterator(running_.end()));
         }
         running_.clear();

@@ -16,9 +16,8 @@ HighestLevelSystem::HighestLevelSystem(Contexts& contexts)
     : ReactiveSystem(*contexts.game, GameMatcher::CurrentLevel().Added()), _contexts(contexts) {}
 
 void HighestLevelSystem::Initialize() {
-    LtvService::Instance().RegisterRetrievingFunction(LtvParameter::MaxLevel, [] {
-        return static_cast<double>(LevelService::CompletedLevels());
-    });
+    LtvService::Instance().RegisterRetrievingFunction(
+        LtvParameter::MaxLevel, [] { return static_cast<double>(LevelService::CompletedLevels()); });
 }
 
 bool HighestLevelSystem::Filter(GameEntity& entity) { return entity.hasCurrentLevel(); }

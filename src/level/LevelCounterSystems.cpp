@@ -47,8 +47,8 @@ TotalLevelStartsSystem::TotalLevelStartsSystem(Contexts& contexts)
 void TotalLevelStartsSystem::Initialize() {
     SupplyCounter(&_contexts, LtvParameter::LevelStarts, &GameStateContext::hasTotalLevelStarts,
                   &GameStateContext::totalLevelStarts);
-    SupplyCounter(&_contexts, LtvParameter::LevelStartsFirstSession,
-                  &GameStateContext::hasTotalLevelStartsFirstSession, &GameStateContext::totalLevelStartsFirstSession);
+    SupplyCounter(&_contexts, LtvParameter::LevelStartsFirstSession, &GameStateContext::hasTotalLevelStartsFirstSession,
+                  &GameStateContext::totalLevelStartsFirstSession);
 }
 
 void TotalLevelStartsSystem::Execute(std::vector<GameEntity*>& /*entities*/) {

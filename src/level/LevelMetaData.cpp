@@ -29,8 +29,8 @@ std::string FormatN2(double value) {
 }  // namespace
 
 std::string LevelMetaData::ToString() const {
-    return "Fails: " + std::to_string(Fails) + ", Retries: " + std::to_string(Retries) + ", Time: " +
-           FormatN2(Duration) + "s, Hint: " + (Hint ? "True" : "False");
+    return "Fails: " + std::to_string(Fails) + ", Retries: " + std::to_string(Retries) +
+           ", Time: " + FormatN2(Duration) + "s, Hint: " + (Hint ? "True" : "False");
 }
 
 }  // namespace corvane

@@ -272,7 +272,9 @@ void LevelService::LoadMetaData() {
                                                  std::make_shared<LevelMetaData>(record.Data));
 }
 
-void LevelService::LoadCompletedLevels() { contexts().game->ReplaceCompletedLevels(UserData().GetInt(CompletedLevelsKey())); }
+void LevelService::LoadCompletedLevels() {
+    contexts().game->ReplaceCompletedLevels(UserData().GetInt(CompletedLevelsKey()));
+}
 void LevelService::LoadHighestLevel() { contexts().game->ReplaceHighestLevel(UserData().GetInt(HighestLevelKey())); }
 void LevelService::LoadTotalLevels() { contexts().game->ReplaceTotalLevels(UserData().GetInt(TotalLevelsKey())); }
 void LevelService::LoadTotalLevelStart() {
@@ -406,7 +408,9 @@ void LevelService::UpdateAllStars() {
 }
 
 int32_t LevelService::GetCompletedBonusLevels() { return UserData().GetInt(CompletedBonusLevelsKey()); }
-void LevelService::UnlockBonusLevel(int32_t level) { UserData().SetInt(CompletedBonusLevelsKey(), Increment(level), true); }
+void LevelService::UnlockBonusLevel(int32_t level) {
+    UserData().SetInt(CompletedBonusLevelsKey(), Increment(level), true);
+}
 bool LevelService::HasUnlockedBonusLevel(int32_t level) {
     return static_cast<int64_t>(GetCompletedBonusLevels()) - 1 >= level;
 }

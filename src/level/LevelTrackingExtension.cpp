@@ -101,8 +101,8 @@ void LevelTrackingExtension::TrackAllLevelsCompleted(ITracking& tracking, int32_
     });
 }
 
-void LevelTrackingExtension::TrackFirebaseLevelEnd(ITracking& tracking, int32_t level, int32_t shownLevel,
-                                                   bool reused, const LevelMetaData& data, const std::string& result) {
+void LevelTrackingExtension::TrackFirebaseLevelEnd(ITracking& tracking, int32_t level, int32_t shownLevel, bool reused,
+                                                   const LevelMetaData& data, const std::string& result) {
     GameContext& game = *Contexts::sharedInstance().game;
     const std::string progression = game.hasLevelType() ? game.levelType().Value : std::string();
     const int32_t meta1 = game.hasLevelTrackingMetaData1() ? game.levelTrackingMetaData1().Value : 0;

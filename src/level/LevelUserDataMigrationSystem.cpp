@@ -22,8 +22,9 @@ void LevelUserDataMigrationSystem::Initialize() {
     PrefsToPrefsMigration::MigrateInt(device, "Game.CompletedLevels", LevelService::CompletedLevelsKey());
     PrefsToPrefsMigration::MigrateInt(device, "Game.HighestLevel", LevelService::HighestLevelKey());
     const std::string ints[] = {
-        LevelService::CompletedLevelsKey(), LevelService::HighestLevelKey(),    LevelService::TotalLevelCompletesKey(),
-        LevelService::TotalLevelRetriesKey(), LevelService::TotalLevelStartKey(), LevelService::TotalLevelsKey(),
+        LevelService::CompletedLevelsKey(),      LevelService::HighestLevelKey(),
+        LevelService::TotalLevelCompletesKey(),  LevelService::TotalLevelRetriesKey(),
+        LevelService::TotalLevelStartKey(),      LevelService::TotalLevelsKey(),
         std::string(LevelService::LevelHintKey),
     };
     for (const std::string& key : ints) PrefsToCloudMigration::MigrateInt(device, userData, key);

@@ -18,20 +18,19 @@
 
 namespace corvane {
 
-#define CORVANE_LEVEL_INT_MEMBER(Member, EntityType, MatcherType, context, Component, component, KeyFunction, LoadFunction,   \
-                                 filter)                                                                      \
-    struct Member {                                                                                            \
-        using Entity = EntityType;                                                                             \
-        static ecs::Context<EntityType>& Context(Contexts& c) { return *c.context; }                           \
-        static const ecs::Matcher& Matcher() { return MatcherType::Component(); }                     \
-        static bool Filter([[maybe_unused]] EntityType& e) { return filter; }                                  \
-        static bool Has(Contexts& c) { return c.context->has##Component(); }                                   \
-        static int32_t Value(Contexts& c) { return c.context->component().Value; }                             \
-        static std::string Key() { return LevelService::KeyFunction(); }                                       \
-        static void Load() { LevelService::LoadFunction(); }                                                   \
-        static void AfterStore(Contexts& c);                                                                   \
+#define CORVANE_LEVEL_INT_MEMBER(Member, EntityType, MatcherType, context, Component, component, KeyFunction, \
+                                 LoadFunction, filter)                                                        \
+    struct Member {                                                                                           \
+        using Entity = EntityType;                                                                            \
+        static ecs::Context<EntityType>& Context(Contexts& c) { return *c.context; }                          \
+        static const ecs::Matcher& Matcher() { return MatcherType::Component(); }                             \
+        static bool Filter([[maybe_unused]] EntityType& e) { return filter; }                                 \
+        static bool Has(Contexts& c) { return c.context->has##Component(); }                                  \
+        static int32_t Value(Contexts& c) { return c.context->component().Value; }                            \
+        static std::string Key() { return LevelService::KeyFunction(); }                                      \
+        static void Load() { LevelService::LoadFunction(); }                                                  \
+        static void AfterStore(Contexts& c);                                                                  \
     };
-
 
 CORVANE_LEVEL_INT_MEMBER(HighestLevelMember, GameEntity, GameMatcher, game, HighestLevel, highestLevel, HighestLevelKey,
                          LoadHighestLevel, e.hasHighestLevel())
@@ -39,12 +38,11 @@ CORVANE_LEVEL_INT_MEMBER(CompletedLevelsMember, GameEntity, GameMatcher, game, C
                          CompletedLevelsKey, LoadCompletedLevels, e.hasCompletedLevels())
 CORVANE_LEVEL_INT_MEMBER(TotalLevelMember, GameEntity, GameMatcher, game, TotalLevels, totalLevels, TotalLevelsKey,
                          LoadTotalLevels, true)
-CORVANE_LEVEL_INT_MEMBER(TotalLevelStartsMember, GameStateEntity, GameStateMatcher, gameState, TotalLevelStarts, totalLevelStarts,
-                         TotalLevelStartKey, LoadTotalLevelStart, e.hasTotalLevelStarts())
+CORVANE_LEVEL_INT_MEMBER(TotalLevelStartsMember, GameStateEntity, GameStateMatcher, gameState, TotalLevelStarts,
+                         totalLevelStarts, TotalLevelStartKey, LoadTotalLevelStart, e.hasTotalLevelStarts())
 CORVANE_LEVEL_INT_MEMBER(TotalLevelStartsFirstSessionMember, GameStateEntity, GameStateMatcher, gameState,
-                         TotalLevelStartsFirstSession, totalLevelStartsFirstSession,
-                         TotalLevelStartsFirstSessionKey, LoadTotalLevelStartsFirstSession,
-                         e.hasTotalLevelStartsFirstSession())
+                         TotalLevelStartsFirstSession, totalLevelStartsFirstSession, TotalLevelStartsFirstSessionKey,
+                         LoadTotalLevelStartsFirstSession, e.hasTotalLevelStartsFirstSession())
 CORVANE_LEVEL_INT_MEMBER(TotalLevelCompletesMember, GameStateEntity, GameStateMatcher, gameState, TotalLevelCompletes,
                          totalLevelCompletes, TotalLevelCompletesKey, LoadTotalLevelCompletes,
                          e.hasTotalLevelCompletes())
@@ -52,21 +50,21 @@ CORVANE_LEVEL_INT_MEMBER(TotalLevelCompletesFirstSessionMember, GameStateEntity,
                          TotalLevelCompletesFirstSession, totalLevelCompletesFirstSession,
                          TotalLevelCompletesFirstSessionKey, LoadTotalLevelCompletesFirstSession,
                          e.hasTotalLevelCompletesFirstSession())
-CORVANE_LEVEL_INT_MEMBER(TotalLevelRetriesMember, GameStateEntity, GameStateMatcher, gameState, TotalLevelRetries, totalLevelRetries,
-                         TotalLevelRetriesKey, LoadTotalLevelRetries, e.hasTotalLevelRetries())
+CORVANE_LEVEL_INT_MEMBER(TotalLevelRetriesMember, GameStateEntity, GameStateMatcher, gameState, TotalLevelRetries,
+                         totalLevelRetries, TotalLevelRetriesKey, LoadTotalLevelRetries, e.hasTotalLevelRetries())
 
 #undef CORVANE_LEVEL_INT_MEMBER
 
-#define CORVANE_LEVEL_USER_DATA_SYSTEMS(Name, Member)                                                    \
-    class Name##UserDataSystem : public LevelIntUserDataSystem<Member> {                                 \
-        ECS_SYSTEM_NAME(#Name "UserDataSystem")                                                          \
-    public:                                                                                              \
-        using LevelIntUserDataSystem<Member>::LevelIntUserDataSystem;                                    \
-    };                                                                                                   \
-    class Name##UserDataLoadedSystem : public LevelUserDataLoadedSystem {                                \
-        ECS_SYSTEM_NAME(#Name "UserDataLoadedSystem")                                                    \
-    public:                                                                                              \
-        using LevelUserDataLoadedSystem::LevelUserDataLoadedSystem;                                      \
+#define CORVANE_LEVEL_USER_DATA_SYSTEMS(Name, Member)                     \
+    class Name##UserDataSystem : public LevelIntUserDataSystem<Member> {  \
+        ECS_SYSTEM_NAME(#Name "UserDataSystem")                           \
+    public:                                                               \
+        using LevelIntUserDataSystem<Member>::LevelIntUserDataSystem;     \
+    };                                                                    \
+    class Name##UserDataLoadedSystem : public LevelUserDataLoadedSystem { \
+        ECS_SYSTEM_NAME(#Name "UserDataLoadedSystem")                     \
+    public:                                                               \
+        using LevelUserDataLoadedSystem::LevelUserDataLoadedSystem;       \
     };
 
 CORVANE_LEVEL_USER_DATA_SYSTEMS(TotalLevel, TotalLevelMember)

@@ -21,7 +21,8 @@ void ReadClip(const nlohmann::json& data, const char* name, std::shared_ptr<engi
 
 }  // namespace
 
-void PrefabLevelConfig::SetSounds(std::shared_ptr<engine::AudioClip> complete, std::shared_ptr<engine::AudioClip> failed,
+void PrefabLevelConfig::SetSounds(std::shared_ptr<engine::AudioClip> complete,
+                                  std::shared_ptr<engine::AudioClip> failed,
                                   std::shared_ptr<engine::AudioClip> confetti) {
     _levelCompleteSfx = std::move(complete);
     _levelFailedSfx = std::move(failed);

@@ -30,7 +30,9 @@ void StartLevelSystem::Initialize() {
         LevelService::StartCurrentLevel();
 }
 
-bool StartLevelSystem::Filter(GameEntity& entity) { return entity.hasStartLevel() && _contexts.game->hasLevelProvider(); }
+bool StartLevelSystem::Filter(GameEntity& entity) {
+    return entity.hasStartLevel() && _contexts.game->hasLevelProvider();
+}
 
 void StartLevelSystem::Execute(std::vector<GameEntity*>& entities) {
     LevelService::CatchUpWithReload();
@@ -53,7 +55,8 @@ int32_t StartLevelSystem::ConvertLevelIndex(int32_t level) {
     const int64_t m = static_cast<int64_t>(level) - count;
     const auto cycle = static_cast<int32_t>(m / repeating + 1);
     auto it = _shuffledLevelOrder.find(cycle);
-    if (it == _shuffledLevelOrder.end()) it = _shuffledLevelOrder.emplace(cycle, GenerateShuffledLevelOrder(cycle)).first;
+    if (it == _shuffledLevelOrder.end())
+        it = _shuffledLevelOrder.emplace(cycle, GenerateShuffledLevelOrder(cycle)).first;
     return it->second[static_cast<std::size_t>(m % repeating)];
 }
 

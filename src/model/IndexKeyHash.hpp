@@ -13,7 +13,10 @@ struct IndexKeyHash {
     std::size_t operator()(const TKey& key) const noexcept {
         if constexpr (requires { std::hash<TKey>{}(key); }) {
             return std::hash<TKey>{}(key);
-        } else if constexpr (requires { key.x; key.y; }) {
+        } else if constexpr (requires {
+                                 key.x;
+                                 key.y;
+                             }) {
             const auto x = static_cast<std::size_t>(static_cast<unsigned>(key.x));
             const auto y = static_cast<std::size_t>(static_cast<unsigned>(key.y));
             return x * 0x9E3779B97F4A7C15ull ^ (y + 0x7F4A7C15u + (x << 6) + (x >> 2));

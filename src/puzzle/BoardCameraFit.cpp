@@ -24,8 +24,8 @@ BoardCameraFit::Result BoardCameraFit::Compute(const Input& input) {
     const float cy = static_cast<float>(input.min.y) + static_cast<float>(h) / 2.0f;
     const float tilt = -Tilt * engine::Mathf::Deg2Rad;  // 10 degrees
     result.rotation = engine::Quaternion::Euler(Tilt, 0, 0);
-    result.position = engine::Vector3(cx, (cy - 1.0f) * std::cos(tilt) - result.distance * std::sin(tilt),
-                                      -result.distance);
+    result.position =
+        engine::Vector3(cx, (cy - 1.0f) * std::cos(tilt) - result.distance * std::sin(tilt), -result.distance);
     return result;
 }
 

@@ -14,9 +14,9 @@ namespace corvane {
 class BoardCameraFit {
 public:
     struct Input {
-        engine::Vector2Int min;   // the board's integer rectangle over its cells
+        engine::Vector2Int min;  // the board's integer rectangle over its cells
         engine::Vector2Int max;
-        float fieldOfView = 60;   // as the camera reports it after being set to 60
+        float fieldOfView = 60;  // as the camera reports it after being set to 60
         int pixelHeight = 0;
         float aspect = 1;
         int safeTop = 0;
@@ -24,11 +24,11 @@ public:
     };
 
     struct Result {
-        float halfHeight = 0;     // a
-        float halfWidth = 0;      // b
-        float vertical = 0;       // dv
-        float horizontal = 0;     // dh
-        float distance = 0;       // d
+        float halfHeight = 0;  // a
+        float halfWidth = 0;   // b
+        float vertical = 0;    // dv
+        float horizontal = 0;  // dh
+        float distance = 0;    // d
         engine::Vector3 position;
         engine::Quaternion rotation;
     };

@@ -200,7 +200,8 @@ void CustomLevelProvider::InitializeChallenge(GameEntity& entity, int level) {
     IQorConfig& config = Config();
     const int count = static_cast<int>(config.ChallengeTextures().size());
     if (count == 0) throw std::out_of_range("Qor Config: ChallengeTextures is empty");
-    if (level < 0) throw std::out_of_range("InitializeChallenge: the level index " + std::to_string(level) + " is negative");
+    if (level < 0)
+        throw std::out_of_range("InitializeChallenge: the level index " + std::to_string(level) + " is negative");
     const engine::Sprite& image = ImageAt(config.ChallengeTextures(), level % count, "ChallengeTextures");
     const LevelImage::ChallengeBoard board = LevelImage::ReadChallenge(image, config);
     entity.AddChallengeType("Moves");
@@ -215,7 +216,8 @@ void CustomLevelProvider::CreateChallenge(int level) {
     if (game.hasLevelHint()) game.RemoveLevelHint();
     const int count = static_cast<int>(config.ChallengeTextures().size());
     if (count == 0) throw std::out_of_range("Qor Config: ChallengeTextures is empty");
-    if (level < 0) throw std::out_of_range("CreateChallenge: the level index " + std::to_string(level) + " is negative");
+    if (level < 0)
+        throw std::out_of_range("CreateChallenge: the level index " + std::to_string(level) + " is negative");
     const engine::Sprite& image = ImageAt(config.ChallengeTextures(), level % count, "ChallengeTextures");
     const LevelImage::ChallengeBoard board = LevelImage::ReadChallenge(image, config);
     if (board.cells.empty())

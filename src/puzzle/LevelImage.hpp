@@ -38,7 +38,7 @@ public:
 
     struct ChallengeCell {
         engine::Vector2Int position;
-        int value = 0;            // position of the cell's enemy colour in the order of first appearance
+        int value = 0;  // position of the cell's enemy colour in the order of first appearance
     };
 
     struct ChallengeBoard {

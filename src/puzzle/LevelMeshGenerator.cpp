@@ -27,9 +27,9 @@ std::shared_ptr<engine::Mesh> LevelMeshGenerator::GenerateLevel(int width, int h
     const float y1 = 100.0f + static_cast<float>(H) / 2.0f;
 
     std::vector<Vector3> vertices = {
-        {0, 0, 0},    {200, 0, 0},  {0, 200, 0},  {200, 200, 0},  // outer corners
-        {x0, y0, 0},  {x1, y0, 0},  {x0, y1, 0},  {x1, y1, 0},    // rim of the pit
-        {x0, y0, 1},  {x1, y0, 1},  {x0, y1, 1},  {x1, y1, 1},    // floor of the pit
+        {0, 0, 0},   {200, 0, 0}, {0, 200, 0}, {200, 200, 0},  // outer corners
+        {x0, y0, 0}, {x1, y0, 0}, {x0, y1, 0}, {x1, y1, 0},    // rim of the pit
+        {x0, y0, 1}, {x1, y0, 1}, {x0, y1, 1}, {x1, y1, 1},    // floor of the pit
     };
     // The pit's walls get their own corners: each corner of rim and floor twice in a row.
     for (int i = 4; i < 12; ++i) {
@@ -37,12 +37,12 @@ std::shared_ptr<engine::Mesh> LevelMeshGenerator::GenerateLevel(int width, int h
         vertices.push_back(vertices[static_cast<std::size_t>(i)]);
     }
     std::vector<int> triangles = {
-        0, 2, 6,  0, 6, 4,  1, 0, 4,  1, 4, 5,  3, 1, 5,  3, 5, 7,  2, 3, 7,  2, 7, 6,  // ground
-        8, 10, 9, 10, 11, 9,                                                          // floor
-        12, 17, 21, 24, 21, 17,                                                       // wall x = x0
-        16, 19, 25, 26, 25, 19,                                                       // wall y = y1
-        18, 15, 27, 22, 27, 15,                                                       // wall x = x1
-        14, 13, 23, 20, 23, 13,                                                       // wall y = y0
+        0,  2,  6,  0,  6,  4,  1, 0, 4, 1, 4, 5, 3, 1, 5, 3, 5, 7, 2, 3, 7, 2, 7, 6,  // ground
+        8,  10, 9,  10, 11, 9,                                                         // floor
+        12, 17, 21, 24, 21, 17,                                                        // wall x = x0
+        16, 19, 25, 26, 25, 19,                                                        // wall y = y1
+        18, 15, 27, 22, 27, 15,                                                        // wall x = x1
+        14, 13, 23, 20, 23, 13,                                                        // wall y = y0
     };
     std::vector<bool> wallVertex(vertices.size(), false);
 
@@ -66,12 +66,10 @@ std::shared_ptr<engine::Mesh> LevelMeshGenerator::GenerateLevel(int width, int h
             quad({S, U, 0}, {S + 1, U, 0}, {S, U + 1, 0}, {S + 1, U + 1, 0}, false, true);
             if (j + 1 < H && hasCell({i, j + 1}))
                 quad({S, U + 1, 0}, {S + 1, U + 1, 0}, {S, U + 1, 1}, {S + 1, U + 1, 1}, true, true);
-            if (j >= 1 && hasCell({i, j - 1}))
-                quad({S, U, 0}, {S + 1, U, 0}, {S, U, 1}, {S + 1, U, 1}, true, false);
+            if (j >= 1 && hasCell({i, j - 1})) quad({S, U, 0}, {S + 1, U, 0}, {S, U, 1}, {S + 1, U, 1}, true, false);
             if (i + 1 < W && hasCell({i + 1, j}))
                 quad({S + 1, U, 0}, {S + 1, U + 1, 0}, {S + 1, U, 1}, {S + 1, U + 1, 1}, true, false);
-            if (i >= 1 && hasCell({i - 1, j}))
-                quad({S, U, 0}, {S, U + 1, 0}, {S, U, 1}, {S, U + 1, 1}, true, true);
+            if (i >= 1 && hasCell({i - 1, j})) quad({S, U, 0}, {S, U + 1, 0}, {S, U, 1}, {S, U + 1, 1}, true, true);
         }
     }
 

@@ -12,12 +12,14 @@ Qor::Qor() { corvane::QorAssets::Register(); }
 Qor::~Qor() = default;
 
 corvane::ILevelProvider* Qor::LevelProvider() {
-    if (!levelProvider_) levelProvider_ = std::make_unique<corvane::CustomLevelProvider>(corvane::Contexts::sharedInstance());
+    if (!levelProvider_)
+        levelProvider_ = std::make_unique<corvane::CustomLevelProvider>(corvane::Contexts::sharedInstance());
     return levelProvider_.get();
 }
 
 std::shared_ptr<corvane::Feature> Qor::ViewBarrierSystems() {
-    if (!viewBarrierSystems_) viewBarrierSystems_ = std::make_shared<corvane::GameFeatures>(corvane::Contexts::sharedInstance());
+    if (!viewBarrierSystems_)
+        viewBarrierSystems_ = std::make_shared<corvane::GameFeatures>(corvane::Contexts::sharedInstance());
     return viewBarrierSystems_;
 }
 

@@ -81,7 +81,8 @@ std::string QorAssets::QorConfigPath() {
 void QorAssets::StaticReload() { ConfigPath().clear(); }
 
 void QorAssets::Register() {
-    engine::Resources::Register<ScriptableQorConfig>("Qor Config", [] { return ScriptableQorConfig::LoadFile(QorConfigPath()); });
+    engine::Resources::Register<ScriptableQorConfig>("Qor Config",
+                                                     [] { return ScriptableQorConfig::LoadFile(QorConfigPath()); });
     engine::Resources::Register<IGameConfig>("Qor GameConfig", [] { return std::make_shared<QorGameConfig>(); });
     engine::Resources::Register<RenderPipelineAsset>(
         "Qor RenderPipelineAsset", [] { return std::make_shared<RenderPipelineAsset>("Qor RenderPipelineAsset"); });

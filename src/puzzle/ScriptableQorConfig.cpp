@@ -23,7 +23,8 @@ std::vector<engine::Color> ReadColors(const nlohmann::json& data, const char* na
     const nlohmann::json& list = ConfigJson::Require(data, name);
     if (!list.is_array()) ConfigJson::Fail(name, "a list of colours", list);
     std::vector<engine::Color> colors;
-    for (std::size_t i = 0; i < list.size(); ++i) colors.push_back(ConfigJson::Color(list[i], ConfigJson::Item(name, i)));
+    for (std::size_t i = 0; i < list.size(); ++i)
+        colors.push_back(ConfigJson::Color(list[i], ConfigJson::Item(name, i)));
     return colors;
 }
 
@@ -81,8 +82,12 @@ void ScriptableQorConfig::Keep(SpriteList& owned, std::vector<engine::Sprite*>& 
     for (const auto& sprite : owned) view.push_back(sprite.get());
 }
 
-void ScriptableQorConfig::SetLevelTextures(SpriteList sprites) { Keep(_ownedLevel, _levelTextures, std::move(sprites)); }
-void ScriptableQorConfig::SetBonusTextures(SpriteList sprites) { Keep(_ownedBonus, _bonusTextures, std::move(sprites)); }
+void ScriptableQorConfig::SetLevelTextures(SpriteList sprites) {
+    Keep(_ownedLevel, _levelTextures, std::move(sprites));
+}
+void ScriptableQorConfig::SetBonusTextures(SpriteList sprites) {
+    Keep(_ownedBonus, _bonusTextures, std::move(sprites));
+}
 void ScriptableQorConfig::SetChallengeTextures(SpriteList sprites) {
     Keep(_ownedChallenge, _challengeTextures, std::move(sprites));
 }
@@ -166,9 +171,11 @@ std::shared_ptr<ScriptableQorConfig> ScriptableQorConfig::FromJson(const nlohman
     config->_finishSound = ReadClip(data, "FinishSound");
     config->_risingSound = ReadClip(data, "RisingSound");
     if (data.contains("StarRequiredCoverage"))
-        config->_starRequiredCoverage = ConfigJson::Numbers<float>(data.at("StarRequiredCoverage"), "StarRequiredCoverage");
+        config->_starRequiredCoverage =
+            ConfigJson::Numbers<float>(data.at("StarRequiredCoverage"), "StarRequiredCoverage");
     config->_continueButtonDelay = ReadNumber<float>(data, "ContinueButtonDelay", 0.0f);
-    if (data.contains("DefaultMesh")) config->_defaultMesh = MakeCube(ConfigJson::String(data.at("DefaultMesh"), "DefaultMesh"));
+    if (data.contains("DefaultMesh"))
+        config->_defaultMesh = MakeCube(ConfigJson::String(data.at("DefaultMesh"), "DefaultMesh"));
     config->_adReward = ReadNumber<int>(data, "AdReward", 0);
     config->_baseThemeCost = ReadNumber<int>(data, "BaseThemeCost", 0);
     config->_themeCostIncrease = ReadNumber<int>(data, "ThemeCostIncrease", 0);
@@ -179,7 +186,8 @@ std::shared_ptr<ScriptableQorConfig> ScriptableQorConfig::FromJson(const nlohman
 void ScriptableQorConfig::Validate() const {
     if (_occupationColors.size() < _enemyColors.size() + 1)
         Fail("OccupationColors has " + std::to_string(_occupationColors.size()) + " entries but " +
-             std::to_string(_enemyColors.size() + 1) + " occupants need a colour (the player and every EnemyColors entry)");
+             std::to_string(_enemyColors.size() + 1) +
+             " occupants need a colour (the player and every EnemyColors entry)");
     if (_levelTextures.empty()) Fail("LevelTextures is empty");
     if (_bonusTextures.empty()) Fail("BonusTextures is empty");
 
@@ -201,7 +209,8 @@ void ScriptableQorConfig::Validate() const {
         for (const auto& cell : board.cells) cells.push_back(cell.position);
         const std::string problem = LevelImage::Problem(cells, board.moves);
         if (!problem.empty())
-            Fail("ChallengeTextures[" + std::to_string(i) + "] \"" + ImageName(_challengeTextures[i]) + "\" " + problem);
+            Fail("ChallengeTextures[" + std::to_string(i) + "] \"" + ImageName(_challengeTextures[i]) + "\" " +
+                 problem);
         if (board.colorOrder.size() > _occupationColors.size())
             Fail("ChallengeTextures[" + std::to_string(i) + "] \"" + ImageName(_challengeTextures[i]) + "\" uses " +
                  std::to_string(board.colorOrder.size()) + " colours but OccupationColors has only " +

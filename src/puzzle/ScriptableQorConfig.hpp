@@ -50,7 +50,9 @@ public:
     engine::AudioClip* SelectSound() const override { return _selectSound.get(); }
     engine::AudioClip* FinishSound() const override { return _finishSound.get(); }
     const std::vector<engine::Sprite*>& LevelPreviewTextures() const override { return _levelPreviewTextures; }
-    const std::vector<engine::Sprite*>& BonusLevelPreviewTextures() const override { return _bonusLevelPreviewTextures; }
+    const std::vector<engine::Sprite*>& BonusLevelPreviewTextures() const override {
+        return _bonusLevelPreviewTextures;
+    }
     const std::vector<float>& StarRequiredCoverage() const override { return _starRequiredCoverage; }
     engine::Mesh* DefaultMesh() const override { return _defaultMesh.get(); }
     float ContinueButtonDelay() const { return _continueButtonDelay; }

@@ -105,7 +105,10 @@ async::Task<void> ReachabilityService::CheckReachability() {
             if (!*alive) co_return;
             offline = CountsAsOffline(outcome.first, outcome.second);
         }
-        if (offline) SetOffline(); else SetOnline();
+        if (offline)
+            SetOffline();
+        else
+            SetOnline();
         co_await async::Delay(offline ? OfflineInterval() : OnlineInterval());
     }
 }
@@ -121,9 +124,10 @@ void ReachabilityService::SetOffline() {
     ReachabilityPopupView::RegisterPrefab();
     try {
         auto* catalog = Assets::CatalogCollection();
-        GameEntity* popup =
-            catalog ? ViewGameContextExtension::CreateModalPopup(*_contexts.game, &catalog->Reachability.ReachabilityPopupRef)
-                    : ViewGameContextExtension::CreateModalPopup(*_contexts.game, std::string(ReachabilityPopupView::PrefabName));
+        GameEntity* popup = catalog ? ViewGameContextExtension::CreateModalPopup(
+                                          *_contexts.game, &catalog->Reachability.ReachabilityPopupRef)
+                                    : ViewGameContextExtension::CreateModalPopup(
+                                          *_contexts.game, std::string(ReachabilityPopupView::PrefabName));
         _popup = ecs::EntityHandle<GameEntity>(popup);
     } catch (const std::exception& error) {
         // No canvas to show it on (before the app systems exist): the state is offline all the same.

@@ -9,7 +9,8 @@
 namespace corvane {
 
 ReachabilitySystem::ReachabilitySystem(Contexts& contexts)
-    : ecs::ReactiveSystem<AppEntity>(*contexts.app, AppMatcher::AllServicesInitialized().Added()), _contexts(contexts) {}
+    : ecs::ReactiveSystem<AppEntity>(*contexts.app, AppMatcher::AllServicesInitialized().Added()),
+      _contexts(contexts) {}
 
 void ReachabilitySystem::Initialize() {
     ReachabilityService::SetInstance(std::make_unique<ReachabilityService>(_contexts));

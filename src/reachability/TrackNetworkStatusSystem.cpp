@@ -9,7 +9,8 @@ namespace corvane {
 
 TrackNetworkStatusSystem::TrackNetworkStatusSystem(Contexts& contexts)
     : ecs::ReactiveSystem<AppEntity>(
-          *contexts.app, ecs::Matcher::AnyOf({AppMatcher::AllServicesInitialized(), AppMatcher::NetworkStatus()}).Added()),
+          *contexts.app,
+          ecs::Matcher::AnyOf({AppMatcher::AllServicesInitialized(), AppMatcher::NetworkStatus()}).Added()),
       _contexts(contexts) {}
 
 bool TrackNetworkStatusSystem::Filter(AppEntity&) {

@@ -101,7 +101,8 @@ async::Task<bool> FirebaseRemoteConfigFetcher::FetchAndActivateConfigs(engine::T
     } catch (const std::exception& e) {
         engine::Console::LogWarning(LogText::Escape(e.what()) + std::string(". ErrorCode: 0"));
     }
-    _logger.Info(std::string("Fetched remote config. Activation result: ") + (activation.IsFaulted() ? "False" : "True"));
+    _logger.Info(std::string("Fetched remote config. Activation result: ") +
+                 (activation.IsFaulted() ? "False" : "True"));
     _areRemoteConfigsLoaded = true;
     co_return true;
 }

@@ -27,7 +27,8 @@ FirebaseRemoteConfigService::FirebaseRemoteConfigService(Contexts& contexts, sdk
       _remoteConfigs(contexts.config->GetGroup(ConfigMatcher::IRemoteConfig())),
       _overrideAction(std::move(overrideAction)) {}
 
-void FirebaseRemoteConfigService::TrackChanges(const RemoteConfigValueMap& previous, const RemoteConfigValueMap& current) {
+void FirebaseRemoteConfigService::TrackChanges(const RemoteConfigValueMap& previous,
+                                               const RemoteConfigValueMap& current) {
     if (!_tracking) return;
     const std::string prefix = RemoteConfigConstants::TavrineExperimentPrefix;
     for (const auto& [key, value] : current) {
@@ -38,10 +39,9 @@ void FirebaseRemoteConfigService::TrackChanges(const RemoteConfigValueMap& previ
         const std::string& text = value.StringValue();
         const bool changed = previousText != text;
         if (existed && !changed) continue;
-        RemoteConfigTrackingExtension::TrackRemoteConfigChanged(*_tracking, key,
-                                                                LogText::FirstCodePoints(text, reportedCodePoints),
-                                                                LogText::FirstCodePoints(previousText, reportedCodePoints),
-                                                                changed);
+        RemoteConfigTrackingExtension::TrackRemoteConfigChanged(
+            *_tracking, key, LogText::FirstCodePoints(text, reportedCodePoints),
+            LogText::FirstCodePoints(previousText, reportedCodePoints), changed);
     }
 }
 

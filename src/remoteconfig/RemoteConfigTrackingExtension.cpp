@@ -12,15 +12,17 @@ namespace corvane {
 
 namespace {
 
-void TrackAbTest(ITracking& tracking, const char* line, const char* event, std::string_view id, std::string_view group) {
+void TrackAbTest(ITracking& tracking, const char* line, const char* event, std::string_view id,
+                 std::string_view group) {
     const std::string idText(id);
     const std::string groupText(group);
     tracking.Track({
         [line](ITracking& hub) { hub.Logger().Debug(line); },
         [event, idText, groupText](ITracking& hub) {
-            hub.LogFirebaseEvent(1, event,
-                                 std::vector<sdk::Parameter>{{RemoteConfigTrackingEvents::ParameterAbTestExperiment, idText},
-                                                             {RemoteConfigTrackingEvents::ParameterAbTestGroup, groupText}});
+            hub.LogFirebaseEvent(
+                1, event,
+                std::vector<sdk::Parameter>{{RemoteConfigTrackingEvents::ParameterAbTestExperiment, idText},
+                                            {RemoteConfigTrackingEvents::ParameterAbTestGroup, groupText}});
         },
     });
 }
@@ -48,9 +50,9 @@ void RemoteConfigTrackingExtension::TrackRemoteConfigChanged(ITracking& tracking
     const std::string previousText = secret ? Masked(previousValue) : std::string(previousValue);
     tracking.Track({
         [=](ITracking& hub) {
-            hub.Logger().Debug("TrackRemoteConfigChanged name=" + LogText::Escape(nameText) +
-                               ", value=" + LogText::Escape(valueText) + ", previousValue=" +
-                               LogText::Escape(previousText) + ", changed=" + (changed ? "True" : "False"));
+            hub.Logger().Debug(
+                "TrackRemoteConfigChanged name=" + LogText::Escape(nameText) + ", value=" + LogText::Escape(valueText) +
+                ", previousValue=" + LogText::Escape(previousText) + ", changed=" + (changed ? "True" : "False"));
         },
         [=](ITracking& hub) {
             hub.LogFirebaseEvent(1, RemoteConfigTrackingEvents::RemoteConfigValue,

@@ -50,9 +50,7 @@ std::string Base64::Encode(std::string_view bytes) {
     return Encode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
-std::string Base64::Encode(const std::vector<std::uint8_t>& bytes) {
-    return Encode(bytes.data(), bytes.size());
-}
+std::string Base64::Encode(const std::vector<std::uint8_t>& bytes) { return Encode(bytes.data(), bytes.size()); }
 
 std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;

@@ -21,8 +21,8 @@ namespace {
 int64_t ParseTicks(const std::string& text, bool& ok) {
     int64_t ticks = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-    ok = ec == std::errc() && end == text.data() + text.size() && !text.empty() && ticks >= engine::DateTime::MinTicks &&
-         ticks <= engine::DateTime::MaxTicks;
+    ok = ec == std::errc() && end == text.data() + text.size() && !text.empty() &&
+         ticks >= engine::DateTime::MinTicks && ticks <= engine::DateTime::MaxTicks;
     return ok ? ticks : 0;
 }
 
@@ -40,9 +40,10 @@ SessionsService::~SessionsService() {
 
 bool SessionsService::IsFirstSession() const { return _firstSession && _firstSession->IsFirstSession(); }
 
-void SessionsService::Init(ITimeService* timeService, AppPausedService* appPausedService, CorvaneService* corvaneService,
-                           FirebaseMessagingService* messaging, IPlayerPrefs* prefs, IFirstSessionService* firstSession,
-                           NotificationService* notifications, IBackendUserData* userData, ITracking* tracking) {
+void SessionsService::Init(ITimeService* timeService, AppPausedService* appPausedService,
+                           CorvaneService* corvaneService, FirebaseMessagingService* messaging, IPlayerPrefs* prefs,
+                           IFirstSessionService* firstSession, NotificationService* notifications,
+                           IBackendUserData* userData, ITracking* tracking) {
     _time = timeService;
     _paused = appPausedService;
     _corvane = corvaneService;
@@ -56,7 +57,8 @@ void SessionsService::Init(ITimeService* timeService, AppPausedService* appPause
     const std::string stored = _prefs->GetString(LastSessionKey, "0");
     bool ok = true;
     const int64_t ticks = ParseTicks(stored, ok);
-    if (!ok) _logger.Error("Unreadable " + std::string(LastSessionKey) + " '" + LogText::Escape(stored) + "' is read as 0");
+    if (!ok)
+        _logger.Error("Unreadable " + std::string(LastSessionKey) + " '" + LogText::Escape(stored) + "' is read as 0");
     SessionStartTime = engine::DateTime(ticks);
 
     if (_paused) {
@@ -115,8 +117,8 @@ void SessionsService::OnPauseChanged(bool paused) {
         const int64_t elapsed = _time->UtcNow().Ticks() - SessionStartTime.Ticks();
         // A clock that went back counts no time.
         const int64_t seconds = elapsed > 0 ? elapsed / 10'000'000 : 0;
-        const auto duration =
-            static_cast<int32_t>(seconds > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max() : seconds);
+        const auto duration = static_cast<int32_t>(
+            seconds > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max() : seconds);
         if (_tracking) SessionTrackingExtension::TrackSessionEnd(*_tracking, duration);
         return;
     }

@@ -26,8 +26,9 @@ AppController::~AppController() {
 }
 
 void AppController::RegisterStaticResetHooks() {
-    engine::StaticReset::Register("AppController.Contexts", [] { Contexts::ResetSharedInstance(); },
-                                  engine::StaticReset::Phase::SubsystemRegistration);
+    engine::StaticReset::Register(
+        "AppController.Contexts", [] { Contexts::ResetSharedInstance(); },
+        engine::StaticReset::Phase::SubsystemRegistration);
     engine::StaticReset::Register(
         "AppController.EngineServices",
         [] {
@@ -105,7 +106,8 @@ void AppController::Quit() {
         if (sequence_) sequence_->Stop();
     });
     step([this] {
-        if (createAppSystemsLoader_ && createAppSystemsLoader_->AppSystems) createAppSystemsLoader_->AppSystems->TearDown();
+        if (createAppSystemsLoader_ && createAppSystemsLoader_->AppSystems)
+            createAppSystemsLoader_->AppSystems->TearDown();
     });
     // What the teardown stored (the progress of a level left open, for one) is saved once more.
     step([] { BackendService::Instance().FlushOnQuit(); });

@@ -23,7 +23,8 @@ namespace {
 // initialisation finish, then runs the requested debug options.
 async::Task<void> RunRequestedDebugOptions(Contexts& contexts) {
     int frames = 0;
-    co_await async::WaitUntil([&contexts, &frames] { return contexts.app->activeGameEntity() != nullptr || ++frames > 300; });
+    co_await async::WaitUntil(
+        [&contexts, &frames] { return contexts.app->activeGameEntity() != nullptr || ++frames > 300; });
     co_await async::WaitForFrame(1);
     DebugOptionsRegistry::Instance().RunRequested();
 }
@@ -117,13 +118,15 @@ async::Task<void> LoadingSequence::Start() {
 
 async::Task<void> LoadingSequence::Load() {
     // The features go last: services reset earlier may still refer to what the features own.
-    engine::StaticReset::Register("LoadingSequence.FeatureService", [] { FeatureServiceHolder().reset(); },
-                                  engine::StaticReset::Phase::BeforeSceneLoad);
+    engine::StaticReset::Register(
+        "LoadingSequence.FeatureService", [] { FeatureServiceHolder().reset(); },
+        engine::StaticReset::Phase::BeforeSceneLoad);
     FeatureServiceHolder().reset();
     FeatureServiceHolder() = std::make_unique<FeatureService>(*profiler_, ProgramTypes());
     FeatureService::Instance = FeatureServiceHolder().get();
 
-    for (std::unique_ptr<Loader>& loader : FeatureService::Instance->GetLoaders(contexts_)) loaders_->Add(std::move(loader));
+    for (std::unique_ptr<Loader>& loader : FeatureService::Instance->GetLoaders(contexts_))
+        loaders_->Add(std::move(loader));
     loaders_->PrepareLoading<DisableSplashScreenLoader>(progress_.get());
     progress_->Init(static_cast<int>(loaders_->Count()));
     co_await loaders_->Load();

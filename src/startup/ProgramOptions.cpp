@@ -60,14 +60,14 @@ const Flag Flags[] = {
          else if (v == "software")
              o.renderer = engine::Renderer::Software;
          else
-             throw CommandLineError("--renderer needs gl or software, not '" + v + "'", ProgramOptions::MalformedExitCode);
+             throw CommandLineError("--renderer needs gl or software, not '" + v + "'",
+                                    ProgramOptions::MalformedExitCode);
      }},
     {"--screenshot", "FILE", "write frame N (--frames) as a PNG and quit",
      [](ProgramOptions& o, const std::string& v) { o.screenshot = v; }},
     {"--prefs", "FILE", "the preferences store (default: the per-user data folder)",
      [](ProgramOptions& o, const std::string& v) { o.prefs = v; }},
-    {"--data", "DIR", "the shipped data (default: data/)",
-     [](ProgramOptions& o, const std::string& v) { o.data = v; }},
+    {"--data", "DIR", "the shipped data (default: data/)", [](ProgramOptions& o, const std::string& v) { o.data = v; }},
     {"--debug-option", "NAME[=VALUE]", "run a debug option after loading has finished (repeatable)",
      [](ProgramOptions& o, const std::string& v) {
          if (!DebugOptionsRegistry::ParseRequest(v))
@@ -91,17 +91,20 @@ const Flag Flags[] = {
          o.safeArea = std::make_pair(WholeNumber("--safe-area", v.substr(0, comma)),
                                      WholeNumber("--safe-area", v.substr(comma + 1)));
      }},
-    {"--remote-config", "FILE|URL", "read the remote values from this JSON file or http(s) address "
+    {"--remote-config", "FILE|URL",
+     "read the remote values from this JSON file or http(s) address "
      "(default: data/remoteconfig/RemoteConfig.json)",
      [](ProgramOptions& o, const std::string& v) {
-         if (v.empty()) throw CommandLineError("--remote-config needs a file or an address", ProgramOptions::MalformedExitCode);
+         if (v.empty())
+             throw CommandLineError("--remote-config needs a file or an address", ProgramOptions::MalformedExitCode);
          o.remoteConfig = v;
      }},
     {"--offline", nullptr, "the device has no network (the connectivity reads NotReachable)",
      [](ProgramOptions& o, const std::string&) { o.offline = true; }},
     {"--press", "NAME", "after loading, press the UI object NAME once it has stood still for 1 s (repeatable)",
      [](ProgramOptions& o, const std::string& v) {
-         if (v.empty()) throw CommandLineError("--press needs the name of an object", ProgramOptions::MalformedExitCode);
+         if (v.empty())
+             throw CommandLineError("--press needs the name of an object", ProgramOptions::MalformedExitCode);
          o.presses.push_back(v);
      }},
     {"--back", nullptr, "after loading (and the presses before it), press the back key after 1 s (repeatable)",
@@ -125,7 +128,8 @@ ProgramOptions ProgramOptions::Parse(const std::vector<std::string>& arguments) 
         // "--flag=value" is read as "--flag value" for flags that take a value.
         std::string_view name = argument;
         std::optional<std::string> inlineValue;
-        if (const std::size_t equals = argument.find('='); argument.rfind("--", 0) == 0 && equals != std::string::npos) {
+        if (const std::size_t equals = argument.find('=');
+            argument.rfind("--", 0) == 0 && equals != std::string::npos) {
             name = std::string_view(argument).substr(0, equals);
             inlineValue = argument.substr(equals + 1);
         }

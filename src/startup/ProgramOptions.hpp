@@ -27,23 +27,23 @@ struct ProgramOptions {
     // Exit code of a command line that cannot be read (an unknown flag, a missing or malformed value).
     static constexpr int MalformedExitCode = 2;
 
-    bool help = false;        // --help, -h: print the usage and exit 0
-    bool headless = false;    // --headless: no window even where a display exists
-    int frames = 300;         // --frames N: headless runs (and screenshots) stop after N frames
+    bool help = false;      // --help, -h: print the usage and exit 0
+    bool headless = false;  // --headless: no window even where a display exists
+    int frames = 300;       // --frames N: headless runs (and screenshots) stop after N frames
     bool framesGiven = false;
-    int levels = -1;          // --levels N: the automatic player stops after N levels (-1: not bounded)
-    std::string level;        // --level FILE.png: play this image as the only level
+    int levels = -1;    // --levels N: the automatic player stops after N levels (-1: not bounded)
+    std::string level;  // --level FILE.png: play this image as the only level
     std::optional<std::vector<engine::Vector2Int>> taps;  // --taps "x,y ...": with --level, tap these instead
-    bool autoplay = false;    // --autoplay: the automatic player in a window too
-    bool quiet = false;       // --quiet: only the program's own lines, warnings and errors
-    std::string screenshot;   // --screenshot FILE: with a window, write frame N (--frames) to FILE and quit
-    std::string prefs;        // --prefs FILE: the preferences store
-    std::string data;         // --data DIR: the shipped data
+    bool autoplay = false;                                // --autoplay: the automatic player in a window too
+    bool quiet = false;                                   // --quiet: only the program's own lines, warnings and errors
+    std::string screenshot;  // --screenshot FILE: with a window, write frame N (--frames) to FILE and quit
+    std::string prefs;       // --prefs FILE: the preferences store
+    std::string data;        // --data DIR: the shipped data
     std::vector<std::string> debugOptions;  // --debug-option NAME[=VALUE], repeatable, in the given order
-    std::string language;     // --language NAME: the device's language (one of the engine's names); else the locale's
+    std::string language;  // --language NAME: the device's language (one of the engine's names); else the locale's
     std::optional<std::pair<int, int>> safeArea;  // --safe-area TOP,BOTTOM: hidden strips in pixels
-    std::string remoteConfig; // --remote-config FILE|URL: the remote values' source (default: the shipped file)
-    bool offline = false;     // --offline: the device reports no network
+    std::string remoteConfig;  // --remote-config FILE|URL: the remote values' source (default: the shipped file)
+    bool offline = false;      // --offline: the device reports no network
     // --press NAME and --back, repeatable, in command-line order: the scripted presses after loading ("" is
     // the back key).
     std::vector<std::string> presses;

@@ -46,10 +46,10 @@ RunPlan PlanRun(const ProgramOptions& options, bool window) {
     plan.startLine = window ? "Corvane: starting in a window" : "Corvane: starting headless";
     if (plan.autoplay) {
         plan.startLine += ", the automatic player plays ";
-        plan.startLine += plan.singleLevel        ? "the level " + options.level
-                          : options.levels >= 0   ? std::to_string(options.levels) + " levels"
-                          : plan.frameBudget < 0  ? std::string("until the window is closed")
-                                                  : "for " + std::to_string(options.frames) + " frames";
+        plan.startLine += plan.singleLevel       ? "the level " + options.level
+                          : options.levels >= 0  ? std::to_string(options.levels) + " levels"
+                          : plan.frameBudget < 0 ? std::string("until the window is closed")
+                                                 : "for " + std::to_string(options.frames) + " frames";
     }
     return plan;
 }

@@ -28,19 +28,19 @@ struct RunPlan {
     // that a headless run bounded by levels always ends.
     static constexpr int FramesPerLevelAtMost = 60 * 600;
 
-    bool window = false;      // a window paced on the real clock; else stepped frames of 1/60 s, unpaced
-    bool autoplay = false;    // the automatic player plays (else a person, with the level-continue stand-in)
+    bool window = false;               // a window paced on the real clock; else stepped frames of 1/60 s, unpaced
+    bool autoplay = false;             // the automatic player plays (else a person, with the level-continue stand-in)
     std::vector<std::string> presses;  // scripted presses after loading, in order ("" is the back key)
-    bool singleLevel = false; // a given image is the only level
-    int maxLevels = -1;       // the automatic player stops after this many levels (-1: not bounded)
-    int frameBudget = -1;     // the run stops after this many frames (-1: when the game quits)
+    bool singleLevel = false;          // a given image is the only level
+    int maxLevels = -1;                // the automatic player stops after this many levels (-1: not bounded)
+    int frameBudget = -1;              // the run stops after this many frames (-1: when the game quits)
     // The preferences store's file: empty for the per-user store; a scratch store of the run's own when
     // scratchPrefs (a given image never touches the player's progress, --prefs or not).
     std::string prefs;
     bool scratchPrefs = false;
-    std::string screenshot;   // with a window: written at frame screenshotFrame, then the game quits
+    std::string screenshot;  // with a window: written at frame screenshotFrame, then the game quits
     int screenshotFrame = 0;
-    std::string startLine;    // the "Corvane: starting ..." line
+    std::string startLine;  // the "Corvane: starting ..." line
     // Not empty: the run cannot start as asked (printed, exit ExitFailure).
     std::string refusal;
 };

@@ -39,7 +39,9 @@ engine::GameObject& StartupErrorScreen::Show(const std::string& error) {
     scaler.referenceResolution = {1080.0f, 1920.0f};
     // The raycaster and the full-screen background keep clicks from reaching the screens below.
     root->AddComponent<engine::GraphicRaycaster>();
-    Child(*root, "Background", {0.0f, 0.0f}).AddComponent<engine::Image>().SetColor(engine::Color(0.12f, 0.05f, 0.05f, 1.0f));
+    Child(*root, "Background", {0.0f, 0.0f})
+        .AddComponent<engine::Image>()
+        .SetColor(engine::Color(0.12f, 0.05f, 0.05f, 1.0f));
     auto& text = Child(*root, "Message", {80.0f, 200.0f}).AddComponent<engine::Text>();
     text.SetText(Text(error));
     text.SetFontSize(48.0f);

@@ -21,7 +21,8 @@ void CameraView::Link(Contexts& contexts, GameEntity& entity) {
     DestroyConfigListener();
     _configListener = ListenerContextExtension::CreateListenerEntity(*contexts.config, this);
     _configListener->AddAnyThemeConfigListener(this);
-    if (contexts.config->hasThemeConfig()) OnAnyThemeConfig(*contexts.config->themeConfigEntity(), contexts.config->theme());
+    if (contexts.config->hasThemeConfig())
+        OnAnyThemeConfig(*contexts.config->themeConfigEntity(), contexts.config->theme());
 }
 
 void CameraView::OnDestroyed(GameEntity& entity) {

@@ -63,14 +63,13 @@ TEST(ResetableObjectPool, WorksWithoutCallbackAndThroughTheBase) {
     EXPECT_EQ(base.Get(), 1);
 
     std::vector<bool> seen;
-    ResetableObjectPool<std::unique_ptr<std::string>> owned(
-        [] { return std::make_unique<std::string>("fresh"); },
-        [&](std::unique_ptr<std::string>& text, bool taken) {
-            seen.push_back(taken);
-            if (!taken) {
-                *text = "reset";
-            }
-        });
+    ResetableObjectPool<std::unique_ptr<std::string>> owned([] { return std::make_unique<std::string>("fresh"); },
+                                                            [&](std::unique_ptr<std::string>& text, bool taken) {
+                                                                seen.push_back(taken);
+                                                                if (!taken) {
+                                                                    *text = "reset";
+                                                                }
+                                                            });
     owned.Push(owned.Get());
     EXPECT_EQ(*owned.Get(), "reset");
     EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));

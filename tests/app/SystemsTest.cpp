@@ -50,7 +50,7 @@ public:
     void Clear() override { Trace().push_back("clear"); }
 };
 
-#define RECORDER(Name, Printed)         \
+#define RECORDER(Name, Printed)          \
     class Name final : public Recorder { \
         ECS_SYSTEM_NAME(Printed)         \
     };
@@ -61,12 +61,12 @@ RECORDER(CSystem, "CSystem")
 RECORDER(XSystem, "XSystem")
 RECORDER(YSystem, "YSystem")
 
-#define FEATURE(Name)                         \
-    class Name : public corvane::Feature {    \
-        ECS_SYSTEM_NAME(#Name)                \
-                                              \
-    public:                                   \
-        using Feature::Feature;               \
+#define FEATURE(Name)                      \
+    class Name : public corvane::Feature { \
+        ECS_SYSTEM_NAME(#Name)             \
+                                           \
+    public:                                \
+        using Feature::Feature;            \
     };
 
 FEATURE(RootFeature)
@@ -187,38 +187,40 @@ TEST_P(InsertPlacement, LandsWhereItsConstraintsSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InsertPlacement,
-    ::testing::Values(
-        PlaceCase{"AfterAndBefore",
-                  [](InsertingFeature& f) { f.Insert<TargetFeature, ASystem, BSystem>(Make<XSystem>()); },
-                  {"E:ASystem", "E:XSystem", "E:BSystem", "E:CSystem"}},
-        PlaceCase{"BeforeOnly", [](InsertingFeature& f) { f.Insert<TargetFeature, void, BSystem>(Make<XSystem>()); },
-                  {"E:ASystem", "E:XSystem", "E:BSystem", "E:CSystem"}},
-        PlaceCase{"BeforeFirst",
-                  [](InsertingFeature& f) { f.Insert<TargetFeature, void, ASystem>(Make<XSystem>()); },
-                  {"E:XSystem", "E:ASystem", "E:BSystem", "E:CSystem"}},
-        PlaceCase{"AfterOnlyGoesToTheEnd",
-                  [](InsertingFeature& f) { f.Insert<TargetFeature, ASystem>(Make<XSystem>()); },
-                  {"E:ASystem", "E:BSystem", "E:CSystem", "E:XSystem"}},
-        PlaceCase{"NoConstraintsGoesToTheEnd",
-                  [](InsertingFeature& f) { f.Insert<TargetFeature>(Make<XSystem>()); },
-                  {"E:ASystem", "E:BSystem", "E:CSystem", "E:XSystem"}},
-        // Constraints naming no system of the target have no effect.
-        PlaceCase{"ForeignConstraints",
-                  [](InsertingFeature& f) { f.Insert<TargetFeature, YSystem, OtherFeature>(Make<XSystem>()); },
-                  {"E:ASystem", "E:BSystem", "E:CSystem", "E:XSystem"}},
-        // The type_index form.
-        PlaceCase{"TypeIndexForm",
-                  [](InsertingFeature& f) {
-                      f.Insert(Make<XSystem>(), TypeOf<TargetFeature>(), TypeOf<BSystem>(), TypeOf<CSystem>());
-                  },
-                  {"E:ASystem", "E:BSystem", "E:XSystem", "E:CSystem"}},
-        // Two insertions before the same system keep the order they were made in.
-        PlaceCase{"TwoBeforeTheSame",
-                  [](InsertingFeature& f) {
-                      f.Insert<TargetFeature, void, BSystem>(Make<XSystem>());
-                      f.Insert<TargetFeature, void, BSystem>(Make<YSystem>());
-                  },
-                  {"E:ASystem", "E:XSystem", "E:YSystem", "E:BSystem", "E:CSystem"}}),
+    ::testing::Values(PlaceCase{"AfterAndBefore",
+                                [](InsertingFeature& f) { f.Insert<TargetFeature, ASystem, BSystem>(Make<XSystem>()); },
+                                {"E:ASystem", "E:XSystem", "E:BSystem", "E:CSystem"}},
+                      PlaceCase{"BeforeOnly",
+                                [](InsertingFeature& f) { f.Insert<TargetFeature, void, BSystem>(Make<XSystem>()); },
+                                {"E:ASystem", "E:XSystem", "E:BSystem", "E:CSystem"}},
+                      PlaceCase{"BeforeFirst",
+                                [](InsertingFeature& f) { f.Insert<TargetFeature, void, ASystem>(Make<XSystem>()); },
+                                {"E:XSystem", "E:ASystem", "E:BSystem", "E:CSystem"}},
+                      PlaceCase{"AfterOnlyGoesToTheEnd",
+                                [](InsertingFeature& f) { f.Insert<TargetFeature, ASystem>(Make<XSystem>()); },
+                                {"E:ASystem", "E:BSystem", "E:CSystem", "E:XSystem"}},
+                      PlaceCase{"NoConstraintsGoesToTheEnd",
+                                [](InsertingFeature& f) { f.Insert<TargetFeature>(Make<XSystem>()); },
+                                {"E:ASystem", "E:BSystem", "E:CSystem", "E:XSystem"}},
+                      // Constraints naming no system of the target have no effect.
+                      PlaceCase{
+                          "ForeignConstraints",
+                          [](InsertingFeature& f) { f.Insert<TargetFeature, YSystem, OtherFeature>(Make<XSystem>()); },
+                          {"E:ASystem", "E:BSystem", "E:CSystem", "E:XSystem"}},
+                      // The type_index form.
+                      PlaceCase{"TypeIndexForm",
+                                [](InsertingFeature& f) {
+                                    f.Insert(Make<XSystem>(), TypeOf<TargetFeature>(), TypeOf<BSystem>(),
+                                             TypeOf<CSystem>());
+                                },
+                                {"E:ASystem", "E:BSystem", "E:XSystem", "E:CSystem"}},
+                      // Two insertions before the same system keep the order they were made in.
+                      PlaceCase{"TwoBeforeTheSame",
+                                [](InsertingFeature& f) {
+                                    f.Insert<TargetFeature, void, BSystem>(Make<XSystem>());
+                                    f.Insert<TargetFeature, void, BSystem>(Make<YSystem>());
+                                },
+                                {"E:ASystem", "E:XSystem", "E:YSystem", "E:BSystem", "E:CSystem"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SystemsTest, InsertBeforeANestedFeature) {
@@ -315,8 +317,8 @@ TEST_F(SystemsTest, SubtreeCommitThenWholeTreeThenRemoval) {
 
 TEST_F(SystemsTest, RemovalGivesBackSystemsOfNestedFeatures) {
     // Outer declares Inner; Inner inserted X into the target. Removing Outer returns X too.
-    auto inner = std::make_shared<InsertingFeature>(
-        [](InsertingFeature& f) { f.Insert<TargetFeature>(Make<XSystem>()); });
+    auto inner =
+        std::make_shared<InsertingFeature>([](InsertingFeature& f) { f.Insert<TargetFeature>(Make<XSystem>()); });
     auto outer = std::make_shared<OtherFeature>();
     outer->Add(inner);
     RootFeature root;
@@ -386,8 +388,7 @@ TEST_P(Duplicates, SameTypeTwiceInOneTreeIsRefused) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Duplicates,
     ::testing::Values(
-        DuplicateCase{"TwoInstancesInOneFeature",
-                      [](RootFeature& r) { r.Add(Make<ASystem>()).Add(Make<ASystem>()); },
+        DuplicateCase{"TwoInstancesInOneFeature", [](RootFeature& r) { r.Add(Make<ASystem>()).Add(Make<ASystem>()); },
                       "System ASystem has been added twice\nDon't add the same system twice."},
         DuplicateCase{"InDifferentFeatures",
                       [](RootFeature& r) {
@@ -403,8 +404,7 @@ INSTANTIATE_TEST_SUITE_P(
                           r.Add(f).Insert<TargetFeature>(Make<XSystem>());
                       },
                       "System XSystem has been added twice\nDon't add the same system twice."},
-        DuplicateCase{"FeatureOfTheRootsType",
-                      [](RootFeature& r) { r.Add(std::make_shared<RootFeature>()); },
+        DuplicateCase{"FeatureOfTheRootsType", [](RootFeature& r) { r.Add(std::make_shared<RootFeature>()); },
                       "System RootFeature has been added twice\nDon't add the same system twice."},
         DuplicateCase{"SameShortNameOtherNamespace",
                       [](RootFeature& r) {
@@ -422,8 +422,8 @@ TEST_F(SystemsTest, SameShortNamesRunAsTwoSystems) {
     root.Insert<TargetFeature, Vandrel::CheckCompleteSystem>(Make<Qor::SpreadSystem>());
     root.Add(Make<SpreadSystem>());
     root.CommitChanges();
-    EXPECT_EQ(Executed(root), (Lines{"E:Qor.CheckCompleteSystem", "E:Vandrel.CheckCompleteSystem",
-                                     "E:Qor.SpreadSystem", "E:SpreadSystem"}));
+    EXPECT_EQ(Executed(root), (Lines{"E:Qor.CheckCompleteSystem", "E:Vandrel.CheckCompleteSystem", "E:Qor.SpreadSystem",
+                                     "E:SpreadSystem"}));
 }
 
 TEST_F(SystemsTest, CycleRaisesRecursionAndLeavesThatContainerEmpty) {

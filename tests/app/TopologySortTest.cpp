@@ -40,8 +40,7 @@ TEST_P(TopologyOrder, PutsDependenciesFirstAndKeepsInputOrderOtherwise) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TopologyOrder,
     ::testing::Values(
-        OrderCase{"NoDependencies", {"A", "B", "C"}, {}, true, {"A", "B", "C"}},
-        OrderCase{"Empty", {}, {}, true, {}},
+        OrderCase{"NoDependencies", {"A", "B", "C"}, {}, true, {"A", "B", "C"}}, OrderCase{"Empty", {}, {}, true, {}},
         OrderCase{"LaterItemFirst", {"A", "B", "C"}, {{"A", {"C"}}}, true, {"C", "A", "B"}},
         OrderCase{"ChainReversed", {"A", "B", "C"}, {{"A", {"B"}}, {"B", {"C"}}}, true, {"C", "B", "A"}},
         // Dependencies are visited in the order the selector gives them.
@@ -85,12 +84,18 @@ TEST_P(TopologyCycle, RaisesWithTheVisitingStack) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TopologyCycle,
     ::testing::Values(
-        CycleCase{"Self", {"A"}, {{"A", {"A"}}},
+        CycleCase{"Self",
+                  {"A"},
+                  {{"A", {"A"}}},
                   "Dependency Recursion found: A \n\nStack:\nA <<< \n \xE2\x86\xB3 A <<<"},
-        CycleCase{"Pair", {"A", "B"}, {{"A", {"B"}}, {"B", {"A"}}},
+        CycleCase{"Pair",
+                  {"A", "B"},
+                  {{"A", {"B"}}, {"B", {"A"}}},
                   "Dependency Recursion found: A \n\nStack:\nA <<< \n \xE2\x86\xB3 B\n  \xE2\x86\xB3 A <<<"},
         // Items below the repeated one on the stack are listed too, one more space each.
-        CycleCase{"BelowTheCycle", {"C"}, {{"C", {"A"}}, {"A", {"B"}}, {"B", {"A"}}},
+        CycleCase{"BelowTheCycle",
+                  {"C"},
+                  {{"C", {"A"}}, {"A", {"B"}}, {"B", {"A"}}},
                   "Dependency Recursion found: A \n\nStack:\nA <<< \n \xE2\x86\xB3 B\n  \xE2\x86\xB3 A <<<"
                   "\n   \xE2\x86\xB3 C"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -25,7 +25,8 @@ protected:
         engine::Console::SetEcho(false);
         contexts = &corvane::Contexts::sharedInstance();
         // The app systems make the root canvases and the camera from the shipped catalog when they initialise.
-        ASSERT_TRUE(engine::Addressables::LoadCatalog(std::string(CORVANE_SOURCE_DIR) + "/data/addressables/catalog.json"));
+        ASSERT_TRUE(
+            engine::Addressables::LoadCatalog(std::string(CORVANE_SOURCE_DIR) + "/data/addressables/catalog.json"));
         catalogs = std::make_unique<corvane::AddressableAssetsCatalogCollection>();
         catalogs->View.SafeAppCanvasRef = engine::AssetReference("View/SafeAppCanvas");
         catalogs->View.SafeGameCanvasRef = engine::AssetReference("View/SafeGameCanvas");

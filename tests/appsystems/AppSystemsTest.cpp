@@ -183,8 +183,8 @@ TEST_F(AppSystemsTest, SpyWritesEveryPhaseTreeWithTabsAndChildCounts) {
     EXPECT_NE(out.find("Initialize Systems order:\nAppSystems, children count: " + std::to_string(Expected(I).size()) +
                        "\n\tTimeFeature\n\tQueueOnMainThreadSystem\n"),
               std::string::npos);
-    EXPECT_NE(out.find("Execute Systems order:\nAppSystems, children count: " +
-                       std::to_string(Expected(E).size()) + "\n\tUserDataLoadSystem\n"),
+    EXPECT_NE(out.find("Execute Systems order:\nAppSystems, children count: " + std::to_string(Expected(E).size()) +
+                       "\n\tUserDataLoadSystem\n"),
               std::string::npos);
     EXPECT_NE(out.find("\tViewBarrier, children count: 1\n\t\tTest.ProbeSystem\n"), std::string::npos);
     EXPECT_NE(out.find("Cleanup Systems order:\n"), std::string::npos);

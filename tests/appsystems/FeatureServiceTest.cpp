@@ -27,8 +27,9 @@ private:
 };
 
 ProgramType GameType(std::string typeName, std::string gameName) {
-    return ProgramType{typeName, typeid(NamedGame),
-                       {}, [gameName, typeName] { return std::make_unique<NamedGame>(gameName, typeName); }};
+    return ProgramType{typeName, typeid(NamedGame), {}, [gameName, typeName] {
+                           return std::make_unique<NamedGame>(gameName, typeName);
+                       }};
 }
 
 class AbstractFeature : public IFeature {

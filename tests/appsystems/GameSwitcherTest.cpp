@@ -152,8 +152,7 @@ protected:
     size_t appEntities = 0;
 
     void Start(const std::vector<GameSpec>& games) {
-        std::vector<ProgramType> types{ProgramType::Of<LocalBackendFeature>(),
-                                       ProgramType::Of<TeardownProbeFeature>()};
+        std::vector<ProgramType> types{ProgramType::Of<LocalBackendFeature>(), ProgramType::Of<TeardownProbeFeature>()};
         TeardownProbeSystem::armed = false;
         for (const GameSpec& game : games) {
             types.push_back(ProgramType{game.name, typeid(TestGame), {}, [game] {
@@ -239,9 +238,8 @@ TEST_F(GameSwitcherTest, SecondSwitchTearsTheOldGameDownAndStartsTheNewOne) {
     EXPECT_EQ(ActiveName(), "B");
     EXPECT_EQ(a.tearDowns, 1);
     EXPECT_EQ(a.resets, 1);
-    for (auto count : {Tagged(*contexts->game, "A"), Tagged(*contexts->gameState, "A"),
-                       Tagged(*contexts->config, "A"), Tagged(*contexts->audio, "A"),
-                       Tagged(*contexts->input, "A")}) {
+    for (auto count : {Tagged(*contexts->game, "A"), Tagged(*contexts->gameState, "A"), Tagged(*contexts->config, "A"),
+                       Tagged(*contexts->audio, "A"), Tagged(*contexts->input, "A")}) {
         EXPECT_EQ(count, 0u);
     }
     EXPECT_EQ(poolOfA->Count(), 0u);

@@ -21,8 +21,6 @@ using engine::Addressables;
 using engine::AsyncOperationStatus;
 using engine::GameObject;
 
-
-
 TEST_F(AssetsTest, LoadsFinishNextFrameAndShareOneAssetUntilTheLastRelease) {
     auto first = Addressables::LoadAssetAsync<GameObject>("Popups/Generic");
     EXPECT_EQ(first.Status(), AsyncOperationStatus::None);
@@ -117,7 +115,8 @@ TEST_F(AssetsTest, LabelsGiveLocationsAndBatchLoadsWithInjectedFailures) {
     EXPECT_TRUE(Addressables::LoadResourceLocationsAsync("nothing").WaitForCompletion().empty());
 
     std::vector<std::string> seen;
-    auto batch = Addressables::LoadAssetsAsync<GameObject>(locations, [&](GameObject* asset) { seen.push_back(asset->name()); });
+    auto batch =
+        Addressables::LoadAssetsAsync<GameObject>(locations, [&](GameObject* asset) { seen.push_back(asset->name()); });
     Frame();
     ASSERT_EQ(batch.Status(), AsyncOperationStatus::Succeeded);
     EXPECT_EQ(seen, (std::vector<std::string>{"GenericPopup", "AppCamera"}));
@@ -145,7 +144,8 @@ TEST_F(AssetsTest, MalformedCatalogKeepsThePreviousOne) {
     const std::vector<std::pair<const char*, std::string>> bad = {
         {"not json", "{ nope"},
         {"no assets", R"({"other": []})"},
-        {"duplicate address", R"({"assets": [{"address": "A", "kind": "prefab"}, {"address": "A", "kind": "prefab"}]})"},
+        {"duplicate address",
+         R"({"assets": [{"address": "A", "kind": "prefab"}, {"address": "A", "kind": "prefab"}]})"},
         {"file outside", R"({"assets": [{"address": "A", "kind": "text", "file": "../secret.txt"}]})"},
         {"absolute file", R"({"assets": [{"address": "A", "kind": "text", "file": "/etc/passwd"}]})"},
         {"address not a string", R"({"assets": [{"address": 7, "kind": "prefab"}]})"},
@@ -172,7 +172,8 @@ TEST_F(AssetsTest, MalformedCatalogKeepsThePreviousOne) {
     EXPECT_EQ(Lines(engine::LogChannel::Error).size(), 1u);
 
     // Sizes up to the largest 64-bit number are fine, and their sum stops there.
-    Write("big.json", R"({"assets": [{"address": "A", "kind": "prefab", "bundles": ["b"], "downloadSize": 9223372036854775807}],
+    Write("big.json",
+          R"({"assets": [{"address": "A", "kind": "prefab", "bundles": ["b"], "downloadSize": 9223372036854775807}],
                          "bundles": {"b": {"downloadSize": 9223372036854775807}}})");
     ASSERT_TRUE(Addressables::LoadCatalog((folder / "big.json").string()));
     EXPECT_EQ(Addressables::GetDownloadSizeAsync(*Addressables::Locate("A")).WaitForCompletion(),

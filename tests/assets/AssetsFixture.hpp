@@ -56,11 +56,19 @@ protected:
         WriteImage("levels/1.png");
         const nlohmann::json catalog = {
             {"assets",
-             {{{"address", "Popups/Generic"}, {"name", "GenericPopup"}, {"kind", "prefab"},
-               {"labels", {"critical"}}, {"bundles", {"popups"}}},
+             {{{"address", "Popups/Generic"},
+               {"name", "GenericPopup"},
+               {"kind", "prefab"},
+               {"labels", {"critical"}},
+               {"bundles", {"popups"}}},
               {{"address", "Views/Camera"}, {"name", "AppCamera"}, {"kind", "prefab"}, {"labels", {"critical"}}},
-              {{"address", "Configs/Test"}, {"name", "TestConfig"}, {"kind", "config"}, {"type", "TestConfig"},
-               {"file", "configs/test.json"}, {"labels", {"configs"}}, {"downloadSize", 2048}},
+              {{"address", "Configs/Test"},
+               {"name", "TestConfig"},
+               {"kind", "config"},
+               {"type", "TestConfig"},
+               {"file", "configs/test.json"},
+               {"labels", {"configs"}},
+               {"downloadSize", 2048}},
               {{"address", "Text/base"}, {"name", "base"}, {"kind", "text"}, {"file", "text/base.txt"}},
               {{"address", "Levels/1"}, {"name", "Level1"}, {"kind", "sprite"}, {"file", "levels/1.png"}},
               {{"address", "Levels/Broken"}, {"name", "Broken"}, {"kind", "sprite"}, {"file", "text/base.txt"}}}},
@@ -76,10 +84,11 @@ protected:
             child->AddComponent<Probe>();
         });
         engine::Addressables::RegisterPrefab("AppCamera", [](engine::GameObject&) {});
-        engine::Addressables::RegisterConfig<TestConfig>("TestConfig", [](TestConfig& config, const nlohmann::json& data) {
-            config.Lives = data.at("Lives").get<int>();
-            config.Title = data.at("Title").get<std::string>();
-        });
+        engine::Addressables::RegisterConfig<TestConfig>("TestConfig",
+                                                         [](TestConfig& config, const nlohmann::json& data) {
+                                                             config.Lives = data.at("Lives").get<int>();
+                                                             config.Title = data.at("Title").get<std::string>();
+                                                         });
     }
     void TearDown() override {
         engine::StaticReset::RunAll();

@@ -83,7 +83,8 @@ TEST_F(AssetsTest, InstantiatedResourceCopiesBearTheAssetsName) {
 TEST_F(AssetsTest, AssetReferenceInstantiationRunsCallbacksOnceTheTreeIsWhole) {
     GameObject* parent = GameObject::Create("Canvas");
     engine::AsyncOperationHandle<GameObject*> handle;
-    GameObject* copy = Assets::InstantiateAssetReference(engine::AssetReference("Popups/Generic"), handle, &parent->transform());
+    GameObject* copy =
+        Assets::InstantiateAssetReference(engine::AssetReference("Popups/Generic"), handle, &parent->transform());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->name(), "GenericPopup");
     EXPECT_EQ(Probe::awakes, 2);
@@ -95,13 +96,15 @@ TEST_F(AssetsTest, AssetReferenceInstantiationRunsCallbacksOnceTheTreeIsWhole) {
     EXPECT_TRUE(copy->IsAlive()) << "releasing the load leaves the copy";
 
     engine::AsyncOperationHandle<GameObject*> failed;
-    EXPECT_THROW(Assets::InstantiateAssetReference(engine::AssetReference("No/Such"), failed, nullptr), std::runtime_error);
+    EXPECT_THROW(Assets::InstantiateAssetReference(engine::AssetReference("No/Such"), failed, nullptr),
+                 std::runtime_error);
     EXPECT_EQ(failed.Status(), AsyncOperationStatus::Failed);
 }
 
 TEST_F(AssetsTest, AsyncAssetReferenceInstantiationAwaitsTheLoad) {
     GameObject* parent = GameObject::Create("Canvas");
-    auto [task, handle] = Assets::InstantiateAssetReferenceAsync(engine::AssetReference("Popups/Generic"), &parent->transform());
+    auto [task, handle] =
+        Assets::InstantiateAssetReferenceAsync(engine::AssetReference("Popups/Generic"), &parent->transform());
     EXPECT_FALSE(task.IsCompleted());
     Frame();
     ASSERT_TRUE(task.IsCompletedSuccessfully());
@@ -116,7 +119,8 @@ TEST_F(AssetsTest, AsyncAssetReferenceInstantiationAwaitsTheLoad) {
     handle.Release();
 
     Addressables::SetFailure("Popups/Generic");
-    auto [failing, failingHandle] = Assets::InstantiateAssetReferenceAsync(engine::AssetReference("Popups/Generic"), nullptr);
+    auto [failing, failingHandle] =
+        Assets::InstantiateAssetReferenceAsync(engine::AssetReference("Popups/Generic"), nullptr);
     Frame();
     EXPECT_TRUE(failing.IsFaulted());
     EXPECT_THROW(failing.Result(), std::runtime_error);
@@ -149,8 +153,8 @@ TEST_F(AssetsTest, CacheCheckDependsOnThePlatform) {
         SCOPED_TRACE(static_cast<int>(c.platform) * 100 + (c.packOnDevice ? 10 : 0));
         SCOPED_TRACE(c.location.PrimaryKey);
         engine::Application::SetPlatform(c.platform);
-        Addressables::SetAssetPackPath("popup_pack", c.packOnDevice ? std::optional<std::string>("/packs/popup")
-                                                                     : std::nullopt);
+        Addressables::SetAssetPackPath("popup_pack",
+                                       c.packOnDevice ? std::optional<std::string>("/packs/popup") : std::nullopt);
         async::Task<bool> check = service.IsAssetCachedAsync(c.location);
         Frame();
         ASSERT_TRUE(check.IsCompletedSuccessfully());
@@ -209,7 +213,8 @@ TEST(AssetCatalogsTest, ShippedCollectionNamesEveryCatalogsReferences) {
 
     // The shipped data: every catalog is present and every reference in it is filled.
     AddressableAssetsCatalogCollection shipped;
-    ASSERT_TRUE(shipped.Load(std::string(CORVANE_SOURCE_DIR) + "/data/catalogs/AddressableAssetsCatalogCollection.json"));
+    ASSERT_TRUE(
+        shipped.Load(std::string(CORVANE_SOURCE_DIR) + "/data/catalogs/AddressableAssetsCatalogCollection.json"));
     EXPECT_EQ(shipped.View.AppCameraRef.RuntimeKey(), "View/AppCamera");
     EXPECT_EQ(shipped.PreWarm.PreWarmConfigRef.RuntimeKey(), "PreWarm/PreWarmConfig");
     EXPECT_EQ(shipped.Gdpr.PolicyAgreementPopupNativeiOSRef.RuntimeKey(), "Gdpr/PolicyAgreementPopupNativeiOS");
@@ -226,7 +231,8 @@ TEST_F(AssetsTest, ABrokenCatalogFileIsRefusedNamingTheFileAndTheMember) {
         {"not JSON", "{ nope", "is not a JSON object"},
         {"a reference that is no address", R"({"Level": {"LevelCompleteParticlesRef": 7}})",
          "member \"Level.LevelCompleteParticlesRef\""},
-        {"a list with a number", R"({"Idle": {"BuildingRefs": ["Idle/B0", false]}})", "member \"Idle.BuildingRefs[1]\""},
+        {"a list with a number", R"({"Idle": {"BuildingRefs": ["Idle/B0", false]}})",
+         "member \"Idle.BuildingRefs[1]\""},
         {"a catalog that is no object", R"({"Configs": "Configs/App"})", "member \"Configs\""},
     };
     for (const Case& c : cases) {

@@ -11,21 +11,13 @@ namespace {
 thread_local long allocations = 0;
 }
 
-void* operator new(std::size_t size)
-{
+void* operator new(std::size_t size) {
     ++allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
+    if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace async;
 
@@ -34,17 +26,15 @@ namespace {
 using AllocationTest = asynctest::AsyncTest;
 
 template <typename F>
-long AllocationsIn(F&& f)
-{
+long AllocationsIn(F&& f) {
     const long before = allocations;
     f();
     return allocations - before;
 }
 
-} // namespace
+}  // namespace
 
-TEST_F(AllocationTest, FrameLoopsAndTimersAllocateNothingPerPump)
-{
+TEST_F(AllocationTest, FrameLoopsAndTimersAllocateNothingPerPump) {
     int frames = 0;
     auto everyFrame = [&frames]() -> Task<void> {
         for (;;) {
@@ -56,7 +46,7 @@ TEST_F(AllocationTest, FrameLoopsAndTimersAllocateNothingPerPump)
     auto loop = everyFrame();
     auto polled = WaitUntil([&ready] { return ready; });
     auto timer = Delay(1000.0);
-    Pump(3); // warm up: the posted-item buffers reach their size
+    Pump(3);  // warm up: the posted-item buffers reach their size
     Scheduler::Main().Post([] {});
     Pump(2);
 
@@ -64,8 +54,7 @@ TEST_F(AllocationTest, FrameLoopsAndTimersAllocateNothingPerPump)
     EXPECT_EQ(frames, 56);
 }
 
-TEST_F(AllocationTest, RaisingAnUnchangedEventAllocatesNothing)
-{
+TEST_F(AllocationTest, RaisingAnUnchangedEventAllocatesNothing) {
     int calls = 0;
     events::Event<int, const std::string&> event;
     events::ThreadSafeEvent<int> safe;

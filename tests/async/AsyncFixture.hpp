@@ -14,29 +14,24 @@ namespace asynctest {
 // unhandled-error reporting, and checks at the end that no coroutine frame outlives the shutdown.
 class AsyncTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         auto& scheduler = async::Scheduler::Main();
         scheduler.Reset();
         scheduler.SetUnscaledClock([this] { return now; });
         scheduler.SetUnhandledErrorHandler([this](std::exception_ptr error) { unhandled.push_back(error); });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         auto& scheduler = async::Scheduler::Main();
         scheduler.Shutdown();
         EXPECT_EQ(scheduler.SuspendedFrameCount(), 0u);
         scheduler.Reset();
     }
 
-    void Pump(int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            async::Scheduler::Main().Pump();
+    void Pump(int times = 1) {
+        for (int i = 0; i < times; ++i) async::Scheduler::Main().Pump();
     }
 
-    static std::string Message(const std::exception_ptr& error)
-    {
+    static std::string Message(const std::exception_ptr& error) {
         try {
             std::rethrow_exception(error);
         } catch (const std::exception& e) {
@@ -50,4 +45,4 @@ protected:
     std::vector<std::exception_ptr> unhandled;
 };
 
-} // namespace asynctest
+}  // namespace asynctest

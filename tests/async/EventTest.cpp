@@ -27,13 +27,12 @@ struct DerivedListener : Listener {
     void OnDerived(int value) { log->push_back(name + ".OnDerived " + std::to_string(value)); }
 };
 
-} // namespace
+}  // namespace
 
-TEST(EventTest, RaisesInSubscriptionOrderOnlyWithSubscribers)
-{
+TEST(EventTest, RaisesInSubscriptionOrderOnlyWithSubscribers) {
     Event<int, const std::string&> event;
     EXPECT_FALSE(event.HasSubscribers());
-    event.Raise(1, "nobody"); // nothing to call
+    event.Raise(1, "nobody");  // nothing to call
 
     std::vector<std::string> log;
     event.Subscribe([&](int n, const std::string& s) { log.push_back("a" + std::to_string(n) + s); });
@@ -46,25 +45,24 @@ TEST(EventTest, RaisesInSubscriptionOrderOnlyWithSubscribers)
     EXPECT_THROW(event.Subscribe(nullptr), std::invalid_argument);
 }
 
-TEST(EventTest, UnsubscribeRemovesTheLastMatchingSubscription)
-{
+TEST(EventTest, UnsubscribeRemovesTheLastMatchingSubscription) {
     std::vector<std::string> log;
     Event<int> event;
     Listener a{&log, "a"};
     Listener b{&log, "b"};
     int ownerA = 0;
 
-    event.Subscribe(&a, &Listener::OnValue);       // 1
-    event.Subscribe(&b, &Listener::OnValue);       // 2
-    event.Subscribe(&a, &Listener::OnOther);       // 3: same object, other member: another delegate
-    event.Subscribe(&a, &Listener::OnValue);       // 4: a duplicate of 1
+    event.Subscribe(&a, &Listener::OnValue);  // 1
+    event.Subscribe(&b, &Listener::OnValue);  // 2
+    event.Subscribe(&a, &Listener::OnOther);  // 3: same object, other member: another delegate
+    event.Subscribe(&a, &Listener::OnValue);  // 4: a duplicate of 1
     event.Subscribe(&ownerA, [&](int) { log.push_back("owner first"); });
     event.Subscribe(&ownerA, [&](int) { log.push_back("owner second"); });
     event.Subscribe(&a, &Listener::Peek);
 
-    EXPECT_TRUE(event.Unsubscribe(&a, &Listener::OnValue)); // removes 4, not 1
-    EXPECT_TRUE(event.Unsubscribe(&ownerA));                // removes "owner second"
-    EXPECT_FALSE(event.Unsubscribe(&a));                    // a plain owner key of &a was never used
+    EXPECT_TRUE(event.Unsubscribe(&a, &Listener::OnValue));  // removes 4, not 1
+    EXPECT_TRUE(event.Unsubscribe(&ownerA));                 // removes "owner second"
+    EXPECT_FALSE(event.Unsubscribe(&a));                     // a plain owner key of &a was never used
     EXPECT_FALSE(event.Unsubscribe(&b, &Listener::OnOther));
     EXPECT_TRUE(event.Unsubscribe(&a, &Listener::Peek));
     event.Raise(1);
@@ -76,8 +74,7 @@ TEST(EventTest, UnsubscribeRemovesTheLastMatchingSubscription)
     EXPECT_EQ(log, (std::vector<std::string>{"b.OnValue 2", "owner first"}));
 }
 
-TEST(EventTest, MembersOfABaseClassBindToTheDerivedObject)
-{
+TEST(EventTest, MembersOfABaseClassBindToTheDerivedObject) {
     std::vector<std::string> log;
     Event<int> event;
     DerivedListener d{{&log, "d"}};
@@ -93,8 +90,7 @@ TEST(EventTest, MembersOfABaseClassBindToTheDerivedObject)
     EXPECT_FALSE(event.HasSubscribers());
 }
 
-TEST(EventTest, ConnectionsRemoveExactlyTheirSubscriptionOnce)
-{
+TEST(EventTest, ConnectionsRemoveExactlyTheirSubscriptionOnce) {
     std::vector<int> calls;
     Event<> first;
     Event<> second;
@@ -103,7 +99,7 @@ TEST(EventTest, ConnectionsRemoveExactlyTheirSubscriptionOnce)
     second.Subscribe([&] { calls.push_back(3); });
     EXPECT_NE(one, two);
 
-    EXPECT_FALSE(second.Unsubscribe(one)); // a connection of another event matches nothing there
+    EXPECT_FALSE(second.Unsubscribe(one));  // a connection of another event matches nothing there
     EXPECT_TRUE(first.Unsubscribe(one));
     EXPECT_FALSE(first.Unsubscribe(one));
     EXPECT_FALSE(first.Unsubscribe(Connection{}));
@@ -115,8 +111,7 @@ TEST(EventTest, ConnectionsRemoveExactlyTheirSubscriptionOnce)
     EXPECT_FALSE(first.HasSubscribers());
 }
 
-TEST(EventTest, ARaiseUsesTheSubscribersItStartedWith)
-{
+TEST(EventTest, ARaiseUsesTheSubscribersItStartedWith) {
     std::vector<std::string> log;
     Event<int> event;
     Connection second;
@@ -124,14 +119,14 @@ TEST(EventTest, ARaiseUsesTheSubscribersItStartedWith)
     event.Subscribe([&](int n) {
         log.push_back("first " + std::to_string(n));
         if (n == 1) {
-            event.Unsubscribe(second);                                   // still called in this raise
-            event.Subscribe([&](int m) { log.push_back("added " + std::to_string(m)); }); // not in this raise
+            event.Unsubscribe(second);                                                     // still called in this raise
+            event.Subscribe([&](int m) { log.push_back("added " + std::to_string(m)); });  // not in this raise
         }
     });
     second = event.Subscribe([&](int n) { log.push_back("second " + std::to_string(n)); });
     third = event.Subscribe([&](int n) {
         log.push_back("third " + std::to_string(n));
-        event.Unsubscribe(third); // a handler removing itself
+        event.Unsubscribe(third);  // a handler removing itself
     });
 
     event.Raise(1);
@@ -141,8 +136,7 @@ TEST(EventTest, ARaiseUsesTheSubscribersItStartedWith)
     EXPECT_EQ(log, (std::vector<std::string>{"first 2", "added 2"}));
 }
 
-TEST(EventTest, HandlerExceptionStopsTheRaiseAndPropagates)
-{
+TEST(EventTest, HandlerExceptionStopsTheRaiseAndPropagates) {
     std::vector<int> calls;
     Event<> event;
     event.Subscribe([&] { calls.push_back(1); });
@@ -152,8 +146,7 @@ TEST(EventTest, HandlerExceptionStopsTheRaiseAndPropagates)
     EXPECT_EQ(calls, (std::vector<int>{1}));
 }
 
-TEST(EventTest, MovedEventKeepsItsSubscribers)
-{
+TEST(EventTest, MovedEventKeepsItsSubscribers) {
     int calls = 0;
     Event<> event;
     event.Subscribe([&] { ++calls; });
@@ -162,8 +155,7 @@ TEST(EventTest, MovedEventKeepsItsSubscribers)
     EXPECT_EQ(calls, 1);
 }
 
-TEST(ThreadSafeEventTest, ConcurrentSubscribersAndRaisesLoseNothing)
-{
+TEST(ThreadSafeEventTest, ConcurrentSubscribersAndRaisesLoseNothing) {
     ThreadSafeEvent<int> event;
     constexpr int kThreads = 4;
     constexpr int kPerThread = 200;
@@ -172,8 +164,7 @@ TEST(ThreadSafeEventTest, ConcurrentSubscribersAndRaisesLoseNothing)
 
     // A raiser running all the time: every raise sees some consistent list.
     std::thread raiser([&] {
-        while (!stop.load())
-            event.Raise(1);
+        while (!stop.load()) event.Raise(1);
     });
     std::vector<std::thread> workers;
     std::vector<int> owners(kThreads);
@@ -185,8 +176,7 @@ TEST(ThreadSafeEventTest, ConcurrentSubscribersAndRaisesLoseNothing)
                 EXPECT_TRUE(event.Unsubscribe(temporary));
             }
         });
-    for (auto& worker : workers)
-        worker.join();
+    for (auto& worker : workers) worker.join();
     stop = true;
     raiser.join();
 
@@ -199,14 +189,13 @@ TEST(ThreadSafeEventTest, ConcurrentSubscribersAndRaisesLoseNothing)
     EXPECT_FALSE(event.HasSubscribers());
 }
 
-TEST(ThreadSafeEventTest, HandlerMayChangeTheEventDuringARaise)
-{
+TEST(ThreadSafeEventTest, HandlerMayChangeTheEventDuringARaise) {
     ThreadSafeEvent<> event;
     int calls = 0;
     Connection self;
     self = event.Subscribe([&] {
         ++calls;
-        event.Unsubscribe(self); // would deadlock if the raise held the lock
+        event.Unsubscribe(self);  // would deadlock if the raise held the lock
         event.Subscribe([&] { ++calls; });
     });
     event.Raise();

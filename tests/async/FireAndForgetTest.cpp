@@ -11,20 +11,16 @@ namespace {
 
 using FireAndForgetTest = asynctest::AsyncTest;
 
-std::exception_ptr Error(const char* text)
-{
-    return std::make_exception_ptr(std::runtime_error(text));
-}
+std::exception_ptr Error(const char* text) { return std::make_exception_ptr(std::runtime_error(text)); }
 
-} // namespace
+}  // namespace
 
-TEST_F(FireAndForgetTest, HandlerFirstThenReportedAsUnhandledWhenRethrowing)
-{
+TEST_F(FireAndForgetTest, HandlerFirstThenReportedAsUnhandledWhenRethrowing) {
     struct Case {
         const char* name;
         bool withHandler;
         bool rethrow;
-        std::vector<std::string> expected; // what happens after the failure, in order
+        std::vector<std::string> expected;  // what happens after the failure, in order
     };
     const std::vector<Case> cases = {
         {"handler and rethrow", true, true, {"handler: bad", "unhandled: bad"}},
@@ -38,22 +34,20 @@ TEST_F(FireAndForgetTest, HandlerFirstThenReportedAsUnhandledWhenRethrowing)
         Scheduler::Main().SetUnhandledErrorHandler(
             [&](std::exception_ptr error) { events.push_back("unhandled: " + Message(error)); });
         std::function<void(std::exception_ptr)> handler;
-        if (c.withHandler)
-            handler = [&](std::exception_ptr error) { events.push_back("handler: " + Message(error)); };
+        if (c.withHandler) handler = [&](std::exception_ptr error) { events.push_back("handler: " + Message(error)); };
 
         CompletionSource<int> source;
         FireAndForget(source.Task(), handler, c.rethrow);
-        EXPECT_TRUE(events.empty()); // returned without waiting
+        EXPECT_TRUE(events.empty());  // returned without waiting
         EXPECT_NO_THROW(source.SetException(Error("bad")));
         EXPECT_EQ(events, c.expected);
     }
 }
 
-TEST_F(FireAndForgetTest, AlreadyFinishedTaskReportsInsideTheCallAndNeverThrowsToTheCaller)
-{
+TEST_F(FireAndForgetTest, AlreadyFinishedTaskReportsInsideTheCallAndNeverThrowsToTheCaller) {
     int handled = 0;
-    EXPECT_NO_THROW(FireAndForget(Task<void>::FromException(Error("done already")),
-                                  [&](std::exception_ptr) { ++handled; }, true));
+    EXPECT_NO_THROW(FireAndForget(
+        Task<void>::FromException(Error("done already")), [&](std::exception_ptr) { ++handled; }, true));
     EXPECT_EQ(handled, 1);
     ASSERT_EQ(unhandled.size(), 1u);
     EXPECT_EQ(Message(unhandled[0]), "done already");
@@ -67,8 +61,7 @@ TEST_F(FireAndForgetTest, AlreadyFinishedTaskReportsInsideTheCallAndNeverThrowsT
     EXPECT_EQ(Scheduler::Main().SuspendedFrameCount(), 0u);
 }
 
-TEST_F(FireAndForgetTest, FailureOnAnotherThreadIsReportedOnTheMainThread)
-{
+TEST_F(FireAndForgetTest, FailureOnAnotherThreadIsReportedOnTheMainThread) {
     CompletionSource<void> source;
     std::thread::id reportedOn;
     Scheduler::Main().SetUnhandledErrorHandler([&](std::exception_ptr) { reportedOn = std::this_thread::get_id(); });
@@ -80,8 +73,7 @@ TEST_F(FireAndForgetTest, FailureOnAnotherThreadIsReportedOnTheMainThread)
     EXPECT_EQ(reportedOn, std::this_thread::get_id());
 }
 
-TEST_F(FireAndForgetTest, HandlerThatThrowsIsReportedTooAndTheOriginalStillFollows)
-{
+TEST_F(FireAndForgetTest, HandlerThatThrowsIsReportedTooAndTheOriginalStillFollows) {
     FireAndForget(
         Task<void>::FromException(Error("original")), [](std::exception_ptr) { throw std::logic_error("handler"); },
         true);
@@ -90,8 +82,7 @@ TEST_F(FireAndForgetTest, HandlerThatThrowsIsReportedTooAndTheOriginalStillFollo
     EXPECT_EQ(Message(unhandled[1]), "original");
 }
 
-TEST_F(FireAndForgetTest, RecoveringFormFiltersRecoversOrReports)
-{
+TEST_F(FireAndForgetTest, RecoveringFormFiltersRecoversOrReports) {
     struct Case {
         const char* name;
         std::exception_ptr error;
@@ -117,8 +108,7 @@ TEST_F(FireAndForgetTest, RecoveringFormFiltersRecoversOrReports)
             source.Task(),
             [&](const std::logic_error&) {
                 ++recovered;
-                if (c.recoveryThrows)
-                    throw std::runtime_error("recovery");
+                if (c.recoveryThrows) throw std::runtime_error("recovery");
             },
             [&](std::exception_ptr) {
                 ++filtered;
@@ -128,8 +118,7 @@ TEST_F(FireAndForgetTest, RecoveringFormFiltersRecoversOrReports)
         EXPECT_EQ(filtered, 1);
         EXPECT_EQ(recovered, c.recovered);
         std::vector<std::string> reported;
-        for (const auto& error : unhandled)
-            reported.push_back(Message(error));
+        for (const auto& error : unhandled) reported.push_back(Message(error));
         EXPECT_EQ(reported, c.reported);
     }
 }

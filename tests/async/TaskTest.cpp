@@ -13,36 +13,29 @@ namespace {
 
 using TaskTest = asynctest::AsyncTest;
 
-Task<int> Plus(Task<int> a, int b)
-{
-    co_return co_await a + b;
-}
+Task<int> Plus(Task<int> a, int b) { co_return co_await a + b; }
 
 // Records the steps it runs, to show where the body stops and resumes.
-Task<int> Steps(std::vector<std::string>& log, Task<int> gate)
-{
+Task<int> Steps(std::vector<std::string>& log, Task<int> gate) {
     log.push_back("before");
     const int value = co_await gate;
     log.push_back("after " + std::to_string(value));
     co_return value * 2;
 }
 
-Task<void> ThrowsAtOnce()
-{
+Task<void> ThrowsAtOnce() {
     throw std::runtime_error("boom");
     co_return;
 }
 
-Task<int> ThrowsAfter(Task<void> gate)
-{
+Task<int> ThrowsAfter(Task<void> gate) {
     co_await gate;
     throw std::runtime_error("late");
 }
 
-} // namespace
+}  // namespace
 
-TEST_F(TaskTest, RunsEagerlyUntilItsFirstRealSuspension)
-{
+TEST_F(TaskTest, RunsEagerlyUntilItsFirstRealSuspension) {
     std::vector<std::string> log;
     auto done = Steps(log, Task<int>::FromResult(3));
     EXPECT_EQ(log, (std::vector<std::string>{"before", "after 3"}));
@@ -63,8 +56,7 @@ TEST_F(TaskTest, RunsEagerlyUntilItsFirstRealSuspension)
     EXPECT_EQ(pending.Result(), 10);
 }
 
-TEST_F(TaskTest, SeveralAwaitersAllResumeInTheOrderTheyAwaited)
-{
+TEST_F(TaskTest, SeveralAwaitersAllResumeInTheOrderTheyAwaited) {
     CompletionSource<int> source;
     std::vector<int> order;
     auto awaiter = [&order](Task<int> task, int id) -> Task<int> {
@@ -73,14 +65,12 @@ TEST_F(TaskTest, SeveralAwaitersAllResumeInTheOrderTheyAwaited)
         co_return value + id;
     };
     std::vector<Task<int>> waiting;
-    for (int id = 1; id <= 3; ++id)
-        waiting.push_back(awaiter(source.Task(), id));
+    for (int id = 1; id <= 3; ++id) waiting.push_back(awaiter(source.Task(), id));
     EXPECT_TRUE(order.empty());
 
     source.SetResult(100);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
-    for (int id = 1; id <= 3; ++id)
-        EXPECT_EQ(waiting[id - 1].Result(), 100 + id);
+    for (int id = 1; id <= 3; ++id) EXPECT_EQ(waiting[id - 1].Result(), 100 + id);
 
     // A late awaiter of the finished task continues at once.
     auto late = awaiter(source.Task(), 4);
@@ -88,8 +78,7 @@ TEST_F(TaskTest, SeveralAwaitersAllResumeInTheOrderTheyAwaited)
     EXPECT_EQ(Scheduler::Main().SuspendedFrameCount(), 0u);
 }
 
-TEST_F(TaskTest, ExceptionsAreStoredAndRethrownAtEveryAwait)
-{
+TEST_F(TaskTest, ExceptionsAreStoredAndRethrownAtEveryAwait) {
     // Thrown before any suspension: the caller gets a faulted task, not the exception.
     Task<void> early;
     ASSERT_NO_THROW(early = ThrowsAtOnce());
@@ -126,8 +115,7 @@ TEST_F(TaskTest, ExceptionsAreStoredAndRethrownAtEveryAwait)
     EXPECT_TRUE(unhandled.empty());
 }
 
-TEST_F(TaskTest, CompletionSourceCompletesOnlyOnce)
-{
+TEST_F(TaskTest, CompletionSourceCompletesOnlyOnce) {
     struct Case {
         const char* name;
         bool firstIsResult;
@@ -138,8 +126,7 @@ TEST_F(TaskTest, CompletionSourceCompletesOnlyOnce)
         SCOPED_TRACE(c.name);
         CompletionSource<int> source;
         auto complete = [&source](bool result, int value, bool checked) {
-            if (result)
-                return checked ? (source.SetResult(value), true) : source.TrySetResult(value);
+            if (result) return checked ? (source.SetResult(value), true) : source.TrySetResult(value);
             auto error = std::make_exception_ptr(std::runtime_error(std::to_string(value)));
             return checked ? (source.SetException(error), true) : source.TrySetException(error);
         };
@@ -160,8 +147,7 @@ TEST_F(TaskTest, CompletionSourceCompletesOnlyOnce)
     EXPECT_FALSE(none.Task().IsCompleted());
 }
 
-TEST_F(TaskTest, EmptyHandleIsAProgrammingError)
-{
+TEST_F(TaskTest, EmptyHandleIsAProgrammingError) {
     Task<int> empty;
     EXPECT_FALSE(empty.IsValid());
     EXPECT_THROW(empty.IsCompleted(), std::logic_error);
@@ -171,8 +157,7 @@ TEST_F(TaskTest, EmptyHandleIsAProgrammingError)
     EXPECT_THROW(result.Result(), std::logic_error);
 }
 
-TEST_F(TaskTest, CompletionOnAnotherThreadResumesOnTheMainThreadAtTheNextPump)
-{
+TEST_F(TaskTest, CompletionOnAnotherThreadResumesOnTheMainThreadAtTheNextPump) {
     CompletionSource<int> source;
     std::thread::id resumedOn;
     auto awaiter = [&resumedOn](Task<int> task) -> Task<int> {
@@ -194,33 +179,28 @@ TEST_F(TaskTest, CompletionOnAnotherThreadResumesOnTheMainThreadAtTheNextPump)
     EXPECT_EQ(resumedOn, std::this_thread::get_id());
 }
 
-TEST_F(TaskTest, ManyThreadsCompletingAtOnceResumeEveryAwaiterOnce)
-{
+TEST_F(TaskTest, ManyThreadsCompletingAtOnceResumeEveryAwaiterOnce) {
     constexpr int kSources = 64;
     std::vector<CompletionSource<int>> sources(kSources);
     int resumed = 0;
     auto awaiter = [&resumed](Task<int> task) -> Task<void> {
         co_await task;
-        ++resumed; // only the main thread touches this
+        ++resumed;  // only the main thread touches this
     };
     std::vector<Task<void>> waiting;
-    for (auto& source : sources)
-        waiting.push_back(awaiter(source.Task()));
+    for (auto& source : sources) waiting.push_back(awaiter(source.Task()));
 
     std::vector<std::thread> workers;
     for (int w = 0; w < 4; ++w)
         workers.emplace_back([&sources, w] {
-            for (int i = w; i < kSources; i += 4)
-                sources[i].SetResult(i);
+            for (int i = w; i < kSources; i += 4) sources[i].SetResult(i);
         });
-    for (auto& worker : workers)
-        worker.join();
+    for (auto& worker : workers) worker.join();
     Pump();
     EXPECT_EQ(resumed, kSources);
 }
 
-TEST_F(TaskTest, WhenAllGathersResultsInOrderAndReportsTheFirstFault)
-{
+TEST_F(TaskTest, WhenAllGathersResultsInOrderAndReportsTheFirstFault) {
     CompletionSource<int> a, b, c;
     auto all = WhenAll({a.Task(), b.Task(), c.Task()});
     c.SetResult(3);
@@ -247,8 +227,7 @@ TEST_F(TaskTest, WhenAllGathersResultsInOrderAndReportsTheFirstFault)
     EXPECT_THROW(WhenAll(std::vector<Task<int>>{Task<int>{}}), std::invalid_argument);
 }
 
-TEST_F(TaskTest, AnyTaskCanBeViewedAsAPlainTask)
-{
+TEST_F(TaskTest, AnyTaskCanBeViewedAsAPlainTask) {
     CompletionSource<std::string> text;
     CompletionSource<int> number;
     Task<void> plainText = text.Task();
@@ -263,8 +242,7 @@ TEST_F(TaskTest, AnyTaskCanBeViewedAsAPlainTask)
     EXPECT_THROW(Task<void>(number.Task()).Result(), std::runtime_error);
 }
 
-TEST_F(TaskTest, PostedItemsRunInOrderAndWhatTheyPostWaitsForTheNextPump)
-{
+TEST_F(TaskTest, PostedItemsRunInOrderAndWhatTheyPostWaitsForTheNextPump) {
     std::vector<int> ran;
     auto& scheduler = Scheduler::Main();
     scheduler.Post([&] {
@@ -281,8 +259,7 @@ TEST_F(TaskTest, PostedItemsRunInOrderAndWhatTheyPostWaitsForTheNextPump)
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
 }
 
-TEST_F(TaskTest, MainThreadOnlyOperationsRefuseOtherThreads)
-{
+TEST_F(TaskTest, MainThreadOnlyOperationsRefuseOtherThreads) {
     auto& scheduler = Scheduler::Main();
     bool pumpRefused = false;
     Task<void> yielded;

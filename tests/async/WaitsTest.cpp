@@ -14,20 +14,17 @@ namespace {
 using WaitsTest = asynctest::AsyncTest;
 
 // Number of Pumps until the task finishes (-1: not within `limit`).
-int PumpsUntilDone(const Task<void>& task, int limit = 20)
-{
+int PumpsUntilDone(const Task<void>& task, int limit = 20) {
     for (int pumps = 0; pumps <= limit; ++pumps) {
-        if (task.IsCompleted())
-            return pumps;
+        if (task.IsCompleted()) return pumps;
         Scheduler::Main().Pump();
     }
     return -1;
 }
 
-} // namespace
+}  // namespace
 
-TEST_F(WaitsTest, YieldResumesAtTheNextPumpEvenWhenAwaitedDuringAPump)
-{
+TEST_F(WaitsTest, YieldResumesAtTheNextPumpEvenWhenAwaitedDuringAPump) {
     std::vector<std::string> log;
     auto looping = [&log]() -> Task<void> {
         for (int i = 0; i < 3; ++i) {
@@ -39,7 +36,7 @@ TEST_F(WaitsTest, YieldResumesAtTheNextPumpEvenWhenAwaitedDuringAPump)
     auto task = looping();
     EXPECT_EQ(log, (std::vector<std::string>{"step 0"}));
     Pump();
-    EXPECT_EQ(log.back(), "step 1"); // one step per frame: the yield inside Pump waits for the next one
+    EXPECT_EQ(log.back(), "step 1");  // one step per frame: the yield inside Pump waits for the next one
     Pump();
     EXPECT_EQ(log.back(), "step 2");
     Pump();
@@ -56,8 +53,7 @@ TEST_F(WaitsTest, YieldResumesAtTheNextPumpEvenWhenAwaitedDuringAPump)
     EXPECT_TRUE(fromPost.IsCompleted());
 }
 
-TEST_F(WaitsTest, WaitForFrameFinishesAfterCountPlusOneFrames)
-{
+TEST_F(WaitsTest, WaitForFrameFinishesAfterCountPlusOneFrames) {
     struct Case {
         int frameCount;
         int pumps;
@@ -68,10 +64,8 @@ TEST_F(WaitsTest, WaitForFrameFinishesAfterCountPlusOneFrames)
     }
 }
 
-TEST_F(WaitsTest, DelayRunsOnTheSteppedUnscaledClock)
-{
-    for (double zero : {0.0, -1.0, std::nan("")})
-        EXPECT_TRUE(Delay(zero).IsCompletedSuccessfully());
+TEST_F(WaitsTest, DelayRunsOnTheSteppedUnscaledClock) {
+    for (double zero : {0.0, -1.0, std::nan("")}) EXPECT_TRUE(Delay(zero).IsCompletedSuccessfully());
 
     std::vector<std::string> order;
     auto after = [&order](double seconds, std::string name) -> Task<void> {
@@ -84,12 +78,12 @@ TEST_F(WaitsTest, DelayRunsOnTheSteppedUnscaledClock)
     auto tie = after(0.5, "tie");
 
     Pump(3);
-    EXPECT_TRUE(order.empty()); // frames alone do not move the clock
+    EXPECT_TRUE(order.empty());  // frames alone do not move the clock
     now = 10.49;
     Pump();
     EXPECT_TRUE(order.empty());
     now = 10.5;
-    EXPECT_FALSE(early.IsCompleted()); // due, but only a Pump resumes it
+    EXPECT_FALSE(early.IsCompleted());  // due, but only a Pump resumes it
     Pump();
     EXPECT_EQ(order, (std::vector<std::string>{"early", "tie"}));
     now = 100.0;
@@ -98,8 +92,7 @@ TEST_F(WaitsTest, DelayRunsOnTheSteppedUnscaledClock)
     EXPECT_TRUE(late.IsCompletedSuccessfully());
 }
 
-TEST_F(WaitsTest, WaitUntilPollsOncePerPump)
-{
+TEST_F(WaitsTest, WaitUntilPollsOncePerPump) {
     EXPECT_TRUE(WaitUntil([] { return true; }).IsCompletedSuccessfully());
     EXPECT_THROW(WaitUntil(nullptr), std::invalid_argument);
 
@@ -109,7 +102,7 @@ TEST_F(WaitsTest, WaitUntilPollsOncePerPump)
         ++calls;
         return open;
     });
-    EXPECT_EQ(calls, 1); // asked at once
+    EXPECT_EQ(calls, 1);  // asked at once
     Pump(3);
     EXPECT_EQ(calls, 4);
     EXPECT_FALSE(task.IsCompleted());
@@ -122,8 +115,7 @@ TEST_F(WaitsTest, WaitUntilPollsOncePerPump)
 
     int failCalls = 0;
     auto failing = WaitUntil([&]() -> bool {
-        if (++failCalls == 2)
-            throw std::runtime_error("predicate");
+        if (++failCalls == 2) throw std::runtime_error("predicate");
         return false;
     });
     Pump();
@@ -131,8 +123,7 @@ TEST_F(WaitsTest, WaitUntilPollsOncePerPump)
     EXPECT_EQ(Message(failing.Exception()), "predicate");
 }
 
-TEST_F(WaitsTest, PumpHandlesTimersThenPollsThenFramesThenPostedItems)
-{
+TEST_F(WaitsTest, PumpHandlesTimersThenPollsThenFramesThenPostedItems) {
     std::vector<std::string> order;
     auto viaDelay = [&]() -> Task<void> {
         co_await Delay(1.0);

@@ -43,7 +43,7 @@ TEST_F(AudioFeatureTest, EachClipPlaysOncePerFrameWithTheFirstRequestsVolumeAndP
     AudioEntity* first = GameAudioContextExtenstion::CreateGameAudio(audio(), click.get());
     first->AddVolume(0.3f);
     first->AddPitch(1.5f);
-    AppAudioContextExtenstion::CreateAppAudio(audio(), click.get())->AddVolume(0.9f);  // same clip, other source
+    AppAudioContextExtenstion::CreateAppAudio(audio(), click.get())->AddVolume(0.9f);   // same clip, other source
     GameAudioContextExtenstion::CreateGameAudio(audio(), click.get())->AddPitch(0.5f);  // same clip, same source
     AppAudioContextExtenstion::CreateAppAudio(audio(), collect.get());
     Frame();

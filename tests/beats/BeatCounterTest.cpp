@@ -109,7 +109,8 @@ protected:
     int FlagEntities() {
         int count = 0;
         for (AudioEntity* e : contexts->audio->GetEntities())
-            count += (e->isOffBeat() || e->isOnBeat() || e->isUpBeat() || e->isDownBeat() || e->isBeatPattern()) ? 1 : 0;
+            count +=
+                (e->isOffBeat() || e->isOnBeat() || e->isUpBeat() || e->isDownBeat() || e->isBeatPattern()) ? 1 : 0;
         return count;
     }
 

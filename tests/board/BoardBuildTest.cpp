@@ -16,9 +16,9 @@ protected:
 
 struct BuildCase {
     const char* name;
-    std::vector<std::string> image;          // top row (the move row) first
-    std::vector<std::string> board;          // expected board rows, top first ('.' hole, '_' empty, digits)
-    std::vector<engine::Vector2> solution;   // in scan order
+    std::vector<std::string> image;         // top row (the move row) first
+    std::vector<std::string> board;         // expected board rows, top first ('.' hole, '_' empty, digits)
+    std::vector<engine::Vector2> solution;  // in scan order
     int moves;
     engine::Vector3 center;
     engine::Vector3 size;
@@ -30,18 +30,45 @@ struct BuildCase {
 TEST_F(BoardBuildTest, CellsSolutionMovesAndBoundsFollowTheImage) {
     const std::vector<BuildCase> cases = {
         {"two player pixels in the top row give two moves",
-         {"PP.", "EE1", "PEE"}, {"__1", "___"}, {{0, 0}}, 2, {1, 0.5f, 0}, {2, 1, 0}, nullptr},
+         {"PP.", "EE1", "PEE"},
+         {"__1", "___"},
+         {{0, 0}},
+         2,
+         {1, 0.5f, 0},
+         {2, 1, 0},
+         nullptr},
         {"holes leave gaps and every board row is scanned bottom up, left to right",
-         {"P.P.", "E.2E", "1P.P", "PEEE"}, {"_.2_", "1_._", "____"}, {{0, 0}, {1, 1}, {3, 1}}, 2,
-         {1.5f, 1, 0}, {3, 2, 0}, nullptr},
+         {"P.P.", "E.2E", "1P.P", "PEEE"},
+         {"_.2_", "1_._", "____"},
+         {{0, 0}, {1, 1}, {3, 1}},
+         2,
+         {1.5f, 1, 0},
+         {3, 2, 0},
+         nullptr},
         {"alpha is ignored: a transparent empty pixel is a cell, a faint player pixel a solution and a move",
-         {"gg", "AP"}, {"__"}, {{1, 0}}, 2, {0.5f, 0, 0}, {1, 0, 0}, nullptr},
+         {"gg", "AP"},
+         {"__"},
+         {{1, 0}},
+         2,
+         {0.5f, 0, 0},
+         {1, 0, 0},
+         nullptr},
         {"the tolerance is strict: 0.098 off matches, 0.102 off and grey are holes",
-         {"P...", "noxE"}, {"_.._"}, {}, 1, {1.5f, 0, 0}, {3, 0, 0}, nullptr},
-        {"the first matching enemy colour wins",
-         {"P..", "N4E"}, {"14_"}, {}, 1, {1, 0, 0}, {2, 0, 0}, nullptr},
+         {"P...", "noxE"},
+         {"_.._"},
+         {},
+         1,
+         {1.5f, 0, 0},
+         {3, 0, 0},
+         nullptr},
+        {"the first matching enemy colour wins", {"P..", "N4E"}, {"14_"}, {}, 1, {1, 0, 0}, {2, 0, 0}, nullptr},
         {"a pixel that is an enemy and the player colour is an enemy cell and a solution cell",
-         {"1.", "1E"}, {"1_"}, {{0, 0}}, 1, {0.5f, 0, 0}, {1, 0, 0},
+         {"1.", "1E"},
+         {"1_"},
+         {{0, 0}},
+         1,
+         {0.5f, 0, 0},
+         {1, 0, 0},
          [](ScriptableQorConfig& c) { c.SetPlayerColor(engine::Color(0.95f, 0.05f, 0.0f)); }},
     };
     for (const BuildCase& c : cases) {
@@ -88,8 +115,14 @@ TEST_F(BoardBuildTest, TheTypeChoosesTheImageAndBothListsAreIndexedEveryTime) {
         SCOPED_TRACE(c.expectedImage + " of level " + std::to_string(c.level));
         // Each image has a different width, so the board tells which one was read.
         std::vector<std::shared_ptr<engine::Sprite>> levels, bonuses;
-        for (int i = 0; i < c.levels; ++i) levels.push_back(Image({std::string(static_cast<std::size_t>(i + 1), 'P'), std::string(static_cast<std::size_t>(i + 1), 'E')}, "level" + std::to_string(i)));
-        for (int i = 0; i < c.bonuses; ++i) bonuses.push_back(Image({std::string(static_cast<std::size_t>(20 + i), 'P'), std::string(static_cast<std::size_t>(20 + i), 'E')}, "bonus" + std::to_string(i)));
+        for (int i = 0; i < c.levels; ++i)
+            levels.push_back(Image(
+                {std::string(static_cast<std::size_t>(i + 1), 'P'), std::string(static_cast<std::size_t>(i + 1), 'E')},
+                "level" + std::to_string(i)));
+        for (int i = 0; i < c.bonuses; ++i)
+            bonuses.push_back(Image({std::string(static_cast<std::size_t>(20 + i), 'P'),
+                                     std::string(static_cast<std::size_t>(20 + i), 'E')},
+                                    "bonus" + std::to_string(i)));
         config->SetLevelTextures(levels);
         config->SetBonusTextures(bonuses);
         if (c.type.empty()) {
@@ -100,7 +133,7 @@ TEST_F(BoardBuildTest, TheTypeChoosesTheImageAndBothListsAreIndexedEveryTime) {
         CustomLevelProvider provider(*contexts);
         provider.CreateLevel(c.level);
         const int expectedWidth = c.expectedImage.rfind("bonus", 0) == 0 ? 20 + (c.expectedImage.back() - '0')
-                                                                           : 1 + (c.expectedImage.back() - '0');
+                                                                         : 1 + (c.expectedImage.back() - '0');
         EXPECT_EQ(contexts->game->qorPlayerMoves().Value, expectedWidth);
         EXPECT_EQ(contexts->game->currentLevel().Value, c.expectedCurrentLevel);
         EXPECT_EQ(contexts->game->qorLevelType().Value, c.type.empty() ? "Normal" : c.type);
@@ -135,8 +168,12 @@ TEST_F(BoardBuildTest, PerLevelStateIsResetLastSoListenersSeeAWholeBoard) {
     auto& group = contexts->game->GetGroup(GameMatcher::CurrentLevel());
     group.OnEntityAdded.Add([&](auto&, GameEntity&, int, ecs::IComponent*) {
         GameContext& game = *contexts->game;
-        seen = {game.hasLevelBounds(), game.hasQorPlayerMoves(), game.hasQorTutorialDrag(), game.hasQorCameraDistance(),
-                game.hasQorLevelType() && game.qorLevelType().Value == "Normal", LiveCells()};
+        seen = {game.hasLevelBounds(),
+                game.hasQorPlayerMoves(),
+                game.hasQorTutorialDrag(),
+                game.hasQorCameraDistance(),
+                game.hasQorLevelType() && game.qorLevelType().Value == "Normal",
+                LiveCells()};
     });
 
     CustomLevelProvider provider(*contexts);
@@ -216,8 +253,8 @@ TEST_F(BoardBuildTest, ChallengeBoardsNumberColoursByFirstAppearance) {
     provider.CreateChallenge(4);  // not reduced: CurrentLevel keeps 4
 
     GameContext& game = *contexts->game;
-    const std::map<std::pair<int, int>, int> expected = {{{0, 0}, 0}, {{2, 0}, 1}, {{3, 0}, 1}, {{4, 0}, 0},
-                                                         {{0, 1}, 1}, {{2, 1}, 1}};
+    const std::map<std::pair<int, int>, int> expected = {{{0, 0}, 0}, {{2, 0}, 1}, {{3, 0}, 1},
+                                                         {{4, 0}, 0}, {{0, 1}, 1}, {{2, 1}, 1}};
     EXPECT_EQ(LiveCells(), static_cast<int>(expected.size()));
     for (const auto& [position, value] : expected) {
         GameEntity* cell = game.GetEntityWithQorGridCell({position.first, position.second});

@@ -9,8 +9,8 @@ namespace corvane::board_test {
 
 namespace {
 
-BoardCameraFit::Input Fit(engine::Vector2Int min, engine::Vector2Int max, float aspect = 1080.0f / 1920.0f,
-                          int top = 0, int bottom = 0) {
+BoardCameraFit::Input Fit(engine::Vector2Int min, engine::Vector2Int max, float aspect = 1080.0f / 1920.0f, int top = 0,
+                          int bottom = 0) {
     BoardCameraFit::Input input;
     input.min = min;
     input.max = max;
@@ -79,8 +79,7 @@ TEST_F(BoardFixture, EveryBoardBuildResetsTheFieldOfViewAndPublishesTheDistance)
     provider.CreateLevel(0);
 
     EXPECT_EQ(camera->fieldOfView(), 60.0f);
-    const auto expected = BoardCameraFit::Compute(
-        Fit({0, 0}, {7, 2}, camera->aspect(), 100, 50));
+    const auto expected = BoardCameraFit::Compute(Fit({0, 0}, {7, 2}, camera->aspect(), 100, 50));
     EXPECT_NEAR(contexts->game->qorCameraDistance().Value, expected.distance / 20.0f, 1e-5f);
     const engine::Vector3 position = camera->transform().position();
     EXPECT_NEAR(position.x, expected.position.x, 1e-4f);

@@ -82,7 +82,8 @@ TEST_F(GameSwitchTest, TheSwitcherStartsThePuzzleWithItsFirstEntities) {
     for (const engine::AssetReference* reference :
          {&catalog.QorGameUi.QorGameUiRef, &catalog.Game.TryGridRef, &catalog.Game.SoundRef}) {
         int withView = 0;
-        for (corvane::GameEntity* entity : contexts->game->GetGroup(corvane::GameMatcher::AssetReference()).GetEntities())
+        for (corvane::GameEntity* entity :
+             contexts->game->GetGroup(corvane::GameMatcher::AssetReference()).GetEntities())
             if (entity->assetReference().Value == reference && entity->hasView()) ++withView;
         EXPECT_EQ(withView, 1) << reference->RuntimeKey();
     }

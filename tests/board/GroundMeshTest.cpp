@@ -29,16 +29,27 @@ TEST(GroundMeshTest, AFullBoardIsTheFixedGroundWithAPitOfItsSize) {
     ASSERT_EQ(mesh->vertexCount(), 28);
     ASSERT_EQ(mesh->triangles().size(), 18u * 3u);
     const float x0 = 96.5f, x1 = 103.5f, y0 = 95.5f, y1 = 104.5f;
-    EXPECT_EQ(Slice(*mesh, 0, 12), (std::vector<Vector3>{{0, 0, 0}, {200, 0, 0}, {0, 200, 0}, {200, 200, 0},
-                                                       {x0, y0, 0}, {x1, y0, 0}, {x0, y1, 0}, {x1, y1, 0},
-                                                       {x0, y0, 1}, {x1, y0, 1}, {x0, y1, 1}, {x1, y1, 1}}));
+    EXPECT_EQ(Slice(*mesh, 0, 12), (std::vector<Vector3>{{0, 0, 0},
+                                                         {200, 0, 0},
+                                                         {0, 200, 0},
+                                                         {200, 200, 0},
+                                                         {x0, y0, 0},
+                                                         {x1, y0, 0},
+                                                         {x0, y1, 0},
+                                                         {x1, y1, 0},
+                                                         {x0, y0, 1},
+                                                         {x1, y0, 1},
+                                                         {x0, y1, 1},
+                                                         {x1, y1, 1}}));
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(mesh->vertices()[static_cast<std::size_t>(12 + 2 * i)], mesh->vertices()[static_cast<std::size_t>(4 + i)]);
-        EXPECT_EQ(mesh->vertices()[static_cast<std::size_t>(13 + 2 * i)], mesh->vertices()[static_cast<std::size_t>(4 + i)]);
+        EXPECT_EQ(mesh->vertices()[static_cast<std::size_t>(12 + 2 * i)],
+                  mesh->vertices()[static_cast<std::size_t>(4 + i)]);
+        EXPECT_EQ(mesh->vertices()[static_cast<std::size_t>(13 + 2 * i)],
+                  mesh->vertices()[static_cast<std::size_t>(4 + i)]);
     }
-    const std::vector<int> expected = {0, 2, 6, 0, 6, 4, 1, 0, 4, 1, 4, 5, 3, 1, 5, 3, 5, 7, 2, 3, 7, 2, 7, 6,
-                                       8, 10, 9, 10, 11, 9, 12, 17, 21, 24, 21, 17, 16, 19, 25, 26, 25, 19,
-                                       18, 15, 27, 22, 27, 15, 14, 13, 23, 20, 23, 13};
+    const std::vector<int> expected = {0,  2,  6,  0,  6,  4,  1,  0,  4,  1,  4,  5,  3,  1,  5,  3,  5,  7,
+                                       2,  3,  7,  2,  7,  6,  8,  10, 9,  10, 11, 9,  12, 17, 21, 24, 21, 17,
+                                       16, 19, 25, 26, 25, 19, 18, 15, 27, 22, 27, 15, 14, 13, 23, 20, 23, 13};
     EXPECT_EQ(mesh->triangles(), expected);
     // Ground and rim tile once per unit; the pit's floor and walls take one texel.
     EXPECT_EQ(mesh->uv()[1], engine::Vector2(200, 0));
@@ -70,9 +81,18 @@ TEST(GroundMeshTest, HolesAreCoveredWithWallsTowardTheirCellNeighbours) {
     // The corner hole in detail: S = 98.5, U = 98.5 for a 3 x 3 pit centred on 100.
     const auto mesh = LevelMeshGenerator::GenerateLevel(2, 2, Board(3, 3, {{0, 0}}));
     const float S = 98.5f, U = 98.5f;
-    EXPECT_EQ(Slice(*mesh, 28, 12), (std::vector<Vector3>{{S, U, 0}, {S + 1, U, 0}, {S, U + 1, 0}, {S + 1, U + 1, 0},
-                                                        {S, U + 1, 0}, {S + 1, U + 1, 0}, {S, U + 1, 1}, {S + 1, U + 1, 1},
-                                                        {S + 1, U, 0}, {S + 1, U + 1, 0}, {S + 1, U, 1}, {S + 1, U + 1, 1}}));
+    EXPECT_EQ(Slice(*mesh, 28, 12), (std::vector<Vector3>{{S, U, 0},
+                                                          {S + 1, U, 0},
+                                                          {S, U + 1, 0},
+                                                          {S + 1, U + 1, 0},
+                                                          {S, U + 1, 0},
+                                                          {S + 1, U + 1, 0},
+                                                          {S, U + 1, 1},
+                                                          {S + 1, U + 1, 1},
+                                                          {S + 1, U, 0},
+                                                          {S + 1, U + 1, 0},
+                                                          {S + 1, U, 1},
+                                                          {S + 1, U + 1, 1}}));
     const std::vector<int> tail(mesh->triangles().end() - 18, mesh->triangles().end());
     EXPECT_EQ(tail, (std::vector<int>{28, 30, 29, 31, 29, 30, 32, 34, 33, 35, 33, 34, 36, 37, 38, 39, 38, 37}));
     // Covers tile with their position; wall corners take one texel.

@@ -19,8 +19,8 @@ namespace {
 // Exposes the protected entity factory.
 class TestProvider : public CustomLevelProvider {
 public:
-    using CustomLevelProvider::CustomLevelProvider;
     using CustomLevelProvider::CreateGameEntity;
+    using CustomLevelProvider::CustomLevelProvider;
 };
 
 class LevelProviderTest : public BoardFixture {
@@ -95,7 +95,8 @@ protected:
     std::vector<float> Sounds(engine::AudioClip* clip) {
         std::vector<float> volumes;
         for (AudioEntity* entity : contexts->audio->GetGroup(AudioMatcher::Audio()).GetEntities()) {
-            if (entity->audio().AudioClip == clip) volumes.push_back(entity->hasVolume() ? entity->volume().Value : 1.0f);
+            if (entity->audio().AudioClip == clip)
+                volumes.push_back(entity->hasVolume() ? entity->volume().Value : 1.0f);
         }
         return volumes;
     }

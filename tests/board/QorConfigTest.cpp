@@ -36,12 +36,20 @@ TEST(QorConfigTest, ConfigurationThatCannotMakeAPlayableGameIsRejectedByName) {
     const std::vector<std::string> good = {"P.", "EE"};
     const std::vector<Case> cases = {
         {"no board cell at all", {good, {"P.", ".."}}, {good}, {}, "LevelTextures[1] \"bad\" has no board cell"},
-        {"no cell in the first column", {{"P.", ".E"}}, {good}, {}, "LevelTextures[0] \"bad\" has no board cell in its first column"},
+        {"no cell in the first column",
+         {{"P.", ".E"}},
+         {good},
+         {},
+         "LevelTextures[0] \"bad\" has no board cell in its first column"},
         {"no cell in the first row", {{"P.", "EE", ".."}}, {good}, {}, "has no board cell in its first row"},
         {"a move budget of 0", {good}, {{"..", "EE"}}, {}, "BonusTextures[0] \"bad\" gives a move budget of 0"},
         {"an empty level list", {}, {good}, {}, "LevelTextures is empty"},
         {"an empty bonus list", {good}, {}, {}, "BonusTextures is empty"},
-        {"a challenge without moves", {good}, {good}, {{"..", "12"}}, "ChallengeTextures[0] \"bad\" gives a move budget of 0"},
+        {"a challenge without moves",
+         {good},
+         {good},
+         {{"..", "12"}},
+         "ChallengeTextures[0] \"bad\" gives a move budget of 0"},
         {"a challenge without cells in its first column", {good}, {good}, {{"11", "E1"}}, "first column"},
     };
     for (const Case& c : cases) {
@@ -101,8 +109,10 @@ TEST(QorConfigTest, UnreadableDataNamesTheMember) {
     const std::vector<std::uint8_t> level = {0, 255, 0, 255, 0, 0, 0, 255, 0, 255, 0, 255, 255, 255, 255, 255};
     engine::PngCodec::WriteFile((folder / "level.png").string(), 2, 2, level);
 
-    const nlohmann::json colors = {{"OccupationColors", {{0, 1, 0, 1}}}, {"EnemyColors", nlohmann::json::array()},
-                                   {"PlayerColor", {0, 1, 0, 1}}, {"EmptyColor", {1, 1, 1, 1}}};
+    const nlohmann::json colors = {{"OccupationColors", {{0, 1, 0, 1}}},
+                                   {"EnemyColors", nlohmann::json::array()},
+                                   {"PlayerColor", {0, 1, 0, 1}},
+                                   {"EmptyColor", {1, 1, 1, 1}}};
     nlohmann::json missingImage = colors;
     missingImage["LevelTextures"] = {"no/such/image.png"};
     missingImage["BonusTextures"] = nlohmann::json::array();

@@ -49,7 +49,8 @@ protected:
 };
 
 TEST_F(BackendFactoryTest, HeadlessWhenAskedOrWhenNoDisplayOpens) {
-    for (const BackendRequest request : {BackendRequest{false, false}, BackendRequest{false, true}, BackendRequest{true, false}}) {
+    for (const BackendRequest request :
+         {BackendRequest{false, false}, BackendRequest{false, true}, BackendRequest{true, false}}) {
         const std::unique_ptr<Backend> backend = BackendFactory::Create(request);
         ASSERT_NE(backend, nullptr);
         EXPECT_STREQ(backend->Name(), "null");

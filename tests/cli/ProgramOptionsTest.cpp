@@ -63,12 +63,12 @@ TEST(ProgramOptionsTest, EveryFlagSetsItsOption) {
         {{"--taps", "1,1", "--help"}, [](const ProgramOptions& o) { return o.help; }},
         {{"--language", "German"}, [](const ProgramOptions& o) { return o.language == "German"; }},
         {{"--language=Unknown"}, [](const ProgramOptions& o) { return o.language == "Unknown"; }},
-        {{"--safe-area", "90,34"},
-         [](const ProgramOptions& o) { return o.safeArea == std::make_pair(90, 34); }},
+        {{"--safe-area", "90,34"}, [](const ProgramOptions& o) { return o.safeArea == std::make_pair(90, 34); }},
         {{"--remote-config", "http://127.0.0.1:8080/rc.json"},
          [](const ProgramOptions& o) { return o.remoteConfig == "http://127.0.0.1:8080/rc.json"; }},
         {{"--offline"}, [](const ProgramOptions& o) { return o.offline; }},
-        {{}, [](const ProgramOptions& o) {
+        {{},
+         [](const ProgramOptions& o) {
              return o.language.empty() && !o.safeArea && o.remoteConfig.empty() && !o.offline && o.presses.empty();
          }},
         // Presses and the back key keep their command-line order; "" is the back key.

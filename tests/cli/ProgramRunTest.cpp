@@ -90,7 +90,8 @@ TEST_F(ProgramRunTest, UnusablePathsGetOneLineNamingThem) {
         {"--level \"" + dir + "\"", "corvane: --level '" + dir + "' is a directory\n"},
         {"--level \"" + dir + "/none.png\"", "corvane: --level '" + dir + "/none.png' does not exist\n"},
         {"--prefs \"" + dir + "\"", "corvane: --prefs '" + dir + "' is a directory\n"},
-        {"--prefs \"" + file + "/p.db\"", "corvane: --prefs '" + file + "/p.db' cannot be created: '" + file + "' is not a folder\n"},
+        {"--prefs \"" + file + "/p.db\"",
+         "corvane: --prefs '" + file + "/p.db' cannot be created: '" + file + "' is not a folder\n"},
         {"--levels 1 --prefs \"" + dir + "\"", "corvane: --prefs '" + dir + "' is a directory\n"},
     };
     for (const Case& c : cases) {
@@ -114,7 +115,8 @@ TEST_F(ProgramRunTest, BrokenDataEndsTheRunNamingTheFile) {
         std::string member;  // also named, when the file is read but a member has the wrong form
     } cases[] = {
         {"addressables/configs/AppConfig.json", "{ broken", "AppConfig.json", ""},
-        {"addressables/configs/AppConfig.json", R"({"TargetFrameRate": 1e12})", "AppConfig.json", "\"TargetFrameRate\""},
+        {"addressables/configs/AppConfig.json", R"({"TargetFrameRate": 1e12})", "AppConfig.json",
+         "\"TargetFrameRate\""},
         {"addressables/catalog.json", "[1, 2", "catalog.json", ""},
         {"addressables/catalog.json", R"({"assets": [{"address": "A", "kind": "prefab", "downloadSize": -1}]})",
          "catalog.json", "downloadSize"},
@@ -145,9 +147,10 @@ TEST_F(ProgramRunTest, BrokenDataEndsTheRunNamingTheFile) {
     EXPECT_NE(missing.err.find("AddressableAssetsCatalogCollection.json"), std::string::npos) << missing.err;
     // So is one with a reference of the wrong form, naming it.
     std::filesystem::remove_all(folder / "data");
-    const RunOutput wrong = Run("--quiet --data \"" +
-                                DataWith("catalogs/AddressableAssetsCatalogCollection.json",
-                                         R"({"Level": {"LevelCompleteParticlesRef": 7}})") + "\"");
+    const RunOutput wrong = Run(
+        "--quiet --data \"" +
+        DataWith("catalogs/AddressableAssetsCatalogCollection.json", R"({"Level": {"LevelCompleteParticlesRef": 7}})") +
+        "\"");
     EXPECT_EQ(wrong.exitCode, 1);
     EXPECT_NE(wrong.err.find("\"Level.LevelCompleteParticlesRef\""), std::string::npos) << wrong.err;
 }
@@ -200,8 +203,8 @@ TEST_F(ProgramRunTest, AGivenLevelLeavesThePlayersStoreAsItWas) {
     const std::string before = ReadAll(prefs);
     ASSERT_FALSE(before.empty());
 
-    const RunOutput level = Run("--quiet --level \"" + Shipped("levels/normal/level_12.png") + "\" --prefs \"" +
-                                 prefs.string() + "\"");
+    const RunOutput level =
+        Run("--quiet --level \"" + Shipped("levels/normal/level_12.png") + "\" --prefs \"" + prefs.string() + "\"");
     ASSERT_EQ(level.exitCode, 0) << level.out << level.err;
     EXPECT_NE(level.out.find("Corvane: level 1, Normal: won"), std::string::npos) << level.out;
     EXPECT_EQ(ReadAll(prefs), before);

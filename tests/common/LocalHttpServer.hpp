@@ -23,8 +23,7 @@ namespace corvane::testsupport {
 //   /remote       the text set with SetRemote, as application/json
 class LocalHttpServer {
 public:
-    LocalHttpServer()
-    {
+    LocalHttpServer() {
         // One request per connection, so stopping never waits for an idle keep-alive connection.
         server_.set_keep_alive_max_count(1);
         server_.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
@@ -37,9 +36,8 @@ public:
             released_.wait(lock, [this] { return release_; });
             res.set_content("released", "text/plain");
         });
-        server_.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("/status/200");
-        });
+        server_.Get("/redirect",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/status/200"); });
         server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(9u * 1024u * 1024u, 'x'), "text/plain");
         });
@@ -57,15 +55,13 @@ public:
 
     httplib::Server& Server() { return server_; }
 
-    void Start()
-    {
+    void Start() {
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
-    void Stop()
-    {
+    void Stop() {
         Release();
         if (thread_.joinable()) {
             server_.stop();
@@ -73,8 +69,7 @@ public:
         }
     }
 
-    void Release()
-    {
+    void Release() {
         {
             std::lock_guard lock(mutex_);
             release_ = true;
@@ -82,8 +77,7 @@ public:
         released_.notify_all();
     }
 
-    void SetRemote(std::string text, int status = 200)
-    {
+    void SetRemote(std::string text, int status = 200) {
         std::lock_guard lock(mutex_);
         remote_ = std::move(text);
         remoteStatus_ = status;
@@ -104,8 +98,7 @@ private:
 
 // Steps frames (a little real time apart, so the server can answer) until `done` holds or `seconds` of
 // real time have passed. Returns whether it held.
-inline bool StepUntil(const std::function<bool()>& done, double seconds = 10.0)
-{
+inline bool StepUntil(const std::function<bool()>& done, double seconds = 10.0) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {
         if (std::chrono::steady_clock::now() > until) return false;

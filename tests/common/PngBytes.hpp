@@ -54,7 +54,8 @@ inline Bytes Scanlines(const Bytes& pixels, std::size_t rowBytes) {
     Bytes raw;
     for (std::size_t at = 0; at < pixels.size(); at += rowBytes) {
         raw.push_back(0);
-        raw.insert(raw.end(), pixels.begin() + static_cast<long>(at), pixels.begin() + static_cast<long>(at + rowBytes));
+        raw.insert(raw.end(), pixels.begin() + static_cast<long>(at),
+                   pixels.begin() + static_cast<long>(at + rowBytes));
     }
     return raw;
 }
@@ -67,7 +68,8 @@ inline Bytes Join(std::initializer_list<Bytes> parts) {
 
 // A whole file: signature, IHDR, the extra chunks, one IDAT of the scanlines, IEND.
 inline Bytes File(std::uint32_t width, std::uint32_t height, std::uint8_t bitDepth, std::uint8_t colorType,
-                  const Bytes& pixels, std::size_t rowBytes, const Bytes& extraChunks = {}, std::uint8_t interlace = 0) {
+                  const Bytes& pixels, std::size_t rowBytes, const Bytes& extraChunks = {},
+                  std::uint8_t interlace = 0) {
     return Join({Signature(), Ihdr(width, height, bitDepth, colorType, interlace), extraChunks,
                  Chunk("IDAT", Compressed(Scanlines(pixels, rowBytes))), Chunk("IEND", {})});
 }

@@ -19,7 +19,8 @@
 class StoreBackend : public corvane::IBackendFeature {
 public:
     explicit StoreBackend(const std::string& name)
-        : file_(std::filesystem::temp_directory_path() / ("corvane-" + name + "-" + std::to_string(::getpid()) + ".db")) {
+        : file_(std::filesystem::temp_directory_path() /
+                ("corvane-" + name + "-" + std::to_string(::getpid()) + ".db")) {
         std::filesystem::remove(file_);
         engine::PlayerPrefsStore::SetPath(file_.string());
         prefs_ = std::make_unique<corvane::StavoPlayerPrefs>(engine::PlayerPrefsStore::Instance());

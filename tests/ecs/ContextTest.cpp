@@ -24,7 +24,8 @@ TEST(EcsContext, TextFormIsItsNameAndInfoIsChecked) {
 TEST(EcsContext, EntityEventsComeInOrderAroundDestruction) {
     TestContext ctx;
     std::vector<std::string> log;
-    ctx.OnEntityCreated.Add([&](ecs::ContextBase& c, ecs::Entity& e) { log.push_back(c.ToString() + " created " + e.ToString()); });
+    ctx.OnEntityCreated.Add(
+        [&](ecs::ContextBase& c, ecs::Entity& e) { log.push_back(c.ToString() + " created " + e.ToString()); });
     ctx.OnEntityWillBeDestroyed.Add([&](ecs::ContextBase&, ecs::Entity& e) {
         log.push_back("will destroy " + e.ToString() + (e.isEnabled() ? " enabled" : " disabled"));
     });
@@ -82,7 +83,8 @@ TEST(EcsContext, CollectorsAndIndicesMayOutliveTheirContext) {
     auto ctx = std::make_unique<TestContext>();
     auto collector = ctx->CreateCollector(M(Lookup::Name).Added());
     auto index = std::make_unique<ecs::EntityIndex<TestEntity, std::string>>(
-        "Name", ctx->GetGroup(M(Lookup::Name)), [](TestEntity&, ecs::IComponent* c) { return static_cast<NameComponent*>(c)->Value; });
+        "Name", ctx->GetGroup(M(Lookup::Name)),
+        [](TestEntity&, ecs::IComponent* c) { return static_cast<NameComponent*>(c)->Value; });
     ctx->CreateEntity()->AddName("n");
     ASSERT_EQ(collector->count(), 1);
     ASSERT_EQ(index->GetEntities("n").Count(), 1u);

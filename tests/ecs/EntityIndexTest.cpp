@@ -20,10 +20,11 @@ std::vector<TestEntity*> Members(const ecs::EntitySet<TestEntity>& set) { return
 TEST(EcsEntityIndex, KeyGetterSeesThePreviousComponentOnReplaceAndRemove) {
     TestContext ctx;
     std::vector<std::string> keysSeen;
-    ctx.AddEntityIndex(std::make_unique<NameIndex>("Name", ctx.GetGroup(M(Lookup::Name)), [&](TestEntity&, ecs::IComponent* c) {
-        keysSeen.push_back(static_cast<NameComponent*>(c)->Value);
-        return static_cast<NameComponent*>(c)->Value;
-    }));
+    ctx.AddEntityIndex(
+        std::make_unique<NameIndex>("Name", ctx.GetGroup(M(Lookup::Name)), [&](TestEntity&, ecs::IComponent* c) {
+            keysSeen.push_back(static_cast<NameComponent*>(c)->Value);
+            return static_cast<NameComponent*>(c)->Value;
+        }));
     auto& index = static_cast<NameIndex&>(ctx.GetEntityIndex("Name"));
     TestEntity* a = ctx.CreateEntity();
     TestEntity* b = ctx.CreateEntity();
@@ -73,7 +74,8 @@ TEST(EcsEntityIndex, FillsFromExistingMembersWhenCreated) {
 TEST(EcsPrimaryEntityIndex, DuplicateKeyThrowsWhenTheEntityJoinsAndTheHolderKeepsIt) {
     TestContext ctx;
     ctx.AddEntityIndex(std::make_unique<PrimaryNameIndex>(
-        "Name", ctx.GetGroup(M(Lookup::Name)), [](TestEntity&, ecs::IComponent* c) { return static_cast<NameComponent*>(c)->Value; }));
+        "Name", ctx.GetGroup(M(Lookup::Name)),
+        [](TestEntity&, ecs::IComponent* c) { return static_cast<NameComponent*>(c)->Value; }));
     auto& index = static_cast<PrimaryNameIndex&>(ctx.GetEntityIndex("Name"));
     TestEntity* holder = ctx.CreateEntity();
     holder->AddName("k");
@@ -82,7 +84,8 @@ TEST(EcsPrimaryEntityIndex, DuplicateKeyThrowsWhenTheEntityJoinsAndTheHolderKeep
         second->AddName("k");
         FAIL() << "a duplicate key must be refused";
     } catch (const ecs::EntityIndexException& ex) {
-        EXPECT_EQ(std::string(ex.what()), "Entity for key 'k' already exists!\nOnly one entity for a primary key is allowed.");
+        EXPECT_EQ(std::string(ex.what()),
+                  "Entity for key 'k' already exists!\nOnly one entity for a primary key is allowed.");
     }
     EXPECT_EQ(index.GetEntity("k"), holder);
     // The refused entity going away must not take the key from its holder.
@@ -96,8 +99,9 @@ TEST(EcsPrimaryEntityIndex, DuplicateKeyThrowsWhenTheEntityJoinsAndTheHolderKeep
 TEST(EcsContext, EntityIndexRegistryRefusesDuplicatesAndUnknownNames) {
     TestContext ctx;
     auto make = [&] {
-        return std::make_unique<NameIndex>("Name", ctx.GetGroup(M(Lookup::Name)),
-                                           [](TestEntity&, ecs::IComponent* c) { return static_cast<NameComponent*>(c)->Value; });
+        return std::make_unique<NameIndex>("Name", ctx.GetGroup(M(Lookup::Name)), [](TestEntity&, ecs::IComponent* c) {
+            return static_cast<NameComponent*>(c)->Value;
+        });
     };
     ctx.AddEntityIndex(make());
     EXPECT_THROW(ctx.AddEntityIndex(make()), ecs::ContextEntityIndexDoesAlreadyExistException);

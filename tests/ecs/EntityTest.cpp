@@ -70,10 +70,8 @@ TEST(EcsEntity, ChangingADestroyedEntityFails) {
     EXPECT_FALSE(e->hasPosition());
 
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
-        {"add", [&] { e->AddPosition(1, 1); }},
-        {"replace", [&] { e->ReplacePosition(1, 1); }},
-        {"remove", [&] { e->RemovePosition(); }},
-        {"remove all", [&] { e->RemoveAllComponents(); }},
+        {"add", [&] { e->AddPosition(1, 1); }},   {"replace", [&] { e->ReplacePosition(1, 1); }},
+        {"remove", [&] { e->RemovePosition(); }}, {"remove all", [&] { e->RemoveAllComponents(); }},
         {"destroy", [&] { e->Destroy(); }},
     };
     for (const auto& [what, act] : changes) {
@@ -86,11 +84,13 @@ TEST(EcsEntity, ReplaceAddsWhenAbsentAndReturnsThePreviousInstanceToThePoolAfter
     TestContext ctx;
     TestEntity* e = ctx.CreateEntity();
     std::vector<std::string> seen;
-    e->OnComponentAdded.Add([&](ecs::Entity&, int i, ecs::IComponent*) { seen.push_back("added " + std::to_string(i)); });
+    e->OnComponentAdded.Add(
+        [&](ecs::Entity&, int i, ecs::IComponent*) { seen.push_back("added " + std::to_string(i)); });
     e->OnComponentReplaced.Add([&](ecs::Entity& en, int i, ecs::IComponent* prev, ecs::IComponent* next) {
         // The previous instance is still intact and not yet back in the pool.
-        seen.push_back("replaced " + std::to_string(i) + " " + std::to_string(static_cast<PositionComponent*>(prev)->x) +
-                       "->" + std::to_string(static_cast<PositionComponent*>(next)->x) + " pool " +
+        seen.push_back("replaced " + std::to_string(i) + " " +
+                       std::to_string(static_cast<PositionComponent*>(prev)->x) + "->" +
+                       std::to_string(static_cast<PositionComponent*>(next)->x) + " pool " +
                        std::to_string(en.GetComponentPool(i).Count()));
     });
 
@@ -151,7 +151,8 @@ TEST(EcsEntity, DestroyRemovesEveryComponentWithEventsAndClearsHandlers) {
     auto& group = ctx.GetGroup(M(Lookup::Position));
     std::vector<std::string> log;
     group.OnEntityRemoved.Add([&](auto&, TestEntity& e, int index, ecs::IComponent* c) {
-        log.push_back("group removed " + std::to_string(index) + " x=" + std::to_string(static_cast<PositionComponent*>(c)->x) +
+        log.push_back("group removed " + std::to_string(index) +
+                      " x=" + std::to_string(static_cast<PositionComponent*>(c)->x) +
                       (e.isEnabled() ? " enabled" : " disabled"));
     });
     TestEntity* e = ctx.CreateEntity();
@@ -213,12 +214,13 @@ TEST(EcsEntity, OwnerTrackingRefusesMisuseAndKeepsRetainedEntitiesFromReuse) {
 
 TEST(EcsEntity, ACustomCounterFactoryIsUsedAsGiven) {
     int made = 0;
-    ecs::Context<TestEntity> ctx(Lookup::TotalComponents, 0, ecs::ContextInfo{"Plain", Lookup::componentNames, {}},
-                                 [&](ecs::Entity&) {
-                                     ++made;
-                                     return std::unique_ptr<ecs::IAERC>(std::make_unique<ecs::UnsafeAERC>());
-                                 },
-                                 [] { return std::make_unique<TestEntity>(); });
+    ecs::Context<TestEntity> ctx(
+        Lookup::TotalComponents, 0, ecs::ContextInfo{"Plain", Lookup::componentNames, {}},
+        [&](ecs::Entity&) {
+            ++made;
+            return std::unique_ptr<ecs::IAERC>(std::make_unique<ecs::UnsafeAERC>());
+        },
+        [] { return std::make_unique<TestEntity>(); });
     TestEntity* e = ctx.CreateEntity();
     int owner = 0;
     e->Retain(&owner);

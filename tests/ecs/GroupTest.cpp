@@ -71,8 +71,9 @@ TEST(EcsGroup, SingleEntityIsNoneOneOrAnError) {
         group.GetSingleEntity();
         FAIL() << "two entities must be refused";
     } catch (const ecs::GroupSingleEntityException& ex) {
-        EXPECT_EQ(ex.message(), "Cannot get the single entity from Group(AllOf(Name))!\nGroup contains 2 entities:\n"
-                                "Entity_0(Name)\nEntity_1(Name)");
+        EXPECT_EQ(ex.message(),
+                  "Cannot get the single entity from Group(AllOf(Name))!\nGroup contains 2 entities:\n"
+                  "Entity_0(Name)\nEntity_1(Name)");
     }
 }
 

@@ -21,7 +21,8 @@ std::vector<std::string> Names(const ecs::EntitySet<TestEntity>& set) {
 class ProbeSystem : public ecs::ReactiveSystem<TestEntity> {
     ECS_SYSTEM_NAME("Test.ProbeSystem")
 public:
-    ProbeSystem(TestContext& ctx, std::initializer_list<ecs::TriggerOnEvent> triggers) : ReactiveSystem(ctx, triggers) {}
+    ProbeSystem(TestContext& ctx, std::initializer_list<ecs::TriggerOnEvent> triggers)
+        : ReactiveSystem(ctx, triggers) {}
 
     std::function<bool(TestEntity&)> filter = [](TestEntity&) { return true; };
     std::function<void(std::vector<TestEntity*>&)> body = [](std::vector<TestEntity*>&) {};
@@ -147,7 +148,7 @@ TEST(EcsReactive, AThrowingFilterLetsGoOfEverythingGathered) {
     }
     int owner = 0;
     entities[0]->Retain(&owner);  // someone else's reference must survive
-    entities[2]->Destroy();     // destroyed while gathered: waits aside
+    entities[2]->Destroy();       // destroyed while gathered: waits aside
     sys.filter = [](TestEntity& e) {
         if (e.HasComponent(Lookup::Name) && e.name()->Value == "b") throw std::logic_error("bad filter");
         return true;

@@ -46,7 +46,7 @@ TEST(EcsOwnerList, AddRemoveReplaceAgreeWithAPlainListAcrossInlineAndOverflowPla
     std::erase(expected, &d);
     expected.push_back(nullptr);
     check("replace to null");
-    EXPECT_FALSE(list.Replace(&a, &b));  // `from` holds none
+    EXPECT_FALSE(list.Replace(&a, &b));       // `from` holds none
     EXPECT_FALSE(list.Replace(nullptr, &e));  // `to` already holds one
     EXPECT_TRUE(list.Replace(nullptr, &a));
     std::erase(expected, nullptr);

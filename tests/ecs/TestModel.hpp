@@ -96,8 +96,8 @@ public:
 class TestContext : public ecs::Context<TestEntity> {
 public:
     TestContext()
-        : Context(Lookup::TotalComponents, 0, ecs::ContextInfo{"Test", Lookup::componentNames, {}}, ecs::SafeAERC::Factory(),
-                  [] { return std::make_unique<TestEntity>(); }) {}
+        : Context(Lookup::TotalComponents, 0, ecs::ContextInfo{"Test", Lookup::componentNames, {}},
+                  ecs::SafeAERC::Factory(), [] { return std::make_unique<TestEntity>(); }) {}
 };
 
 inline ecs::Matcher M(int index) {

@@ -16,9 +16,9 @@ TEST_F(DateTimeTest, CalendarFieldsMatchKnownTicks) {
         int dayOfWeek;
     };
     const Case cases[] = {
-        {1, 1, 1, 0, 0, 0, 0, 0, 1},                                        // a Monday
-        {1970, 1, 1, 0, 0, 0, 0, DateTime::UnixEpochTicks, 4},             // a Thursday
-        {2000, 2, 29, 12, 30, 15, 250, 630'874'242'152'500'000, 2},       // leap day of a 400-year
+        {1, 1, 1, 0, 0, 0, 0, 0, 1},                                 // a Monday
+        {1970, 1, 1, 0, 0, 0, 0, DateTime::UnixEpochTicks, 4},       // a Thursday
+        {2000, 2, 29, 12, 30, 15, 250, 630'874'242'152'500'000, 2},  // leap day of a 400-year
         {2024, 12, 31, 23, 59, 59, 999, 638'712'863'999'990'000, 2},
         {9999, 12, 31, 23, 59, 59, 999, DateTime::MaxTicks - 9'999, 5},
     };
@@ -60,7 +60,7 @@ TEST_F(DateTimeTest, ArithmeticKeepsTheKindAndChecksTheRange) {
     EXPECT_EQ(later.Day(), 1);
     EXPECT_EQ(later.Month(), 2);
     EXPECT_EQ(later - start, TimeSpan(5, 0, 0));
-    EXPECT_EQ(start.AddMonths(1), DateTime(2024, 2, 29, 22, 0, 0)); // clamped to the month's end
+    EXPECT_EQ(start.AddMonths(1), DateTime(2024, 2, 29, 22, 0, 0));  // clamped to the month's end
     EXPECT_EQ(start.AddYears(-1).Year(), 2023);
     EXPECT_EQ(start.AddDays(-0.5).Hour(), 10);
     EXPECT_TRUE(start < later);
@@ -105,7 +105,7 @@ TEST_F(DateTimeTest, TimeSpanComponentsAndTotals) {
     EXPECT_EQ(negative.Duration(), TimeSpan(1, 2, 3));
     EXPECT_EQ(TimeSpan::FromSeconds(59.9).Seconds(), 59);
     EXPECT_EQ(TimeSpan::FromHours(25).Days(), 1);
-    EXPECT_EQ(TimeSpan::FromMilliseconds(0.00005).Ticks(), 1); // rounded to the nearest tick
+    EXPECT_EQ(TimeSpan::FromMilliseconds(0.00005).Ticks(), 1);  // rounded to the nearest tick
 }
 
 TEST_F(DateTimeTest, IsoTextShowsAllTicksAndTheUtcMark) {

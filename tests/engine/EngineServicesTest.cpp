@@ -19,7 +19,8 @@ class EngineServicesTest : public EngineTest {};
 
 TEST_F(EngineServicesTest, ResetsRegisterOncePerNameAndRunInPhaseOrder) {
     std::vector<std::string> ran;
-    StaticReset::Register("test.late", [&] { ran.push_back("late"); }, StaticReset::Phase::BeforeSceneLoad);
+    StaticReset::Register(
+        "test.late", [&] { ran.push_back("late"); }, StaticReset::Phase::BeforeSceneLoad);
     StaticReset::Register("test.early", [&] { ran.push_back("early"); });
     StaticReset::Register("test.early", [&] { ran.push_back("duplicate"); });
     EXPECT_TRUE(StaticReset::IsRegistered("test.early"));
@@ -34,8 +35,7 @@ TEST_F(EngineServicesTest, ResetsRegisterOncePerNameAndRunInPhaseOrder) {
 TEST_F(EngineServicesTest, ConsoleCapturesEachChannelFromAnyThread) {
     std::vector<std::string> sunk;
     auto sink = Console::AddSink([&](LogChannel channel, std::string_view line) {
-        if (channel == LogChannel::Warning)
-            sunk.emplace_back(line);
+        if (channel == LogChannel::Warning) sunk.emplace_back(line);
     });
     Console::Log("plain");
     Console::LogWarning("careful");
@@ -61,10 +61,10 @@ TEST_F(EngineServicesTest, ResourcesBuildOnceAndUnloadOnlyWhatNobodyHolds) {
     ASSERT_TRUE(held);
     EXPECT_EQ(*held, "table");
     EXPECT_EQ(Resources::Load<std::string>("base"), held);
-    EXPECT_EQ(Resources::Load<int>("base"), nullptr); // names are per type
+    EXPECT_EQ(Resources::Load<int>("base"), nullptr);  // names are per type
     EXPECT_EQ(Resources::Load<std::string>("missing"), nullptr);
 
-    EXPECT_EQ(Resources::UnloadUnusedAssets(), 0u); // still held
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 0u);  // still held
     held.reset();
     EXPECT_EQ(Resources::UnloadUnusedAssets(), 1u);
     EXPECT_EQ(Resources::CachedCount(), 0u);
@@ -107,12 +107,12 @@ TEST_F(EngineServicesTest, ValueTypesBehaveLikeValues) {
     EXPECT_EQ(Vector2(1, 2) + Vector2(3, 4), Vector2(4, 6));
     EXPECT_EQ(Vector3::Cross(Vector3::right(), Vector3::up()), Vector3::forward());
     EXPECT_EQ(Vector2Int(2, 3) * 2, Vector2Int(4, 6));
-    EXPECT_TRUE(Vector2Int(1, 5) < Vector2Int(2, 0)); // ordered, so usable as map keys
+    EXPECT_TRUE(Vector2Int(1, 5) < Vector2Int(2, 0));  // ordered, so usable as map keys
     EXPECT_EQ(Color32::FromColor(Color(1, 0.5f, 0, 1)), Color32(255, 128, 0, 255));
     EXPECT_EQ(Color32(255, 0, 0, 255).ToColor(), Color::red());
     Rect r(0, 0, 10, 10);
     EXPECT_TRUE(r.Contains({0, 0}));
-    EXPECT_FALSE(r.Contains({10, 5})); // the maximum edge is outside
+    EXPECT_FALSE(r.Contains({10, 5}));  // the maximum edge is outside
     Bounds b(Vector3::zero(), Vector3(2, 2, 2));
     b.Encapsulate(Vector3(3, 0, 0));
     EXPECT_EQ(b.max(), Vector3(3, 1, 1));
@@ -132,11 +132,9 @@ TEST_F(EngineServicesTest, ValueTypesBehaveLikeValues) {
 TEST_F(EngineServicesTest, GlobalRandomStateRepeatsForASeed) {
     Random::InitState(1234);
     std::vector<int> first;
-    for (int i = 0; i < 5; ++i)
-        first.push_back(Random::Range(0, 100));
+    for (int i = 0; i < 5; ++i) first.push_back(Random::Range(0, 100));
     Random::InitState(1234);
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(Random::Range(0, 100), first[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Random::Range(0, 100), first[static_cast<std::size_t>(i)]);
     EXPECT_EQ(Random::seed(), 1234);
     EXPECT_EQ(Random::Range(5, 5), 5);
     float f = Random::Range(2.0f, 3.0f);

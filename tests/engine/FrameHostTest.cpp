@@ -23,8 +23,7 @@ public:
 protected:
     void Update() override {
         log_->push_back(tag_);
-        if (onUpdate)
-            onUpdate();
+        if (onUpdate) onUpdate();
     }
     void OnDestroy() override { log_->push_back("destroy"); }
     void OnApplicationPause(bool paused) override { log_->push_back(paused ? "pause" : "resume"); }
@@ -35,7 +34,7 @@ private:
     std::string tag_;
 };
 
-} // namespace
+}  // namespace
 
 class FrameHostTest : public EngineTest {
 protected:
@@ -82,7 +81,7 @@ TEST_F(FrameHostTest, APausedHostRunsNoFrameUnlessOneIsStepped) {
     EXPECT_EQ(host.Run(5), 0);
     EXPECT_EQ(frames, 0);
 
-    host.Step(); // a test may still step one frame explicitly
+    host.Step();  // a test may still step one frame explicitly
     EXPECT_EQ(frames, 1);
 
     host.SetPaused(false);
@@ -97,7 +96,8 @@ TEST_F(FrameHostTest, APausedHostRunsNoFrameUnlessOneIsStepped) {
 
 TEST_F(FrameHostTest, PauseReachesBehavioursThenHandlers) {
     GameObject::Create("probe")->AddComponent<Recorder>(&log);
-    auto id = Application::AddPauseChangedHandler([&](bool p) { log.push_back(p ? "handler pause" : "handler resume"); });
+    auto id =
+        Application::AddPauseChangedHandler([&](bool p) { log.push_back(p ? "handler pause" : "handler resume"); });
     host.SetPaused(true);
     host.SetPaused(false);
     Application::RemovePauseChangedHandler(id);
@@ -109,8 +109,7 @@ TEST_F(FrameHostTest, AnExceptionInAFrameIsLoggedAndTheNextFrameRuns) {
     int updates = 0;
     auto& recorder = GameObject::Create("thrower")->AddComponent<Recorder>(&log);
     recorder.onUpdate = [&] {
-        if (++updates == 1)
-            throw std::runtime_error("update failed");
+        if (++updates == 1) throw std::runtime_error("update failed");
     };
     int rendered = 0;
     host.AddRenderHook([&] { ++rendered; });
@@ -121,7 +120,7 @@ TEST_F(FrameHostTest, AnExceptionInAFrameIsLoggedAndTheNextFrameRuns) {
     host.Step();
 
     EXPECT_EQ(updates, 2);
-    EXPECT_EQ(rendered, 2); // the rest of the frame ran each time
+    EXPECT_EQ(rendered, 2);  // the rest of the frame ran each time
     auto errors = Console::Captured(LogChannel::Exception);
     EXPECT_EQ(std::count(errors.begin(), errors.end(), "update failed"), 1);
     EXPECT_EQ(std::count(errors.begin(), errors.end(), "tween failed"), 2);
@@ -138,12 +137,12 @@ TEST_F(FrameHostTest, SteppedClockDrivesTimeAndTheSchedulerClock) {
     host.Step(0.2);
     EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.2f);
     EXPECT_FLOAT_EQ(Time::deltaTime(), 0.1f);
-    host.Step(1.0); // stepped frames are not clamped to the maximum delta
+    host.Step(1.0);  // stepped frames are not clamped to the maximum delta
     EXPECT_DOUBLE_EQ(Time::unscaledTime(), 1.2);
     EXPECT_DOUBLE_EQ(Time::time(), 0.6);
     EXPECT_EQ(Time::frameCount(), 2);
 
-    host.AdvanceClock(3.0); // moves the unscaled clock for timers, without a frame
+    host.AdvanceClock(3.0);  // moves the unscaled clock for timers, without a frame
     EXPECT_DOUBLE_EQ(async::Scheduler::Main().UnscaledNow(), 4.2);
     EXPECT_EQ(Time::frameCount(), 2);
     EXPECT_THROW(host.AdvanceClock(-1.0), std::invalid_argument);
@@ -182,7 +181,7 @@ TEST_F(FrameHostTest, QuitAsksFirstThenTellsBehavioursAndHandlers) {
     EXPECT_FALSE(host.RequestQuit());
     EXPECT_FALSE(host.HasQuit());
     allow = true;
-    Application::Quit(); // honoured at the end of the next frame
+    Application::Quit();  // honoured at the end of the next frame
     host.Step();
     EXPECT_TRUE(host.HasQuit());
     EXPECT_EQ(host.Run(10), 0);
@@ -194,7 +193,7 @@ TEST_F(FrameHostTest, LowMemoryAndFocusReachTheirHandlers) {
     int lowMemory = 0;
     std::vector<bool> focus;
     Application::AddLowMemoryHandler([] { throw std::runtime_error("handler failed"); });
-    auto id = Application::AddLowMemoryHandler([&] { ++lowMemory; }); // still called after a failing one
+    auto id = Application::AddLowMemoryHandler([&] { ++lowMemory; });  // still called after a failing one
     Application::AddFocusChangedHandler([&](bool f) { focus.push_back(f); });
     host.LowMemory();
     Application::RemoveLowMemoryHandler(id);

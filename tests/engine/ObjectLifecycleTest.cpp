@@ -21,11 +21,15 @@ class Probe : public Cloneable<Probe, Behaviour> {
 public:
     Probe(Log* log, std::string name) : log_(log), name_(std::move(name)) {}
     Probe(const Probe& other)
-        : Cloneable(other), onAwake(other.onAwake), onUpdate(other.onUpdate), onDestroy(other.onDestroy),
-          value(other.value), log_(other.log_), name_(other.name_ + "'") {}
+        : Cloneable(other),
+          onAwake(other.onAwake),
+          onUpdate(other.onUpdate),
+          onDestroy(other.onDestroy),
+          value(other.value),
+          log_(other.log_),
+          name_(other.name_ + "'") {}
     ~Probe() override {
-        if (freed_)
-            *freed_ = true;
+        if (freed_) *freed_ = true;
     }
     void WatchFree(bool* flag) { freed_ = flag; }
     std::function<void(Probe&)> onAwake, onUpdate, onDestroy;
@@ -34,21 +38,18 @@ public:
 protected:
     void Awake() override {
         record("Awake");
-        if (onAwake)
-            onAwake(*this);
+        if (onAwake) onAwake(*this);
     }
     void OnEnable() override { record("OnEnable"); }
     void Start() override { record("Start"); }
     void Update() override {
         record("Update");
-        if (onUpdate)
-            onUpdate(*this);
+        if (onUpdate) onUpdate(*this);
     }
     void OnDisable() override { record("OnDisable"); }
     void OnDestroy() override {
         record("OnDestroy");
-        if (onDestroy)
-            onDestroy(*this);
+        if (onDestroy) onDestroy(*this);
     }
 
 private:
@@ -58,10 +59,10 @@ private:
     bool* freed_ = nullptr;
 };
 
-class Plain : public Component {}; // no Clone: cannot sit in a template
+class Plain : public Component {};  // no Clone: cannot sit in a template
 class Marker : public Behaviour {};
 
-} // namespace
+}  // namespace
 
 class ObjectLifecycleTest : public EngineTest {
 protected:
@@ -88,7 +89,7 @@ TEST_F(ObjectLifecycleTest, ActiveStateDrivesAwakeEnableAndDisable) {
 
     auto& probe = child->AddComponent<Probe>(&log, "c");
     host.Step();
-    EXPECT_TRUE(log.empty()); // an inactive object's behaviour neither awakes nor updates
+    EXPECT_TRUE(log.empty());  // an inactive object's behaviour neither awakes nor updates
 
     parent->SetActive(true);
     EXPECT_EQ(log, (Log{"c.Awake", "c.OnEnable"}));
@@ -122,18 +123,17 @@ TEST_F(ObjectLifecycleTest, DestroyRunsAtTheEndOfTheFrameAndFreesAfterIt) {
     bool freedDuringTweens = true;
     probe.onUpdate = [&](Probe&) {
         Object::Destroy(object);
-        Object::Destroy(object); // twice is once
+        Object::Destroy(object);  // twice is once
     };
     host.AddTweenHook([&](float, float) {
         // Still alive after the update that destroyed it: the end of the frame has not come.
-        if (ref)
-            freedDuringTweens = freed;
+        if (ref) freedDuringTweens = freed;
     });
     host.Step();
     EXPECT_FALSE(freedDuringTweens);
     EXPECT_TRUE(freed);
     EXPECT_FALSE(ref);
-    EXPECT_FALSE(childRef); // children go with their parent
+    EXPECT_FALSE(childRef);  // children go with their parent
     EXPECT_EQ(log, (Log{"v.Update", "c.Update", "v.OnDisable", "v.OnDestroy", "c.OnDisable", "c.OnDestroy"}));
     EXPECT_TRUE(GameObject::All().empty());
 }
@@ -147,7 +147,7 @@ TEST_F(ObjectLifecycleTest, DestroyImmediateCallsBackAtOnceButFreesOnlyAfterTheF
     host.Step();
     log.clear();
 
-    Probe* dangling = &victim; // as a listener list would still hold it
+    Probe* dangling = &victim;  // as a listener list would still hold it
     bool sawDestroyed = false;
     int valueSeenByListener = -1;
     killer.onUpdate = [&](Probe&) {
@@ -182,7 +182,7 @@ TEST_F(ObjectLifecycleTest, DestroyingAComponentKeepsItsObject) {
     auto* object = GameObject::Create("holder");
     auto& probe = object->AddComponent<Probe>(&log, "p");
     Object::Destroy(&probe);
-    EXPECT_NE(object->GetComponent<Probe>(), nullptr); // until the end of the frame
+    EXPECT_NE(object->GetComponent<Probe>(), nullptr);  // until the end of the frame
     host.Step();
     EXPECT_EQ(object->GetComponent<Probe>(), nullptr);
     EXPECT_TRUE(object->IsAlive());
@@ -209,7 +209,7 @@ TEST_F(ObjectLifecycleTest, InstantiateCopiesTheTreeAndCallsBackAfterItIsBuilt) 
     auto& rootProbe = templ->AddComponent<Probe>(&log, "root");
     rootProbe.value = 42;
     part->AddComponent<Probe>(&log, "part");
-    templ->SetActive(false); // templates usually sit inactive
+    templ->SetActive(false);  // templates usually sit inactive
     log.clear();
 
     auto* parent = GameObject::Create("Board");
@@ -223,11 +223,11 @@ TEST_F(ObjectLifecycleTest, InstantiateCopiesTheTreeAndCallsBackAfterItIsBuilt) 
     EXPECT_NE(copy, templ);
     EXPECT_EQ(copy->name(), "Cell");
     EXPECT_EQ(copy->transform().parent(), &parent->transform());
-    EXPECT_FALSE(copy->activeSelf()); // copied inactive: no callbacks yet
+    EXPECT_FALSE(copy->activeSelf());  // copied inactive: no callbacks yet
     EXPECT_TRUE(log.empty());
     copy->SetActive(true);
     EXPECT_TRUE(childSeenInAwake);
-    EXPECT_EQ(log, (Log{"root'.Awake", "root'.OnEnable"})); // the inactive part stays asleep
+    EXPECT_EQ(log, (Log{"root'.Awake", "root'.OnEnable"}));  // the inactive part stays asleep
 
     Transform* copyPart = copy->transform().Find("Part");
     ASSERT_NE(copyPart, nullptr);
@@ -292,13 +292,13 @@ TEST_F(ObjectLifecycleTest, TransformHierarchyAndWorldPositions) {
     auto* child = GameObject::Create("child");
     child->transform().SetPosition({12, 4, 0});
 
-    child->transform().SetParent(&parent->transform()); // world position stays
+    child->transform().SetParent(&parent->transform());  // world position stays
     EXPECT_EQ(child->transform().position(), Vector3(12, 4, 0));
     EXPECT_EQ(child->transform().localPosition(), Vector3(1, 2, 0));
 
     auto* other = GameObject::Create("other");
     other->transform().SetLocalPosition({1, 0, 0});
-    other->transform().SetParent(&parent->transform(), false); // local values stay
+    other->transform().SetParent(&parent->transform(), false);  // local values stay
     EXPECT_EQ(other->transform().position(), Vector3(12, 0, 0));
 
     EXPECT_EQ(child->transform().GetSiblingIndex(), 0);
@@ -333,7 +333,7 @@ TEST_F(ObjectLifecycleTest, OnlyObjectsKeptAcrossScenesSurviveAnUnload) {
     auto* kept = GameObject::Create("kept");
     auto* keptChild = GameObject::Create("keptChild");
     keptChild->transform().SetParent(&kept->transform());
-    Object::DontDestroyOnLoad(keptChild); // marks the whole tree through its root
+    Object::DontDestroyOnLoad(keptChild);  // marks the whole tree through its root
     auto* scene = GameObject::Create("scene");
     ObjectRef<GameObject> sceneRef(scene);
     ObjectRegistry::Instance().UnloadScene();

@@ -16,12 +16,19 @@ class OpenUrlTest : public EngineTest {};
 TEST_F(OpenUrlTest, OnlyWebMailAndStoreAddressesAreOpened) {
     std::vector<std::string> handed;
     Application::SetUrlOpener([&](const std::string& url) { handed.push_back(url); });
-    const std::vector<std::string> opened = {
-        "https://www.instagram.com/corvane.games/", "http://example.org/a?b=c", "HTTPS://EXAMPLE.ORG",
-        "mailto:privacy@corvane.example", "market://details?id=com.corvane.qor"};
-    const std::vector<std::string> refused = {
-        "file:///etc/passwd", "javascript:alert(1)", "market://search?q=qor", "https://", "ftp://example.org",
-        "https://example.org/ page", "https://example.org/\n--flag", "/usr/bin/xterm", "", "https://a\x7f"};
+    const std::vector<std::string> opened = {"https://www.instagram.com/corvane.games/", "http://example.org/a?b=c",
+                                             "HTTPS://EXAMPLE.ORG", "mailto:privacy@corvane.example",
+                                             "market://details?id=com.corvane.qor"};
+    const std::vector<std::string> refused = {"file:///etc/passwd",
+                                              "javascript:alert(1)",
+                                              "market://search?q=qor",
+                                              "https://",
+                                              "ftp://example.org",
+                                              "https://example.org/ page",
+                                              "https://example.org/\n--flag",
+                                              "/usr/bin/xterm",
+                                              "",
+                                              "https://a\x7f"};
     for (const std::string& url : opened) Application::OpenURL(url);
     for (const std::string& url : refused) Application::OpenURL(url);
     EXPECT_EQ(handed, opened);

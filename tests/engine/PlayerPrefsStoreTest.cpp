@@ -17,9 +17,8 @@ class PlayerPrefsStoreTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        dir = fs::temp_directory_path() /
-              ("prefs-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("prefs-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         file = dir / "prefs.sqlite";
@@ -88,7 +87,7 @@ TEST_F(PlayerPrefsStoreTest, EachKeyHoldsOneKindAndOtherKindsReadAsTheDefault) {
         EXPECT_EQ(store->GetFloat(c.key, -1.5f), c.asFloat);
         EXPECT_EQ(store->GetString(c.key, "dflt"), c.asString);
     }
-    EXPECT_EQ(store->GetString("i"), ""); // the one-argument getters default to 0, 0.0 and ""
+    EXPECT_EQ(store->GetString("i"), "");  // the one-argument getters default to 0, 0.0 and ""
     EXPECT_EQ(store->GetInt("s"), 0);
 
     // Writing another kind replaces value and kind.
@@ -106,7 +105,7 @@ TEST_F(PlayerPrefsStoreTest, SavedValuesSurviveAReopenAndUnsavedOnesAreGone) {
         store->SetInt("deleted", 1);
         EXPECT_TRUE(store->Save());
         store->DeleteKey("deleted");
-        store->SetInt("saved.int", 100); // reads see pending writes at once
+        store->SetInt("saved.int", 100);  // reads see pending writes at once
         EXPECT_EQ(store->GetInt("saved.int"), 100);
         EXPECT_FALSE(store->HasKey("deleted"));
         EXPECT_TRUE(store->HasPendingChanges());
@@ -121,7 +120,7 @@ TEST_F(PlayerPrefsStoreTest, SavedValuesSurviveAReopenAndUnsavedOnesAreGone) {
     }
     auto reopened = Open();
     EXPECT_EQ(reopened->GetInt("saved.int"), 100);
-    EXPECT_EQ(reopened->GetFloat("saved.float"), 0.1f); // floats round-trip exactly
+    EXPECT_EQ(reopened->GetFloat("saved.float"), 0.1f);  // floats round-trip exactly
     EXPECT_EQ(reopened->GetString("saved.string"), std::string("a\0b", 3));
     EXPECT_FALSE(reopened->HasKey("deleted"));
     EXPECT_TRUE(Console::Captured(LogChannel::Error).empty());
@@ -134,7 +133,7 @@ TEST_F(PlayerPrefsStoreTest, DeleteAllIsSavedAndWritesAfterItSurvive) {
         store->Save();
         store->DeleteAll();
         store->SetInt("new", 2);
-        store->DeleteKey("never-there"); // nothing happens
+        store->DeleteKey("never-there");  // nothing happens
         EXPECT_FALSE(store->HasKey("never-there"));
         store->Save();
     }
@@ -181,8 +180,7 @@ TEST_F(PlayerPrefsStoreTest, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
     const std::string garbage = "this is not a database, but somebody's data all the same\n";
     {
         std::ofstream out(file, std::ios::binary);
-        for (int i = 0; i < 200; ++i)
-            out << garbage;
+        for (int i = 0; i < 200; ++i) out << garbage;
     }
     auto store = Open();
     EXPECT_FALSE(store->HasKey("anything"));
@@ -192,7 +190,7 @@ TEST_F(PlayerPrefsStoreTest, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
     {
         std::ifstream in(store->QuarantinedFile(), std::ios::binary);
         std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(kept.substr(0, garbage.size()), garbage); // the bad file is kept, byte for byte
+        EXPECT_EQ(kept.substr(0, garbage.size()), garbage);  // the bad file is kept, byte for byte
     }
     auto errors = Console::Captured(LogChannel::Error);
     ASSERT_EQ(errors.size(), 1u);
@@ -324,7 +322,8 @@ TEST_F(PlayerPrefsStoreTest, TheSharedInstanceUsesTheChosenPathOrTheUserDataFold
     const char* old = std::getenv("XDG_DATA_HOME");
     std::string saved = old ? old : "";
     ::setenv("XDG_DATA_HOME", "/data/home", 1);
-    EXPECT_EQ(PlayerPrefsStore::DefaultPath("com.corvane.qor"), fs::path("/data/home/com.corvane.qor/playerprefs.sqlite"));
+    EXPECT_EQ(PlayerPrefsStore::DefaultPath("com.corvane.qor"),
+              fs::path("/data/home/com.corvane.qor/playerprefs.sqlite"));
     // A folder name cannot climb out of the data folder.
     EXPECT_EQ(PlayerPrefsStore::DefaultPath("../../etc"), fs::path("/data/home/etc/playerprefs.sqlite"));
     if (old)
@@ -348,7 +347,7 @@ TEST_F(PlayerPrefsStoreTest, AnUncreatableFileIsReportedAndSavingFailsVisibly) {
     EXPECT_TRUE(store.QuarantinedFile().empty());
     store.SetInt("k", 1);
     EXPECT_EQ(store.GetInt("k"), 1);
-    EXPECT_FALSE(store.Save()); // not reported as saved
+    EXPECT_FALSE(store.Save());  // not reported as saved
     EXPECT_TRUE(store.HasPendingChanges());
     EXPECT_TRUE(fs::exists(dir / "blocker"));
 }

@@ -29,13 +29,13 @@ async::Task<void> waitFor(async::Task<int> task, int* seen) {
     *seen = task.Result();
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(RoutinesTest, WaitForSecondsFollowsScaledTime) {
     Time::SetTimeScale(0.5f);
     int doneAt = 0;
     auto routine = waitScaled(1.0, &doneAt);
-    host.SetStepSeconds(0.5); // 0.25 s of game time per frame
+    host.SetStepSeconds(0.5);  // 0.25 s of game time per frame
     host.StepFrames(3);
     EXPECT_EQ(doneAt, 0);
     host.Step();

@@ -45,7 +45,7 @@ protected:
     std::shared_ptr<AudioClip> finish;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(AudioTest, ClipDescribesItsSound) {
     EXPECT_EQ(flip->name(), "FlipSound");
@@ -77,7 +77,7 @@ TEST_F(AudioTest, PlayRecordsClipSettingsAndTimeAndEndsAfterTheClip) {
     EXPECT_DOUBLE_EQ(record.time, 3.0);
     EXPECT_DOUBLE_EQ(AudioSettings::dspTime(), 3.0);
     EXPECT_TRUE(source->isPlaying());
-    Advance(0.2); // 0.4 s of clip at pitch 2
+    Advance(0.2);  // 0.4 s of clip at pitch 2
     EXPECT_TRUE(source->isPlaying());
     Advance(0.06);
     EXPECT_FALSE(source->isPlaying());
@@ -89,7 +89,7 @@ TEST_F(AudioTest, LoopingPlaysUntilStoppedAndPlayRestarts) {
     source->Play();
     Advance(10);
     EXPECT_TRUE(source->isPlaying());
-    source->Play(); // restarts: the previous voice stops
+    source->Play();  // restarts: the previous voice stops
     EXPECT_EQ(Recorder().PlayingVoiceCount(), 1u);
     source->Stop();
     EXPECT_FALSE(source->isPlaying());
@@ -202,7 +202,7 @@ TEST_F(AudioTest, AnotherBackendForgetsTheOldVoices) {
     source->Play();
     AudioSettings::SetBackend(std::make_unique<NullAudioBackend>());
     EXPECT_FALSE(source->isPlaying());
-    source->SetPitch(2); // must not reach a voice id of the old backend
+    source->SetPitch(2);  // must not reach a voice id of the old backend
     source->Stop();
     EXPECT_TRUE(Recorder().calls().empty());
     source->Play();

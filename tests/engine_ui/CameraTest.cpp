@@ -39,7 +39,7 @@ const CameraCase kCameras[] = {
     {"orthographic, top down", true, 8.5f, {1, 20, 2}, {90, 0, 0}},
 };
 
-} // namespace
+}  // namespace
 
 class CameraTest : public UiTest {};
 

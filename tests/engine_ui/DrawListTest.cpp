@@ -39,7 +39,7 @@ std::string Describe(const DrawCommand& c) {
     return kind + ":" + (c.object ? c.object->name() : std::string("?"));
 }
 
-} // namespace
+}  // namespace
 
 class DrawListTest : public UiTest {
 protected:
@@ -111,8 +111,7 @@ TEST_F(DrawListTest, ASmallSceneInPaintingOrder) {
     ASSERT_EQ(render.framesRendered(), 1);
 
     std::vector<std::string> order;
-    for (const auto& c : list.commands())
-        order.push_back(Describe(c));
+    for (const auto& c : list.commands()) order.push_back(Describe(c));
     EXPECT_EQ(order, (std::vector<std::string>{"mesh:FarMesh", "sprite:Sprite", "mesh:NearMesh", "rect:Panel",
                                                "rect:Bar", "text:Label", "rect:Popup"}));
 
@@ -141,10 +140,10 @@ TEST_F(DrawListTest, ASmallSceneInPaintingOrder) {
     ASSERT_EQ(w, 1080);
     ASSERT_EQ(h, 1920);
     auto pixel = [&](int x, int y) { return &rgba[(static_cast<std::size_t>(h - 1 - y) * w + x) * 4]; };
-    EXPECT_EQ(pixel(5, 5)[0], 51); // the clear colour
+    EXPECT_EQ(pixel(5, 5)[0], 51);  // the clear colour
     EXPECT_EQ(pixel(5, 5)[1], 102);
     EXPECT_EQ(pixel(5, 5)[2], 153);
-    EXPECT_EQ(pixel(540, 1100)[0], 255); // inside the white popup (810..1110)
+    EXPECT_EQ(pixel(540, 1100)[0], 255);  // inside the white popup (810..1110)
 
     // The same frame as an engine texture: bottom row first, opaque.
     std::shared_ptr<Texture2D> shot = ScreenCapture::CaptureScreenshotAsTexture();

@@ -85,10 +85,12 @@ TEST(PngCodecTest, EveryColourTypeAndDepthDecodesToRgba) {
         {"grey 8", test_png::File(2, 1, 8, 0, {0, 200}, 2), {0, 0, 0, 255, 200, 200, 200, 255}},
         {"grey 1", test_png::File(2, 1, 1, 0, {0x40}, 1), {0, 0, 0, 255, 255, 255, 255, 255}},
         {"grey and alpha 8", test_png::File(2, 1, 8, 4, {9, 0, 90, 255}, 4), {9, 9, 9, 0, 90, 90, 90, 255}},
-        {"palette with transparency", test_png::File(2, 1, 8, 3, {0, 1}, 2, test_png::Join({palette, paletteAlpha})),
+        {"palette with transparency",
+         test_png::File(2, 1, 8, 3, {0, 1}, 2, test_png::Join({palette, paletteAlpha})),
          {10, 20, 30, 0, 200, 100, 50, 255}},
         {"RGBA 16 keeps the high bytes",
-         test_png::File(2, 1, 16, 6, {1, 0xff, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0, 7, 0, 8, 0}, 16), {1, 2, 3, 4, 5, 6, 7, 8}},
+         test_png::File(2, 1, 16, 6, {1, 0xff, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0, 7, 0, 8, 0}, 16),
+         {1, 2, 3, 4, 5, 6, 7, 8}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,7 +116,8 @@ TEST(PngCodecTest, DamagedOrOversizedFilesAreRefusedWithTheReason) {
     const Bytes head = test_png::Join({test_png::Signature(), test_png::Ihdr(2, 1)});
     const Bytes idat = test_png::Chunk("IDAT", test_png::Compressed(test_png::Scanlines({1, 2, 3, 4, 5, 6, 7, 8}, 8)));
     const std::uint32_t wrongCrc = 12345;
-    Bytes wrongIhdrCrc = test_png::Join({test_png::Signature(), test_png::Chunk("IHDR", Bytes(head.begin() + 16, head.begin() + 29), &wrongCrc)});
+    Bytes wrongIhdrCrc = test_png::Join(
+        {test_png::Signature(), test_png::Chunk("IHDR", Bytes(head.begin() + 16, head.begin() + 29), &wrongCrc)});
     Bytes damagedIdat = idat;
     damagedIdat[10] ^= 0xff;
     struct Case {
@@ -125,7 +128,8 @@ TEST(PngCodecTest, DamagedOrOversizedFilesAreRefusedWithTheReason) {
     const Case cases[] = {
         {"empty", {}, "not a PNG image"},
         {"another format", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, "not a PNG image"},
-        {"a text file", Bytes{'P', '6', '\n', '9', '9', '9', '9', '9', '9', '9', '9', '9', ' ', '1', '\n'}, "not a PNG image"},
+        {"a text file", Bytes{'P', '6', '\n', '9', '9', '9', '9', '9', '9', '9', '9', '9', ' ', '1', '\n'},
+         "not a PNG image"},
         {"signature only", test_png::Signature(), "ends inside its header"},
         {"first chunk not IHDR", test_png::Join({test_png::Signature(), test_png::Chunk("IDAT", Bytes(13))}),
          "does not begin with an IHDR chunk"},
@@ -154,7 +158,8 @@ TEST(PngCodecTest, AHugeHeaderCostsNoMemory) {
     const Bytes huge = test_png::Join({test_png::Signature(), test_png::Ihdr(10000, 10000), idat});
     const Bytes allowedButEmpty = test_png::Join({test_png::Signature(), test_png::Ihdr(4096, 4096), idat});
     const std::string file = (std::filesystem::temp_directory_path() / "corvane_png_huge.png").string();
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(huge.data()), static_cast<std::streamsize>(huge.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(huge.data()), static_cast<std::streamsize>(huge.size()));
     auto refuse = [&] {
         EXPECT_THROW(PngCodec::Decode(huge, PngCodec::MaxTextureSide), std::runtime_error);
         EXPECT_THROW(PngCodec::Decode(allowedButEmpty, PngCodec::MaxTextureSide), std::runtime_error);

@@ -47,7 +47,8 @@ public:
     void OnPointerExit(PointerEventData&) override { Log("exit"); }
     void OnBeginDrag(PointerEventData&) override { Log("begin-drag"); }
     void OnDrag(PointerEventData& e) override {
-        Log("drag(" + std::to_string(static_cast<int>(e.delta.x)) + "," + std::to_string(static_cast<int>(e.delta.y)) + ")");
+        Log("drag(" + std::to_string(static_cast<int>(e.delta.x)) + "," + std::to_string(static_cast<int>(e.delta.y)) +
+            ")");
     }
     void OnEndDrag(PointerEventData&) override { Log("end-drag"); }
     bool drags_;
@@ -64,7 +65,7 @@ public:
 
 using Log = std::vector<std::string>;
 
-} // namespace
+}  // namespace
 
 class PointerEventsTest : public UiTest {
 public:
@@ -161,7 +162,10 @@ TEST_F(PointerEventsTest, ClickNeedsNoDragAndTheSameTarget) {
     };
     const Case cases[] = {
         {"still", {}, {540, 960}, {"Button.down", "Button.up", "Button.click", "Button.exit"}},
-        {"jitter under the threshold", {{545, 964}}, {545, 964}, {"Button.down", "Button.up", "Button.click", "Button.exit"}},
+        {"jitter under the threshold",
+         {{545, 964}},
+         {545, 964},
+         {"Button.down", "Button.up", "Button.click", "Button.exit"}},
         {"drag",
          {{560, 960}, {580, 970}},
          {580, 970},
@@ -174,19 +178,18 @@ TEST_F(PointerEventsTest, ClickNeedsNoDragAndTheSameTarget) {
         SCOPED_TRACE(c.name);
         gLog.clear();
         events->PointerDown(centre);
-        for (Vector2 m : c.moves)
-            events->PointerMove(m);
+        for (Vector2 m : c.moves) events->PointerMove(m);
         events->PointerUp(c.release);
         EXPECT_EQ(gLog, c.expected);
     }
 }
 
 TEST_F(PointerEventsTest, MovingOffTheButtonWhilePressedExitsIt) {
-    events->pixelDragThreshold = 1000; // no drag: just the press moving away
+    events->pixelDragThreshold = 1000;  // no drag: just the press moving away
     events->PointerDown(centre);
-    events->PointerMove({540, 1700}); // above the box too
+    events->PointerMove({540, 1700});  // above the box too
     EXPECT_EQ(gLog, (Log{"Button.down", "Button.exit"}));
-    events->PointerMove(centre); // back over it: the release still clicks
+    events->PointerMove(centre);  // back over it: the release still clicks
     events->PointerUp(centre);
     EXPECT_EQ(gLog, (Log{"Button.down", "Button.exit", "Button.up", "Button.click", "Button.exit"}));
 }
@@ -204,7 +207,7 @@ TEST_F(PointerEventsTest, AClickOnlyTargetStillClicksAfterMoving) {
     Object::DestroyImmediate(button->GetComponent<Recorder>());
     button->AddComponent<ClickOnly>();
     events->PointerDown(centre);
-    events->PointerMove({600, 1000}); // well past the threshold, but nothing here drags
+    events->PointerMove({600, 1000});  // well past the threshold, but nothing here drags
     events->PointerUp({600, 1000});
     EXPECT_EQ(gLog, (Log{"Button.click"}));
 }
@@ -238,7 +241,7 @@ TEST_F(PointerEventsTest, APhysicsRaycasterReplacesTheMainCameraAndCanBeSwitched
     side->AddComponent<Camera>();
     auto& physics = side->AddComponent<PhysicsRaycaster>();
     EXPECT_EQ(events->RaycastTop(onBox), box);
-    camera->gameObject().transform().SetPosition({0, 50, -10}); // the main camera looks away
+    camera->gameObject().transform().SetPosition({0, 50, -10});  // the main camera looks away
     EXPECT_EQ(events->RaycastTop(onBox), box);
     physics.SetEnabled(false);
     EXPECT_EQ(events->RaycastTop(onBox), nullptr);

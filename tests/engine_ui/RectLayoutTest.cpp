@@ -20,11 +20,11 @@ void ExpectNear(Vector3 actual, Vector3 expected, float eps = 1e-3f) {
 struct AnchorCase {
     const char* name;
     Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
-    engine::Rect expectedRect; // local, relative to the pivot
-    Vector2 expectedLocal;     // local position in the parent (whose pivot is its centre)
+    engine::Rect expectedRect;  // local, relative to the pivot
+    Vector2 expectedLocal;      // local position in the parent (whose pivot is its centre)
 };
 
-} // namespace
+}  // namespace
 
 class RectLayoutTest : public UiTest {};
 
@@ -32,7 +32,14 @@ class RectLayoutTest : public UiTest {};
 TEST_F(RectLayoutTest, AnchorsPivotAndSizeGiveTheRectangleAndPosition) {
     const AnchorCase cases[] = {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {-50, -25, 100, 50}, {0, 0}},
-        {"centred offset", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {10, -20}, {-50, -25, 100, 50}, {10, -20}},
+        {"centred offset",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {100, 50},
+         {10, -20},
+         {-50, -25, 100, 50},
+         {10, -20}},
         {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {80, 40}, {5, 6}, {0, 0, 80, 40}, {-195, -94}},
         {"top-right pivot", {1, 1}, {1, 1}, {1, 1}, {80, 40}, {0, 0}, {-80, -40, 80, 40}, {200, 100}},
         {"stretch both", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -10}, {0, 0}, {-190, -95, 380, 190}, {0, 0}},
@@ -182,7 +189,7 @@ TEST_F(RectLayoutTest, OverlayCanvasPositionsAreScreenPixels) {
     auto& scaler = o->AddComponent<CanvasScaler>();
     scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler.referenceResolution = {1080, 1920};
-    scaler.matchWidthOrHeight = 1.0f; // scale 1: the canvas is 1440 units wide
+    scaler.matchWidthOrHeight = 1.0f;  // scale 1: the canvas is 1440 units wide
     o->AddComponent<Canvas>();
     auto* topRight = UiObject("TopRight", o, {100, 100});
     RT(topRight).SetAnchors({1, 1}, {1, 1});

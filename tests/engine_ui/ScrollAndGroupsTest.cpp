@@ -27,7 +27,7 @@ TEST_F(ScrollAndGroupsTest, DraggingScrollsTheContentWithinItsBounds) {
     RT(content).SetPivot({0.5f, 1});
     RT(content).SetSizeDelta({0, 1000});
     scroll.SetContent(&RT(content));
-    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1.0f); // at the top
+    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1.0f);  // at the top
 
     // Drag up by 150 px (after the 10 px threshold the first move counts too): content rises 150.
     Vector2 start{540, 900};
@@ -65,7 +65,7 @@ TEST_F(ScrollAndGroupsTest, GroupsCombineDownTheHierarchy) {
     inner.ignoreParentGroups = true;
     EXPECT_TRUE(CanvasGroup::IsInteractableInHierarchy(*leaf));
     EXPECT_FLOAT_EQ(CanvasGroup::AlphaInHierarchy(*leaf), 0.5f);
-    inner.SetEnabled(false); // a disabled group counts for nothing
+    inner.SetEnabled(false);  // a disabled group counts for nothing
     EXPECT_FALSE(CanvasGroup::IsInteractableInHierarchy(*leaf));
     outer.SetAlpha(7);
     EXPECT_FLOAT_EQ(outer.alpha(), 1.0f);

@@ -18,7 +18,7 @@ TEST_F(TextTest, RichTextParsingKeepsLinksAndDropsKnownTags) {
     struct Case {
         const char* source;
         const char* visible;
-        std::vector<std::pair<std::string, std::string>> links; // id, text
+        std::vector<std::pair<std::string, std::string>> links;  // id, text
     };
     const Case cases[] = {
         {"plain", "plain", {}},
@@ -81,7 +81,7 @@ TEST_F(TextTest, LinkHitTestUnderAScreenPoint) {
     EXPECT_EQ(text.linkInfo()[1].GetLinkID(), "terms");
 
     // Alignment moves the glyphs, and the hit test with them.
-    text.SetAlignment(TextAnchor::UpperRight); // the 30-glyph line ends at x = 500
+    text.SetAlignment(TextAnchor::UpperRight);  // the 30-glyph line ends at x = 500
     EXPECT_EQ(text.FindIntersectingLink({495, lineMid}), 1);
     EXPECT_EQ(text.FindIntersectingLink({141, lineMid}), -1);
 }
@@ -90,23 +90,24 @@ TEST_F(TextTest, WrappingAndAutoSizing) {
     auto* canvas = uitest::OverlayCanvas();
     auto* o = UiObject("Label", canvas, {100, 100});
     auto& text = o->AddComponent<Text>();
-    text.SetFontSize(20); // 10 per glyph: 10 glyphs per line
+    text.SetFontSize(20);  // 10 per glyph: 10 glyphs per line
     text.SetText("aaaa bbbb cccc");
     EXPECT_EQ(text.layout().lineCount, 2);
     EXPECT_FLOAT_EQ(text.preferredHeight(), 48);
-    text.SetText("abcdefghijklmnop"); // one long word breaks inside
+    text.SetText("abcdefghijklmnop");  // one long word breaks inside
     EXPECT_EQ(text.layout().lineCount, 2);
 
     text.SetEnableAutoSizing(true);
     text.SetFontSizeMin(5);
     text.SetFontSizeMax(80);
-    text.SetText("abcdefghijklmnopqrst"); // 20 glyphs
+    text.SetText("abcdefghijklmnopqrst");  // 20 glyphs
     float size = text.fontSizeUsed();
     EXPECT_FALSE(text.isTextOverflowing());
     EXPECT_LT(size, 80.0f);
     EXPECT_GT(size, 5.0f);
     // A bit larger would not fit any more.
     TextLayout::Result bigger;
-    TextLayout::Layout(text.GetParsedText(), *text.font(), size + 1.0f, RT(o).rect(), true, TextAnchor::UpperLeft, bigger);
+    TextLayout::Layout(text.GetParsedText(), *text.font(), size + 1.0f, RT(o).rect(), true, TextAnchor::UpperLeft,
+                       bigger);
     EXPECT_TRUE(bigger.overflowing);
 }

@@ -8,16 +8,13 @@
 
 namespace uitest {
 
-inline engine::RectTransform& RT(engine::GameObject* o) {
-    return static_cast<engine::RectTransform&>(o->transform());
-}
+inline engine::RectTransform& RT(engine::GameObject* o) { return static_cast<engine::RectTransform&>(o->transform()); }
 
 // A UI object under `parent` (its local values kept).
 inline engine::GameObject* UiObject(const std::string& name, engine::GameObject* parent,
                                     engine::Vector2 size = {100, 100}, engine::Vector2 anchoredPosition = {}) {
     auto* o = engine::GameObject::CreateWith<engine::RectTransform>(name);
-    if (parent)
-        o->transform().SetParent(&parent->transform(), false);
+    if (parent) o->transform().SetParent(&parent->transform(), false);
     RT(o).SetSizeDelta(size);
     RT(o).SetAnchoredPosition(anchoredPosition);
     return o;
@@ -31,4 +28,4 @@ inline engine::GameObject* OverlayCanvas(const std::string& name = "Canvas", int
     return o;
 }
 
-} // namespace uitest
+}  // namespace uitest

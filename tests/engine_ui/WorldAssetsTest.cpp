@@ -22,8 +22,8 @@ class WorldAssetsTest : public UiTest {};
 
 TEST_F(WorldAssetsTest, PngRoundTripKeepsRowsBottomFirst) {
     Texture2D source(3, 2);
-    source.SetPixel32(0, 0, Color32(255, 0, 0, 255));   // bottom-left: red
-    source.SetPixel32(2, 1, Color32(0, 0, 255, 128));   // top-right: half-transparent blue
+    source.SetPixel32(0, 0, Color32(255, 0, 0, 255));  // bottom-left: red
+    source.SetPixel32(2, 1, Color32(0, 0, 255, 128));  // top-right: half-transparent blue
     std::vector<std::uint8_t> png = source.EncodeToPNG();
     ASSERT_FALSE(png.empty());
     auto decoded = Texture2D::Decode(png, "tiny");
@@ -67,7 +67,7 @@ TEST_F(WorldAssetsTest, MeshesCheckTheirDataAndComputeNormalsAndBounds) {
     mesh.RecalculateNormals();
     // Clockwise seen from -z: the face looks towards -z.
     EXPECT_EQ(mesh.normals()[0], Vector3(0, 0, -1));
-    EXPECT_EQ(mesh.normals()[3], Vector3(0, 0, 0)); // on no triangle
+    EXPECT_EQ(mesh.normals()[3], Vector3(0, 0, 0));  // on no triangle
 }
 
 TEST_F(WorldAssetsTest, RendererColourComesFromTheBlockThenTheMaterial) {
@@ -100,11 +100,11 @@ TEST_F(WorldAssetsTest, BoxRaysRespectTransformLayersAndDistance) {
     box->transform().SetPosition({0, 0, 10});
     box->transform().SetEulerAngles({0, 45, 0});
     box->transform().SetLocalScale({2, 2, 2});
-    box->AddComponent<BoxCollider>(); // 2 x 2 x 2 in the world
+    box->AddComponent<BoxCollider>();  // 2 x 2 x 2 in the world
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit));
     EXPECT_EQ(hit.gameObject(), box);
-    EXPECT_NEAR(hit.distance, 10 - std::sqrt(2.0f), 1e-3f); // a corner faces the ray
+    EXPECT_NEAR(hit.distance, 10 - std::sqrt(2.0f), 1e-3f);  // a corner faces the ray
     EXPECT_FALSE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit, 5.0f));
     EXPECT_FALSE(Physics::Raycast(Ray({0, 3, 0}, {0, 0, 1}), hit));
 

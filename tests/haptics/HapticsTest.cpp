@@ -80,9 +80,10 @@ protected:
     int Requests() {
         int count = 0;
         for (AppEntity* e : contexts->app->GetEntities())
-            count += (e->hasTapticImpactFeedback() || e->hasTapticNotificationFeedback() || e->isTapticSelectionFeedback())
-                         ? 1
-                         : 0;
+            count +=
+                (e->hasTapticImpactFeedback() || e->hasTapticNotificationFeedback() || e->isTapticSelectionFeedback())
+                    ? 1
+                    : 0;
         return count;
     }
 
@@ -111,20 +112,28 @@ TEST_F(HapticsTest, AFrameOfRequestsGivesAtMostOneVibration) {
         std::vector<std::int64_t> vibrations;
     };
     const Case cases[] = {
-        {"light and success: the notification", {Impact(ImpactFeedback::Light), Notification(NotificationFeedback::Success)}, {20}},
+        {"light and success: the notification",
+         {Impact(ImpactFeedback::Light), Notification(NotificationFeedback::Success)},
+         {20}},
         {"light and heavy: the strongest impact", {Impact(ImpactFeedback::Light), Impact(ImpactFeedback::Heavy)}, {50}},
         {"selection only", {Selection()}, {}},
         {"light", {Impact(ImpactFeedback::Light)}, {10}},
         {"medium", {Impact(ImpactFeedback::Medium)}, {20}},
         {"selection and light", {Selection(), Impact(ImpactFeedback::Light)}, {10}},
-        {"warning, error and heavy", {Notification(NotificationFeedback::Warning), Notification(NotificationFeedback::Error),
-                                      Impact(ImpactFeedback::Heavy)}, {20}},
-        {"two requests on one entity", {[](AppEntity& e) {
+        {"warning, error and heavy",
+         {Notification(NotificationFeedback::Warning), Notification(NotificationFeedback::Error),
+          Impact(ImpactFeedback::Heavy)},
+         {20}},
+        {"two requests on one entity",
+         {[](AppEntity& e) {
              e.AddTapticImpactFeedback(ImpactFeedback::Heavy);
              e.AddTapticNotificationFeedback(NotificationFeedback::Warning);
-         }}, {20}},
+         }},
+         {20}},
         {"None of both kinds", {Impact(ImpactFeedback::None), Notification(NotificationFeedback::None)}, {}},
-        {"None notification beside an impact", {Notification(NotificationFeedback::None), Impact(ImpactFeedback::Light)}, {10}},
+        {"None notification beside an impact",
+         {Notification(NotificationFeedback::None), Impact(ImpactFeedback::Light)},
+         {10}},
         {"impact outside the enumeration", {Impact(static_cast<ImpactFeedback>(7))}, {}},
         {"nothing", {}, {}},
     };
@@ -186,7 +195,9 @@ TEST_F(HapticsTest, StoredSettingOrTheConfiguredDefaultDecidesAtStart) {
         bool byDefault;
         bool enabled;
     };
-    const auto integer = [](int value) { return [value](engine::PlayerPrefsStore& s) { s.SetInt(VibrationUserDataSystem::Key, value); }; };
+    const auto integer = [](int value) {
+        return [value](engine::PlayerPrefsStore& s) { s.SetInt(VibrationUserDataSystem::Key, value); };
+    };
     const auto nothing = [](engine::PlayerPrefsStore&) {};
     const auto text = [](engine::PlayerPrefsStore& s) { s.SetString(VibrationUserDataSystem::Key, "1"); };
     const auto number = [](engine::PlayerPrefsStore& s) { s.SetFloat(VibrationUserDataSystem::Key, 1.0f); };

@@ -33,9 +33,7 @@ protected:
         canvas->AddComponent<engine::Canvas>().UpdateRect();
         canvas->AddComponent<engine::GraphicRaycaster>();
     }
-    void TearDown() override {
-        CleanEngineTest::TearDown();
-    }
+    void TearDown() override { CleanEngineTest::TearDown(); }
     UiLabelLink& Link(const std::string& text) {
         engine::GameObject* object = engine::GameObject::CreateWith<engine::RectTransform>("Terms");
         object->transform().SetParent(&canvas->transform(), false);

@@ -137,7 +137,8 @@ TEST_F(LabelTest, WorldLabelsLocalizeAndKeepTheirAuthoredFontAndMaterial) {
 // The language rule of fonts, over stand-in font names.
 TEST(LabelFontTest, AnOverwriteForTheLanguageWinsElseThemeableTakesTheStyleElseTheAuthoredFont) {
     auto font = [](const char* name) { return std::make_shared<engine::FontAsset>(name); };
-    const auto japanese = font("Japanese"), style = font("Style"), authored = font("Authored"), current = font("Current");
+    const auto japanese = font("Japanese"), style = font("Style"), authored = font("Authored"),
+               current = font("Current");
     const std::vector<LabelFont::Overwrite<engine::FontAsset>> overwrites = {{"German", font("Condensed")},
                                                                              {"Japanese", japanese}};
     const std::vector<LabelFont::Overwrite<engine::FontAsset>> none;

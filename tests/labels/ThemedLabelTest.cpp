@@ -39,7 +39,9 @@ protected:
         configEvents = std::make_shared<ConfigEventSystems>(*contexts);
         configEvents->CommitChanges();
         configEvents->Initialize();
-        engine::GameObject::Create("Systems")->AddComponent<test::SystemsRunner>().step = [this] { configEvents->Execute(); };
+        engine::GameObject::Create("Systems")->AddComponent<test::SystemsRunner>().step = [this] {
+            configEvents->Execute();
+        };
         theme._id = "Default";
         theme._copy = {styleFont, engine::Color(0.1f, 0.2f, 0.3f, 1.0f), 50.0f};
         theme._title = {titleFont, engine::Color(1, 0, 0, 1), 90.0f};
@@ -67,7 +69,9 @@ protected:
         label.LocalizeTextKey("Settings.Title");
         return label;
     }
-    static std::shared_ptr<engine::FontAsset> Font(const char* name) { return std::make_shared<engine::FontAsset>(name); }
+    static std::shared_ptr<engine::FontAsset> Font(const char* name) {
+        return std::make_shared<engine::FontAsset>(name);
+    }
 
     Contexts* contexts = nullptr;
     std::shared_ptr<ConfigEventSystems> configEvents;

@@ -44,19 +44,22 @@ protected:
 TEST_F(LevelCloudReload, ReloadWinsWhateverTheOrderOfTheSystems) {
     using Make = std::shared_ptr<ecs::ISystem> (*)(Contexts&);
     const std::vector<std::pair<const char*, Make>> systems = {
-        {"CompletedLevelsUserData", [](Contexts& c) -> std::shared_ptr<ecs::ISystem> {
+        {"CompletedLevelsUserData",
+         [](Contexts& c) -> std::shared_ptr<ecs::ISystem> {
              return std::make_shared<CompletedLevelsUserDataSystem>(c);
          }},
-        {"CompletedLevelsLoaded", [](Contexts& c) -> std::shared_ptr<ecs::ISystem> {
+        {"CompletedLevelsLoaded",
+         [](Contexts& c) -> std::shared_ptr<ecs::ISystem> {
              return std::make_shared<CompletedLevelsUserDataLoadedSystem>(c);
          }},
-        {"Starts", [](Contexts& c) -> std::shared_ptr<ecs::ISystem> {
-             return std::make_shared<TotalLevelStartsSystem>(c);
-         }},
-        {"StartsUserData", [](Contexts& c) -> std::shared_ptr<ecs::ISystem> {
+        {"Starts",
+         [](Contexts& c) -> std::shared_ptr<ecs::ISystem> { return std::make_shared<TotalLevelStartsSystem>(c); }},
+        {"StartsUserData",
+         [](Contexts& c) -> std::shared_ptr<ecs::ISystem> {
              return std::make_shared<TotalLevelStartsUserDataSystem>(c);
          }},
-        {"StartsLoaded", [](Contexts& c) -> std::shared_ptr<ecs::ISystem> {
+        {"StartsLoaded",
+         [](Contexts& c) -> std::shared_ptr<ecs::ISystem> {
              return std::make_shared<TotalLevelStartsUserDataLoadedSystem>(c);
          }},
     };
@@ -98,7 +101,8 @@ TEST_F(LevelCloudReload, PendingStoresOfTheWholeFeatureAreDropped) {
     const struct {
         const char* key;
         int expected;
-    } stored[] = {{"Qor.CompletedLevels", 9}, {"Qor.HighestLevel", 9}, {"Qor.TotalLevelStart", 40}, {"Game.Level.Hint", 9}};
+    } stored[] = {
+        {"Qor.CompletedLevels", 9}, {"Qor.HighestLevel", 9}, {"Qor.TotalLevelStart", 40}, {"Game.Level.Hint", 9}};
     for (const auto& s : stored) EXPECT_EQ(StoredInt(s.key), s.expected) << s.key;
     EXPECT_EQ(LevelService::HighestLevel(), 9);
     EXPECT_EQ(LevelService::CompletedLevels(), 9);

@@ -12,11 +12,11 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-const Names kStartParameters = {"level_id", "level", "reused", "level_start_ts", "previous_result", "progression",
-                                "version", "event_index"};
-const Names kEndParameters = {"level",  "level_id",   "level",      "reused",     "duration", "hint",  "progression",
-                              "level_start_ts", "result", "meta_data1", "meta_data2", "meta_data3", "version",
-                              "event_index"};
+const Names kStartParameters = {"level_id",        "level",       "reused",  "level_start_ts",
+                                "previous_result", "progression", "version", "event_index"};
+const Names kEndParameters = {"level",      "level_id",    "level",          "reused",     "duration",
+                              "hint",       "progression", "level_start_ts", "result",     "meta_data1",
+                              "meta_data2", "meta_data3",  "version",        "event_index"};
 
 class LevelFlow : public LevelTest {
 protected:
@@ -196,8 +196,9 @@ TEST_F(LevelFlow, LeavingOnTheCompletePopupKeepsWhatContinuingWouldGive) {
         EXPECT_EQ(StoredInt("Qor.HighestLevel"), c.storedHighest);
         Start();
         EXPECT_EQ(game.provider.created.size(), 1u);
-        EXPECT_EQ(LevelService::CompletedLevels() >= 49 ? LevelService::CompletedLevels() : LevelService::HighestLevel(),
-                  c.next);
+        EXPECT_EQ(
+            LevelService::CompletedLevels() >= 49 ? LevelService::CompletedLevels() : LevelService::HighestLevel(),
+            c.next);
     }
 }
 

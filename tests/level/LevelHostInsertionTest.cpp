@@ -46,8 +46,9 @@ protected:
 
 TEST_F(LevelHosts, InsertedSystemsRunInsideTheirHostsAtTheirPlaces) {
     Build();
-    EXPECT_EQ(NamesOf(*consent), (std::vector<std::string>{"TrackConsentAlertConfigSystem",
-                                                           "ShowConsentAlertAfterLevelSystem", "ShowConsentAlertSystem"}));
+    EXPECT_EQ(NamesOf(*consent),
+              (std::vector<std::string>{"TrackConsentAlertConfigSystem", "ShowConsentAlertAfterLevelSystem",
+                                        "ShowConsentAlertSystem"}));
     EXPECT_EQ(NamesOf(*links), (std::vector<std::string>{"TrackDynamicLinkSystem", "DynamicLinkProcessorSystem"}));
     // The level feature's own systems, every one in its place: the migration first, each persisted member's
     // pair together, each counter before the pair that stores it.
@@ -120,8 +121,10 @@ TEST_F(LevelHosts, DeepLinkStartsTheLinkedLevel) {
         if (c.completed >= 0) {
             EXPECT_EQ(LevelService::CompletedLevels(), c.completed);
             EXPECT_EQ(LevelService::HighestLevel(), std::min(c.completed, 49));
-            if (c.completed < 50) EXPECT_EQ(game.provider.created.back(), c.completed);
-            else EXPECT_LT(game.provider.created.back(), 50);
+            if (c.completed < 50)
+                EXPECT_EQ(game.provider.created.back(), c.completed);
+            else
+                EXPECT_LT(game.provider.created.back(), 50);
         } else {
             EXPECT_EQ(LevelService::CompletedLevels(), 20);
             EXPECT_EQ(game.provider.created.size(), starts);
@@ -170,9 +173,10 @@ TEST(LevelLinkNumber, OnlyDecimalIntsUpToTheLimit) {
         const char* text;
         int level;
     };
-    const Case cases[] = {{"12", 12}, {" 7 ", 7}, {"+3", 3}, {"-5", -5}, {"-1", -1}, {"1000000", 1'000'000},
-                          {"1000001", -1}, {"2147483648", -1}, {"-2147483649", -1}, {"", -1}, {"1.5", -1},
-                          {"0x10", -1}, {"-", -1}};
+    const Case cases[] = {
+        {"12", 12},      {" 7 ", 7},         {"+3", 3},           {"-5", -5}, {"-1", -1},  {"1000000", 1'000'000},
+        {"1000001", -1}, {"2147483648", -1}, {"-2147483649", -1}, {"", -1},   {"1.5", -1}, {"0x10", -1},
+        {"-", -1}};
     for (const Case& c : cases) EXPECT_EQ(LevelDynamicLinkProcessor::ParseLevel(c.text), c.level) << c.text;
 }
 

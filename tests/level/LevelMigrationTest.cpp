@@ -28,14 +28,14 @@ TEST_F(LevelMigration, MovesLegacyValuesOnlyWhereTheUserDataHasNone) {
     device.SetInt("Game.Level.Hint", 7);
     device.SetString("Qor.Level.Normal.MetaData", R"({"Level":7,"Type":"Normal","Data":{}})");
     device.SetInt("Qor.TotalLevelStartsFirstSession", 2);  // never migrated
-    userData->SetInt("Qor.TotalLevelRetries", 11, true);     // already there: the preference stays
+    userData->SetInt("Qor.TotalLevelRetries", 11, true);   // already there: the preference stays
 
     LevelUserDataMigrationSystem migration(C(), &device);
     migration.Initialize();
 
-    const std::pair<const char*, int> moved[] = {{"Qor.CompletedLevels", 7}, {"Qor.HighestLevel", 6},
+    const std::pair<const char*, int> moved[] = {{"Qor.CompletedLevels", 7},     {"Qor.HighestLevel", 6},
                                                  {"Qor.TotalLevelCompletes", 5}, {"Qor.TotalLevelStart", 3},
-                                                 {"Qor.Level.TotalLevels", 9}, {"Game.Level.Hint", 7}};
+                                                 {"Qor.Level.TotalLevels", 9},   {"Game.Level.Hint", 7}};
     for (const auto& [key, value] : moved) {
         EXPECT_EQ(userData->GetInt(key), value) << key;
         EXPECT_FALSE(device.HasKey(key)) << key;

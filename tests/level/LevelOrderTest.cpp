@@ -42,14 +42,13 @@ TEST_F(LevelOrder, RemovedLowerLevelsAndChunking) {
         bool warns;
     };
     const Case cases[] = {
-        {0.3f, 2, 3, 3, false},   // R 7: chunks (3,4,5) (6,7,8) (9)
-        {0.25f, 2, 2, 4, false},  // 2.5 truncated
-        {0.0f, 1, 0, 10, false},  // every level repeats, one chunk
-        {0.3f, 8, 3, 1, false},   // more groups than levels: ascending
-        {0.3f, 0, 3, 1, false},   // no groups: ascending
-        {0.3f, -4, 3, 1, false},
-        {-0.5f, 2, 0, 5, true},   // below 0 counts as 0
-        {1.0f, 2, 0, 5, true},    // no repeat range left: the whole range repeats
+        {0.3f, 2, 3, 3, false},                           // R 7: chunks (3,4,5) (6,7,8) (9)
+        {0.25f, 2, 2, 4, false},                          // 2.5 truncated
+        {0.0f, 1, 0, 10, false},                          // every level repeats, one chunk
+        {0.3f, 8, 3, 1, false},                           // more groups than levels: ascending
+        {0.3f, 0, 3, 1, false},                           // no groups: ascending
+        {0.3f, -4, 3, 1, false}, {-0.5f, 2, 0, 5, true},  // below 0 counts as 0
+        {1.0f, 2, 0, 5, true},                            // no repeat range left: the whole range repeats
         {3.0f, 2, 0, 5, true},
     };
     for (const Case& c : cases) {

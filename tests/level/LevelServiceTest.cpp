@@ -92,26 +92,30 @@ TEST_F(LevelServiceMoves, ProgressSaturatesAtTheIntMaximum) {
 }
 
 TEST_F(LevelServiceMoves, PlayRecordIsKeptForTheSameLevelOnly) {
-    userData->SetString("Qor.Level.Normal.MetaData",
-                        R"({"Level":7,"Type":"Normal","Data":{"Fails":2,"Duration":12.5,"Retries":1,"Skipped":false,"Hint":true}})",
-                        true);
+    userData->SetString(
+        "Qor.Level.Normal.MetaData",
+        R"({"Level":7,"Type":"Normal","Data":{"Fails":2,"Duration":12.5,"Retries":1,"Skipped":false,"Hint":true}})",
+        true);
     LevelService::InitializeMetaData(7);
     const auto& kept = Game().currentLevelMetaData();
     EXPECT_EQ(kept.Level, 7);
     EXPECT_EQ(kept.Data->Fails, 2);
     EXPECT_FLOAT_EQ(kept.Data->Duration, 12.5f);
     EXPECT_TRUE(kept.Data->Hint);
-    EXPECT_EQ(LevelService::MetaDataJson(),
-              R"({"Level":7,"Type":"Normal","Data":{"Fails":2,"Duration":12.5,"Retries":1,"Skipped":false,"Hint":true}})");
+    EXPECT_EQ(
+        LevelService::MetaDataJson(),
+        R"({"Level":7,"Type":"Normal","Data":{"Fails":2,"Duration":12.5,"Retries":1,"Skipped":false,"Hint":true}})");
 
     LevelService::InitializeMetaData(8);
     EXPECT_EQ(Game().currentLevelMetaData().Level, 8);
     EXPECT_EQ(Game().currentLevelMetaData().Data->Fails, 0);
 
     // Unreadable stored text is ignored, reported and kept aside: the record in memory decides.
-    for (const char* unreadable : {"{not json",
-                                   R"({"Level":8,"Type":"Normal","Data":{"Fails":4294967297,"Duration":0,"Retries":0,"Skipped":false,"Hint":false}})",
-                                   R"({"Level":1e20,"Type":"Normal","Data":{"Fails":0,"Duration":0,"Retries":0,"Skipped":false,"Hint":false}})"}) {
+    for (
+        const char* unreadable :
+        {"{not json",
+         R"({"Level":8,"Type":"Normal","Data":{"Fails":4294967297,"Duration":0,"Retries":0,"Skipped":false,"Hint":false}})",
+         R"({"Level":1e20,"Type":"Normal","Data":{"Fails":0,"Duration":0,"Retries":0,"Skipped":false,"Hint":false}})"}) {
         SCOPED_TRACE(unreadable);
         userData->SetString("Qor.Level.Normal.MetaData", unreadable, true);
         LevelService::InitializeMetaData(8);

@@ -36,7 +36,8 @@ protected:
         levels::testing::Picture({"P.......", "_P_____1"}).Save((dir_ / "row.png").string());
         levels::testing::Picture({"1wwk", "1212", "1122"}).Save((dir_ / "flood.png").string());
         // One column wider than a level image may be: refused before it is decoded.
-        levels::LevelImage(levels::LevelImage::MaxSide + 1, 2, levels::Rgba{255, 255, 255, 255}).Save((dir_ / "wide.png").string());
+        levels::LevelImage(levels::LevelImage::MaxSide + 1, 2, levels::Rgba{255, 255, 255, 255})
+            .Save((dir_ / "wide.png").string());
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
     std::string Path(const char* name) const {
@@ -49,7 +50,7 @@ protected:
     std::filesystem::path dir_;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(CheckerCommandLineTest, PlaysTheSolutionWhenNoTapsAreGiven) {
     const CheckerRun r = Checker(Path("row.png"));

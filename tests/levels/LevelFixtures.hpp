@@ -54,4 +54,4 @@ inline std::string SourceDir() {
 #endif
 }
 
-} // namespace levels::testing
+}  // namespace levels::testing

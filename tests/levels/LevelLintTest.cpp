@@ -26,7 +26,7 @@ std::string Joined(const std::vector<std::string>& problems) {
     return s;
 }
 
-} // namespace
+}  // namespace
 
 TEST(LevelLintTest, PlayableImagesPass) {
     EXPECT_TRUE(LevelLint::Check(Picture({".PP.", "1__P", "_P__", "___2"}), SmallConfig(), LevelKind::Normal).empty())
@@ -48,7 +48,9 @@ TEST(LevelLintTest, EachUnplayableNormalImageIsReported) {
         {"as many empty cells as moves", {"PP.", "P11", "P11"}, "the last block would fill the board"},
         {"pocket cut off by holes", {"P....", "_._.1", "P...."}, "cannot be reached"},
         {"image without board rows", {"PPP"}, "at least one board row"},
-        {"the solution loses", {"P...", "1111", "___P"}, "the solution does not win: the player ends with 2 cells, occupant 1 with 6"},
+        {"the solution loses",
+         {"P...", "1111", "___P"},
+         "the solution does not win: the player ends with 2 cells, occupant 1 with 6"},
         {"the solution ties", {"P..", "1__", "__P"}, "the solution does not win"},
     };
     for (const Case& c : cases) {
@@ -111,13 +113,26 @@ TEST(LevelLintTest, ConfigurationProblemsAreReported) {
         const char* expected;
     } cases[] = {
         {"too few occupant colours", [](CheckerConfig& c) { c.OccupationColors.resize(3); }, "OccupationColors needs"},
-        {"enemy too close to empty", [](CheckerConfig& c) { c.EnemyColors[0] = {0.85f, 0.9f, 0.9f, 1}; },
+        {"enemy too close to empty",
+         [](CheckerConfig& c) {
+             c.EnemyColors[0] = {0.85f, 0.9f, 0.9f, 1};
+         },
          "EnemyColors[0] and EmptyColor"},
-        {"player too close to black", [](CheckerConfig& c) { c.PlayerColor = {0.1f, 0.15f, 0.1f, 1}; },
+        {"player too close to black",
+         [](CheckerConfig& c) {
+             c.PlayerColor = {0.1f, 0.15f, 0.1f, 1};
+         },
          "PlayerColor and black"},
-        {"coverage not ascending", [](CheckerConfig& c) { c.StarRequiredCoverage = {0.5f, 0.4f, 1.0f}; },
+        {"coverage not ascending",
+         [](CheckerConfig& c) {
+             c.StarRequiredCoverage = {0.5f, 0.4f, 1.0f};
+         },
          "not ascending"},
-        {"two stars only", [](CheckerConfig& c) { c.StarRequiredCoverage = {0.5f, 1.0f}; }, "three entries"},
+        {"two stars only",
+         [](CheckerConfig& c) {
+             c.StarRequiredCoverage = {0.5f, 1.0f};
+         },
+         "three entries"},
         {"no bonus image", [](CheckerConfig& c) { c.BonusTextures.clear(); }, "at least one image"},
     };
     for (const Case& c : cases) {
@@ -139,9 +154,11 @@ TEST(CheckerConfigTest, MalformedFilesGiveClearErrors) {
         {R"({"OccupationColors": [[0,0,2]]})", "from 0 to 1"},
         {R"({"OccupationColors": [], "EnemyColors": []})", "PlayerColor"},
         {R"({"OccupationColors": [], "EnemyColors": [], "PlayerColor": [0,1,0], "EmptyColor": [1,1,1],
-             "FlipTime": 1e300})", "FlipTime: a finite number"},
+             "FlipTime": 1e300})",
+         "FlipTime: a finite number"},
         {R"({"OccupationColors": [], "EnemyColors": [], "PlayerColor": [0,1,0], "EmptyColor": [1,1,1],
-             "FlipTime": 0.3, "StarRequiredCoverage": [0.5, "most"]})", "StarRequiredCoverage[1]: a finite number"},
+             "FlipTime": 0.3, "StarRequiredCoverage": [0.5, "most"]})",
+         "StarRequiredCoverage[1]: a finite number"},
     };
     for (const Case& c : cases) {
         try {

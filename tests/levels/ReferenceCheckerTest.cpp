@@ -17,7 +17,7 @@ ReferenceBoard Normal(const std::vector<std::string>& rows) {
     return ReferenceBoard::FromImage(Picture(rows), SmallConfig(), LevelKind::Normal);
 }
 
-} // namespace
+}  // namespace
 
 TEST(ReferenceBoardTest, ReadsRowsBottomUpWithMoveRowOnTop) {
     const ReferenceBoard b = Normal({
@@ -44,8 +44,8 @@ TEST(ReferenceBoardTest, ColourMatchingIsStrictBelowATenthAndIgnoresAlpha) {
     } cases[] = {
         {{230, 230, 230, 255}, ReferenceBoard::kEmpty},
         {{229, 255, 255, 255}, ReferenceBoard::kHole},
-        {{255, 255, 255, 0}, ReferenceBoard::kEmpty},   // alpha is not read
-        {{255, 20, 20, 10}, 1},                         // near red, nearly transparent
+        {{255, 255, 255, 0}, ReferenceBoard::kEmpty},  // alpha is not read
+        {{255, 20, 20, 10}, 1},                        // near red, nearly transparent
         {{0, 0, 0, 0}, ReferenceBoard::kHole},
     };
     for (const Case& c : cases) {
@@ -64,15 +64,15 @@ TEST(ReferenceBoardTest, FirstMatchingEnemyColourWinsAndEnemyPlayerPixelIsSoluti
     LevelImage image(1, 2);
     image.Set(0, 0, Rgba{128, 128, 128, 255});
     const ReferenceBoard b = ReferenceBoard::FromImage(image, config, LevelKind::Normal);
-    EXPECT_EQ(b.At(0, 0), 1); // occupant 1 = enemy colour 0
+    EXPECT_EQ(b.At(0, 0), 1);  // occupant 1 = enemy colour 0
     ASSERT_EQ(b.Solution().size(), 1u);
 }
 
 TEST(ReferenceBoardTest, ChallengeNumbersColoursByFirstAppearanceAndCountsNonBlackMoves) {
     const ReferenceBoard b = ReferenceBoard::FromImage(Picture({
-                                                           "2wkwk", // blue picks enemy colour 1; 3 moves
+                                                           "2wkwk",  // blue picks enemy colour 1; 3 moves
                                                            "11_11",
-                                                           "33P22", // scan starts here: yellow first
+                                                           "33P22",  // scan starts here: yellow first
                                                        }),
                                                        SmallConfig(), LevelKind::Challenge);
     EXPECT_EQ(b.Moves(), 3);
@@ -81,7 +81,7 @@ TEST(ReferenceBoardTest, ChallengeNumbersColoursByFirstAppearanceAndCountsNonBla
     EXPECT_EQ(b.At(0, 0), 0);
     EXPECT_EQ(b.At(3, 0), 1);
     EXPECT_EQ(b.At(0, 1), 2);
-    EXPECT_EQ(b.At(2, 0), ReferenceBoard::kHole); // only enemy colours make challenge cells
+    EXPECT_EQ(b.At(2, 0), ReferenceBoard::kHole);  // only enemy colours make challenge cells
     EXPECT_EQ(b.At(2, 1), ReferenceBoard::kHole);
 }
 
@@ -94,10 +94,7 @@ TEST(ReferenceCheckerTest, SpreadGivesContestedCellsToTheLowerOccupant) {
     } cases[] = {
         {"player beats enemy to the middle cell", {"P..", "__1"}, "0,0", "001\n"},
         {"enemy 1 beats enemy 2", {"P....", "1_2__", "_...."}, "0,0", "11222\n0....\n"},
-        {"cells claimed in a step spread only next step",
-         {"P....", "____1"},
-         "0,0",
-         "00011\n"},
+        {"cells claimed in a step spread only next step", {"P....", "____1"}, "0,0", "00011\n"},
     };
     for (const Case& c : cases) {
         const ReferenceBoard b = Normal(c.rows);
@@ -150,8 +147,8 @@ TEST(ReferenceCheckerTest, UnreachableEmptyCellsLeaveTheBoardStuck) {
     const PlayOutcome o = ReferenceChecker::Play(Normal({"P...", "_._1", "P.__"}), ParseTaps("0,0"), SmallConfig());
     // (0,1) and (0,0) are the player's; (2,1), (2,0), (3,0) fill from the enemy; nothing is unreachable here.
     EXPECT_EQ(o.state, PlayState::Finished);
-    const PlayOutcome stuck = ReferenceChecker::Play(Normal({"P....", "_._.1", "P..__"}), ParseTaps("0,0"),
-                                                     SmallConfig());
+    const PlayOutcome stuck =
+        ReferenceChecker::Play(Normal({"P....", "_._.1", "P..__"}), ParseTaps("0,0"), SmallConfig());
     // (2,1) is cut off by holes on every side.
     EXPECT_EQ(stuck.state, PlayState::Stuck);
     EXPECT_EQ(stuck.board.At(2, 1), ReferenceBoard::kEmpty);
@@ -181,16 +178,16 @@ TEST(ReferenceCheckerTest, StarsCountThresholdsReachedByThePlayersShare) {
     const ReferenceBoard b = Normal({"P.......", "_P_____1"});
     const StarThresholds t = ReferenceChecker::Thresholds(b, SmallConfig());
     EXPECT_FLOAT_EQ(t.potential, 62.5f);
-    EXPECT_EQ(t.required, (std::vector<int>{31, 50, 62})); // 31.25, 50, 62.5 -> 62 (half to even)
+    EXPECT_EQ(t.required, (std::vector<int>{31, 50, 62}));  // 31.25, 50, 62.5 -> 62 (half to even)
     struct Case {
         const char* taps;
         int playerCells;
         bool won;
         int stars;
     } cases[] = {
-        {"1,0", 5, true, 3},  // the solution itself
-        {"0,0", 4, false, 2}, // a tie loses, yet 50 % reaches two thresholds
-        {"4,0", 6, true, 3},  // better than the solution
+        {"1,0", 5, true, 3},   // the solution itself
+        {"0,0", 4, false, 2},  // a tie loses, yet 50 % reaches two thresholds
+        {"4,0", 6, true, 3},   // better than the solution
         {"6,0", 7, true, 3},
     };
     for (const Case& c : cases) {
@@ -206,12 +203,12 @@ TEST(ReferenceCheckerTest, LevelWithoutSolutionHasZeroThresholds) {
     const StarThresholds t = ReferenceChecker::Thresholds(b, SmallConfig());
     EXPECT_EQ(t.required, (std::vector<int>{0, 0, 0}));
     const PlayOutcome o = ReferenceChecker::Play(b, ParseTaps("0,0"), SmallConfig());
-    EXPECT_EQ(o.stars, 3); // any finished round reaches thresholds of 0
+    EXPECT_EQ(o.stars, 3);  // any finished round reaches thresholds of 0
 }
 
 TEST(ReferenceCheckerTest, OccupantWithoutColourIsAnError) {
     auto config = SmallConfig();
-    config.OccupationColors.resize(2); // player and enemy 1 only
+    config.OccupationColors.resize(2);  // player and enemy 1 only
     const ReferenceBoard b = ReferenceBoard::FromImage(Picture({"P..", "_2_"}), config, LevelKind::Normal);
     EXPECT_THROW(ReferenceChecker::Play(b, ParseTaps("0,0"), config), std::runtime_error);
 }
@@ -247,8 +244,7 @@ TEST(ReferenceCheckerTest, ChallengeTapsRecolourTheConnectedRegionOnly) {
 }
 
 TEST(ReferenceCheckerTest, SingleColourChallengeIsWonWithoutAMove) {
-    const ReferenceBoard b =
-        ReferenceBoard::FromImage(Picture({"1k", "11"}), SmallConfig(), LevelKind::Challenge);
+    const ReferenceBoard b = ReferenceBoard::FromImage(Picture({"1k", "11"}), SmallConfig(), LevelKind::Challenge);
     const PlayOutcome o = ReferenceChecker::PlayChallenge(b, {});
     EXPECT_EQ(o.state, PlayState::Finished);
     EXPECT_TRUE(o.playerWon);
@@ -264,12 +260,12 @@ TEST(ReferenceCheckerTest, ParseTapsAcceptsPairsAndTriplesAndRejectsJunk) {
 
 TEST(LevelImageTest, PngRowsAreReadTopFirstIntoRowsCountedFromTheBottom) {
     // A 1x2 PNG written by hand: the first stored row (the top of the picture) red, the second blue.
-    const unsigned char png[] = {
-        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
-        0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x99, 0x81, 0xb6, 0x27, 0x00,
-        0x00, 0x00, 0x11, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0xf8, 0xcf, 0xc0, 0x00, 0x44, 0x0c, 0xff,
-        0xff, 0x03, 0x00, 0x11, 0xf8, 0x03, 0xfd, 0x08, 0xed, 0xb1, 0x56, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45,
-        0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    const unsigned char png[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49,
+                                 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06,
+                                 0x00, 0x00, 0x00, 0x99, 0x81, 0xb6, 0x27, 0x00, 0x00, 0x00, 0x11, 0x49, 0x44,
+                                 0x41, 0x54, 0x78, 0xda, 0x63, 0xf8, 0xcf, 0xc0, 0x00, 0x44, 0x0c, 0xff, 0xff,
+                                 0x03, 0x00, 0x11, 0xf8, 0x03, 0xfd, 0x08, 0xed, 0xb1, 0x56, 0x00, 0x00, 0x00,
+                                 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
     const auto dir = std::filesystem::temp_directory_path();
     const std::string path = (dir / "levels_orientation_test.png").string();
     {
@@ -281,8 +277,8 @@ TEST(LevelImageTest, PngRowsAreReadTopFirstIntoRowsCountedFromTheBottom) {
     const LevelImage image = LevelImage::Load(path);
     ASSERT_EQ(image.Width(), 1);
     ASSERT_EQ(image.Height(), 2);
-    EXPECT_EQ(image.At(0, 0), (Rgba{0, 0, 255, 255})); // bottom row
-    EXPECT_EQ(image.At(0, 1), (Rgba{255, 0, 0, 255})); // top row
+    EXPECT_EQ(image.At(0, 0), (Rgba{0, 0, 255, 255}));  // bottom row
+    EXPECT_EQ(image.At(0, 1), (Rgba{255, 0, 0, 255}));  // top row
 
     // Saving writes the same orientation back: a round trip keeps every pixel, alpha included.
     LevelImage other(2, 3);

@@ -30,7 +30,7 @@ std::string Joined(const std::vector<std::string>& problems) {
     return s;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ShippedLevelsTest, ConfigurationIsConsistent) {
     const CheckerConfig& c = Shipped();
@@ -88,8 +88,7 @@ TEST(ShippedLevelsTest, LevelProgressionHasTheAgreedShape) {
     const CheckerConfig& c = Shipped();
     std::vector<ReferenceBoard> boards;
     for (const std::string& file : c.LevelTextures) {
-        boards.push_back(
-            ReferenceBoard::FromImage(LevelImage::Load(c.ResolvePath(file)), c, LevelKind::Normal));
+        boards.push_back(ReferenceBoard::FromImage(LevelImage::Load(c.ResolvePath(file)), c, LevelKind::Normal));
     }
     ASSERT_GE(boards.size(), 50u);
     auto enemyColours = [](const ReferenceBoard& b) {
@@ -161,8 +160,8 @@ TEST(ShippedLevelsTest, LevelSettingsAreInRange) {
     std::ifstream in(LevelsDir() + "/level_config.json");
     ASSERT_TRUE(in) << "level_config.json missing";
     const auto root = nlohmann::json::parse(in);
-    for (const char* key : {"RatePopupLevelStart", "RatePopupLevelInterval", "MinLevelForAds", "MinLevelForBottomUi",
-                            "ShuffleGroups"}) {
+    for (const char* key :
+         {"RatePopupLevelStart", "RatePopupLevelInterval", "MinLevelForAds", "MinLevelForBottomUi", "ShuffleGroups"}) {
         ASSERT_TRUE(root.contains(key) && root[key].is_number_integer()) << key;
         EXPECT_GE(root[key].get<int>(), 0) << key;
     }

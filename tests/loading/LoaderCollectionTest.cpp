@@ -50,8 +50,12 @@ private:
     bool fail_ = false;
 };
 
-struct A : LoaderBase<A, ControlledLoader> { using LoaderBase::LoaderBase; };
-struct B : LoaderBase<B, ControlledLoader> { using LoaderBase::LoaderBase; };
+struct A : LoaderBase<A, ControlledLoader> {
+    using LoaderBase::LoaderBase;
+};
+struct B : LoaderBase<B, ControlledLoader> {
+    using LoaderBase::LoaderBase;
+};
 struct C : LoaderBase<C, ControlledLoader> {
     using LoaderBase::LoaderBase;
     using After = LoadAfter<A>;
@@ -62,14 +66,30 @@ struct ABefore : LoaderBase<ABefore, ControlledLoader> {
     using LoaderBase::LoaderBase;
     using Before = LoadBefore<X>;
 };
-struct X : LoaderBase<X, ControlledLoader> { using LoaderBase::LoaderBase; };
+struct X : LoaderBase<X, ControlledLoader> {
+    using LoaderBase::LoaderBase;
+};
 
 // Priority: H waits for P; P, Q and R wait for G.
-struct G : LoaderBase<G, ControlledLoader> { using LoaderBase::LoaderBase; };
-struct P : LoaderBase<P, ControlledLoader> { using LoaderBase::LoaderBase; using After = LoadAfter<G>; };
-struct Q : LoaderBase<Q, ControlledLoader> { using LoaderBase::LoaderBase; using After = LoadAfter<G>; };
-struct R : LoaderBase<R, ControlledLoader> { using LoaderBase::LoaderBase; using After = LoadAfter<G>; };
-struct H : LoaderBase<H, ControlledLoader> { using LoaderBase::LoaderBase; using After = LoadAfter<P>; };
+struct G : LoaderBase<G, ControlledLoader> {
+    using LoaderBase::LoaderBase;
+};
+struct P : LoaderBase<P, ControlledLoader> {
+    using LoaderBase::LoaderBase;
+    using After = LoadAfter<G>;
+};
+struct Q : LoaderBase<Q, ControlledLoader> {
+    using LoaderBase::LoaderBase;
+    using After = LoadAfter<G>;
+};
+struct R : LoaderBase<R, ControlledLoader> {
+    using LoaderBase::LoaderBase;
+    using After = LoadAfter<G>;
+};
+struct H : LoaderBase<H, ControlledLoader> {
+    using LoaderBase::LoaderBase;
+    using After = LoadAfter<P>;
+};
 
 // Faulty declarations.
 struct RepeatAfter : LoaderBase<RepeatAfter, ControlledLoader> {
@@ -81,9 +101,17 @@ struct RepeatBefore : LoaderBase<RepeatBefore, ControlledLoader> {
     using Before = LoadBefore<B, B>;
 };
 struct CycleB;
-struct CycleA : LoaderBase<CycleA, ControlledLoader> { using LoaderBase::LoaderBase; using After = LoadAfter<CycleB>; };
-struct CycleB : LoaderBase<CycleB, ControlledLoader> { using LoaderBase::LoaderBase; using After = LoadAfter<CycleA>; };
-struct Unregistered : LoaderBase<Unregistered, ControlledLoader> { using LoaderBase::LoaderBase; };
+struct CycleA : LoaderBase<CycleA, ControlledLoader> {
+    using LoaderBase::LoaderBase;
+    using After = LoadAfter<CycleB>;
+};
+struct CycleB : LoaderBase<CycleB, ControlledLoader> {
+    using LoaderBase::LoaderBase;
+    using After = LoadAfter<CycleA>;
+};
+struct Unregistered : LoaderBase<Unregistered, ControlledLoader> {
+    using LoaderBase::LoaderBase;
+};
 struct NeedsUnregistered : LoaderBase<NeedsUnregistered, ControlledLoader> {
     using LoaderBase::LoaderBase;
     using After = LoadAfter<Unregistered>;
@@ -289,13 +317,25 @@ TEST_F(LoaderCollectionTest, DeclarationErrorsAreRaisedAtPreparation) {
         std::string message;  // expected start of the message
     };
     const std::vector<Case> cases = {
-        {"repeated LoadAfter", [](LoaderCollectionTest& t) { t.Add<A>(); t.Add<RepeatAfter>(); },
+        {"repeated LoadAfter",
+         [](LoaderCollectionTest& t) {
+             t.Add<A>();
+             t.Add<RepeatAfter>();
+         },
          "loading_test.RepeatAfter has repeated dependencies"},
-        {"repeated LoadBefore", [](LoaderCollectionTest& t) { t.Add<B>(); t.Add<RepeatBefore>(); },
+        {"repeated LoadBefore",
+         [](LoaderCollectionTest& t) {
+             t.Add<B>();
+             t.Add<RepeatBefore>();
+         },
          "loading_test.RepeatBefore has repeated dependencies"},
         {"unregistered LoadAfter", [](LoaderCollectionTest& t) { t.Add<NeedsUnregistered>(); },
          "The given key 'loading_test.Unregistered' was not present in the dictionary."},
-        {"cycle", [](LoaderCollectionTest& t) { t.Add<CycleA>(); t.Add<CycleB>(); },
+        {"cycle",
+         [](LoaderCollectionTest& t) {
+             t.Add<CycleA>();
+             t.Add<CycleB>();
+         },
          "Dependency Recursion found: loading_test.CycleA \n\nStack:\nloading_test.CycleA <<< \n \xE2\x86\xB3 "
          "loading_test.CycleB\n  \xE2\x86\xB3 loading_test.CycleA <<<"},
     };

@@ -26,7 +26,8 @@ namespace {
 
 bool AnyLineContains(engine::LogChannel channel, const std::string& part) {
     const auto lines = engine::Console::Captured(channel);
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
 class LocalizationServiceTest : public testsupport::CleanEngineTest {

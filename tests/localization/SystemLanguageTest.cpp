@@ -13,13 +13,13 @@ TEST(SystemLanguageTest, LocaleNamesGiveTheirLanguage) {
         const char* locale;
         const char* language;
     };
-    for (const Case& c : {Case{"de_DE.UTF-8", "German"}, Case{"de", "German"}, Case{"DE_at", "German"},
-                          Case{"en_GB.UTF-8@euro", "English"}, Case{"pt_BR", "Portuguese"},
-                          Case{"nb_NO.UTF-8", "Norwegian"}, Case{"sr_RS@latin", "SerboCroatian"},
-                          Case{"zh_CN.UTF-8", "ChineseSimplified"}, Case{"zh_TW", "ChineseTraditional"},
-                          Case{"zh_HK", "ChineseTraditional"}, Case{"zh", "Chinese"}, Case{"iw_IL", "Hebrew"},
-                          Case{"C", "Unknown"}, Case{"POSIX", "Unknown"}, Case{"C.UTF-8", "Unknown"},
-                          Case{"", "Unknown"}, Case{"xx_YY", "Unknown"}, Case{"deu", "Unknown"}}) {
+    for (const Case& c :
+         {Case{"de_DE.UTF-8", "German"}, Case{"de", "German"}, Case{"DE_at", "German"},
+          Case{"en_GB.UTF-8@euro", "English"}, Case{"pt_BR", "Portuguese"}, Case{"nb_NO.UTF-8", "Norwegian"},
+          Case{"sr_RS@latin", "SerboCroatian"}, Case{"zh_CN.UTF-8", "ChineseSimplified"},
+          Case{"zh_TW", "ChineseTraditional"}, Case{"zh_HK", "ChineseTraditional"}, Case{"zh", "Chinese"},
+          Case{"iw_IL", "Hebrew"}, Case{"C", "Unknown"}, Case{"POSIX", "Unknown"}, Case{"C.UTF-8", "Unknown"},
+          Case{"", "Unknown"}, Case{"xx_YY", "Unknown"}, Case{"deu", "Unknown"}}) {
         EXPECT_EQ(SystemLanguages::Name(SystemLanguages::FromLocale(c.locale)), c.language) << c.locale;
     }
 }
@@ -59,8 +59,10 @@ TEST(SystemLanguageTest, TheFirstSetLocaleVariableDecides) {
     EXPECT_EQ(SystemLanguages::FromEnvironment(), SystemLanguage::Unknown);
 
     for (const Saved& s : saved) {
-        if (s.set) ::setenv(s.name, s.value.c_str(), 1);
-        else ::unsetenv(s.name);
+        if (s.set)
+            ::setenv(s.name, s.value.c_str(), 1);
+        else
+            ::unsetenv(s.name);
     }
 }
 

@@ -25,8 +25,10 @@ TEST_F(CleanupTest, RemoveClearsTheFlagBeforeTheLaterDestroy) {
     e->doIdleAreaCollect(true);
     e->isDestroyed(true);
     bool sawCollectRemoved = false;
-    game().GetGroup(GameMatcher::IdleAreaCollect()).OnEntityRemoved.Add(
-        [&](auto&, GameEntity& entity, int, ecs::IComponent*) { sawCollectRemoved = entity.isEnabled(); });
+    game()
+        .GetGroup(GameMatcher::IdleAreaCollect())
+        .OnEntityRemoved.Add(
+            [&](auto&, GameEntity& entity, int, ecs::IComponent*) { sawCollectRemoved = entity.isEnabled(); });
     RunCleanup();
     EXPECT_TRUE(sawCollectRemoved);  // cleared by system 1 while the entity was still alive
     EXPECT_EQ(game().count(), 0);    // then destroyed by system 8

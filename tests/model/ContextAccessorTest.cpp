@@ -22,7 +22,8 @@ struct SetTwiceCase {
 
 TEST_F(ContextAccessorTest, SetTwiceRaisesTheExactTexts) {
     const SetTwiceCase cases[] = {
-        {"Camera", [](Contexts& c) { c.game->SetCamera(nullptr); }, "Could not set Camera!\nGame already has an entity with CameraComponent!",
+        {"Camera", [](Contexts& c) { c.game->SetCamera(nullptr); },
+         "Could not set Camera!\nGame already has an entity with CameraComponent!",
          "You should check if the context already has a cameraEntity before setting it or use context.ReplaceCamera()."},
         {"QorPlayerMoves", [](Contexts& c) { c.game->SetQorPlayerMoves(1); },
          "Could not set QorPlayerMoves!\nGame already has an entity with Qor.PlayerMovesComponent!",

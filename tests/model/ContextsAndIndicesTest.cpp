@@ -27,19 +27,33 @@ TEST_F(ContextsTest, ResettingTheSharedInstanceBuildsNewContextsWithAllIndices) 
     Contexts::ResetSharedInstance();
     Contexts& fresh = Contexts::sharedInstance();
     EXPECT_EQ(fresh.game->count(), 0);
-    const char* gameIndices[] = {"AreaPrimaryEntityIndex", "BuildingEntityIndex", "BuildingPrimaryEntityIndex",
-                                 "ChallengeLevel", "ChallengeLevelPrimaryEntityIndex", "DecorationEntityIndex",
-                                 "DecorationPrimaryEntityIndex", "GameTag", "IdleArea", "IdleIsland",
-                                 "IslandUpgradeEntityIndex", "IslandUpgradePrimaryEntityIndex", "ObjectPool",
-                                 "SkinCost", "SkinId", "SkinPreviousSelected", "SkinSelected",
-                                 "TargetFlyingParticles", "QorFinishSign", "QorGridCell", "UnseenThemes"};
+    const char* gameIndices[] = {"AreaPrimaryEntityIndex",
+                                 "BuildingEntityIndex",
+                                 "BuildingPrimaryEntityIndex",
+                                 "ChallengeLevel",
+                                 "ChallengeLevelPrimaryEntityIndex",
+                                 "DecorationEntityIndex",
+                                 "DecorationPrimaryEntityIndex",
+                                 "GameTag",
+                                 "IdleArea",
+                                 "IdleIsland",
+                                 "IslandUpgradeEntityIndex",
+                                 "IslandUpgradePrimaryEntityIndex",
+                                 "ObjectPool",
+                                 "SkinCost",
+                                 "SkinId",
+                                 "SkinPreviousSelected",
+                                 "SkinSelected",
+                                 "TargetFlyingParticles",
+                                 "QorFinishSign",
+                                 "QorGridCell",
+                                 "UnseenThemes"};
     for (const char* name : gameIndices) EXPECT_TRUE(fresh.game->HasEntityIndex(name)) << name;
     for (const char* name : {"Game", "ModalStack", "Theme"}) EXPECT_TRUE(fresh.app->HasEntityIndex(name)) << name;
     EXPECT_FALSE(fresh.app->HasEntityIndex("GameTag"));
-    for (ecs::ContextBase* ctx : {static_cast<ecs::ContextBase*>(fresh.gameState.get()),
-                                  static_cast<ecs::ContextBase*>(fresh.input.get()),
-                                  static_cast<ecs::ContextBase*>(fresh.config.get()),
-                                  static_cast<ecs::ContextBase*>(fresh.audio.get())}) {
+    for (ecs::ContextBase* ctx :
+         {static_cast<ecs::ContextBase*>(fresh.gameState.get()), static_cast<ecs::ContextBase*>(fresh.input.get()),
+          static_cast<ecs::ContextBase*>(fresh.config.get()), static_cast<ecs::ContextBase*>(fresh.audio.get())}) {
         EXPECT_TRUE(ctx->HasEntityIndex("GameTag")) << ctx->name();
     }
     EXPECT_THROW((void)fresh.game->GetEntityIndex("Nope"), ecs::ContextEntityIndexDoesNotExistException);

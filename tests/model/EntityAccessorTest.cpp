@@ -100,7 +100,7 @@ TEST_F(EntityAccessorTest, ListenerAddAndRemoveSemantics) {
     auto list = e->topModalListener().value;
     EXPECT_EQ(*list, std::vector<ITopModalListener*>{&a});
     e->AddTopModalListener(&b);
-    e->AddTopModalListener(&a);  // held twice
+    e->AddTopModalListener(&a);                                // held twice
     EXPECT_EQ(e->topModalListener().value.get(), list.get());  // the same list object across replacements
     EXPECT_EQ(*list, (std::vector<ITopModalListener*>{&a, &b, &a}));
 

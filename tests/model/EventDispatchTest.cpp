@@ -88,10 +88,8 @@ TEST_F(EventDispatchTest, FlagToggledWithinAFrame) {
     };
     GameEntity* e = game().CreateEntity();
     const Case cases[] = {
-        {"on then off", {true, false}, 0, 1},
-        {"off then on", {false, true}, 1, 0},
-        {"already on", {true}, 0, 0},
-        {"off", {false}, 0, 1},
+        {"on then off", {true, false}, 0, 1}, {"off then on", {false, true}, 1, 0},
+        {"already on", {true}, 0, 0},         {"off", {false}, 0, 1},
         {"already off", {false}, 0, 0},
     };
     for (const auto& c : cases) {
@@ -119,9 +117,9 @@ TEST_F(EventDispatchTest, ListenersChangedDuringACall) {
     first.during = [&] {
         if (!once) return;
         once = false;
-        holderA->AddAnyCurrentLevelListener(&late);      // list being walked: next entity only
-        holderB->AddAnyCurrentLevelListener(&late);      // later in the snapshot: called now
-        holderA->RemoveAnyCurrentLevelListener(&removed, true);  // already copied: still called now
+        holderA->AddAnyCurrentLevelListener(&late);                 // list being walked: next entity only
+        holderB->AddAnyCurrentLevelListener(&late);                 // later in the snapshot: called now
+        holderA->RemoveAnyCurrentLevelListener(&removed, true);     // already copied: still called now
         game().CreateEntity()->AddAnyCurrentLevelListener(&fresh);  // not in the snapshot
     };
     GameEntity* x = game().CreateEntity();
@@ -130,10 +128,9 @@ TEST_F(EventDispatchTest, ListenersChangedDuringACall) {
     y->AddCurrentLevel(2);
     test::Run(system);
     const std::string xs = std::to_string(x->creationIndex()), ys = std::to_string(y->creationIndex());
-    EXPECT_EQ(rec.calls, (std::vector<std::string>{
-                             "first:" + xs + ":1", "removed:" + xs + ":1", "second:" + xs + ":1", "late:" + xs + ":1",
-                             "first:" + ys + ":2", "late:" + ys + ":2", "second:" + ys + ":2", "late:" + ys + ":2",
-                             "fresh:" + ys + ":2"}));
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"first:" + xs + ":1", "removed:" + xs + ":1", "second:" + xs + ":1",
+                                                   "late:" + xs + ":1", "first:" + ys + ":2", "late:" + ys + ":2",
+                                                   "second:" + ys + ":2", "late:" + ys + ":2", "fresh:" + ys + ":2"}));
 }
 
 TEST_F(EventDispatchTest, AListenerAddedTwiceIsCalledTwiceAndLostListenerEntitiesAreSkipped) {
@@ -222,8 +219,10 @@ TEST_F(EventDispatchTest, ALaterEntityChangedByAnEarlierListenerIsSkippedOrCalle
         bool done = false;
         l.during = [&, change = c.change] {
             if (std::exchange(done, true)) return;
-            if (change == Change::RemoveWatched) later->RemoveCurrentLevel();
-            else later->Destroy();
+            if (change == Change::RemoveWatched)
+                later->RemoveCurrentLevel();
+            else
+                later->Destroy();
         };
         EXPECT_NO_THROW(test::Run(system));
         EXPECT_EQ(rec.calls.size(), c.laterCalled ? 2u : 1u) << ::testing::PrintToString(rec.calls);

@@ -58,7 +58,8 @@ TEST_F(MatcherTest, CachedAndNamed) {
     EXPECT_EQ(view.allOfIndices(), std::vector<int>{GameComponentsLookup::View});
     EXPECT_NE(view.ToString().find("View"), std::string::npos);
     // The same matcher gives the same group of a context.
-    EXPECT_EQ(&game().GetGroup(GameMatcher::View()), &game().GetGroup(GameMatcher::AllOf({GameComponentsLookup::View})));
+    EXPECT_EQ(&game().GetGroup(GameMatcher::View()),
+              &game().GetGroup(GameMatcher::AllOf({GameComponentsLookup::View})));
     ecs::Matcher both = GameMatcher::AllOf({GameMatcher::View(), GameMatcher::Camera()});
     EXPECT_EQ(both.allOfIndices(), (std::vector<int>{GameComponentsLookup::Camera, GameComponentsLookup::View}));
     ecs::Matcher either = GameMatcher::AnyOf({GameComponentsLookup::AssetReference, GameComponentsLookup::AssetString});

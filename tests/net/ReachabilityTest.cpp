@@ -80,8 +80,9 @@ TEST_F(Reachability, TheProbeAnswersDecideOnlineAndOffline) {
         const char* path;
         corvane::Reachability expected;
     };
-    for (const Case& c : {Case{"/status/200", corvane::Reachability::Online}, Case{"/status/429", corvane::Reachability::Online},
-                          Case{"/status/503", corvane::Reachability::Offline}, Case{"/status/404", corvane::Reachability::Offline}}) {
+    for (const Case& c :
+         {Case{"/status/200", corvane::Reachability::Online}, Case{"/status/429", corvane::Reachability::Online},
+          Case{"/status/503", corvane::Reachability::Offline}, Case{"/status/404", corvane::Reachability::Offline}}) {
         SCOPED_TRACE(c.path);
         config.host = server.Url(c.path);
         Contexts::sharedInstance(std::make_unique<Contexts>());
@@ -102,7 +103,8 @@ TEST_F(Reachability, NoConnectivityIsOfflineAtOnceWithOnePopupAndThePauseStaysAf
     EXPECT_TRUE(Contexts::sharedInstance().gameState->isPause());
     engine::FrameHost::Instance().StepFrames(10);
     EXPECT_LE(Popups(), 1u);
-    EXPECT_EQ(std::count_if(sink->lines.begin(), sink->lines.end(), [](const auto& l) { return l.text == "Offline"; }), 1);
+    EXPECT_EQ(std::count_if(sink->lines.begin(), sink->lines.end(), [](const auto& l) { return l.text == "Offline"; }),
+              1);
 
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     const bool online = StepUntil([&] { return State() == corvane::Reachability::Online; });
@@ -139,8 +141,9 @@ TEST_F(Reachability, TheNetworkStatusIsReportedWhenStartUpEndsAndAtEveryChange) 
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     mirror.Execute();
     RunSystem(track);
-    EXPECT_EQ(proxy->properties, (std::vector<std::pair<std::string, std::string>>{
-                                     {"network_status", "wifi"}, {"network_status", "data"}, {"network_status", "offline"}}));
+    EXPECT_EQ(proxy->properties,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"network_status", "wifi"}, {"network_status", "data"}, {"network_status", "offline"}}));
     EXPECT_TRUE(sink->Has(spdlog::level::debug, "TrackNetworkStatus Status: ReachableViaCarrierDataNetwork"));
     EXPECT_EQ(ReachabilityTrackingExtension::NetworkStatusValue(static_cast<engine::NetworkReachability>(7)), "");
 }

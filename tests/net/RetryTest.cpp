@@ -34,16 +34,14 @@ public:
 
 class Retry : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         engine::StaticReset::RunAll();
         engine::FrameHost::Instance().Reset();
         corvane::testsupport::CaptureLogging();
     }
 
     // An operation that fails `failures` times (with std::runtime_error), then yields the attempt count.
-    std::function<async::Task<int>()> FailingThen(int failures)
-    {
+    std::function<async::Task<int>()> FailingThen(int failures) {
         return [this, failures]() -> async::Task<int> {
             ++attempts;
             if (attempts <= failures) throw std::runtime_error("attempt failed");
@@ -51,8 +49,7 @@ protected:
         };
     }
 
-    static std::vector<std::exception_ptr> InnerErrors(const async::Task<int>& task)
-    {
+    static std::vector<std::exception_ptr> InnerErrors(const async::Task<int>& task) {
         try {
             std::rethrow_exception(task.Exception());
         } catch (const AggregateException& error) {
@@ -61,8 +58,7 @@ protected:
         return {};
     }
 
-    static std::string Message(const std::exception_ptr& error)
-    {
+    static std::string Message(const std::exception_ptr& error) {
         try {
             std::rethrow_exception(error);
         } catch (const std::exception& e) {
@@ -87,13 +83,15 @@ TEST_F(Retry, NoRetriesOrNegativeMeansOneAttemptAndTheAggregateEndsWithTheRetryE
         EXPECT_EQ(Message(inner[0]), "attempt failed");
         EXPECT_EQ(Message(inner[1]), "Error after 1 tries.");
         ASSERT_EQ(logger->warnings.size(), 1u);
-        EXPECT_EQ(logger->warnings[0],
-                  "Exception of type std.runtime_error caught while running the method. Current try: 0. Will retry until: 0");
+        EXPECT_EQ(
+            logger->warnings[0],
+            "Exception of type std.runtime_error caught while running the method. Current try: 0. Will retry until: 0");
     }
 }
 
 TEST_F(Retry, AlwaysFailingRunsEveryAttemptAndLogsEachOne) {
-    auto task = NetworkingExtensions::RetryOnException<int>(FailingThen(100), 5, [](int i) { return 0.5f * i; }, logger);
+    auto task = NetworkingExtensions::RetryOnException<int>(
+        FailingThen(100), 5, [](int i) { return 0.5f * i; }, logger);
     engine::FrameHost::Instance().StepFrames(5);
     EXPECT_FALSE(task.IsCompleted());  // the waits run on the host's clock
     for (int i = 0; i < 40 && !task.IsCompleted(); ++i) engine::FrameHost::Instance().Step(0.5);
@@ -101,8 +99,9 @@ TEST_F(Retry, AlwaysFailingRunsEveryAttemptAndLogsEachOne) {
     EXPECT_EQ(attempts, 6);
     ASSERT_EQ(logger->warnings.size(), 6u);
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(logger->warnings[i], "Exception of type std.runtime_error caught while running the method. Current try: " +
-                                           std::to_string(i) + ". Will retry until: 5");
+        EXPECT_EQ(logger->warnings[i],
+                  "Exception of type std.runtime_error caught while running the method. Current try: " +
+                      std::to_string(i) + ". Will retry until: 5");
     const auto inner = InnerErrors(task);
     ASSERT_EQ(inner.size(), 7u);
     EXPECT_EQ(Message(inner[6]), "Error after 6 tries.");
@@ -140,7 +139,8 @@ TEST_F(Retry, WithoutALoggerTheWarningsGoToTheLibraryLoggerOrTheConsole) {
 TEST_F(Retry, NegativeOrNonFiniteWaitsCountAsNone) {
     for (float wait : {-5.0f, std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()}) {
         attempts = 0;
-        auto task = NetworkingExtensions::RetryOnException<int>(FailingThen(0), 2, [wait](int) { return wait; }, logger);
+        auto task = NetworkingExtensions::RetryOnException<int>(
+            FailingThen(0), 2, [wait](int) { return wait; }, logger);
         EXPECT_TRUE(task.IsCompleted());
     }
 }

@@ -21,8 +21,7 @@ namespace {
 
 class WebRequests : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         engine::StaticReset::RunAll();
         engine::FrameHost::Instance().Reset();
         server.Start();
@@ -31,8 +30,7 @@ protected:
 
     // Sends a GET with the given handler and steps frames until it is done.
     std::unique_ptr<engine::WebRequest> Fetch(const std::string& path,
-                                              std::unique_ptr<engine::DownloadHandler> handler)
-    {
+                                              std::unique_ptr<engine::DownloadHandler> handler) {
         auto request = std::make_unique<engine::WebRequest>(server.Url(path), "GET");
         request->SetDownloadHandler(std::move(handler));
         request->SendWebRequest();

@@ -27,8 +27,7 @@ constexpr int StableCount = 50;
 // What one round of the writer changes: ten rotating integers, a text, a key that comes and goes, and the
 // round counter, all in one save.
 void ApplyRound(State& state, int32_t round) {
-    for (int j = 0; j < 10; ++j)
-        state["Crash.K" + std::to_string((round * 7 + j) % KeyCount)] = round * 10 + j;
+    for (int j = 0; j < 10; ++j) state["Crash.K" + std::to_string((round * 7 + j) % KeyCount)] = round * 10 + j;
     state["Crash.Text"] = "t" + std::to_string(round);
     if (round % 2 == 1)
         state["Crash.Temp"] = round;
@@ -51,8 +50,7 @@ void WriteRound(LocalUserData& data, int32_t round) {
 void Report(int fd, char kind, int32_t round) {
     char line[32];
     const int length = std::snprintf(line, sizeof line, "%c %d\n", kind, round);
-    if (::write(fd, line, static_cast<std::size_t>(length)) != length)
-        ::_exit(3);
+    if (::write(fd, line, static_cast<std::size_t>(length)) != length) ::_exit(3);
 }
 
 // The child: resumes after the last saved round and saves one round per frame until it is killed.
@@ -121,8 +119,7 @@ TEST_F(CrashSafety, EveryKillLeavesTheLastReturnedOrTheInFlightSave) {
         while (messages < messagesBeforeKill) {
             const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
             ASSERT_GT(n, 0) << "the writer stopped early";
-            for (ssize_t i = 0; i < n; ++i)
-                messages += buffer[i] == '\n';
+            for (ssize_t i = 0; i < n; ++i) messages += buffer[i] == '\n';
             received.append(buffer, static_cast<std::size_t>(n));
         }
         std::this_thread::sleep_for(std::chrono::microseconds(extraMicroseconds));
@@ -150,10 +147,8 @@ TEST_F(CrashSafety, EveryKillLeavesTheLastReturnedOrTheInFlightSave) {
         ASSERT_TRUE(round == lastDone || (round == lastBegun && lastBegun == lastDone + 1))
             << "kill " << kill << ": store at round " << round << ", last returned " << lastDone << ", begun "
             << lastBegun;
-        if (lastBegun > lastDone)
-            ++(round == lastBegun ? inFlightKept : inFlightDropped);
-        for (int32_t r = lastRound + 1; r <= round; ++r)
-            ApplyRound(saved, r);
+        if (lastBegun > lastDone) ++(round == lastBegun ? inFlightKept : inFlightDropped);
+        for (int32_t r = lastRound + 1; r <= round; ++r) ApplyRound(saved, r);
         ASSERT_EQ(Read(reopened), saved) << "kill " << kill << " at round " << round;
         lastRound = round;
     }

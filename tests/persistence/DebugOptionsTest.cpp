@@ -19,7 +19,8 @@ protected:
         UserDataFixture::SetUp();
         wallet = std::make_unique<LocalWallet>(*data, config);
         wallet->LoadWallet();
-        wallet->OnBalanceChanged().Subscribe([this](const std::string&, int32_t balance) { changes.push_back(balance); });
+        wallet->OnBalanceChanged().Subscribe(
+            [this](const std::string&, int32_t balance) { changes.push_back(balance); });
         options = std::make_unique<DebugOptions>([this](const std::string& game) { switches.push_back(game); },
                                                  [this] { return wallet.get(); });
     }
@@ -62,15 +63,22 @@ TEST_F(Debug, OptionsReachTheRegistryInPanelOrderAndRunByName) {
     Registry& registry = Registry::Instance();
     options->RegisterInto(registry);
     std::vector<std::string> names;
-    for (const auto* option : registry.Ordered())
-        names.push_back(option->Name);
+    for (const auto* option : registry.Ordered()) names.push_back(option->Name);
     EXPECT_EQ(names, (std::vector<std::string>{"Currency", "CurrencyTarget", "AdjustCurrencyToTarget", "Add100Currency",
                                                "Add1000Currency", "Qor"}));
     EXPECT_EQ(registry.Find("Currency")->Kind, Registry::OptionKind::ReadOnly);
     EXPECT_EQ(registry.Find("Qor")->Category, "Game Switcher");
 
-    const char* argv[] = {"corvane", "--headless", "--debug-option", "Add1000Currency", "--debug-option=CurrencyTarget=40",
-                          "--debug-option", "AdjustCurrencyToTarget", "--debug-option=Qor", "--debug-option", "Currency"};
+    const char* argv[] = {"corvane",
+                          "--headless",
+                          "--debug-option",
+                          "Add1000Currency",
+                          "--debug-option=CurrencyTarget=40",
+                          "--debug-option",
+                          "AdjustCurrencyToTarget",
+                          "--debug-option=Qor",
+                          "--debug-option",
+                          "Currency"};
     EXPECT_TRUE(registry.ParseCommandLine(static_cast<int>(std::size(argv)), argv));
     ASSERT_EQ(registry.Requests().size(), 5u);
     EXPECT_EQ(wallet->GetBalance("GC"), 0);  // nothing runs before loading has finished

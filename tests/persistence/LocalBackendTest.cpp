@@ -197,8 +197,7 @@ TEST_F(LocalBackendLoading, TheLoadersRegisterTheBackendAndWaitForTheirInputs) {
     EXPECT_EQ(load.Name(), std::optional<std::string>("load_local_backend"));
     EXPECT_FALSE(create.Info().HasAfter);
     std::vector<std::string> after;
-    for (const auto& ref : load.Info().After)
-        after.push_back(ref.Name);
+    for (const auto& ref : load.Info().After) after.push_back(ref.Name);
     EXPECT_EQ(after, (std::vector<std::string>{"CreateAppSystemsLoader", "CreateLocalBackendLoader", "ConfigLoader"}));
 
     PerformanceService profiler;

@@ -44,10 +44,8 @@ TEST_F(Migrations, RenameReplacesTheTargetOnlyWhenTheSourceExists) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Store().DeleteAll();
-        if (c.oldValue)
-            Store().SetInt("Old", *c.oldValue);
-        if (c.newValue)
-            Store().SetInt("New", *c.newValue);
+        if (c.oldValue) Store().SetInt("Old", *c.oldValue);
+        if (c.newValue) Store().SetInt("New", *c.newValue);
         PrefsToPrefsMigration::MigrateInt("Old", "New");
         EXPECT_FALSE(Store().HasKey("Old"));
         EXPECT_EQ(Store().HasKey("New"), c.expected.has_value());
@@ -123,7 +121,10 @@ TEST_F(Migrations, TextValuesMoveAsTheirNumbersOrStayWhenUnreadable) {
     const Case cases[] = {
         {"int rename of a number as text", [](auto& s) { s.SetString("Old", "250"); },
          [](auto& s, auto&) { PrefsToPrefsMigration::MigrateInt(s, "Old", "New"); }, true,
-         [](auto& s) { EXPECT_EQ(s.KindOf("New"), PrefKind::Integer); EXPECT_EQ(s.GetInt("New"), 250); }},
+         [](auto& s) {
+             EXPECT_EQ(s.KindOf("New"), PrefKind::Integer);
+             EXPECT_EQ(s.GetInt("New"), 250);
+         }},
         {"int rename of other text", [](auto& s) { s.SetString("Old", "lots"); },
          [](auto& s, auto&) { PrefsToPrefsMigration::MigrateInt(s, "Old", "New"); }, false, nullptr},
         {"int rename of an empty text", [](auto& s) { s.SetString("Old", ""); },
@@ -195,8 +196,7 @@ TEST_F(QorMigration, LevelStarsFromLegacyKeysOnceAndOnlyOnce) {
     auto migration = Make(&game, &qor);
     migration.Migrate(*data);
     EXPECT_EQ(Store().GetString("Qor.LevelStars"), R"({"0":1,"1":3,"2":2})");
-    for (const char* key : {"Level0Stars", "Level1Stars", "Level2Stars"})
-        EXPECT_FALSE(Store().HasKey(key)) << key;
+    for (const char* key : {"Level0Stars", "Level1Stars", "Level2Stars"}) EXPECT_FALSE(Store().HasKey(key)) << key;
     EXPECT_TRUE(Store().HasKey("Level3Stars"));
     EXPECT_EQ(Store().GetInt("Qor.CompletedBonusLevels"), 0);
     EXPECT_EQ(Store().GetString("Qor.LevelBonusStars"), "{}");
@@ -265,8 +265,7 @@ TEST_F(CloudCache, TheLatestSaveWinsAndEveryCacheKeyGoes) {
     EXPECT_EQ(Run(), 3u);
     EXPECT_EQ(Store().GetString("Game.Currency"), "20");
     EXPECT_EQ(Store().KindOf("Level0Stars"), PrefKind::String);
-    for (const char* key : {"a", "b", "c"})
-        EXPECT_FALSE(Store().HasKey(std::string("PlayFab.PlayerDataCache.") + key));
+    for (const char* key : {"a", "b", "c"}) EXPECT_FALSE(Store().HasKey(std::string("PlayFab.PlayerDataCache.") + key));
     EXPECT_EQ(Store().GetInt("MigrateFromPlayfabToLocal"), 1);
     EXPECT_FALSE(Store().HasPendingChanges());
 
@@ -289,25 +288,36 @@ TEST_F(CloudCache, ChoiceWithoutTimesAndWithUnusableEntries) {
     };
     const auto enc = [](CloudSaveCache::Members m) { return CloudSaveCache::Encode(m); };
     const Case cases[] = {
-        {"no time then a time: the timed one", {{"1", enc({{"Game.Value", "first"}})},
-                                                 {"2", enc({{"PlayFab.LastSaveTimeUTC", "2022-01-01T00:00:00"}, {"Game.Value", "second"}})}},
-         "second", false},
-        {"two without times: the first", {{"1", enc({{"Game.Value", "first"}})}, {"2", enc({{"Game.Value", "second"}})}},
-         "first", false},
-        {"only one, at the epoch: nothing", {{"1", enc({{"PlayFab.LastSaveTimeUTC", "1970-01-01T00:00:00Z"}, {"Game.Value", "x"}})}},
-         std::nullopt, true},
-        {"unreadable time is a fallback", {{"1", enc({{"PlayFab.LastSaveTimeUTC", "yesterday"}, {"Game.Value", "fallback"}})}},
-         "fallback", false},
-        {"undecodable entries are skipped", {{"1", "%%% not base64"}, {"2", "aGVsbG8="}, {"3", enc({{"Game.Value", "good"}})},
-                                               {"4", CloudSaveCache::Encode({}) + ""}},
-         "good", false},
+        {"no time then a time: the timed one",
+         {{"1", enc({{"Game.Value", "first"}})},
+          {"2", enc({{"PlayFab.LastSaveTimeUTC", "2022-01-01T00:00:00"}, {"Game.Value", "second"}})}},
+         "second",
+         false},
+        {"two without times: the first",
+         {{"1", enc({{"Game.Value", "first"}})}, {"2", enc({{"Game.Value", "second"}})}},
+         "first",
+         false},
+        {"only one, at the epoch: nothing",
+         {{"1", enc({{"PlayFab.LastSaveTimeUTC", "1970-01-01T00:00:00Z"}, {"Game.Value", "x"}})}},
+         std::nullopt,
+         true},
+        {"unreadable time is a fallback",
+         {{"1", enc({{"PlayFab.LastSaveTimeUTC", "yesterday"}, {"Game.Value", "fallback"}})}},
+         "fallback",
+         false},
+        {"undecodable entries are skipped",
+         {{"1", "%%% not base64"},
+          {"2", "aGVsbG8="},
+          {"3", enc({{"Game.Value", "good"}})},
+          {"4", CloudSaveCache::Encode({}) + ""}},
+         "good",
+         false},
         {"nothing usable", {{"1", "@@@"}}, std::nullopt, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Store().DeleteAll();
-        for (const auto& [key, text] : c.raw)
-            Store().SetString("PlayFab.PlayerDataCache." + key, text);
+        for (const auto& [key, text] : c.raw) Store().SetString("PlayFab.PlayerDataCache." + key, text);
         Store().SetInt("PlayFab.PlayerDataCache.int", 5);  // not a cached save: skipped, logged
         const std::size_t warnings = Lines(LogChannel::Warning).size();
         EXPECT_NO_THROW(Run());
@@ -342,8 +352,7 @@ TEST_F(CloudCache, InvariantDateTimes) {
         SCOPED_TRACE(c.text);
         const auto parsed = CloudSaveCache::ParseInvariantDateTime(c.text);
         ASSERT_EQ(parsed.has_value(), c.expected.has_value());
-        if (!parsed)
-            continue;
+        if (!parsed) continue;
         const auto [y, mo, d, h, mi, s] = *c.expected;
         EXPECT_EQ(parsed->Ticks() / 10'000'000, engine::DateTime(y, mo, d, h, mi, s).Ticks() / 10'000'000);
     }

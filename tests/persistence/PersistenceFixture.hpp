@@ -78,9 +78,8 @@ protected:
     static std::vector<std::string> Lines(engine::LogChannel channel) { return engine::Console::Captured(channel); }
     static std::size_t CountContaining(engine::LogChannel channel, const std::string& text) {
         const auto lines = Lines(channel);
-        return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        }));
+        return static_cast<std::size_t>(std::count_if(
+            lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
 
     std::filesystem::path dir;

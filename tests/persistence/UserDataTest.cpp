@@ -178,11 +178,10 @@ TEST_F(UserData, LegacyTextNumbersAreConvertedOnceOrLeftAlone) {
         std::optional<double> converted;  // none: unreadable, kept as text
     };
     const Case cases[] = {
-        {"12", '.', false, 12},   {"-7", '.', false, -7},  {" 42 ", '.', false, 42},
-        {"1.5", '.', false, {}},  {"abc", '.', false, {}}, {"99999999999", '.', false, {}},
-        {"1.5", '.', true, 1.5},  {"1.5", ',', true, 1.5}, {"1,5", ',', true, 1.5},
-        {"1,5", '.', true, {}},   {"1.000,5", ',', true, {}}, {"1,2,3", ',', true, {}},
-        {"nan", '.', true, {}},   {"12", ',', true, 12},
+        {"12", '.', false, 12},  {"-7", '.', false, -7},          {" 42 ", '.', false, 42},   {"1.5", '.', false, {}},
+        {"abc", '.', false, {}}, {"99999999999", '.', false, {}}, {"1.5", '.', true, 1.5},    {"1.5", ',', true, 1.5},
+        {"1,5", ',', true, 1.5}, {"1,5", '.', true, {}},          {"1.000,5", ',', true, {}}, {"1,2,3", ',', true, {}},
+        {"nan", '.', true, {}},  {"12", ',', true, 12},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -245,8 +244,7 @@ public:
     const KeyList* StringKeys() const override { return nullptr; }
     void Migrate(IBackendUserData&) override {
         log_.push_back("cloud");
-        if (fail_)
-            throw std::runtime_error("broken asset");
+        if (fail_) throw std::runtime_error("broken asset");
     }
     void MarkImportantValues(IBackendUserData&) override { log_.push_back("important"); }
 

@@ -52,7 +52,8 @@ protected:
 // Rows of one colour each: `counts[o]` cells of occupant o in a single row (so the result comes at once).
 std::vector<std::string> OneRow(const std::vector<int>& counts) {
     std::string row;
-    for (std::size_t o = 0; o < counts.size(); ++o) row += std::string(static_cast<std::size_t>(counts[o]), static_cast<char>('0' + o));
+    for (std::size_t o = 0; o < counts.size(); ++o)
+        row += std::string(static_cast<std::size_t>(counts[o]), static_cast<char>('0' + o));
     return {row};
 }
 
@@ -295,8 +296,10 @@ TEST_F(StaleResultTest, ANewBoardOrACleanUpCancelsTheResultAndTheZoom) {
         TearDown();
         SetUp();
         JudgeTallBoard();
-        if (std::string(how) == "new board") provider->CreateLevel(0);
-        else provider->CleanUp();
+        if (std::string(how) == "new board")
+            provider->CreateLevel(0);
+        else
+            provider->CleanUp();
         EXPECT_EQ(BoardDelayedCalls::Instance().PendingCount(), 0);
         const float fov = camera->fieldOfView();
         Run(2.0);
@@ -332,7 +335,8 @@ TEST_F(CheckCompleteTest, ASpreadRoundEndsWithItsResult) {
     Qor::SpreadSystem spread(*contexts);
     Build({"0____", "_____", "____1"});
     contexts->gameState->isQorSpread(true);
-    for (int i = 0; i < 200 && !contexts->game->isQorRoundFinished(); ++i) PlayFixture::Frame(Tick, {&spread, check.get()});
+    for (int i = 0; i < 200 && !contexts->game->isQorRoundFinished(); ++i)
+        PlayFixture::Frame(Tick, {&spread, check.get()});
     ASSERT_TRUE(contexts->game->isQorRoundFinished());
     EXPECT_EQ(Board(5, 3), (std::vector<std::string>{"00001", "00011", "00111"}));
     Run(0.25);
@@ -369,8 +373,8 @@ TEST_F(CheckCompleteTest, ASpreadRoundWithAPocketEndsWhenAStepClaimsNothing) {
 TEST_F(CheckCompleteTest, OnlyAStepThatClaimsNothingJudgesABoardWithEmptyCells) {
     struct Case {
         const char* name;
-        bool step;      // a spreading step counted itself
-        bool claimed;   // and claimed a cell in the same frame
+        bool step;     // a spreading step counted itself
+        bool claimed;  // and claimed a cell in the same frame
         bool judged;
     };
     const std::vector<Case> cases = {

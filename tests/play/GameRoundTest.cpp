@@ -69,7 +69,8 @@ protected:
         thresholds = game.qorRequiredCoverageForStars().Value;
 
         for (const engine::Vector2& cell : game.qorTutorialDrag().Value)
-            game.GetEntityWithQorGridCell({static_cast<int>(cell.x), static_cast<int>(cell.y)})->ReplaceQorOccupation(0, nullptr);
+            game.GetEntityWithQorGridCell({static_cast<int>(cell.x), static_cast<int>(cell.y)})
+                ->ReplaceQorOccupation(0, nullptr);
         game.ReplaceQorPlayerMoves(0);
         contexts->gameState->isQorSpread(true);
         for (int i = 0; i < 600 && !game.isLevelComplete() && !game.isLevelFailed(); ++i) {
@@ -114,7 +115,8 @@ TEST_F(GameRoundTest, ContinuingAfterAWinReachesTheFileInOneSave) {
         engine::PlayerPrefsStore reader(file);
         std::vector<std::string> values;
         for (const char* key : keys)
-            values.push_back(reader.HasKey(key) ? std::to_string(reader.GetInt(key)) + "/" + reader.GetString(key) : "-");
+            values.push_back(reader.HasKey(key) ? std::to_string(reader.GetInt(key)) + "/" + reader.GetString(key)
+                                                : "-");
         return values;
     };
     std::vector<std::vector<std::string>> seen{onDisk()};

@@ -148,8 +148,10 @@ protected:
                 if (c == '.') continue;
                 GameEntity* cell = contexts->game->CreateEntity();
                 cell->AddQorGridCell({x, y});
-                if (c == 'S') solution.emplace_back(static_cast<float>(x), static_cast<float>(y));
-                else if (c != '_') cell->AddQorOccupation(c - '0', nullptr);
+                if (c == 'S')
+                    solution.emplace_back(static_cast<float>(x), static_cast<float>(y));
+                else if (c != '_')
+                    cell->AddQorOccupation(c - '0', nullptr);
                 positions.emplace_back(x, y);
             }
         }

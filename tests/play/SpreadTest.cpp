@@ -46,15 +46,20 @@ TEST(FlipTimeTest, ShortensAlongTheCurveUntilTheTenthStep) {
         std::vector<std::pair<int, float>> stepsAndTime;
     };
     const std::vector<Case> cases = {
-        {"linear to 1: zero from the tenth step", engine::AnimationCurve::Linear(0, 0, 1, 1),
+        {"linear to 1: zero from the tenth step",
+         engine::AnimationCurve::Linear(0, 0, 1, 1),
          {{0, 0.3f}, {1, 0.27f}, {5, 0.15f}, {10, 0.0f}, {25, 0.0f}}},
-        {"linear to 0.5: settles at half", engine::AnimationCurve::Linear(0, 0, 1, 0.5f),
+        {"linear to 0.5: settles at half",
+         engine::AnimationCurve::Linear(0, 0, 1, 0.5f),
          {{0, 0.3f}, {2, 0.27f}, {10, 0.15f}, {11, 0.15f}, {400, 0.15f}}},
-        {"flat at 0: always the base time", engine::AnimationCurve::Constant(0, 1, 0), {{0, 0.3f}, {9, 0.3f}, {30, 0.3f}}},
+        {"flat at 0: always the base time",
+         engine::AnimationCurve::Constant(0, 1, 0),
+         {{0, 0.3f}, {9, 0.3f}, {30, 0.3f}}},
     };
     for (const Case& c : cases) {
         for (const auto& [steps, expected] : c.stepsAndTime)
-            EXPECT_NEAR(FliptimeService::FlipTime(0.3f, c.curve, steps), expected, 1e-6f) << c.name << ", step " << steps;
+            EXPECT_NEAR(FliptimeService::FlipTime(0.3f, c.curve, steps), expected, 1e-6f)
+                << c.name << ", step " << steps;
     }
 }
 

@@ -129,9 +129,9 @@ TEST(StarsForTest, CountsTheThresholdsTheRoundedShareReaches) {
         int stars;
     };
     const std::vector<Case> cases = {
-        {0.0f, {0, 0, 0}, 3},      {0.59f, {60, 80, 95}, 0},  {0.6f, {60, 80, 95}, 1},
-        {0.625f, {62, 63}, 1},     // 62.5 rounds to 62
-        {0.875f, {88, 89}, 1},     // 87.5 rounds to 88
+        {0.0f, {0, 0, 0}, 3},    {0.59f, {60, 80, 95}, 0},
+        {0.6f, {60, 80, 95}, 1}, {0.625f, {62, 63}, 1},  // 62.5 rounds to 62
+        {0.875f, {88, 89}, 1},                           // 87.5 rounds to 88
         {1.0f, {60, 80, 95}, 3},
     };
     for (const Case& c : cases) EXPECT_EQ(StarsSystem::StarsFor(c.percent, c.thresholds), c.stars) << c.percent;

@@ -23,7 +23,9 @@ public:
     const engine::Mesh* BlockMesh(int x, int y) const {
         return View(x, y)->block()->GetComponent<engine::MeshFilter>()->sharedMesh().get();
     }
-    GameEntity* DefaultSkin() const { return contexts->game->GetEntityWithSkinId(Qor::InitializeSkinSystem::DefaultSkinId); }
+    GameEntity* DefaultSkin() const {
+        return contexts->game->GetEntityWithSkinId(Qor::InitializeSkinSystem::DefaultSkinId);
+    }
 };
 
 void ExpectColor(engine::Color actual, engine::Color expected, float tolerance = 1e-5f) {
@@ -49,10 +51,10 @@ std::shared_ptr<engine::Mesh> NamedMesh(const char* name) {
 TEST_F(CellLookTest, AClaimedBlockRollsOverTheSharedEdgeInOneAndAHalfFlipTimes) {
     struct Case {
         const char* name;
-        int dx, dy;               // where the claiming neighbour sits
-        engine::Vector3 turn;     // the rotator's end angles
-        int flips;                // QorFlipCount when the cell is claimed
-        float flipTime;           // what that count gives with a linear curve from 0 to 1 over 0..1
+        int dx, dy;            // where the claiming neighbour sits
+        engine::Vector3 turn;  // the rotator's end angles
+        int flips;             // QorFlipCount when the cell is claimed
+        float flipTime;        // what that count gives with a linear curve from 0 to 1 over 0..1
     };
     const std::vector<Case> cases = {
         {"from the left", -1, 0, {0, -180, 0}, 0, 0.3f},
@@ -90,8 +92,9 @@ TEST_F(CellLookTest, AClaimedBlockRollsOverTheSharedEdgeInOneAndAHalfFlipTimes) 
         }
         Wait(0.06f);
         EXPECT_FALSE(view->spawnSequence().IsActive());
-        EXPECT_GT(std::abs(engine::Quaternion::Dot(view->rotator()->localRotation(), engine::Quaternion::Euler(c.turn))),
-                  0.9999f);
+        EXPECT_GT(
+            std::abs(engine::Quaternion::Dot(view->rotator()->localRotation(), engine::Quaternion::Euler(c.turn))),
+            0.9999f);
         // Over the edge and onto this cell, and breathing from then on.
         ExpectNear(view->block()->transform().position(), {1.0f, 1.0f, 0.0f}, 1e-3f);
         EXPECT_TRUE(view->waveSequence().IsActive());
@@ -229,7 +232,6 @@ TEST_F(CellLookTest, ANewBoardEndsTheOldViewsWithTheirAnimationsAndListeners) {
     Wait(1.0f);
     EXPECT_TRUE(View(0, 1)->waveSequence().IsActive());
 }
-
 
 TEST_F(CellLookTest, AChallengeCellFlashesAndStretchesWhenTheLevelIsComplete) {
     for (bool challenge : {true, false}) {

@@ -52,9 +52,9 @@ TEST_F(TapTest, TapsThatMayNotPlaceChangeNothingAndPlayNoSound) {
         const char* name;
         std::function<void(TapTest&)> before;  // runs after the board is built
         int x, y;
-        int clicks;                            // taps in total, the refused one included
-        int moves, sounds;                     // afterwards
-        int occupant;                          // of the tapped cell afterwards
+        int clicks;         // taps in total, the refused one included
+        int moves, sounds;  // afterwards
+        int occupant;       // of the tapped cell afterwards
     };
     const std::vector<Case> cases = {
         {"an enemy cell", nullptr, 1, 1, 1, 3, 0, 1},

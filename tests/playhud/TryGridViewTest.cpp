@@ -43,7 +43,8 @@ protected:
 
     static std::vector<float> Scales(const Qor::TryGridView& view) {
         std::vector<float> scales;
-        for (engine::GameObject* icon : view.tries()) scales.push_back(std::round(icon->transform().localScale().x * 100.0f) / 100.0f);
+        for (engine::GameObject* icon : view.tries())
+            scales.push_back(std::round(icon->transform().localScale().x * 100.0f) / 100.0f);
         return scales;
     }
     static engine::Image& ImageOf(engine::GameObject* icon) { return *icon->GetComponent<engine::Image>(); }
@@ -209,7 +210,7 @@ TEST_F(TryGridViewTest, TheRowHidesWhileAScreenIsOpen) {
         {ModalCategory::Screen, 1, false},
         {ModalCategory::Popup, 0, false},  // the screen is still open
         {ModalCategory::Screen, 0, true},
-        {ModalCategory::Popup, 2, true},   // popups do not hide it
+        {ModalCategory::Popup, 2, true},  // popups do not hide it
     };
     for (const Step& step : steps) {
         ModalStack(step.category, step.open);

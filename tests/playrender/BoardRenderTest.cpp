@@ -59,7 +59,8 @@ public:
     if (std::abs(p[0] - e.r) <= tolerance && std::abs(p[1] - e.g) <= tolerance && std::abs(p[2] - e.b) <= tolerance)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "pixel (" << int(p[0]) << ", " << int(p[1]) << ", " << int(p[2])
-                                         << ") is not near (" << int(e.r) << ", " << int(e.g) << ", " << int(e.b) << ")";
+                                         << ") is not near (" << int(e.r) << ", " << int(e.g) << ", " << int(e.b)
+                                         << ")";
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ inline std::string CheckerText(const levels::ReferenceBoard& board, const std::s
     for (int y = rows - 1; y >= 0; --y) {
         for (int x = 0; x < static_cast<int>(width); ++x) {
             const int v = board.At(x, y);
-            text += v == levels::ReferenceBoard::kHole ? '.' : v == levels::ReferenceBoard::kEmpty ? '_' : static_cast<char>('0' + v);
+            text += v == levels::ReferenceBoard::kHole    ? '.'
+                    : v == levels::ReferenceBoard::kEmpty ? '_'
+                                                          : static_cast<char>('0' + v);
         }
         text += '\n';
     }
@@ -46,7 +48,8 @@ inline levels::LevelImage ShippedColourPicture(const std::vector<std::string>& r
     levels::LevelImage image(width, height);
     for (int row = 0; row < height; ++row)
         for (int x = 0; x < width; ++x)
-            image.Set(x, height - 1 - row, colours.at(rowsTopFirst[static_cast<std::size_t>(row)][static_cast<std::size_t>(x)]));
+            image.Set(x, height - 1 - row,
+                      colours.at(rowsTopFirst[static_cast<std::size_t>(row)][static_cast<std::size_t>(x)]));
     return image;
 }
 

@@ -46,9 +46,9 @@ std::string BoardAfter(const std::string& out, const std::string& prefix) {
 class CommandLineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("corvane-commandline-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("corvane-commandline-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
@@ -72,7 +72,8 @@ TEST_F(CommandLineTest, PlaysAGivenImageWithItsSolutionOrWithGivenTaps) {
         levels::ReferenceBoard::FromImage(levels::LevelImage::Load(shipped), config, levels::LevelKind::Normal);
     const levels::PlayOutcome won = levels::ReferenceChecker::Play(board, levels::SolutionTaps(board), config);
     char line[128];
-    std::snprintf(line, sizeof line, "Corvane: level 1, Normal: won, share %.1f%%, %d stars", won.share * 100.0, won.stars);
+    std::snprintf(line, sizeof line, "Corvane: level 1, Normal: won, share %.1f%%, %d stars", won.share * 100.0,
+                  won.stars);
     EXPECT_NE(solution.out.find(line), std::string::npos) << line << "\n" << solution.out;
     const std::string printed = BoardAfter(solution.out, "Corvane: level 1,");
     ASSERT_FALSE(printed.empty()) << solution.out;
@@ -97,7 +98,8 @@ TEST_F(CommandLineTest, PlaysAGivenImageWithItsSolutionOrWithGivenTaps) {
     EXPECT_NE(pocketRun.out.find("Corvane: level 1, Normal: won, share 54.5%"), std::string::npos) << pocketRun.out;
     const levels::ReferenceBoard pocketBoard =
         levels::ReferenceBoard::FromImage(levels::LevelImage::Load(pocket), config, levels::LevelKind::Normal);
-    const levels::PlayOutcome stuck = levels::ReferenceChecker::Play(pocketBoard, levels::SolutionTaps(pocketBoard), config);
+    const levels::PlayOutcome stuck =
+        levels::ReferenceChecker::Play(pocketBoard, levels::SolutionTaps(pocketBoard), config);
     const std::string pocketPrinted = BoardAfter(pocketRun.out, "Corvane: level 1,");
     EXPECT_EQ(pocketPrinted, CheckerText(stuck.board, pocketPrinted));
     EXPECT_NE(pocketPrinted.find('_'), std::string::npos) << pocketPrinted;
@@ -120,8 +122,7 @@ TEST_F(CommandLineTest, RefusesWhatCannotBePlayedWithAClearErrorAndExitCode) {
     } cases[] = {
         {"not an image", "--level \"" + notImage + "\"", 1, "cannot be read"},
         {"no such file", "--level \"" + (folder / "missing.png").string() + "\"", 1, "missing.png' does not exist"},
-        {"an unknown colour", "--level \"" + Write("grey.png", {"PP..", "1_x_", "____"}) + "\"", 1,
-         "does not know"},
+        {"an unknown colour", "--level \"" + Write("grey.png", {"PP..", "1_x_", "____"}) + "\"", 1, "does not know"},
         {"no cell", "--level \"" + Write("empty.png", {"PP..", "....", "...."}) + "\"", 1, "has no board cell"},
         {"the last block fills the board", "--level \"" + Write("full.png", {"PP.", "1P_", "11."}) + "\"", 1,
          "the last block would fill the board"},

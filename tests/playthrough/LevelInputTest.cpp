@@ -36,16 +36,14 @@ std::shared_ptr<ScriptableQorConfig> Config() {
 // Text rows, top row first: '.' transparent, 'k' opaque black, 'P' player, '_' empty, '1' '2' enemies,
 // 'x' a grey the configuration does not know.
 std::shared_ptr<engine::Sprite> Image(const std::vector<std::string>& rowsTopFirst) {
-    static const std::map<char, engine::Color32> colours = {{'.', {0, 0, 0, 0}},       {'k', {0, 0, 0, 255}},
-                                                            {'P', {0, 255, 0, 255}},   {'_', {255, 255, 255, 255}},
-                                                            {'1', {255, 0, 0, 255}},   {'2', {0, 0, 255, 255}},
-                                                            {'x', {128, 128, 128, 255}}};
+    static const std::map<char, engine::Color32> colours = {
+        {'.', {0, 0, 0, 0}},     {'k', {0, 0, 0, 255}},   {'P', {0, 255, 0, 255}},    {'_', {255, 255, 255, 255}},
+        {'1', {255, 0, 0, 255}}, {'2', {0, 0, 255, 255}}, {'x', {128, 128, 128, 255}}};
     return test::TextImage(rowsTopFirst, colours);
 }
 
 TEST(TapListTest, ReadsTapsAndNamesTheWordAtFault) {
-    EXPECT_EQ(TapList::Parse("1,2  3,4\n-1,0"),
-              (std::vector<engine::Vector2Int>{{1, 2}, {3, 4}, {-1, 0}}));
+    EXPECT_EQ(TapList::Parse("1,2  3,4\n-1,0"), (std::vector<engine::Vector2Int>{{1, 2}, {3, 4}, {-1, 0}}));
     EXPECT_TRUE(TapList::Parse("   ").empty());
     EXPECT_EQ(TapList::Format(TapList::Parse("0,0 10,7")), "0,0 10,7");
     for (const char* bad : {"1", "1,2,3", "a,b", "1,", ",2", "1;2", "1.5,2", "99999999,1", "1,2 x"}) {
@@ -94,8 +92,8 @@ TEST(PlayableLevelImageTest, TapsOffTheBoardAreNamed) {
     const auto config = Config();
     const auto image = Image({"PP...", "_._.1", "_...."});
     EXPECT_EQ(PlayableLevelImage::TapProblem(*image, *config, {{2, 1}, {0, 0}}), "");
-    for (const engine::Vector2Int& off : {engine::Vector2Int{1, 1}, engine::Vector2Int{5, 0}, engine::Vector2Int{0, 2},
-                                          engine::Vector2Int{-1, 0}}) {
+    for (const engine::Vector2Int& off :
+         {engine::Vector2Int{1, 1}, engine::Vector2Int{5, 0}, engine::Vector2Int{0, 2}, engine::Vector2Int{-1, 0}}) {
         const std::string problem = PlayableLevelImage::TapProblem(*image, *config, {{0, 0}, off});
         EXPECT_NE(problem.find("is off the board"), std::string::npos) << off.x << "," << off.y << ": " << problem;
     }
@@ -125,7 +123,8 @@ TEST(PlayableLevelImageTest, AnOversizedFileIsRefusedBeforeItIsDecoded) {
     const std::string file = (std::filesystem::temp_directory_path() / "corvane_level_wide.png").string();
     const engine::Texture2D wide(PlayableLevelImage::MaxSide + 1, 2, engine::Color32(255, 255, 255, 255));
     const std::vector<std::uint8_t> png = wide.EncodeToPNG();
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     try {
         PlayableLevelImage::Load(file);
         ADD_FAILURE() << "an image wider than a level was read";

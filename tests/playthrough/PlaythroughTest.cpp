@@ -78,7 +78,8 @@ TEST_F(PlaythroughTest, EveryShippedNormalAndBonusLevelIsWonAsTheCheckerPlaysIt)
         const LevelResult& result = player.results()[static_cast<std::size_t>(i)];
         const levels::ReferenceBoard board = levels::ReferenceBoard::FromImage(
             levels::LevelImage::Load(checker.ResolvePath(file)), checker, levels::LevelKind::Normal);
-        const levels::PlayOutcome expected = levels::ReferenceChecker::Play(board, levels::SolutionTaps(board), checker);
+        const levels::PlayOutcome expected =
+            levels::ReferenceChecker::Play(board, levels::SolutionTaps(board), checker);
         ASSERT_EQ(expected.state, levels::PlayState::Finished);
 
         EXPECT_EQ(result.type, bonus ? "Bonus" : "Normal");
@@ -108,10 +109,8 @@ TEST_F(PlaythroughTest, ALostLevelIsPlayedAgainThroughLevelService) {
     const auto image = Sprite(picture);
     const std::vector<engine::Vector2Int> taps = {{5, 0}, {5, 1}};
     const levels::CheckerConfig checker = ShippedConfig();
-    const levels::ReferenceBoard board =
-        levels::ReferenceBoard::FromImage(picture, checker, levels::LevelKind::Normal);
-    const levels::PlayOutcome expected =
-        levels::ReferenceChecker::Play(board, {{5, 0, -1}, {5, 1, -1}}, checker);
+    const levels::ReferenceBoard board = levels::ReferenceBoard::FromImage(picture, checker, levels::LevelKind::Normal);
+    const levels::PlayOutcome expected = levels::ReferenceChecker::Play(board, {{5, 0, -1}, {5, 1, -1}}, checker);
     ASSERT_EQ(expected.state, levels::PlayState::Finished);
     ASSERT_FALSE(expected.playerWon);
 
@@ -138,8 +137,8 @@ TEST_F(PlaythroughTest, ALostLevelIsPlayedAgainThroughLevelService) {
     EXPECT_EQ(LevelService::CompletedLevels(), 0);
     ASSERT_TRUE(game.hasCurrentLevelMetaData());
     EXPECT_EQ(game.currentLevelMetaData().Data->Fails, 2);
-    EXPECT_NEAR(game.currentLevelMetaData().Data->Duration,
-                player.results()[0].seconds + player.results()[1].seconds, 0.01);
+    EXPECT_NEAR(game.currentLevelMetaData().Data->Duration, player.results()[0].seconds + player.results()[1].seconds,
+                0.01);
 }
 
 TEST_F(PlaythroughTest, APocketNoColourReachesEndsTheRoundWhenTheSpreadingStops) {
@@ -147,8 +146,7 @@ TEST_F(PlaythroughTest, APocketNoColourReachesEndsTheRoundWhenTheSpreadingStops)
     // holes and stays empty, yet counts among the board's eleven cells.
     const levels::LevelImage picture = ShippedColourPicture({"P.......", "___._1._", "P__.__.."});
     const levels::CheckerConfig checker = ShippedConfig();
-    const levels::ReferenceBoard board =
-        levels::ReferenceBoard::FromImage(picture, checker, levels::LevelKind::Normal);
+    const levels::ReferenceBoard board = levels::ReferenceBoard::FromImage(picture, checker, levels::LevelKind::Normal);
     const levels::PlayOutcome expected = levels::ReferenceChecker::Play(board, levels::SolutionTaps(board), checker);
     ASSERT_EQ(expected.state, levels::PlayState::Stuck);
     ASSERT_TRUE(expected.playerWon);

@@ -9,9 +9,7 @@ using F = ViewGameContextExtension;
 
 float AnchorMinX(GameEntity* entity) { return Rect(ViewObject(entity)).anchorMin().x; }
 
-BackAreaView& AreaOf(GameEntity* screen) {
-    return *ViewObject(screen).GetComponentInChildren<BackAreaView>(true);
-}
+BackAreaView& AreaOf(GameEntity* screen) { return *ViewObject(screen).GetComponentInChildren<BackAreaView>(true); }
 
 // A finger on the swipe area: begins at x 100, drags `fraction` of the reference width to the right, and
 // lifts after a last movement of `release` pixels.
@@ -99,9 +97,7 @@ protected:
         dimmer.Background = &background;
         return dimmer;
     }
-    static float Alpha(UiPopupBackground& dimmer) {
-        return dimmer.Background.Get(dimmer.gameObject())->Color().a;
-    }
+    static float Alpha(UiPopupBackground& dimmer) { return dimmer.Background.Get(dimmer.gameObject())->Color().a; }
 };
 
 TEST_F(DimmerTest, FollowsThePopupStackRightBehindTheTopPopup) {

@@ -171,7 +171,12 @@ TEST(SplitTest, CutsIntoPiecesAndRaisesBadArgumentsOnlyWhenIterated) {
 
 TEST(Base64Test, RoundTripsAndRejectsMalformedText) {
     const std::vector<std::pair<std::string, std::string>> known = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"foobar", "Zm9vYmFy"},
         {std::string("\xff\x00\xfe", 3), "/wD+"},
     };
     for (const auto& [plain, encoded] : known) {

@@ -14,7 +14,8 @@ protected:
         std::vector<std::pair<std::string, std::string>> found;
         for (const auto& event : proxy->events)
             if (event.name == "ab_test_start" || event.name == "ab_test_end")
-                found.emplace_back(event.name, event.parameters[0].StringValue() + "=" + event.parameters[1].StringValue());
+                found.emplace_back(event.name,
+                                   event.parameters[0].StringValue() + "=" + event.parameters[1].StringValue());
         return found;
     }
     std::string Property(const std::string& name) const {
@@ -29,7 +30,7 @@ TEST_F(AbTests, StartsAndEndsAreSentOnceAndAGroupChangeIsSilent) {
     WriteSource(R"({"tavrine_exp_colors": "blue", "tavrine_exp_speed": "fast", "tavrine_exp_none": ""})");
     ASSERT_TRUE(Run());
     EXPECT_EQ(AbEvents(), (std::vector<std::pair<std::string, std::string>>{{"ab_test_start", "colors=blue"},
-                                                                          {"ab_test_start", "speed=fast"}}));
+                                                                            {"ab_test_start", "speed=fast"}}));
     EXPECT_EQ(Property("tavrine_exp_colors"), "blue");
     EXPECT_EQ(Property("tavrine_exp_none"), "<unset>");
 
@@ -37,7 +38,7 @@ TEST_F(AbTests, StartsAndEndsAreSentOnceAndAGroupChangeIsSilent) {
     WriteSource(R"({"tavrine_exp_colors": "red", "tavrine_exp_speed": "", "tavrine_exp_size": "big"})");
     ASSERT_TRUE(Run());
     EXPECT_EQ(AbEvents(), (std::vector<std::pair<std::string, std::string>>{{"ab_test_start", "size=big"},
-                                                                          {"ab_test_end", "speed=fast"}}));
+                                                                            {"ab_test_end", "speed=fast"}}));
     EXPECT_EQ(Property("tavrine_exp_speed"), "");
     EXPECT_EQ(Property("tavrine_exp_colors"), "<unset>");
     ASSERT_TRUE(Run());
@@ -55,7 +56,8 @@ TEST_F(AbTests, ARepeatedIdKeepsTheFirstAndUnreadableStoredTestsAreKeptAside) {
     ASSERT_TRUE(Run());
     EXPECT_EQ(AbEvents().size(), 1u);
     auto& store = engine::PlayerPrefsStore::Instance();
-    EXPECT_EQ(store.GetString(std::string(RemoteConfigAbTestTracking::TrackedAbTestsPrefKey) + ".unreadable"), "{broken");
+    EXPECT_EQ(store.GetString(std::string(RemoteConfigAbTestTracking::TrackedAbTestsPrefKey) + ".unreadable"),
+              "{broken");
     EXPECT_EQ(store.GetString(RemoteConfigAbTestTracking::TrackedAbTestsPrefKey), R"({"colors":"blue"})");
 }
 

@@ -77,7 +77,8 @@ protected:
         service = std::make_unique<FirebaseRemoteConfigService>(contexts, remote, hub.get());
         fetcher = std::make_unique<FirebaseRemoteConfigFetcher>(*service, false, true);
         service->UpdateRemoteConfigsComponent(true);
-        auto steps = [](FirebaseRemoteConfigFetcher& f, ConfigContext& config, engine::TimeSpan expiration) -> async::Task<void> {
+        auto steps = [](FirebaseRemoteConfigFetcher& f, ConfigContext& config,
+                        engine::TimeSpan expiration) -> async::Task<void> {
             co_await f.InitRemoteConfig(config);
             co_await f.LoadRemoteConfig(expiration);
         }(*fetcher, *contexts.config, remote.DefaultCacheExpiration());
@@ -100,7 +101,8 @@ protected:
         for (const auto& event : proxy->events) {
             if (event.name != "remote_config_value") continue;
             std::vector<std::string> row;
-            for (std::size_t i = 0; i < 4 && i < event.parameters.size(); ++i) row.push_back(event.parameters[i].StringValue());
+            for (std::size_t i = 0; i < 4 && i < event.parameters.size(); ++i)
+                row.push_back(event.parameters[i].StringValue());
             found.push_back(row);
         }
         return found;

@@ -17,7 +17,8 @@ using Row = std::vector<std::string>;
 class RemoteConfig : public RemoteConfigFixture {};
 
 TEST_F(RemoteConfig, FirstRunReportsEveryRemoteKeyAndLaterRunsOnlyWhatChanged) {
-    WriteSource(R"({"App_AdFreeSeconds": 77, "App_ExceptionRegions": "", "Service_RevenueThresholdsRequestUrl": "http://x/t",
+    WriteSource(
+        R"({"App_AdFreeSeconds": 77, "App_ExceptionRegions": "", "Service_RevenueThresholdsRequestUrl": "http://x/t",
                     "tavrine_exp_colors": "blue"})");
     ASSERT_TRUE(Run());
     EXPECT_EQ(app->AdFreeSeconds(), 77);
@@ -33,7 +34,8 @@ TEST_F(RemoteConfig, FirstRunReportsEveryRemoteKeyAndLaterRunsOnlyWhatChanged) {
     EXPECT_EQ(app->AdFreeSeconds(), 77);
     EXPECT_TRUE(ChangeEvents().empty());
 
-    WriteSource(R"({"App_AdFreeSeconds": 90, "App_ExceptionRegions": "", "Service_RevenueThresholdsRequestUrl": "http://x/t"})");
+    WriteSource(
+        R"({"App_AdFreeSeconds": 90, "App_ExceptionRegions": "", "Service_RevenueThresholdsRequestUrl": "http://x/t"})");
     ASSERT_TRUE(Run());
     EXPECT_EQ(ChangeEvents(), (std::vector<Row>{{"App_AdFreeSeconds", "90", "77", "true"}}));
 }
@@ -111,12 +113,14 @@ TEST_F(RemoteConfig, UnreadableValuesKeepTheOldOneWithALineAndTheNextPropertyIsS
     EXPECT_EQ(app->AdFreeSkips(), 3);
     EXPECT_EQ(level->RatePopupLevelStart(), 5);
     EXPECT_EQ(level->RatePopupLevelInterval(), 7);
-    for (const char* field : {"firstAdFreeSeconds", "adFreeSeconds", "googleBiddingKeywordProbability", "adsGoogleBiddingTest",
-                              "blockedRegions", "ratePopupLevelStart"})
-        EXPECT_TRUE(HasErrorLine(std::string(field) +
-                                 " could not be loaded from Firebase. Did you update RemoteConfig in the Firebase dashboard?"))
+    for (const char* field : {"firstAdFreeSeconds", "adFreeSeconds", "googleBiddingKeywordProbability",
+                              "adsGoogleBiddingTest", "blockedRegions", "ratePopupLevelStart"})
+        EXPECT_TRUE(
+            HasErrorLine(std::string(field) +
+                         " could not be loaded from Firebase. Did you update RemoteConfig in the Firebase dashboard?"))
             << field;
-    EXPECT_FALSE(HasErrorLine("adFreeSkips could not be loaded from Firebase. Did you update RemoteConfig in the Firebase dashboard?"));
+    EXPECT_FALSE(HasErrorLine(
+        "adFreeSkips could not be loaded from Firebase. Did you update RemoteConfig in the Firebase dashboard?"));
 }
 
 TEST_F(RemoteConfig, TheShippedSourceHoldsEveryTunableKeyOfTheAppServiceAndLevelConfigurations) {

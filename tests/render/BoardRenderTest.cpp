@@ -52,7 +52,8 @@ TEST_F(BoardGlRenderTest, EveryBlockShowsItsSkinColourAfterLightingAtTheCellsPro
         const engine::Vector2Int at = cell->qorGridCell().Value;
         SCOPED_TRACE(testing::Message() << "cell (" << at.x << ", " << at.y << ")");
         const engine::Color c = skin.Colors[static_cast<std::size_t>(cell->qorOccupation().Value)];
-        EXPECT_TRUE(render_test::Near(target.Pixel(ScreenOf(at.x, at.y)), engine::Color(c.r * light, c.g * light, c.b * light, 1), 4));
+        EXPECT_TRUE(render_test::Near(target.Pixel(ScreenOf(at.x, at.y)),
+                                      engine::Color(c.r * light, c.g * light, c.b * light, 1), 4));
         ++blocks;
     }
     EXPECT_EQ(blocks, 5);

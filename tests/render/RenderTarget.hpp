@@ -77,7 +77,8 @@ public:
         const float sx = static_cast<float>(width) / static_cast<float>(engine::Screen::width());
         const float sy = static_cast<float>(height) / static_cast<float>(engine::Screen::height());
         const int x = std::clamp(static_cast<int>(screen.x * sx), 0, width - 1);
-        const int y = std::clamp(static_cast<int>((static_cast<float>(engine::Screen::height()) - screen.y) * sy), 0, height - 1);
+        const int y =
+            std::clamp(static_cast<int>((static_cast<float>(engine::Screen::height()) - screen.y) * sy), 0, height - 1);
         return &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
     }
 
@@ -111,4 +112,4 @@ inline float LightOf(engine::Vector3 n) {
     return std::min(1.0f, 0.45f + 0.6f * std::max(0.0f, engine::Vector3::Dot(n.normalized(), toLight)));
 }
 
-} // namespace render_test
+}  // namespace render_test

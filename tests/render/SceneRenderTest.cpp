@@ -77,8 +77,10 @@ protected:
 std::shared_ptr<Mesh> Cube(float size) {
     auto mesh = std::make_shared<Mesh>();
     const float h = size * 0.5f;
-    mesh->SetVertices({{-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}, {-h, -h, h}, {-h, h, h}, {h, h, h}, {h, -h, h}});
-    mesh->SetTriangles({0, 1, 2, 0, 2, 3, 4, 6, 5, 4, 7, 6, 0, 4, 5, 0, 5, 1, 3, 2, 6, 3, 6, 7, 1, 5, 6, 1, 6, 2, 0, 3, 7, 0, 7, 4});
+    mesh->SetVertices(
+        {{-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}, {-h, -h, h}, {-h, h, h}, {h, h, h}, {h, -h, h}});
+    mesh->SetTriangles(
+        {0, 1, 2, 0, 2, 3, 4, 6, 5, 4, 7, 6, 0, 4, 5, 0, 5, 1, 3, 2, 6, 3, 6, 7, 1, 5, 6, 1, 6, 2, 0, 3, 7, 0, 7, 4});
     return mesh;
 }
 
@@ -128,7 +130,8 @@ TEST_P(SceneRenderTest, LitSurfacesTakeTheKeyLightAndUiCoversTheWorld) {
     int red = 0;
     for (int dx = 20; dx <= 100; ++dx)
         for (int dy = -30; dy <= 30; dy += 2) {
-            const std::uint8_t* p = target.Pixel({centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)});
+            const std::uint8_t* p =
+                target.Pixel({centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)});
             if (p[0] > 200 && p[1] < 60 && p[2] < 60) ++red;
         }
     EXPECT_GT(red, 30) << "the text's red glyphs over the quad";
@@ -208,4 +211,4 @@ INSTANTIATE_TEST_SUITE_P(Backends, SceneRenderTest, ::testing::Values(Kind::Gl, 
 INSTANTIATE_TEST_SUITE_P(Backends, DepthRenderTest, ::testing::Values(Kind::Gl),
                          [](const auto& info) { return std::string(render_test::NameOf(info.param)); });
 
-} // namespace
+}  // namespace

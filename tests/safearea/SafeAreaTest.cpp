@@ -29,7 +29,6 @@ const engine::Vector2 Reference{1080.0f, 1920.0f};
 
 class SafeAreaBehaviourTest : public testsupport::CleanEngineTest {
 protected:
-
     // The screen and its hidden strips, measured into the App context as start-up does.
     static void Device(int width, int height, int top, int bottom, bool replace = false) {
         engine::Screen::SetSize(width, height);
@@ -123,8 +122,8 @@ TEST_F(SafeAreaBehaviourTest, PhysicalHeightScalesByTheBorderFactorsAndTruncates
 struct CameraCase {
     const char* name;
     int width, height, top, bottom;
-    float size;     // expected orthographic size for an initial size of 5
-    float shiftY;   // expected rise of the camera
+    float size;    // expected orthographic size for an initial size of 5
+    float shiftY;  // expected rise of the camera
 };
 
 TEST_F(SafeAreaBehaviourTest, TheCameraFitsTheVisibleRectangleAtItsAspect) {
@@ -133,7 +132,8 @@ TEST_F(SafeAreaBehaviourTest, TheCameraFitsTheVisibleRectangleAtItsAspect) {
              CameraCase{"9:16 without notch keeps its size", 1080, 1920, 0, 0, 5.0f, 0.0f},
              CameraCase{"a wider screen keeps its size", 1440, 1920, 0, 0, 5.0f, 0.0f},
              CameraCase{"a taller screen grows without shift", 1080, 2340, 0, 0, tall, 0.0f},
-             CameraCase{"9:19.5 with a top strip fits the width and rises", 1080, 2340, 100, 0, tall, tall / 2340.0f * 100.0f},
+             CameraCase{"9:19.5 with a top strip fits the width and rises", 1080, 2340, 100, 0, tall,
+                        tall / 2340.0f * 100.0f},
          }) {
         SCOPED_TRACE(c.name);
         engine::StaticReset::RunAll();

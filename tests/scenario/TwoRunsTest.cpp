@@ -19,9 +19,9 @@ struct RunResult {
 };
 
 RunResult RunGame(const std::string& arguments) {
-    const corvane::testsupport::ProgramRun run = corvane::testsupport::RunCommand(
-        std::string("\"") + CORVANE_GAME_BINARY + "\" --headless --data \"" + CORVANE_SOURCE_DIR + "/data\" " +
-        arguments + " 2>&1");
+    const corvane::testsupport::ProgramRun run =
+        corvane::testsupport::RunCommand(std::string("\"") + CORVANE_GAME_BINARY + "\" --headless --data \"" +
+                                         CORVANE_SOURCE_DIR + "/data\" " + arguments + " 2>&1");
     return {run.exitCode, run.out};
 }
 

@@ -14,7 +14,7 @@ float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) 
 
 bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     float d1 = Cross(a, b, p), d2 = Cross(b, c, p), d3 = Cross(c, a, p);
-    bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
     return !(neg && pos);
 }
 
@@ -30,11 +30,12 @@ float Area(const RadialFill::Fan& fan) {
     float area = 0;
     for (int i = 1; i + 1 < fan.count; ++i)
         area += std::abs(Cross(fan.points[0], fan.points[static_cast<std::size_t>(i)],
-                               fan.points[static_cast<std::size_t>(i + 1)])) * 0.5f;
+                               fan.points[static_cast<std::size_t>(i + 1)])) *
+                0.5f;
     return area;
 }
 
-} // namespace
+}  // namespace
 
 TEST(RadialFillTest, CoversTheSweptPartOfTheQuad) {
     struct Case {

@@ -17,8 +17,7 @@ namespace {
 std::shared_ptr<AudioClip> Tone(const char* name, float seconds, int frequency, int channels) {
     auto clip = AudioClip::Create(name, seconds, frequency, channels);
     std::vector<float> samples(static_cast<std::size_t>(clip->samples()) * static_cast<std::size_t>(channels));
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = 0.2f * std::sin(static_cast<float>(i) * 0.05f);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 0.2f * std::sin(static_cast<float>(i) * 0.05f);
     clip->SetData(std::move(samples));
     return clip;
 }
@@ -31,7 +30,7 @@ AudioVoiceRequest Request(std::shared_ptr<AudioClip> clip, bool loop = false) {
     return r;
 }
 
-} // namespace
+}  // namespace
 
 class SdlAudioTest : public ::testing::Test {
 protected:
@@ -96,10 +95,8 @@ TEST_F(SdlAudioTest, ClipsWithoutSamplesPlaySilentlyAndMoreVoicesThanChannelsSti
     // Eight channels, ten voices: the extra ones play silently for their length.
     auto tone = Tone("tone", 5.0f, 44100, 1);
     std::vector<AudioVoiceId> voices;
-    for (int i = 0; i < 10; ++i)
-        voices.push_back(audio->Play(Request(tone)));
-    for (AudioVoiceId v : voices)
-        EXPECT_TRUE(audio->IsPlaying(v));
+    for (int i = 0; i < 10; ++i) voices.push_back(audio->Play(Request(tone)));
+    for (AudioVoiceId v : voices) EXPECT_TRUE(audio->IsPlaying(v));
     EXPECT_EQ(audio->Play(AudioVoiceRequest{}), 0u);
 
     const double t0 = audio->Time();

@@ -39,8 +39,7 @@ protected:
 
     engine::sdl::SdlBackend& Open() {
         window = engine::sdl::SdlBackend::Create(options);
-        if (!window)
-            throw std::runtime_error("the offscreen window did not open");
+        if (!window) throw std::runtime_error("the offscreen window did not open");
         window->Install();
         return *window;
     }

@@ -75,20 +75,20 @@ public:
     int count = 0;
 };
 
-} // namespace
+}  // namespace
 
 using SdlInputTest = SdlTest;
 
 TEST_F(SdlInputTest, LeftMouseBecomesOneTouchAtTheLogicalScreenPosition) {
     Open();
     // The 180 x 320 window shows the 360 x 640 screen: window (90, 80) is screen (180, 480), y up.
-    PushMouse(SDL_MOUSEMOTION, 10, 10);                     // hovering: no touch
-    PushMouse(SDL_MOUSEBUTTONDOWN, 90, 80, SDL_BUTTON_RIGHT); // other buttons: ignored
+    PushMouse(SDL_MOUSEMOTION, 10, 10);                        // hovering: no touch
+    PushMouse(SDL_MOUSEBUTTONDOWN, 90, 80, SDL_BUTTON_RIGHT);  // other buttons: ignored
     PushMouse(SDL_MOUSEBUTTONDOWN, 90, 80);
     PushMouse(SDL_MOUSEMOTION, 100, 160);
     PushMouse(SDL_MOUSEBUTTONUP, 100, 320);
-    PushMouse(SDL_MOUSEMOTION, 50, 50);                     // released: no touch
-    PushMouse(SDL_MOUSEBUTTONUP, 50, 50);                   // no second up
+    PushMouse(SDL_MOUSEMOTION, 50, 50);    // released: no touch
+    PushMouse(SDL_MOUSEBUTTONUP, 50, 50);  // no second up
     window->PumpEvents();
 
     std::vector<PointerInput::Event> events;
@@ -166,7 +166,7 @@ TEST_F(SdlInputTest, RequestedScreenshotIsTheNthFrameAsPngThenQuits) {
     box->transform().SetParent(&canvasObject->transform(), false);
     auto& rt = static_cast<RectTransform&>(box->transform());
     rt.SetSizeDelta({360, 320});
-    rt.SetAnchoredPosition({0, -160}); // the lower half of the screen
+    rt.SetAnchoredPosition({0, -160});  // the lower half of the screen
     auto& image = box->AddComponent<Image>();
     image.SetColor(Color(1, 0, 0, 1));
 
@@ -176,7 +176,7 @@ TEST_F(SdlInputTest, RequestedScreenshotIsTheNthFrameAsPngThenQuits) {
     window->RequestScreenshot(path, 2);
     FrameHost::Instance().Step();
     EXPECT_FALSE(std::filesystem::exists(path));
-    image.SetColor(Color(0, 1, 0, 1)); // the second frame is the one written
+    image.SetColor(Color(0, 1, 0, 1));  // the second frame is the one written
     FrameHost::Instance().Step();
     ASSERT_TRUE(std::filesystem::exists(path));
     EXPECT_TRUE(Application::QuitRequested() || FrameHost::Instance().HasQuit());

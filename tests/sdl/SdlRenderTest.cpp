@@ -47,13 +47,12 @@ GameObject* UiObject(const char* name, GameObject* parent, Vector2 size, Vector2
 // The screen centre of the command drawn for `object` in the last frame.
 Vector2 CentreOf(const GameObject* object) {
     for (const auto& c : RenderSystem::Instance().drawList().commands())
-        if (c.object == object)
-            return c.ScreenRect().center();
+        if (c.object == object) return c.ScreenRect().center();
     ADD_FAILURE() << "nothing drawn for " << object->name();
     return {};
 }
 
-} // namespace
+}  // namespace
 
 class SdlRenderTest : public SdlTest {
 protected:
@@ -63,7 +62,7 @@ protected:
         o->transform().SetPosition({0, 0, -10});
         auto* cam = &o->AddComponent<Camera>();
         cam->clearFlags = CameraClearFlags::SolidColor;
-        cam->backgroundColor = Color(0.1f, 0.1f, 0.1f, 0); // a transparent background still paints opaque
+        cam->backgroundColor = Color(0.1f, 0.1f, 0.1f, 0);  // a transparent background still paints opaque
         return cam;
     }
 };
@@ -161,7 +160,8 @@ TEST_F(SdlRenderTest, TexturesKeepTheirOrientationAndAreUploadedOnlyWhenChanged)
         Vector2 offset;
         int r, g, b;
     };
-    const Case cases[] = {{{-70, -70}, 255, 0, 0}, {{70, -70}, 0, 255, 0}, {{-70, 70}, 0, 0, 255}, {{70, 70}, 255, 255, 255}};
+    const Case cases[] = {
+        {{-70, -70}, 255, 0, 0}, {{70, -70}, 0, 255, 0}, {{-70, 70}, 0, 0, 255}, {{70, 70}, 255, 255, 255}};
     for (const Case& k : cases)
         EXPECT_TRUE(ColourNear(Pixel({c.x + k.offset.x, c.y + k.offset.y}), k.r, k.g, k.b, 10))
             << "offset " << k.offset.x << ", " << k.offset.y;
@@ -185,7 +185,7 @@ TEST_F(SdlRenderTest, RadialFillShowsOnlyTheFilledPart) {
     image.SetColor(Color(1, 0, 0, 1));
     image.type = Image::Type::Filled;
     image.fillMethod = Image::FillMethod::Radial360;
-    image.fillOrigin = 2; // from the top
+    image.fillOrigin = 2;  // from the top
     image.fillClockwise = true;
     image.SetFillAmount(0.25f);
     FrameHost::Instance().Step();
@@ -204,7 +204,8 @@ TEST_F(SdlRenderTest, ManyCommandsInOneFrameStayInBatchesWithoutGrowingCaches) {
     auto sprite = Sprite::Create(texture);
     auto* canvas = MakeCanvas();
     for (int i = 0; i < 400; ++i) {
-        auto* cell = UiObject("Cell", canvas, {16, 16}, {static_cast<float>(i % 20) * 17 - 170, static_cast<float>(i / 20) * 17 - 170});
+        auto* cell = UiObject("Cell", canvas, {16, 16},
+                              {static_cast<float>(i % 20) * 17 - 170, static_cast<float>(i / 20) * 17 - 170});
         auto& img = cell->AddComponent<Image>();
         if (i % 2)
             img.SetSprite(sprite);
@@ -226,9 +227,15 @@ TEST_F(SdlRenderTest, MeshTrianglesArePaintedFarToNearAndThoseBehindTheCameraAre
     // Listed near first: painting in list order would let the far (blue) triangle cover the near (red)
     // one. The third lies behind the camera; projected, it would mirror across the screen centre.
     auto mesh = std::make_shared<Mesh>();
-    mesh->SetVertices({{-1, -1, -1}, {0, 1.5f, -1}, {1, -1, -1},
-                       {-2, -2, 1}, {0, 2, 1}, {2, -2, 1},
-                       {-3, -3, -15}, {0, 3, -15}, {3, -3, -15}});
+    mesh->SetVertices({{-1, -1, -1},
+                       {0, 1.5f, -1},
+                       {1, -1, -1},
+                       {-2, -2, 1},
+                       {0, 2, 1},
+                       {2, -2, 1},
+                       {-3, -3, -15},
+                       {0, 3, -15},
+                       {3, -3, -15}});
     mesh->SetTriangles({0, 1, 2, 3, 4, 5, 6, 7, 8});
     const Color red(1, 0, 0, 1), blue(0, 0, 1, 1), white(1, 1, 1, 1);
     mesh->SetColors({red, red, red, blue, blue, blue, white, white, white});
@@ -281,7 +288,7 @@ TEST_F(SdlRenderTest, WorldTextIsSizedByItsDistanceFromTheCamera) {
     auto* sign = GameObject::Create("Sign");
     auto& words = sign->AddComponent<TextMesh>();
     words.size = {4, 1};
-    words.fontSize = 0.5f; // world units per em
+    words.fontSize = 0.5f;  // world units per em
     words.color = Color(1, 1, 1, 1);
     words.SetText("HI");
 
@@ -325,7 +332,6 @@ TEST_F(SdlRenderTest, EachTextIsDrawnInTheFaceOfItsFont) {
     EXPECT_NE(window->textCache().FacePath("DejaVuSansCondensed"), window->textCache().FacePath("Default"));
     EXPECT_EQ(window->textCache().FacePath("NoSuchFace"), window->textCache().FacePath(""));
 
-
     // The painted width of each label's glyphs.
     Grab();
     auto inkWidth = [&](const Text& text) {
@@ -333,7 +339,8 @@ TEST_F(SdlRenderTest, EachTextIsDrawnInTheFaceOfItsFont) {
         int minX = width, maxX = -1;
         for (float y = centre.y - 30; y <= centre.y + 30; y += 1)
             for (float x = 5; x < 355; x += 1)
-                if (Pixel({x, y})[0] > 110) minX = std::min(minX, static_cast<int>(x)), maxX = std::max(maxX, static_cast<int>(x));
+                if (Pixel({x, y})[0] > 110)
+                    minX = std::min(minX, static_cast<int>(x)), maxX = std::max(maxX, static_cast<int>(x));
         return maxX < 0 ? 0 : maxX - minX + 1;
     };
     const int wide = inkWidth(plain);

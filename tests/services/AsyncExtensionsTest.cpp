@@ -48,7 +48,8 @@ TEST_F(AsyncExtensionsTest, WaitForFrameCompletesAfterCountPlusOneFrames) {
 TEST_F(AsyncExtensionsTest, FireAndForgetCallsTheHandlerOnceThenReportsUnhandled) {
     async::CompletionSource<int> source;
     int handled = 0;
-    AsyncExtensions::FireAndForget(source.Task(), [&](std::exception_ptr) { ++handled; }, true);
+    AsyncExtensions::FireAndForget(
+        source.Task(), [&](std::exception_ptr) { ++handled; }, true);
     EXPECT_EQ(handled, 0);
     source.TrySetException(std::make_exception_ptr(std::runtime_error("boom")));
     async::Scheduler::Main().Pump();
@@ -56,8 +57,9 @@ TEST_F(AsyncExtensionsTest, FireAndForgetCallsTheHandlerOnceThenReportsUnhandled
     EXPECT_EQ(unhandled, std::vector<std::string>{"boom"});
 
     // Without rethrow the error is dropped after the handler; an already failed task never reaches the caller.
-    AsyncExtensions::FireAndForget(async::Task<void>::FromException(std::make_exception_ptr(std::runtime_error("quiet"))),
-                                   [&](std::exception_ptr) { ++handled; }, false);
+    AsyncExtensions::FireAndForget(
+        async::Task<void>::FromException(std::make_exception_ptr(std::runtime_error("quiet"))),
+        [&](std::exception_ptr) { ++handled; }, false);
     EXPECT_EQ(handled, 2);
     EXPECT_NO_THROW(AsyncExtensions::FireAndForget(
         async::Task<void>::FromException(std::make_exception_ptr(std::runtime_error("late")))));

@@ -29,9 +29,14 @@ using engine::Vector3;
 
 TEST(StringExtensions, CamelCaseToUnderscoreCase) {
     const std::pair<const char*, const char*> cases[] = {
-        {"LevelStart", "level_start"}, {"Level Start", "level start"}, {"Level_Start", "level_start"},
-        {"ABC", "a_b_c"},              {"levelStart", "level_start"},  {"", ""},
-        {"_Start", "start"},           {"Ad\tShown", "ad\tshown"},
+        {"LevelStart", "level_start"},
+        {"Level Start", "level start"},
+        {"Level_Start", "level_start"},
+        {"ABC", "a_b_c"},
+        {"levelStart", "level_start"},
+        {"", ""},
+        {"_Start", "start"},
+        {"Ad\tShown", "ad\tshown"},
     };
     for (const auto& [input, expected] : cases) {
         EXPECT_EQ(StringExtensions::CamelCaseToUnderscoreCase(input), expected) << input;
@@ -93,7 +98,8 @@ TEST(DateTimeExtensions, EpochAndSecondsSince) {
 }
 
 TEST(GeometryExtensions, BoundsRectanglesAndPadding) {
-    const std::vector<engine::Bounds> boxes = {engine::Bounds({0, 0, 0}, {2, 2, 2}), engine::Bounds({3, 1, -1}, {2, 4, 2})};
+    const std::vector<engine::Bounds> boxes = {engine::Bounds({0, 0, 0}, {2, 2, 2}),
+                                               engine::Bounds({3, 1, -1}, {2, 4, 2})};
     const engine::Bounds all = BoundsExtensions::GetBounds(boxes);
     EXPECT_EQ(all.min(), Vector3(-1, -1, -2));
     EXPECT_EQ(all.max(), Vector3(4, 3, 1));

@@ -73,9 +73,10 @@ TEST_F(Logging, FormatAndRoutingPerLevel) {
     logger.Error("e");
     logger.Fatal("f");
     EXPECT_EQ(Lines(LogChannel::Log), (std::vector<std::string>{"[Trace] Corvane.Test: t", "[Debug] Corvane.Test: d",
-                                                              "[Info] Corvane.Test: i {} braces are text"}));
+                                                                "[Info] Corvane.Test: i {} braces are text"}));
     EXPECT_EQ(Lines(LogChannel::Warning), std::vector<std::string>{"[Warn] Corvane.Test: w"});
-    EXPECT_EQ(Lines(LogChannel::Error), (std::vector<std::string>{"[Error] Corvane.Test: e", "[Fatal] Corvane.Test: f"}));
+    EXPECT_EQ(Lines(LogChannel::Error),
+              (std::vector<std::string>{"[Error] Corvane.Test: e", "[Fatal] Corvane.Test: f"}));
 
     // On and Off are thresholds, not message levels.
     logger.Log(LogLevel::On, "x");
@@ -90,7 +91,12 @@ TEST_F(Logging, AssertWritesOnlyOnFailureAndNeverThrows) {
     for (ILogger* logger : std::initializer_list<ILogger*>{&library, &console}) {
         EXPECT_TRUE(logger->Assert(true, "unseen"));
         int evaluated = 0;
-        EXPECT_FALSE(logger->Assert([&] { ++evaluated; return false; }, "broken"));
+        EXPECT_FALSE(logger->Assert(
+            [&] {
+                ++evaluated;
+                return false;
+            },
+            "broken"));
         EXPECT_EQ(evaluated, 1);
     }
     EXPECT_EQ(Lines(LogChannel::Error), (std::vector<std::string>{"[Error] Asserts: broken", "broken"}));

@@ -62,8 +62,9 @@ TEST_F(SingletonBehaviourTest, ASecondOneWarnsAndLosesItsBehaviour) {
     EXPECT_EQ(&AudioHub::Instance(), &kept);
     const std::vector<std::string> warnings = engine::Console::Captured(engine::LogChannel::Warning);
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("There already exists a AudioHub in this scene. This instance (Second) will be deleted."),
-              std::string::npos);
+    EXPECT_NE(
+        warnings[0].find("There already exists a AudioHub in this scene. This instance (Second) will be deleted."),
+        std::string::npos);
 }
 
 TEST_F(SingletonBehaviourTest, ResetForgetsTheInstanceAndPersistentOnesSurviveSceneLoads) {

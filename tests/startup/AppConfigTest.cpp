@@ -77,7 +77,8 @@ TEST(AppConfigTest, AMemberOfTheWrongFormIsALoadErrorNamingIt) {
         {R"({"TargetFrameRate": 1.5})", "member \"TargetFrameRate\": a whole number"},
         {R"({"TargetFrameRate": 4294967296})", "member \"TargetFrameRate\": a whole number"},
         {R"({"TargetFrameRate": -1e300})", "member \"TargetFrameRate\": a whole number"},
-        {R"({"GoogleBiddingKeywordProbability": 1e300})", "member \"GoogleBiddingKeywordProbability\": a finite number"},
+        {R"({"GoogleBiddingKeywordProbability": 1e300})",
+         "member \"GoogleBiddingKeywordProbability\": a finite number"},
         {R"({"UseRemoteConfig": 1})", "member \"UseRemoteConfig\": true or false"},
         {R"({"LoggingHost": ["a"]})", "member \"LoggingHost\": a string"},
         {R"({"CurrencyIds": ["coins", 3]})", "member \"CurrencyIds[1]\": a string"},
@@ -88,7 +89,8 @@ TEST(AppConfigTest, AMemberOfTheWrongFormIsALoadErrorNamingIt) {
         {R"({"BlockedRegions": {"BlockedRegionsZones": [{"MinLongitude": 1e39, "MinLatitude": 0, "MaxLongitude": 0,
             "MaxLatitude": 0, "RegionCode": "XX"}]}})",
          "member \"BlockedRegions.BlockedRegionsZones[0].MinLongitude\": a finite number"},
-        {R"({"RegionalPrivacyMigrations": []})", "member \"RegionalPrivacyMigrations.regionalPrivacyMigrations\" is missing"},
+        {R"({"RegionalPrivacyMigrations": []})",
+         "member \"RegionalPrivacyMigrations.regionalPrivacyMigrations\" is missing"},
         {R"([1, 2])", "the app configuration is not a JSON object"},
     };
     for (const Case& c : cases) {

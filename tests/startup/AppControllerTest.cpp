@@ -40,9 +40,9 @@ protected:
     void SetUp() override {
         StartupTest::SetUp();
         AppController::RegisterStaticResetHooks();
-        folder = std::filesystem::temp_directory_path() /
-                 ("corvane_app_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("corvane_app_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
         engine::PlayerPrefsStore::SetPath(folder / "prefs.db");
         engine::Application::SetDataPath(std::string(CORVANE_SOURCE_DIR) + "/data");
@@ -58,8 +58,8 @@ protected:
     AppController& Create() {
         AppData data;
         data.AddressableAssetsCatalogCollection = std::make_shared<AddressableAssetsCatalogCollection>();
-        EXPECT_TRUE(data.AddressableAssetsCatalogCollection->Load(std::string(CORVANE_SOURCE_DIR) +
-                                                                  "/data/catalogs/AddressableAssetsCatalogCollection.json"));
+        EXPECT_TRUE(data.AddressableAssetsCatalogCollection->Load(
+            std::string(CORVANE_SOURCE_DIR) + "/data/catalogs/AddressableAssetsCatalogCollection.json"));
         firstScreen = engine::GameObject::Create("FirstLoadingScreen");
         data.FirstLoadingScreen = firstScreen.get();
         return engine::GameObject::Create("AppController")->AddComponent<AppController>(data);

@@ -25,9 +25,9 @@ class InstallAndFirstSessionTest : public StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("corvane_startup_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("corvane_startup_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
         engine::PlayerPrefsStore::SetPath(folder / "prefs.db");
         engine::DateTime::SetUtcNowForTests(firstStart);

@@ -19,12 +19,12 @@ TEST(LoadingProgressCompute, EasesWithinEachStep) {
         float seconds, expected;
     };
     const Case cases[] = {
-        {0, 46, 1e9f, 1.0f / 46},        // before any step change the value is one step ahead at once
-        {1, 46, 0.5f, 1.5f / 46},        // half of a step's width in 0.5 s
-        {1, 46, 1.0f, 1.75f / 46},       // three quarters in 1 s
-        {46, 46, 0.0f, 1.0f},            // right after the last step: exactly 1
-        {46, 46, 1e9f, 47.0f / 46},      // then towards (N + 1) / N
-        {47, 46, 0.0f, 47.0f / 46},      // loaders finishing after the splash go beyond 1
+        {0, 46, 1e9f, 1.0f / 46},    // before any step change the value is one step ahead at once
+        {1, 46, 0.5f, 1.5f / 46},    // half of a step's width in 0.5 s
+        {1, 46, 1.0f, 1.75f / 46},   // three quarters in 1 s
+        {46, 46, 0.0f, 1.0f},        // right after the last step: exactly 1
+        {46, 46, 1e9f, 47.0f / 46},  // then towards (N + 1) / N
+        {47, 46, 0.0f, 47.0f / 46},  // loaders finishing after the splash go beyond 1
     };
     for (const Case& c : cases)
         EXPECT_NEAR(LoadingProgress::Compute(c.step, c.total, c.seconds), c.expected, 1e-6f)
@@ -43,9 +43,11 @@ TEST(LoadingProgressFormat, GeneralShortTimeSpan) {
         {engine::TimeSpan::Zero(), "0:00:00"},
         {engine::TimeSpan::FromTicks(15'000'000), "0:00:01.5"},
         {engine::TimeSpan::FromTicks(1), "0:00:00.0000001"},
-        {engine::TimeSpan::FromTicks(engine::TimeSpan::TicksPerHour * 13 + engine::TimeSpan::TicksPerMinute * 4 + 1'234'500),
+        {engine::TimeSpan::FromTicks(engine::TimeSpan::TicksPerHour * 13 + engine::TimeSpan::TicksPerMinute * 4 +
+                                     1'234'500),
          "13:04:00.12345"},
-        {engine::TimeSpan::FromTicks(engine::TimeSpan::TicksPerDay * 2 + engine::TimeSpan::TicksPerSecond * 3), "2:0:00:03"},
+        {engine::TimeSpan::FromTicks(engine::TimeSpan::TicksPerDay * 2 + engine::TimeSpan::TicksPerSecond * 3),
+         "2:0:00:03"},
         {engine::TimeSpan::FromTicks(-engine::TimeSpan::TicksPerSecond * 61), "-0:01:01"},
     };
     for (const Case& c : cases) EXPECT_EQ(LoadingProgress::FormatGeneralShort(c.span), c.text);

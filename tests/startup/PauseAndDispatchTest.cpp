@@ -123,7 +123,8 @@ TEST_F(CorvaneServiceTest, DeinitRunsWhatIsSetInShutdownOrder) {
     // The services are opaque here; any non-null address stands for a set service.
     auto* marker = reinterpret_cast<void*>(&log);
     service.SetAdService(static_cast<AdService*>(marker), [&] { log.push_back("ads"); });
-    service.SetSessionsService(static_cast<SessionsService*>(marker), [] {}, [&] { log.push_back("sessions"); });
+    service.SetSessionsService(
+        static_cast<SessionsService*>(marker), [] {}, [&] { log.push_back("sessions"); });
     service.Themes(static_cast<ThemesService*>(marker), [&] { log.push_back("themes"); });
     service.Audio(static_cast<AudioService*>(marker), [&] { log.push_back("audio"); });
     service.Deinit();
@@ -145,10 +146,12 @@ TEST_F(CorvaneServiceTest, DeinitRunsEveryStepWhenOneThrowsAndRaisesTheFirstErro
         log.push_back("audio");
         throw std::runtime_error("audio failed");
     });
-    service.SetSessionsService(static_cast<SessionsService*>(marker), [] {}, [&] {
-        log.push_back("sessions");
-        throw std::logic_error("sessions failed");
-    });
+    service.SetSessionsService(
+        static_cast<SessionsService*>(marker), [] {},
+        [&] {
+            log.push_back("sessions");
+            throw std::logic_error("sessions failed");
+        });
     service.SetAdService(static_cast<AdService*>(marker), [&] { log.push_back("ads"); });
     try {
         service.Deinit();

@@ -89,10 +89,14 @@ TEST_F(TrackingFixture, ButtonClickReportsElementAndOptionalValue) {
         const char* debugLine;
     };
     const Case cases[] = {
-        {"sound", "off", {"gui_element", "value", "version", "event_index"},
+        {"sound",
+         "off",
+         {"gui_element", "value", "version", "event_index"},
          "TrackButtonClicked Button: sound Value: off"},
         {"gdpr", std::nullopt, {"gui_element", "version", "event_index"}, "TrackButtonClicked Button: gdpr Value: "},
-        {"delete_my_data", "", {"gui_element", "value", "version", "event_index"},
+        {"delete_my_data",
+         "",
+         {"gui_element", "value", "version", "event_index"},
          "TrackButtonClicked Button: delete_my_data Value: "},
     };
     hub->SetGdprConsent(true);
@@ -118,7 +122,11 @@ TEST_F(TrackingFixture, ButtonClickReportsElementAndOptionalValue) {
 
 TEST_F(TrackingFixture, NumbersFormatWithGroupsAndTwoDecimals) {
     const std::pair<double, const char*> cases[] = {
-        {0.0, "0.00"}, {3.14159, "3.14"}, {999.999, "1,000.00"}, {1234.5, "1,234.50"}, {1234567.891, "1,234,567.89"},
+        {0.0, "0.00"},
+        {3.14159, "3.14"},
+        {999.999, "1,000.00"},
+        {1234.5, "1,234.50"},
+        {1234567.891, "1,234,567.89"},
         {-4321.0, "-4,321.00"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(Tracking::FormatNumber(value), text) << value;
@@ -143,7 +151,8 @@ TEST_F(TrackingFixture, FirebaseAnalyticsStartsWithConsentDeviceAndFirstSessionP
         EXPECT_EQ(sdk::FirebaseAnalytics::UserId(), "device-42");
         std::vector<Pair> expected{{"device_ram", ram}, {"is_debug", "False"}};
         if (c.firstSession)
-            expected.emplace_back("custom_first_login_time", Tracking::FormatNumber(engine::Time::realtimeSinceStartup()));
+            expected.emplace_back("custom_first_login_time",
+                                  Tracking::FormatNumber(engine::Time::realtimeSinceStartup()));
         EXPECT_EQ(proxy->properties, expected);
     }
     EXPECT_GT(Tracking::SystemMemorySizeMegabytes(), 0);

@@ -25,10 +25,16 @@ TEST(EaseTest, KnownValuesInTheMiddle) {
         float t;
         float expected;
     } cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},   {Ease::InQuad, 0.5f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::Unset, 0.5f, 0.75f},     {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f},
-        {Ease::InSine, 0.5f, 1 - std::cos(0.785398f)}, {Ease::InOutSine, 0.5f, 0.5f},
-        {Ease::InCubic, 0.5f, 0.125f},  {Ease::OutBounce, 1 / 2.75f, 1.0f},
+        {Ease::Linear, 0.25f, 0.25f},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::Unset, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.75f, 0.875f},
+        {Ease::InSine, 0.5f, 1 - std::cos(0.785398f)},
+        {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutBounce, 1 / 2.75f, 1.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(tween::EaseName(c.ease)) + " at " + std::to_string(c.t));
@@ -63,9 +69,8 @@ TEST(AnimationCurveTest, EvaluatesBetweenAndOutsideItsKeys) {
         float time;
         float expected;
     } cases[] = {
-        {&line, 1, 2},       {&line, -1, 0},        {&line, 3, 4},       {&smooth, 0.5f, 0.5f},
-        {&smooth, 0.25f, 0.15625f}, {&step, 0.99f, 1}, {&step, 1, 5},     {&peak, 0.5f, 1},
-        {&peak, 0.25f, 0.5f},
+        {&line, 1, 2},     {&line, -1, 0}, {&line, 3, 4},    {&smooth, 0.5f, 0.5f}, {&smooth, 0.25f, 0.15625f},
+        {&step, 0.99f, 1}, {&step, 1, 5},  {&peak, 0.5f, 1}, {&peak, 0.25f, 0.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.time);

@@ -20,8 +20,7 @@ struct Value {
     }
 };
 
-} // namespace
-
+}  // namespace
 
 TEST_F(TweenTest, ConsecutiveTweensOfOnePropertyChain) {
     // Scale up, then back: the second tween starts from where the first ended.
@@ -44,10 +43,10 @@ TEST_F(TweenTest, TimelineOfAppendJoinInsertIntervalAndCallbacks) {
     std::vector<std::string> log;
     Sequence s = Tweens::NewSequence();
     s.AppendInterval(0.2f)
-        .Append(a.To(1, 0.4f))                          // 0.2 .. 0.6
-        .Join(b.To(1, 0.2f))                            // 0.2 .. 0.4
+        .Append(a.To(1, 0.4f))  // 0.2 .. 0.6
+        .Join(b.To(1, 0.2f))    // 0.2 .. 0.4
         .AppendCallback([&] { log.push_back("at 0.6"); })
-        .Insert(0.1f, c.To(1, 0.2f))                    // 0.1 .. 0.3
+        .Insert(0.1f, c.To(1, 0.2f))  // 0.1 .. 0.3
         .InsertCallback(0, [&] { log.push_back("at 0"); })
         .InsertCallback(0.35f, [&] { log.push_back("at 0.35"); });
     s.OnComplete([&] { log.push_back("complete"); });
@@ -55,11 +54,11 @@ TEST_F(TweenTest, TimelineOfAppendJoinInsertIntervalAndCallbacks) {
     Frames(1);
     EXPECT_EQ(log, std::vector<std::string>{"at 0"});
     EXPECT_EQ(a.value, 0.0f);
-    Frames(2); // 0.3
+    Frames(2);  // 0.3
     EXPECT_NEAR(a.value, 0.25f, 1e-4);
     EXPECT_NEAR(b.value, 0.5f, 1e-4);
     EXPECT_NEAR(c.value, 1, 1e-4);
-    Frames(3); // 0.6
+    Frames(3);  // 0.6
     EXPECT_EQ(log, (std::vector<std::string>{"at 0", "at 0.35", "at 0.6", "complete"}));
     EXPECT_EQ(a.value, 1.0f);
 }
@@ -74,13 +73,13 @@ TEST_F(TweenTest, EndlessRestartSequenceReplaysFromItsStart) {
     s.SetLoops(-1, LoopType::Restart);
     Frames(5);
     EXPECT_NEAR(v.value, 1.75f, 1e-4);
-    Frames(1); // the end of the first loop is the start of the second
+    Frames(1);  // the end of the first loop is the start of the second
     EXPECT_NEAR(v.value, 1, 1e-4);
     EXPECT_EQ(marks, 1);
-    Frames(3); // 0.3 into the second loop
+    Frames(3);  // 0.3 into the second loop
     EXPECT_NEAR(v.value, 1.5f, 1e-4);
     EXPECT_EQ(s.CompletedLoops(), 1);
-    Frames(1); // 0.4: the first tween reached its end again
+    Frames(1);  // 0.4: the first tween reached its end again
     EXPECT_NEAR(v.value, 2, 1e-4);
     Frames(2);
     EXPECT_EQ(marks, 2);
@@ -156,7 +155,7 @@ TEST_F(TweenTest, NestedSequencesAndNestedHandles) {
     outer.Append(inner).Append(b.To(1, 0.2f));
     EXPECT_NEAR(outer.Duration(), 0.5f, 1e-5);
     EXPECT_TRUE(ta.IsNested());
-    ta.Kill(); // the sequence drives it: ignored
+    ta.Kill();  // the sequence drives it: ignored
     EXPECT_TRUE(ta.IsActive());
     Frames(4);
     EXPECT_EQ(a.value, 1.0f);
@@ -173,11 +172,11 @@ TEST_F(TweenTest, SequenceMisuseThrows) {
     Tween t = v.To(1, 1);
     s.Append(t);
     Sequence other = Tweens::NewSequence();
-    EXPECT_THROW(other.Append(t), std::logic_error); // already in a sequence
+    EXPECT_THROW(other.Append(t), std::logic_error);  // already in a sequence
     Tween running = v.To(2, 1);
     Frames(1);
-    EXPECT_THROW(other.Append(running), std::logic_error); // already started
-    EXPECT_THROW(s.Append(v.To(3, 1)), std::logic_error);  // the sequence started
+    EXPECT_THROW(other.Append(running), std::logic_error);  // already started
+    EXPECT_THROW(s.Append(v.To(3, 1)), std::logic_error);   // the sequence started
     EXPECT_THROW(other.Append(other), std::logic_error);
     EXPECT_THROW(other.Append(Tween()), std::logic_error);
 }
@@ -186,16 +185,13 @@ TEST_F(TweenTest, PrependMovesEverythingLater) {
     Value a, b;
     std::vector<std::string> log;
     Sequence s = Tweens::NewSequence();
-    s.Append(a.To(1, 0.2f))
-        .JoinCallback([&] { log.push_back("with a"); })
-        .Prepend(b.To(1, 0.2f))
-        .PrependInterval(0.1f);
+    s.Append(a.To(1, 0.2f)).JoinCallback([&] { log.push_back("with a"); }).Prepend(b.To(1, 0.2f)).PrependInterval(0.1f);
     EXPECT_NEAR(s.Duration(), 0.5f, 1e-5);
-    Frames(2); // 0.2: b half way, a not started
+    Frames(2);  // 0.2: b half way, a not started
     EXPECT_NEAR(b.value, 0.5f, 1e-4);
     EXPECT_EQ(a.value, 0.0f);
     EXPECT_TRUE(log.empty());
-    Frames(2); // 0.4
+    Frames(2);  // 0.4
     EXPECT_EQ(b.value, 1.0f);
     EXPECT_NEAR(a.value, 0.5f, 1e-4);
     EXPECT_EQ(log, std::vector<std::string>{"with a"});

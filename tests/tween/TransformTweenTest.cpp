@@ -18,7 +18,7 @@ void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, float toleranc
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(TweenTest, RotationTakesTheShortWayOrGoesBeyond360) {
     struct Case {
@@ -26,7 +26,7 @@ TEST_F(TweenTest, RotationTakesTheShortWayOrGoesBeyond360) {
         float startZ;
         float targetZ;
         RotateMode mode;
-        float halfwayZ; // in [0, 360)
+        float halfwayZ;  // in [0, 360)
     } cases[] = {
         {"short way over zero", 350, 10, RotateMode::Fast, 0},
         {"short way back", 10, 350, RotateMode::Fast, 0},
@@ -73,8 +73,9 @@ TEST_F(TweenTest, PunchSwingsOutAndComesBack) {
     // With vibrato the far swings go below the start, less with lower elasticity.
     auto* other = engine::GameObject::Create("bar");
     float lowest = 1;
-    tween::DOPunchScale(other->transform(), {0.1f, 0.1f, 0}, 0.5f, 7, 1)
-        .OnUpdate([&] { lowest = std::min(lowest, other->transform().localScale().x); });
+    tween::DOPunchScale(other->transform(), {0.1f, 0.1f, 0}, 0.5f, 7, 1).OnUpdate([&] {
+        lowest = std::min(lowest, other->transform().localScale().x);
+    });
     Frames(50, 0.01);
     EXPECT_LT(lowest, 0.96f);
     ExpectNear(other->transform().localScale(), {1, 1, 1});
@@ -85,12 +86,11 @@ TEST_F(TweenTest, ShakeStaysWithinStrengthAndReturns) {
     auto& t = object->transform();
     float widest = 0;
     bool moved = false;
-    tween::DOShakeScale(t, 1, engine::Vector3(0.5f, 0.5f, 0.5f), 10, 90, false)
-        .OnUpdate([&] {
-            engine::Vector3 d = t.localScale() - engine::Vector3::one();
-            widest = std::max({widest, std::abs(d.x), std::abs(d.y), std::abs(d.z)});
-            moved = moved || d.sqrMagnitude() > 1e-4f;
-        });
+    tween::DOShakeScale(t, 1, engine::Vector3(0.5f, 0.5f, 0.5f), 10, 90, false).OnUpdate([&] {
+        engine::Vector3 d = t.localScale() - engine::Vector3::one();
+        widest = std::max({widest, std::abs(d.x), std::abs(d.y), std::abs(d.z)});
+        moved = moved || d.sqrMagnitude() > 1e-4f;
+    });
     Frames(100, 0.01);
     EXPECT_TRUE(moved);
     EXPECT_LE(widest, 0.5f + 1e-4f);
@@ -120,7 +120,7 @@ TEST_F(TweenTest, PathMovesAtAnEvenSpeedThroughItsPoints) {
                        tween::PathMode::Full3D, 10)
         .SetEase(Ease::Linear);
     Frames(5);
-    ExpectNear(curved->transform().localPosition(), {1, 1, 0}, 0.02f); // symmetric path: the middle point
+    ExpectNear(curved->transform().localPosition(), {1, 1, 0}, 0.02f);  // symmetric path: the middle point
     Frames(5);
     ExpectNear(curved->transform().localPosition(), {2, 0, 0});
 }

@@ -24,8 +24,7 @@ protected:
     }
     // Runs frames of `seconds` each through the frame host.
     static void Frames(int count, double seconds = 0.1) {
-        for (int i = 0; i < count; ++i)
-            engine::FrameHost::Instance().Step(seconds);
+        for (int i = 0; i < count; ++i) engine::FrameHost::Instance().Step(seconds);
     }
     static void Frame(double seconds) { engine::FrameHost::Instance().Step(seconds); }
 };

@@ -23,17 +23,17 @@ struct Value {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TweenTest, FloatTweenUsesTheDefaultEaseAndEndsExactly) {
     Value v;
     v.value = 2;
     Tween t = v.To(4, 1);
     Frames(5);
-    EXPECT_NEAR(v.value, 2 + 2 * 0.75f, 1e-4); // OutQuad at half time
+    EXPECT_NEAR(v.value, 2 + 2 * 0.75f, 1e-4);  // OutQuad at half time
     Frames(5);
     EXPECT_EQ(v.value, 4.0f);
-    EXPECT_FALSE(t.IsActive()); // auto-killed
+    EXPECT_FALSE(t.IsActive());  // auto-killed
     int writes = v.writes;
     Frames(3);
     EXPECT_EQ(v.writes, writes);
@@ -44,8 +44,8 @@ TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
     Tween t = v.To(10, 1).SetEase(Ease::Linear).SetDelay(0.5f);
     Frames(4);
     EXPECT_EQ(v.writes, 0);
-    v.value = 6; // changed during the delay
-    Frames(1);   // the delay ends: start value 6
+    v.value = 6;  // changed during the delay
+    Frames(1);    // the delay ends: start value 6
     EXPECT_EQ(v.value, 6.0f);
     Frames(5);
     EXPECT_NEAR(v.value, 8, 1e-4);
@@ -128,7 +128,7 @@ TEST_F(TweenTest, CreatedPausedThenGotoAndPlay) {
     t.Goto(0.3f);
     EXPECT_NEAR(v.value, 3, 1e-4);
     Frames(2);
-    EXPECT_NEAR(v.value, 3, 1e-4); // still paused
+    EXPECT_NEAR(v.value, 3, 1e-4);  // still paused
     t.Goto(0.1f);                   // backwards too
     EXPECT_NEAR(v.value, 1, 1e-4);
     t.Play();
@@ -140,7 +140,8 @@ TEST_F(TweenTest, CreatedPausedThenGotoAndPlay) {
 TEST_F(TweenTest, DelayedCallsOnScaledAndUnscaledTime) {
     int scaled = 0, unscaled = 0, cancelled = 0;
     Tweens::DelayedCall(0.5f, [&] { ++scaled; });
-    Tweens::DelayedCall(0.5f, [&] { ++unscaled; }, true);
+    Tweens::DelayedCall(
+        0.5f, [&] { ++unscaled; }, true);
     Tween cancel = Tweens::DelayedCall(0.2f, [&] { ++cancelled; });
     cancel.Kill();
     engine::Time::SetTimeScale(0);
@@ -164,7 +165,7 @@ TEST_F(TweenTest, ThrowingCallbackIsLoggedAndOthersRunOn) {
     b.To(1, 0.5f).SetEase(Ease::Linear);
     Tweens::DelayedCall(0.1f, [] { throw std::runtime_error("call failed"); });
     Frames(5);
-    EXPECT_EQ(a.value, 1.0f); // the throwing tween went on too
+    EXPECT_EQ(a.value, 1.0f);  // the throwing tween went on too
     EXPECT_EQ(b.value, 1.0f);
     EXPECT_EQ(calls, 5);
     auto errors = engine::Console::Captured(engine::LogChannel::Exception);
@@ -176,8 +177,9 @@ TEST_F(TweenTest, ThrowingCallbackIsLoggedAndOthersRunOn) {
 TEST_F(TweenTest, ThrowingSetterEndsOnlyItsTween) {
     Value ok;
     int killed = 0;
-    Tweens::To([] { return 0.0f; }, [](float) { throw std::runtime_error("bad target"); }, 1, 1)
-        .OnKill([&] { ++killed; });
+    Tweens::To([] { return 0.0f; }, [](float) { throw std::runtime_error("bad target"); }, 1, 1).OnKill([&] {
+        ++killed;
+    });
     ok.To(1, 0.3f);
     Frames(4);
     EXPECT_EQ(ok.value, 1.0f);
@@ -193,7 +195,7 @@ TEST_F(TweenTest, LinkedTweenDiesWithItsOwner) {
     Tween t = v.To(1, 1).SetLink(owner).OnKill([&] { ++kills; }).OnComplete([&] { ++completions; });
     Frames(2);
     engine::Object::Destroy(owner);
-    Frames(1); // destroyed at the end of this frame
+    Frames(1);  // destroyed at the end of this frame
     int writes = v.writes;
     Frames(3);
     EXPECT_EQ(v.writes, writes);
@@ -207,7 +209,7 @@ TEST_F(TweenTest, TransformTweenStopsWhenItsTransformIsFreed) {
     Tween t = tween::DOScale(object->transform(), 2, 1);
     Frames(2);
     engine::Object::Destroy(object);
-    Frames(4); // the object is freed; the sanitizer would catch a write through the tween
+    Frames(4);  // the object is freed; the sanitizer would catch a write through the tween
     EXPECT_FALSE(t.IsActive());
 }
 
@@ -233,13 +235,13 @@ TEST_F(TweenTest, HandlesOfEndedTweensDoNotReachTheirReplacement) {
     EXPECT_FALSE(old.IsActive());
     std::size_t pooled = tween::TweenManager::Instance().PooledCount();
     Tween fresh = second.To(1, 1);
-    EXPECT_EQ(tween::TweenManager::Instance().PooledCount(), pooled); // reused, not grown
+    EXPECT_EQ(tween::TweenManager::Instance().PooledCount(), pooled);  // reused, not grown
     old.Kill();
     old.Complete();
     EXPECT_TRUE(fresh.IsActive());
     EXPECT_EQ(second.writes, 0);
     EXPECT_FALSE(Tween().IsActive());
-    Tween().Kill(); // a default handle is harmless
+    Tween().Kill();  // a default handle is harmless
 }
 
 TEST_F(TweenTest, CallbacksMayKillCreateAndEndThemselves) {
@@ -254,7 +256,7 @@ TEST_F(TweenTest, CallbacksMayKillCreateAndEndThemselves) {
     Frames(1);
     EXPECT_FALSE(self.IsActive());
     EXPECT_FALSE(tb.IsActive());
-    EXPECT_EQ(c.writes, 0); // created during the update: starts at the next one
+    EXPECT_EQ(c.writes, 0);  // created during the update: starts at the next one
     Frames(2);
     EXPECT_EQ(c.value, 1.0f);
 }
@@ -303,8 +305,7 @@ TEST_F(TweenTest, DrivenByTheFrameHostAfterTheSystems) {
         Value* v = nullptr;
         bool done = false;
         void Update() override {
-            if (!done)
-                v->To(1, 0.2f).SetEase(Ease::Linear);
+            if (!done) v->To(1, 0.2f).SetEase(Ease::Linear);
             done = true;
         }
     };
@@ -323,7 +324,7 @@ TEST_F(TweenTest, KeptTweenCanBeRestartedAfterCompleting) {
     Frames(3);
     EXPECT_TRUE(t.IsActive());
     EXPECT_TRUE(t.IsComplete());
-    t.Play(); // a complete tween does not play on by itself
+    t.Play();  // a complete tween does not play on by itself
     EXPECT_FALSE(t.IsPlaying());
     t.Restart();
     EXPECT_EQ(v.value, 0.0f);

@@ -270,9 +270,7 @@ TEST_F(ViewsTest, AViewThatCannotBeMadeFailsAloneAndEndsAnAwaitedModal) {
 
     EXPECT_NE(ViewOf<TestView>(good), nullptr) << "the rest of the batch still gets its views";
     const auto errors = Errors();
-    const auto logged = [&](const std::string& text) {
-        return std::count(errors.begin(), errors.end(), text);
-    };
+    const auto logged = [&](const std::string& text) { return std::count(errors.begin(), errors.end(), text); };
     EXPECT_EQ(logged("Cannot find resource NoView"), 2);
     EXPECT_EQ(logged("Cannot find resource AddrNoView"), 1);
     EXPECT_EQ(logged("Cannot load addressable asset Views/Missing"), 1);

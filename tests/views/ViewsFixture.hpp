@@ -253,11 +253,14 @@ private:
             child->AddComponent<TestChildView>();
             return object;
         });
-        for (const char* name : {"Screen A", "Screen B", "Screen C", "Popup A", "Popup B", "Modal Popup",
-                                 "Corvane Settings Screen"})
-            engine::Resources::Register<engine::GameObject>(name, [holder, name] { return Template<TestModalView>(*holder, name); });
-        engine::Resources::Register<engine::GameObject>("Other", [holder] { return Template<OtherModalView>(*holder, "Other"); });
-        engine::Resources::Register<engine::GameObject>("NoView", [holder] { return Template<void>(*holder, "NoView"); });
+        for (const char* name :
+             {"Screen A", "Screen B", "Screen C", "Popup A", "Popup B", "Modal Popup", "Corvane Settings Screen"})
+            engine::Resources::Register<engine::GameObject>(
+                name, [holder, name] { return Template<TestModalView>(*holder, name); });
+        engine::Resources::Register<engine::GameObject>(
+            "Other", [holder] { return Template<OtherModalView>(*holder, "Other"); });
+        engine::Resources::Register<engine::GameObject>("NoView",
+                                                        [holder] { return Template<void>(*holder, "NoView"); });
     }
 
     static void RegisterAddressables() {
@@ -272,8 +275,10 @@ private:
               {{"address", "View/AppCamera"}, {"name", "AppCamera"}, {"kind", "prefab"}}}},
         };
         ASSERT_TRUE(engine::Addressables::LoadCatalogFromJson(catalog, "."));
-        engine::Addressables::RegisterPrefab("AddrView", [](engine::GameObject& root) { root.AddComponent<TestView>(); });
-        engine::Addressables::RegisterPrefab("AddrPopup", [](engine::GameObject& root) { root.AddComponent<TestModalView>(); });
+        engine::Addressables::RegisterPrefab("AddrView",
+                                             [](engine::GameObject& root) { root.AddComponent<TestView>(); });
+        engine::Addressables::RegisterPrefab("AddrPopup",
+                                             [](engine::GameObject& root) { root.AddComponent<TestModalView>(); });
         engine::Addressables::RegisterPrefab("AddrNoView", [](engine::GameObject&) {});
         engine::Addressables::SetFailure("Views/Missing");
         const auto canvas = [](engine::GameObject& root) {

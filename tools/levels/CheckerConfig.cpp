@@ -64,7 +64,7 @@ std::vector<std::string> ReadPaths(const nlohmann::json& root, const char* key) 
     return out;
 }
 
-} // namespace
+}  // namespace
 
 bool Matches(Rgba pixel, const Colour& reference) {
     return std::fabs(Channel(pixel.r) - reference.r) < 0.1f && std::fabs(Channel(pixel.g) - reference.g) < 0.1f &&
@@ -113,8 +113,7 @@ CheckerConfig CheckerConfig::FromJsonText(const std::string& text, const std::st
     }
     const nlohmann::json& coverage = root["StarRequiredCoverage"];
     for (std::size_t i = 0; i < coverage.size(); ++i) {
-        c.StarRequiredCoverage.push_back(
-            ReadFloat(coverage[i], "StarRequiredCoverage[" + std::to_string(i) + "]"));
+        c.StarRequiredCoverage.push_back(ReadFloat(coverage[i], "StarRequiredCoverage[" + std::to_string(i) + "]"));
     }
     c.LevelTextures = ReadPaths(root, "LevelTextures");
     c.BonusTextures = ReadPaths(root, "BonusTextures");
@@ -145,4 +144,4 @@ std::string CheckerConfig::ResolvePath(const std::string& relative) const {
     return baseDir + "/" + relative;
 }
 
-} // namespace levels
+}  // namespace levels

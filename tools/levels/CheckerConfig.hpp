@@ -47,4 +47,4 @@ struct CheckerConfig {
     std::string ResolvePath(const std::string& relative) const;
 };
 
-} // namespace levels
+}  // namespace levels

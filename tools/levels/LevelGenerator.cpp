@@ -175,7 +175,7 @@ int LabelRegions(const std::vector<int>& cells, int width, int rows, std::vector
     return next;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Tap> LevelGenerator::SolveChallenge(std::vector<int> cells, int width, int rows) {
     std::vector<Tap> moves;
@@ -221,7 +221,7 @@ std::vector<Tap> LevelGenerator::SolveChallenge(std::vector<int> cells, int widt
         int bestMerged = -1;
         int bestCells = -1;
         for (int r = 0; r < regions; ++r) {
-            std::map<int, std::pair<int, int>> byColour; // colour -> (regions, cells)
+            std::map<int, std::pair<int, int>> byColour;  // colour -> (regions, cells)
             for (const int o : neighbours[static_cast<std::size_t>(r)]) {
                 auto& e = byColour[cells[static_cast<std::size_t>(first[static_cast<std::size_t>(o)])]];
                 e.first += 1;
@@ -437,11 +437,10 @@ ChallengeResult LevelGenerator::MakeChallenge(const ChallengeDesign& d) const {
 }
 
 std::vector<NormalDesign> LevelGenerator::NormalPlan() {
-    static const char* kShapes[] = {"heart",    "house",   "tree",     "fish",      "star",    "mushroom",
-                                    "ring",     "arrow",   "cat",      "ghost",     "letter-t", "hourglass",
-                                    "rocket",   "window",  "crescent", "butterfly", "letter-u", "pyramid",
-                                    "checker",  "letter-h", "wave",    "stairs",    "disc",    "plus",
-                                    "diamond"};
+    static const char* kShapes[] = {"heart",    "house",     "tree",     "fish",     "star",      "mushroom", "ring",
+                                    "arrow",    "cat",       "ghost",    "letter-t", "hourglass", "rocket",   "window",
+                                    "crescent", "butterfly", "letter-u", "pyramid",  "checker",   "letter-h", "wave",
+                                    "stairs",   "disc",      "plus",     "diamond"};
     constexpr int kCount = 50;
     std::vector<NormalDesign> plan;
     for (int i = 0; i < kCount; ++i) {
@@ -470,7 +469,7 @@ std::vector<NormalDesign> LevelGenerator::NormalPlan() {
         d.height = std::clamp(5 + static_cast<int>(std::lround(9 * t)) + jitter.Below(3) - 1, 5, 14);
         d.budget = std::clamp(1 + static_cast<int>(std::lround(5 * t)) + jitter.Below(3) - 1, 1, 6);
         if (i == 21) {
-            d.budget = 2; // the board display treats this level's two moves in its own way
+            d.budget = 2;  // the board display treats this level's two moves in its own way
         }
         d.budget = std::min(d.budget, d.width);
         if (i < 8) {
@@ -511,8 +510,8 @@ std::vector<NormalDesign> LevelGenerator::BonusPlan() {
 }
 
 std::vector<ChallengeDesign> LevelGenerator::ChallengePlan() {
-    static const char* kShapes[] = {"square", "disc", "diamond", "heart", "plus",
-                                    "square", "house", "ring",   "star",  "square"};
+    static const char* kShapes[] = {"square", "disc",  "diamond", "heart", "plus",
+                                    "square", "house", "ring",    "star",  "square"};
     std::vector<ChallengeDesign> plan;
     for (int c = 0; c < 10; ++c) {
         ChallengeDesign d;
@@ -530,4 +529,4 @@ std::vector<ChallengeDesign> LevelGenerator::ChallengePlan() {
     return plan;
 }
 
-} // namespace levels
+}  // namespace levels

@@ -27,15 +27,15 @@ private:
 
 // What one normal or bonus level should look like; the generator picks the enemy cells and the solution.
 struct NormalDesign {
-    std::string file;       // path below data/levels
-    std::string shape;      // a figure of LevelShapes
-    int width = 5;          // figure size before cropping
+    std::string file;   // path below data/levels
+    std::string shape;  // a figure of LevelShapes
+    int width = 5;      // figure size before cropping
     int height = 5;
-    int budget = 1;         // player moves
-    int colours = 1;        // enemy colours
-    int seeds = 1;          // enemy cells
-    double targetWinRate = 0.3; // wanted share of random placements that win
-    int attempts = 16;      // enemy layouts tried
+    int budget = 1;              // player moves
+    int colours = 1;             // enemy colours
+    int seeds = 1;               // enemy cells
+    double targetWinRate = 0.3;  // wanted share of random placements that win
+    int attempts = 16;           // enemy layouts tried
     std::uint64_t seed = 1;
 };
 
@@ -44,7 +44,7 @@ struct NormalResult {
     int boardWidth = 0;
     int boardRows = 0;
     int cells = 0;
-    int playerCells = 0;     // when the solution is played
+    int playerCells = 0;  // when the solution is played
     int bestEnemyCells = 0;
     int randomWins = 0;
     int randomTrials = 0;
@@ -59,7 +59,7 @@ struct ChallengeDesign {
     int width = 6;
     int height = 6;
     int colours = 3;
-    int slack = 1;          // moves beyond what the generator's own solution needs
+    int slack = 1;  // moves beyond what the generator's own solution needs
     std::uint64_t seed = 1;
 };
 
@@ -95,4 +95,4 @@ private:
     CheckerConfig config_;
 };
 
-} // namespace levels
+}  // namespace levels

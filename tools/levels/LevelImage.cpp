@@ -15,8 +15,8 @@ LevelImage::LevelImage(int width, int height, Rgba fill) : width_(width), height
 
 int LevelImage::Index(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
-        throw std::out_of_range("LevelImage: pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                                ") outside " + std::to_string(width_) + "x" + std::to_string(height_));
+        throw std::out_of_range("LevelImage: pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") outside " +
+                                std::to_string(width_) + "x" + std::to_string(height_));
     }
     return y * width_ + x;
 }
@@ -39,7 +39,8 @@ LevelImage LevelImage::Load(const std::string& path) {
         // PNG row 0 is the top of the picture, board row 0 the bottom.
         const int y = h - 1 - row;
         for (int x = 0; x < w; ++x) {
-            const std::uint8_t* p = png.rgba.data() + (static_cast<std::size_t>(row) * static_cast<std::size_t>(w) + x) * 4;
+            const std::uint8_t* p =
+                png.rgba.data() + (static_cast<std::size_t>(row) * static_cast<std::size_t>(w) + x) * 4;
             image.pixels_[static_cast<std::size_t>(y * w + x)] = Rgba{p[0], p[1], p[2], p[3]};
         }
     }
@@ -66,4 +67,4 @@ void LevelImage::Save(const std::string& path) const {
     }
 }
 
-} // namespace levels
+}  // namespace levels

@@ -42,7 +42,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Rgba> pixels_; // bottom row first
+    std::vector<Rgba> pixels_;  // bottom row first
 };
 
-} // namespace levels
+}  // namespace levels

@@ -68,7 +68,7 @@ void CheckFirstColumnAndRow(const ReferenceBoard& board, bool enemyOnly, std::ve
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> LevelLint::Check(const LevelImage& image, const CheckerConfig& config, LevelKind kind) {
     std::vector<std::string> problems;
@@ -172,7 +172,8 @@ std::vector<std::string> LevelLint::Check(const LevelImage& image, const Checker
         }
     }
     for (int i = 0; i < static_cast<int>(board.Cells().size()); ++i) {
-        if (board.Cells()[static_cast<std::size_t>(i)] == ReferenceBoard::kEmpty && !reached[static_cast<std::size_t>(i)]) {
+        if (board.Cells()[static_cast<std::size_t>(i)] == ReferenceBoard::kEmpty &&
+            !reached[static_cast<std::size_t>(i)]) {
             problems.push_back("empty cell " + Pos(i % board.Width(), i / board.Width()) +
                                " cannot be reached from an enemy or solution cell");
         }
@@ -184,11 +185,11 @@ std::vector<std::string> LevelLint::Check(const LevelImage& image, const Checker
     if (occupantsKnown && board.Moves() > 0) {
         const PlayOutcome outcome = ReferenceChecker::Play(board, SolutionTaps(board), config);
         if (outcome.state != PlayState::Finished) {
-            problems.push_back(std::string("the solution does not finish the round: it ends ") + ToString(outcome.state));
+            problems.push_back(std::string("the solution does not finish the round: it ends ") +
+                               ToString(outcome.state));
         } else if (!outcome.playerWon) {
-            problems.push_back("the solution does not win: the player ends with " +
-                               std::to_string(outcome.counts[0]) + " cells, occupant " +
-                               std::to_string(outcome.winner) + " with " +
+            problems.push_back("the solution does not win: the player ends with " + std::to_string(outcome.counts[0]) +
+                               " cells, occupant " + std::to_string(outcome.winner) + " with " +
                                std::to_string(outcome.counts[static_cast<std::size_t>(outcome.winner)]) +
                                " (a tie goes to the enemy)");
         }
@@ -236,4 +237,4 @@ std::vector<std::string> LevelLint::CheckConfig(const CheckerConfig& config) {
     return problems;
 }
 
-} // namespace levels
+}  // namespace levels

@@ -23,4 +23,4 @@ public:
     static std::vector<std::string> CheckConfig(const CheckerConfig& config);
 };
 
-} // namespace levels
+}  // namespace levels

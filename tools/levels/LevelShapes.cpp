@@ -57,7 +57,7 @@ bool Arrow(int x, int y, int w, int h) {
 bool House(int x, int y, int w, int h) {
     const P p = At(x, y, w, h);
     if (p.v < 0.3 && std::fabs(p.X) < 0.2 && p.v > 0.08) {
-        return false; // the door
+        return false;  // the door
     }
     return p.v < 0.6 || std::fabs(p.X) <= (1 - p.v) / 0.4 + 0.05;
 }
@@ -79,17 +79,17 @@ bool Fish(int x, int y, int w, int h) {
     const double bx = (p.X - 0.2) / 0.8;
     const double by = p.Y / 0.75;
     if ((p.X - 0.55) * (p.X - 0.55) + (p.Y - 0.2) * (p.Y - 0.2) < 0.02) {
-        return false; // the eye
+        return false;  // the eye
     }
     return bx * bx + by * by <= 1.05 || (p.X < -0.45 && std::fabs(p.Y) <= (-p.X - 0.45) * 1.6 + 0.15);
 }
 bool Ghost(int x, int y, int w, int h) {
     const P p = At(x, y, w, h);
     if (p.v > 0.55 && p.v < 0.75 && std::fabs(std::fabs(p.X) - 0.4) < 0.15) {
-        return false; // the eyes
+        return false;  // the eyes
     }
     if (y == 0 && x % 2 == 1) {
-        return false; // the wavy hem
+        return false;  // the wavy hem
     }
     const double cy = (p.Y - 0.2) / 0.8;
     return p.Y < 0.2 || p.X * p.X + cy * cy <= 1.1;
@@ -99,7 +99,7 @@ bool Star(int x, int y, int w, int h) {
     // A five-pointed star, one point up: inside when the polar radius is below the star's outline.
     const double pi = 3.14159265358979;
     const double angle = std::atan2(p.X, p.Y);
-    const double sector = std::fmod(angle + 2 * pi + pi / 5, 2 * pi / 5) - pi / 5; // -36..36 degrees
+    const double sector = std::fmod(angle + 2 * pi + pi / 5, 2 * pi / 5) - pi / 5;  // -36..36 degrees
     const double t = std::fabs(sector) / (pi / 5);
     const double outline = 1.05 * (1 - t) + 0.5 * t;
     return std::sqrt(p.X * p.X + p.Y * p.Y) <= outline;
@@ -126,7 +126,7 @@ bool Cat(int x, int y, int w, int h) {
     const P p = At(x, y, w, h);
     const double fy = (p.Y + 0.2) / 0.8;
     if (p.X * p.X + fy * fy <= 1.05) {
-        return !(std::fabs(p.Y + 0.05) < 0.12 && std::fabs(std::fabs(p.X) - 0.4) < 0.12); // eyes
+        return !(std::fabs(p.Y + 0.05) < 0.12 && std::fabs(std::fabs(p.X) - 0.4) < 0.12);  // eyes
     }
     // The ears.
     return p.Y > 0.4 && std::fabs(p.X) > 0.3 && std::fabs(p.X) <= 0.3 + (1 - p.Y) * 1.2 && std::fabs(p.X) < 0.95;
@@ -161,17 +161,17 @@ bool Wave(int x, int y, int w, int h) {
     return std::fabs(p.Y - 0.45 * std::sin(p.X * 3.14159265358979)) < 0.55;
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<LevelShapes::Shape>& LevelShapes::All() {
     static const std::vector<Shape> shapes = {
-        {"square", Square},   {"diamond", Diamond},   {"disc", Disc},       {"heart", Heart},
-        {"plus", Plus},       {"ring", Ring},         {"pyramid", Pyramid}, {"arrow", Arrow},
-        {"house", House},     {"tree", Tree},         {"hourglass", Hourglass}, {"mushroom", Mushroom},
-        {"fish", Fish},       {"ghost", Ghost},       {"star", Star},       {"letter-t", LetterT},
-        {"letter-u", LetterU}, {"letter-h", LetterH}, {"crescent", Crescent}, {"cat", Cat},
-        {"window", Window},   {"rocket", Rocket},     {"stairs", Stairs},   {"butterfly", Butterfly},
-        {"checker", Checker}, {"wave", Wave},
+        {"square", Square},    {"diamond", Diamond},  {"disc", Disc},           {"heart", Heart},
+        {"plus", Plus},        {"ring", Ring},        {"pyramid", Pyramid},     {"arrow", Arrow},
+        {"house", House},      {"tree", Tree},        {"hourglass", Hourglass}, {"mushroom", Mushroom},
+        {"fish", Fish},        {"ghost", Ghost},      {"star", Star},           {"letter-t", LetterT},
+        {"letter-u", LetterU}, {"letter-h", LetterH}, {"crescent", Crescent},   {"cat", Cat},
+        {"window", Window},    {"rocket", Rocket},    {"stairs", Stairs},       {"butterfly", Butterfly},
+        {"checker", Checker},  {"wave", Wave},
     };
     return shapes;
 }
@@ -254,4 +254,4 @@ std::vector<bool> LevelShapes::Rasterise(const Shape& shape, int w, int h, int& 
     return out;
 }
 
-} // namespace levels
+}  // namespace levels

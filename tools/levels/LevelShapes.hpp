@@ -23,4 +23,4 @@ public:
     static std::vector<bool> Rasterise(const Shape& shape, int w, int h, int& width, int& height);
 };
 
-} // namespace levels
+}  // namespace levels

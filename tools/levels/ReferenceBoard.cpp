@@ -18,7 +18,7 @@ int FirstEnemyMatch(Rgba pixel, const CheckerConfig& config) {
 
 const Colour kBlack{0, 0, 0, 1};
 
-} // namespace
+}  // namespace
 
 ReferenceBoard ReferenceBoard::FromImage(const LevelImage& image, const CheckerConfig& config, LevelKind kind) {
     ReferenceBoard board;
@@ -109,4 +109,4 @@ std::string ReferenceBoard::Format() const {
     return out;
 }
 
-} // namespace levels
+}  // namespace levels

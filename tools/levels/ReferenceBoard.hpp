@@ -59,4 +59,4 @@ private:
     std::vector<int> colourOrder_;
 };
 
-} // namespace levels
+}  // namespace levels

@@ -32,7 +32,7 @@ int ParseInt(const std::string& s, const std::string& whole) {
     return static_cast<int>(v);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Tap> ParseTaps(const std::string& text) {
     std::vector<Tap> taps;
@@ -76,14 +76,10 @@ std::vector<Tap> SolutionTaps(const ReferenceBoard& board) {
 
 const char* ToString(PlayState state) {
     switch (state) {
-    case PlayState::Placing:
-        return "placing";
-    case PlayState::Finished:
-        return "finished";
-    case PlayState::Stuck:
-        return "stuck";
-    case PlayState::OutOfMoves:
-        return "out-of-moves";
+    case PlayState::Placing: return "placing";
+    case PlayState::Finished: return "finished";
+    case PlayState::Stuck: return "stuck";
+    case PlayState::OutOfMoves: return "out-of-moves";
     }
     return "?";
 }
@@ -285,7 +281,7 @@ PlayOutcome ReferenceChecker::PlayChallenge(const ReferenceBoard& board, const s
     std::vector<int> stack;
     for (const Tap& t : taps) {
         if (distinct() <= 1) {
-            ++out.tapsIgnored; // already won: the round is over
+            ++out.tapsIgnored;  // already won: the round is over
             continue;
         }
         const int colour = t.colour >= 0 ? t.colour : selected;
@@ -354,4 +350,4 @@ std::string ReferenceChecker::Report(const PlayOutcome& o) {
     return s.str();
 }
 
-} // namespace levels
+}  // namespace levels

@@ -24,10 +24,10 @@ std::vector<Tap> SolutionTaps(const ReferenceBoard& board);
 
 // How a played board ended.
 enum class PlayState {
-    Placing,  // moves remain: the round has not started spreading
-    Finished, // every cell is occupied (normal) or, on a challenge, the board shows one colour
-    Stuck,    // spreading claimed nothing while empty cells remained (a pocket): judged as the board stands
-    OutOfMoves // challenge only: every move spent and more than one colour left
+    Placing,    // moves remain: the round has not started spreading
+    Finished,   // every cell is occupied (normal) or, on a challenge, the board shows one colour
+    Stuck,      // spreading claimed nothing while empty cells remained (a pocket): judged as the board stands
+    OutOfMoves  // challenge only: every move spent and more than one colour left
 };
 const char* ToString(PlayState state);
 
@@ -39,19 +39,19 @@ struct StarThresholds {
 };
 
 struct PlayOutcome {
-    ReferenceBoard board;      // the final board
+    ReferenceBoard board;  // the final board
     PlayState state = PlayState::Placing;
-    int tapsPlaced = 0;        // taps that placed a block (or, on a challenge, started a recolouring)
-    int tapsIgnored = 0;       // taps the game would ignore
+    int tapsPlaced = 0;   // taps that placed a block (or, on a challenge, started a recolouring)
+    int tapsIgnored = 0;  // taps the game would ignore
     int movesLeft = 0;
-    int spreadSteps = 0;       // spreading steps until the board was full or stuck
-    std::vector<int> counts;   // cells per occupant 0 .. OccupationColors - 1 (normal boards)
-    int winner = -1;           // the best occupant; ties go to the higher one (normal boards)
+    int spreadSteps = 0;      // spreading steps until the board was full or stuck
+    std::vector<int> counts;  // cells per occupant 0 .. OccupationColors - 1 (normal boards)
+    int winner = -1;          // the best occupant; ties go to the higher one (normal boards)
     bool playerWon = false;
-    float share = 0;           // player cells / board cells, 0 to 1
-    int coverage = 0;          // share in whole percent, halves to the even neighbour
-    StarThresholds thresholds; // normal boards
-    int stars = 0;             // normal boards, when the round finished
+    float share = 0;            // player cells / board cells, 0 to 1
+    int coverage = 0;           // share in whole percent, halves to the even neighbour
+    StarThresholds thresholds;  // normal boards
+    int stars = 0;              // normal boards, when the round finished
 };
 
 // An independent model of the puzzle's rules, used to check the shipped levels and, later, the game.
@@ -82,4 +82,4 @@ public:
     static std::string Report(const PlayOutcome& outcome);
 };
 
-} // namespace levels
+}  // namespace levels

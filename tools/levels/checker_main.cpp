@@ -45,14 +45,14 @@ bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string image;
     std::string configPath;
     std::string tapsText;
     bool haveTaps = false;
-    int kindFlag = 0; // 0 from the configuration's lists, 1 normal, 2 challenge
+    int kindFlag = 0;  // 0 from the configuration's lists, 1 normal, 2 challenge
     bool lint = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
         return Usage();
     }
     try {
-        const levels::CheckerConfig config = levels::CheckerConfig::Load(configPath.empty() ? FindConfig(image)
-                                                                                              : configPath);
+        const levels::CheckerConfig config =
+            levels::CheckerConfig::Load(configPath.empty() ? FindConfig(image) : configPath);
         levels::LevelKind kind = levels::LevelKind::Normal;
         if (kindFlag == 2) {
             kind = levels::LevelKind::Challenge;

@@ -42,8 +42,8 @@ std::string ConfigText(const nlohmann::ordered_json& root) {
     for (auto it = root.begin(); it != root.end(); ++it, ++i) {
         s += "  \"" + it.key() + "\": ";
         const auto& v = it.value();
-        const bool listOfCompound = v.is_array() && !v.empty() && (v[0].is_array() || v[0].is_object() ||
-                                                                   v[0].is_string());
+        const bool listOfCompound =
+            v.is_array() && !v.empty() && (v[0].is_array() || v[0].is_object() || v[0].is_string());
         if (listOfCompound) {
             s += "[\n";
             for (std::size_t k = 0; k < v.size(); ++k) {
@@ -69,7 +69,7 @@ std::string Join(const std::vector<int>& v) {
     return s;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string out = "data/levels";
@@ -163,9 +163,9 @@ int main(int argc, char** argv) {
                 taps += std::to_string(t.colour);
             }
             solutions[d.file] = taps;
-            report << "| " << n++ << " | " << d.file << " | " << d.shape << " | " << r.boardWidth << "x"
-                   << r.boardRows << " | " << r.cells << " | " << r.colours << " | " << r.solutionMoves
-                   << " moves | " << r.budget << " |\n";
+            report << "| " << n++ << " | " << d.file << " | " << d.shape << " | " << r.boardWidth << "x" << r.boardRows
+                   << " | " << r.cells << " | " << r.colours << " | " << r.solutionMoves << " moves | " << r.budget
+                   << " |\n";
             std::cout << d.file << ": solved in " << r.solutionMoves << " of " << r.budget << " moves\n";
         }
 

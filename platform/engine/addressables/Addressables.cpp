@@ -87,10 +87,12 @@ std::vector<std::string> CatalogTexts(const nlohmann::json& object, const char* 
     std::vector<std::string> texts;
     if (!object.contains(name)) return texts;
     const nlohmann::json& list = object[name];
-    if (!list.is_array()) throw std::runtime_error("member \"" + at + "." + name + "\": a list of strings was expected");
+    if (!list.is_array())
+        throw std::runtime_error("member \"" + at + "." + name + "\": a list of strings was expected");
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!list[i].is_string())
-            throw std::runtime_error("member \"" + at + "." + name + "[" + std::to_string(i) + "]\": a string was expected");
+            throw std::runtime_error("member \"" + at + "." + name + "[" + std::to_string(i) +
+                                     "]\": a string was expected");
         texts.push_back(list[i].get<std::string>());
     }
     return texts;
@@ -169,7 +171,8 @@ GameObject& Build(const CatalogEntry& entry) {
     } else if (kind == "config") {
         const auto found = state.Configs.find(entry.Type);
         if (found == state.Configs.end())
-            throw std::runtime_error("Addressables: no reader is registered for the configuration type '" + entry.Type + "'");
+            throw std::runtime_error("Addressables: no reader is registered for the configuration type '" + entry.Type +
+                                     "'");
         reader = &found->second;
         data = nlohmann::json::parse(ReadFile(entry.File), nullptr, false);
         if (data.is_discarded()) throw std::runtime_error("Addressables: '" + entry.File + "' is not valid JSON");
@@ -182,13 +185,17 @@ GameObject& Build(const CatalogEntry& entry) {
     }
 
     GameObject* root = state.UiPrefabs.count(entry.Name) != 0 ? GameObject::CreateWith<RectTransform>(entry.Name)
-                                                               : GameObject::Create(entry.Name);
+                                                              : GameObject::Create(entry.Name);
     root->transform().SetParent(&Holder().transform(), false);
     try {
-        if (builder) (*builder)(*root);
-        else if (reader) ReadConfig(entry, *reader, *root, data);
-        else if (sprite) root->AddComponent<SpriteAsset>(*sprite);
-        else root->AddComponent<TextAsset>(std::move(text));
+        if (builder)
+            (*builder)(*root);
+        else if (reader)
+            ReadConfig(entry, *reader, *root, data);
+        else if (sprite)
+            root->AddComponent<SpriteAsset>(*sprite);
+        else
+            root->AddComponent<TextAsset>(std::move(text));
     } catch (...) {
         Object::DestroyImmediate(root);
         throw;
@@ -258,7 +265,8 @@ bool Addressables::LoadCatalogFromJson(const nlohmann::json& catalog, const std:
             if (asset.contains("file")) {
                 const std::filesystem::path file = CatalogText(asset, "file", at, nullptr);
                 if (file.is_absolute() || file.lexically_normal().string().rfind("..", 0) == 0)
-                    throw std::runtime_error("the file of '" + entry.Location.PrimaryKey + "' leaves the catalog's folder");
+                    throw std::runtime_error("the file of '" + entry.Location.PrimaryKey +
+                                             "' leaves the catalog's folder");
                 entry.File = (std::filesystem::path(baseDirectory) / file).lexically_normal().string();
                 entry.Location.InternalId = entry.File;
             } else {
@@ -271,7 +279,8 @@ bool Addressables::LoadCatalogFromJson(const nlohmann::json& catalog, const std:
                 dependency.PrimaryKey = bundle;
                 dependency.InternalId = "bundles/" + bundle + ".bundle";
                 dependency.ResourceType = "bundle";
-                if (bundles.contains(bundle)) dependency.DownloadSize = CatalogSize(bundles[bundle], "bundles." + bundle);
+                if (bundles.contains(bundle))
+                    dependency.DownloadSize = CatalogSize(bundles[bundle], "bundles." + bundle);
                 entry.Location.Dependencies.push_back(std::move(dependency));
             }
             if (!byAddress.emplace(entry.Location.PrimaryKey, entries.size()).second)
@@ -305,18 +314,17 @@ AsyncOperationHandle<bool> Addressables::InitializeAsync() {
     return Start<bool>("InitializeAsync", [](addressables_detail::OperationState<bool>& operation) {
         AddressablesState& state = State();
         if (!state.Initialized) {
-            const std::string path = state.CatalogPath.empty()
-                                         ? (std::filesystem::path(Application::dataPath()) / "addressables" / "catalog.json").string()
-                                         : state.CatalogPath;
+            const std::string path =
+                state.CatalogPath.empty()
+                    ? (std::filesystem::path(Application::dataPath()) / "addressables" / "catalog.json").string()
+                    : state.CatalogPath;
             if (!LoadCatalog(path)) throw std::runtime_error(state.CatalogError);
         }
         operation.Result = true;
     });
 }
 
-bool Addressables::IsInitialized() {
-    return State().Initialized;
-}
+bool Addressables::IsInitialized() { return State().Initialized; }
 
 void Addressables::RegisterPrefab(std::string name, PrefabBuilder builder) {
     EnsureRegistered();
@@ -364,7 +372,8 @@ AsyncOperationHandle<std::int64_t> Addressables::GetDownloadSizeAsync(const Reso
                                    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
                                    std::int64_t size = location.DownloadSize;
                                    for (const ResourceLocation& dependency : location.Dependencies)
-                                       size = dependency.DownloadSize > most - size ? most : size + dependency.DownloadSize;
+                                       size = dependency.DownloadSize > most - size ? most
+                                                                                    : size + dependency.DownloadSize;
                                    operation.Result = size;
                                });
 }
@@ -424,13 +433,9 @@ std::optional<ResourceLocation> Addressables::Locate(const std::string& address)
     return state.Entries[found->second].Location;
 }
 
-std::string Addressables::AssetName(const std::string& address) {
-    return EntryOf(address).Name;
-}
+std::string Addressables::AssetName(const std::string& address) { return EntryOf(address).Name; }
 
-const std::map<std::string, std::string>& Addressables::BundleAssetPacks() {
-    return State().BundlePacks;
-}
+const std::map<std::string, std::string>& Addressables::BundleAssetPacks() { return State().BundlePacks; }
 
 void Addressables::SetAssetPackPath(const std::string& pack, std::optional<std::string> path) {
     EnsureRegistered();
@@ -448,13 +453,9 @@ void Addressables::SetFailure(const std::string& addressOrLabel, FailureKind kin
     State().Failures[addressOrLabel] = kind;
 }
 
-void Addressables::ClearFailure(const std::string& addressOrLabel) {
-    State().Failures.erase(addressOrLabel);
-}
+void Addressables::ClearFailure(const std::string& addressOrLabel) { State().Failures.erase(addressOrLabel); }
 
-void Addressables::ClearFailures() {
-    State().Failures.clear();
-}
+void Addressables::ClearFailures() { State().Failures.clear(); }
 
 int Addressables::ReferenceCount(const std::string& address) {
     const auto& loaded = State().Loaded;
@@ -468,9 +469,7 @@ int Addressables::BuildCount(const std::string& address) {
     return found == builds.end() ? 0 : found->second;
 }
 
-void Addressables::Reset() {
-    State() = AddressablesState{};
-}
+void Addressables::Reset() { State() = AddressablesState{}; }
 
 GameObject& Addressables::Acquire(const std::string& address) {
     const CatalogEntry& entry = EntryOf(address);

@@ -93,7 +93,7 @@ public:
     // which then holds nothing.
     template <class T>
     static AsyncOperationHandle<std::vector<T*>> LoadAssetsAsync(const std::vector<ResourceLocation>& locations,
-                                                                  std::function<void(T*)> callback = nullptr);
+                                                                 std::function<void(T*)> callback = nullptr);
     // Bytes still to download for the location and its bundles.
     static AsyncOperationHandle<std::int64_t> GetDownloadSizeAsync(const ResourceLocation& location);
     // Loads and copies under the parent; ReleaseInstance destroys the copy and releases the load.
@@ -148,7 +148,8 @@ private:
     }
 
     template <class R>
-    static AsyncOperationHandle<R> Start(std::string name, std::function<void(addressables_detail::OperationState<R>&)> work) {
+    static AsyncOperationHandle<R> Start(std::string name,
+                                         std::function<void(addressables_detail::OperationState<R>&)> work) {
         auto state = std::make_shared<addressables_detail::OperationState<R>>();
         state->DebugName = std::move(name);
         state->Work = std::move(work);
@@ -174,7 +175,7 @@ AsyncOperationHandle<T*> Addressables::LoadAssetAsync(const std::string& address
 
 template <class T>
 AsyncOperationHandle<std::vector<T*>> Addressables::LoadAssetsAsync(const std::vector<ResourceLocation>& locations,
-                                                                     std::function<void(T*)> callback) {
+                                                                    std::function<void(T*)> callback) {
     using State = addressables_detail::OperationState<std::vector<T*>>;
     return Start<std::vector<T*>>("LoadAssetsAsync", [locations, callback](State& state) {
         std::vector<std::string> taken;

@@ -98,7 +98,8 @@ public:
             // Released before it ran: it never will, nothing was taken, and whoever awaits it learns so.
             state.Started = true;
             state.Status = AsyncOperationStatus::Failed;
-            state.Error = std::make_exception_ptr(std::logic_error("the operation was released before it finished: " + state.DebugName));
+            state.Error = std::make_exception_ptr(
+                std::logic_error("the operation was released before it finished: " + state.DebugName));
             state.Source.TrySetException(state.Error);
             return;
         }
@@ -109,12 +110,15 @@ public:
         }
     }
 
-    friend bool operator==(const AsyncOperationHandle& a, const AsyncOperationHandle& b) { return a.state_ == b.state_; }
+    friend bool operator==(const AsyncOperationHandle& a, const AsyncOperationHandle& b) {
+        return a.state_ == b.state_;
+    }
 
 private:
     State& checked() const {
         if (!state_) throw std::logic_error("Attempting to use an invalid operation handle");
-        if (state_->Released) throw std::logic_error("Attempting to use an invalid operation handle (released): " + state_->DebugName);
+        if (state_->Released)
+            throw std::logic_error("Attempting to use an invalid operation handle (released): " + state_->DebugName);
         return *state_;
     }
 

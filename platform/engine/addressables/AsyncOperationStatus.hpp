@@ -3,7 +3,7 @@
 namespace engine {
 
 enum class AsyncOperationStatus {
-    None = 0,       // still running
+    None = 0,  // still running
     Succeeded = 1,
     Failed = 2,
 };

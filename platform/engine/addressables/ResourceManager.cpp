@@ -21,9 +21,7 @@ void ResourceManager::SetExceptionHandler(ExceptionHandler handler) {
     Handler() = std::move(handler);
 }
 
-bool ResourceManager::HasExceptionHandler() {
-    return static_cast<bool>(Handler());
-}
+bool ResourceManager::HasExceptionHandler() { return static_cast<bool>(Handler()); }
 
 void ResourceManager::Report(const std::string& operation, std::exception_ptr error) {
     const ExceptionHandler handler = Handler();
@@ -38,9 +36,7 @@ void ResourceManager::Report(const std::string& operation, std::exception_ptr er
     }
 }
 
-void ResourceManager::Reset() {
-    Handler() = nullptr;
-}
+void ResourceManager::Reset() { Handler() = nullptr; }
 
 void addressables_detail::ReportFailure(const std::string& operation, std::exception_ptr error) {
     ResourceManager::Report(operation, error);

@@ -7,17 +7,13 @@ namespace engine {
 
 AudioClip::AudioClip(std::string name, int frequency, int samples, int channels)
     : Object(std::move(name)), frequency_(frequency), samples_(samples), channels_(channels) {
-    if (frequency <= 0)
-        throw std::invalid_argument("AudioClip: the frequency must be positive");
-    if (samples < 0)
-        throw std::invalid_argument("AudioClip: the sample count cannot be negative");
-    if (channels <= 0)
-        throw std::invalid_argument("AudioClip: the channel count must be positive");
+    if (frequency <= 0) throw std::invalid_argument("AudioClip: the frequency must be positive");
+    if (samples < 0) throw std::invalid_argument("AudioClip: the sample count cannot be negative");
+    if (channels <= 0) throw std::invalid_argument("AudioClip: the channel count must be positive");
 }
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float lengthSeconds, int frequency, int channels) {
-    if (!(lengthSeconds >= 0))
-        throw std::invalid_argument("AudioClip: the length cannot be negative");
+    if (!(lengthSeconds >= 0)) throw std::invalid_argument("AudioClip: the length cannot be negative");
     int samples = static_cast<int>(std::lround(static_cast<double>(lengthSeconds) * frequency));
     return std::make_shared<AudioClip>(std::move(name), frequency, samples, channels);
 }
@@ -31,4 +27,4 @@ void AudioClip::SetData(std::vector<float> interleaved) {
     data_ = std::move(interleaved);
 }
 
-} // namespace engine
+}  // namespace engine

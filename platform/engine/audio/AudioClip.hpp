@@ -40,4 +40,4 @@ private:
     std::string sourcePath_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -9,10 +9,10 @@ namespace engine {
 class AudioListener : public Cloneable<AudioListener, Behaviour> {
 public:
     static float volume();
-    static void SetVolume(float volume); // clamped to [0, 1]
+    static void SetVolume(float volume);  // clamped to [0, 1]
     static bool pause();
     static void SetPause(bool paused);
     static void Reset();
 };
 
-} // namespace engine
+}  // namespace engine

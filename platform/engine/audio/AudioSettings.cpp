@@ -23,12 +23,11 @@ State& state() {
         return true;
     }();
     (void)registered;
-    if (!instance.backend)
-        instance.backend = std::make_unique<NullAudioBackend>();
+    if (!instance.backend) instance.backend = std::make_unique<NullAudioBackend>();
     return instance;
 }
 
-} // namespace
+}  // namespace
 
 double AudioSettings::dspTime() { return state().backend->Time(); }
 
@@ -72,4 +71,4 @@ void AudioListener::SetPause(bool paused) {
 
 void AudioListener::Reset() { AudioSettings::Reset(); }
 
-} // namespace engine
+}  // namespace engine

@@ -27,4 +27,4 @@ public:
     static void Reset();
 };
 
-} // namespace engine
+}  // namespace engine

@@ -43,33 +43,26 @@ bool AudioSource::CanPlay(const char* what) const {
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
     IAudioBackend* backend = VoicesBackend();
-    if (voice_)
-        backend->SetVolume(voice_, volume_);
-    for (const auto& shot : oneShots_)
-        backend->SetVolume(shot.voice, volume_ * shot.scale);
+    if (voice_) backend->SetVolume(voice_, volume_);
+    for (const auto& shot : oneShots_) backend->SetVolume(shot.voice, volume_ * shot.scale);
 }
 
 void AudioSource::SetPitch(float pitch) {
     pitch_ = pitch;
     IAudioBackend* backend = VoicesBackend();
-    if (voice_)
-        backend->SetPitch(voice_, pitch_);
-    for (const auto& shot : oneShots_)
-        backend->SetPitch(shot.voice, pitch_);
+    if (voice_) backend->SetPitch(voice_, pitch_);
+    for (const auto& shot : oneShots_) backend->SetPitch(shot.voice, pitch_);
 }
 
 void AudioSource::SetMute(bool mute) {
     mute_ = mute;
     IAudioBackend* backend = VoicesBackend();
-    if (voice_)
-        backend->SetMute(voice_, mute_);
-    for (const auto& shot : oneShots_)
-        backend->SetMute(shot.voice, mute_);
+    if (voice_) backend->SetMute(voice_, mute_);
+    for (const auto& shot : oneShots_) backend->SetMute(shot.voice, mute_);
 }
 
 void AudioSource::Play() {
-    if (!CanPlay("play"))
-        return;
+    if (!CanPlay("play")) return;
     IAudioBackend* backend = VoicesBackend();
     if (voice_) {
         backend->Stop(voice_);
@@ -100,10 +93,8 @@ void AudioSource::StopVoices() {
         return;
     }
     IAudioBackend* backend = &AudioSettings::Backend();
-    if (voice_)
-        backend->Stop(voice_);
-    for (const auto& shot : oneShots_)
-        backend->Stop(shot.voice);
+    if (voice_) backend->Stop(voice_);
+    for (const auto& shot : oneShots_) backend->Stop(shot.voice);
     voice_ = 0;
     oneShots_.clear();
     paused_ = false;
@@ -126,8 +117,7 @@ void AudioSource::UnPause() {
 }
 
 bool AudioSource::isPlaying() const {
-    if (!voice_ || paused_ || backendGeneration_ != AudioSettings::BackendGeneration())
-        return false;
+    if (!voice_ || paused_ || backendGeneration_ != AudioSettings::BackendGeneration()) return false;
     return AudioSettings::Backend().IsPlaying(voice_);
 }
 
@@ -136,8 +126,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
         Console::LogWarning("PlayOneShot was called with a null AudioClip");
         return;
     }
-    if (!CanPlay("play"))
-        return;
+    if (!CanPlay("play")) return;
     IAudioBackend* backend = VoicesBackend();
     std::erase_if(oneShots_, [&](const OneShot& shot) { return !backend->IsPlaying(shot.voice); });
     AudioVoiceRequest request;
@@ -152,12 +141,11 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
 }
 
 void AudioSource::OnEnable() {
-    if (playOnAwake_)
-        Play();
+    if (playOnAwake_) Play();
 }
 
 void AudioSource::OnDisable() { StopVoices(); }
 
 void AudioSource::OnDestroy() { StopVoices(); }
 
-} // namespace engine
+}  // namespace engine

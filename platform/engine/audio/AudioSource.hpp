@@ -26,13 +26,13 @@ public:
     void SetClip(std::shared_ptr<const AudioClip> clip) { clip_ = std::move(clip); }
 
     float volume() const { return volume_; }
-    void SetVolume(float volume); // clamped to [0, 1]
+    void SetVolume(float volume);  // clamped to [0, 1]
     float pitch() const { return pitch_; }
     void SetPitch(float pitch);
     bool mute() const { return mute_; }
     void SetMute(bool mute);
     bool loop() const { return loop_; }
-    void SetLoop(bool loop) { loop_ = loop; } // takes effect at the next Play
+    void SetLoop(bool loop) { loop_ = loop; }  // takes effect at the next Play
     bool playOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
 
@@ -75,4 +75,4 @@ private:
     std::uint64_t backendGeneration_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

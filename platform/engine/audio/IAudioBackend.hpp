@@ -7,13 +7,13 @@ namespace engine {
 
 class AudioClip;
 
-using AudioVoiceId = std::uint64_t; // 0 is no voice
+using AudioVoiceId = std::uint64_t;  // 0 is no voice
 
 // What a source asks a backend to play.
 struct AudioVoiceRequest {
-    std::shared_ptr<const AudioClip> clip; // held by the backend while the voice plays
-    std::uint64_t sourceId = 0;            // instance id of the asking source
-    float volume = 1;                      // 0 to 1, the source's volume times a one-shot's scale
+    std::shared_ptr<const AudioClip> clip;  // held by the backend while the voice plays
+    std::uint64_t sourceId = 0;             // instance id of the asking source
+    float volume = 1;                       // 0 to 1, the source's volume times a one-shot's scale
     float pitch = 1;
     bool mute = false;
     bool loop = false;
@@ -42,4 +42,4 @@ public:
     virtual double Time() const = 0;
 };
 
-} // namespace engine
+}  // namespace engine

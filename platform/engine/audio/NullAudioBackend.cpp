@@ -15,14 +15,13 @@ void Cap(std::vector<T>& records) {
         records.erase(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(records.size() / 2));
 }
 
-} // namespace
+}  // namespace
 
 double NullAudioBackend::Time() const { return FrameHost::Instance().Now(); }
 
 NullAudioBackend::Voice* NullAudioBackend::Find(AudioVoiceId voice) const {
     for (auto& v : voices_)
-        if (v.id == voice)
-            return v.over ? nullptr : &v;
+        if (v.id == voice) return v.over ? nullptr : &v;
     return nullptr;
 }
 
@@ -31,16 +30,14 @@ void NullAudioBackend::Advance(Voice& voice) const {
     if (!voice.over && !voice.paused && !masterPaused_) {
         voice.position += (now - voice.lastTime) * std::abs(voice.request.pitch);
         double length = voice.request.clip ? voice.request.clip->length() : 0.0;
-        if (!voice.request.loop && voice.position >= length)
-            voice.over = true;
+        if (!voice.request.loop && voice.position >= length) voice.over = true;
     }
     voice.lastTime = now;
 }
 
 AudioVoiceId NullAudioBackend::Play(const AudioVoiceRequest& request) {
     // Forget voices that are over so the list stays as long as what is audible.
-    for (auto& v : voices_)
-        Advance(v);
+    for (auto& v : voices_) Advance(v);
     std::erase_if(voices_, [](const Voice& v) { return v.over; });
     Voice voice;
     voice.id = nextVoice_++;
@@ -71,11 +68,9 @@ void NullAudioBackend::Record(CallRecord::Kind kind, AudioVoiceId voice, float v
 
 void NullAudioBackend::Stop(AudioVoiceId id) {
     Voice* voice = Find(id);
-    if (!voice)
-        return;
+    if (!voice) return;
     Advance(*voice);
-    if (voice->over)
-        return;
+    if (voice->over) return;
     voice->over = true;
     voice->request.clip.reset();
     Record(CallRecord::Kind::Stop, id, 0);
@@ -90,9 +85,8 @@ void NullAudioBackend::SetVolume(AudioVoiceId id, float volume) {
 
 void NullAudioBackend::SetPitch(AudioVoiceId id, float pitch) {
     if (Voice* voice = Find(id)) {
-        Advance(*voice); // the time so far ran at the old pitch
-        if (voice->over)
-            return;
+        Advance(*voice);  // the time so far ran at the old pitch
+        if (voice->over) return;
         voice->request.pitch = pitch;
         Record(CallRecord::Kind::Pitch, id, pitch);
     }
@@ -108,23 +102,20 @@ void NullAudioBackend::SetMute(AudioVoiceId id, bool mute) {
 void NullAudioBackend::SetPaused(AudioVoiceId id, bool paused) {
     if (Voice* voice = Find(id)) {
         Advance(*voice);
-        if (voice->over || voice->paused == paused)
-            return;
+        if (voice->over || voice->paused == paused) return;
         voice->paused = paused;
         Record(paused ? CallRecord::Kind::Pause : CallRecord::Kind::Resume, id, 0);
     }
 }
 
 void NullAudioBackend::SetMasterPaused(bool paused) {
-    for (auto& v : voices_)
-        Advance(v);
+    for (auto& v : voices_) Advance(v);
     masterPaused_ = paused;
 }
 
 bool NullAudioBackend::IsPlaying(AudioVoiceId id) const {
     Voice* voice = Find(id);
-    if (!voice)
-        return false;
+    if (!voice) return false;
     Advance(*voice);
     return !voice->over;
 }
@@ -133,15 +124,13 @@ std::size_t NullAudioBackend::PlayingVoiceCount() const {
     std::size_t count = 0;
     for (auto& v : voices_) {
         Advance(v);
-        if (!v.over)
-            ++count;
+        if (!v.over) ++count;
     }
     return count;
 }
 
 bool NullAudioBackend::VoiceState(AudioVoiceId id, float& volume, float& pitch, bool& mute) const {
-    if (!IsPlaying(id))
-        return false;
+    if (!IsPlaying(id)) return false;
     const Voice* voice = Find(id);
     volume = voice->request.volume;
     pitch = voice->request.pitch;
@@ -154,4 +143,4 @@ void NullAudioBackend::ClearRecords() {
     calls_.clear();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -65,7 +65,7 @@ private:
     struct Voice {
         AudioVoiceId id = 0;
         AudioVoiceRequest request;
-        double position = 0; // seconds into the clip
+        double position = 0;  // seconds into the clip
         double lastTime = 0;
         bool paused = false;
         bool over = false;
@@ -83,4 +83,4 @@ private:
     bool masterPaused_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -7,9 +7,9 @@ namespace engine {
 
 // What draws a window's frames.
 enum class Renderer {
-    Default,  // OpenGL where a context can be made, else the software renderer (with one warning line)
-    Gl,       // OpenGL only: no context is a failure
-    Software, // SDL's software renderer
+    Default,   // OpenGL where a context can be made, else the software renderer (with one warning line)
+    Gl,        // OpenGL only: no context is a failure
+    Software,  // SDL's software renderer
 };
 
 // What a run asks of the machine's screen.

@@ -15,16 +15,15 @@ std::vector<BaseRaycaster*>& raycasters() {
     return list;
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<BaseRaycaster*>& BaseRaycaster::enabledRaycasters() { return raycasters(); }
 
 void BaseRaycaster::OnEnable() {
     auto& list = raycasters();
-    if (std::find(list.begin(), list.end(), this) == list.end())
-        list.push_back(this);
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
 }
 
 void BaseRaycaster::OnDisable() { std::erase(raycasters(), this); }
 
-} // namespace engine
+}  // namespace engine

@@ -31,4 +31,4 @@ protected:
     void OnDisable() override;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -32,7 +32,7 @@ std::vector<EventSystem*>& systems() {
     return list;
 }
 
-} // namespace
+}  // namespace
 
 EventSystem* EventSystem::current() {
     auto& list = systems();
@@ -41,19 +41,16 @@ EventSystem* EventSystem::current() {
 
 void EventSystem::OnEnable() {
     auto& list = systems();
-    if (std::find(list.begin(), list.end(), this) == list.end())
-        list.push_back(this);
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
     if (hookId_ == 0)
         hookId_ = FrameHost::Instance().AddInputHook([this] {
-            if (current() == this)
-                ProcessInput();
+            if (current() == this) ProcessInput();
         });
 }
 
 void EventSystem::OnDisable() {
     std::erase(systems(), this);
-    if (hookId_ != 0)
-        FrameHost::Instance().RemoveHook(hookId_);
+    if (hookId_ != 0) FrameHost::Instance().RemoveHook(hookId_);
     hookId_ = 0;
     pointers_.clear();
 }
@@ -62,19 +59,12 @@ void EventSystem::ProcessInput() {
     PointerInput::Drain(events_);
     for (const auto& e : events_) {
         switch (e.kind) {
-        case PointerInput::Kind::Down:
-            PointerDown(e.position, e.pointerId);
-            break;
-        case PointerInput::Kind::Move:
-            PointerMove(e.position, e.pointerId);
-            break;
-        case PointerInput::Kind::Up:
-            PointerUp(e.position, e.pointerId);
-            break;
+        case PointerInput::Kind::Down: PointerDown(e.position, e.pointerId); break;
+        case PointerInput::Kind::Move: PointerMove(e.position, e.pointerId); break;
+        case PointerInput::Kind::Up: PointerUp(e.position, e.pointerId); break;
         }
         // A handler may have disabled or destroyed us.
-        if (!IsAlive() || !isActiveAndEnabled())
-            break;
+        if (!IsAlive() || !isActiveAndEnabled()) break;
     }
 }
 
@@ -85,24 +75,20 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     ui.clear();
     for (BaseRaycaster* r : BaseRaycaster::enabledRaycasters())
         if (r->IsAlive() && r->isActiveAndEnabled()) {
-            if (r->isUi())
-                ui.push_back(r);
+            if (r->isUi()) ui.push_back(r);
         }
-    StableSort(ui.begin(), ui.end(),
-               [](const BaseRaycaster* a, const BaseRaycaster* b) { return a->sortOrderPriority() > b->sortOrderPriority(); });
-    for (BaseRaycaster* r : ui)
-        r->Raycast(eventData, results);
-    // Hits of several UI raycasters with the same priority merge by sorting order, then drawing order.
-    StableSort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
-        return a.sortingOrder > b.sortingOrder;
+    StableSort(ui.begin(), ui.end(), [](const BaseRaycaster* a, const BaseRaycaster* b) {
+        return a->sortOrderPriority() > b->sortOrderPriority();
     });
+    for (BaseRaycaster* r : ui) r->Raycast(eventData, results);
+    // Hits of several UI raycasters with the same priority merge by sorting order, then drawing order.
+    StableSort(results.begin(), results.end(),
+               [](const RaycastResult& a, const RaycastResult& b) { return a.sortingOrder > b.sortingOrder; });
     std::size_t worldStart = results.size();
     for (BaseRaycaster* r : BaseRaycaster::enabledRaycasters())
-        if (r->IsAlive() && r->isActiveAndEnabled() && !r->isUi())
-            r->Raycast(eventData, results);
+        if (r->IsAlive() && r->isActiveAndEnabled() && !r->isUi()) r->Raycast(eventData, results);
     if (PhysicsRaycaster::instanceCount() == 0)
-        if (Camera* cam = Camera::main())
-            PhysicsRaycaster::RaycastCamera(*cam, -1, 0, eventData, nullptr, results);
+        if (Camera* cam = Camera::main()) PhysicsRaycaster::RaycastCamera(*cam, -1, 0, eventData, nullptr, results);
     StableSort(results.begin() + static_cast<std::ptrdiff_t>(worldStart), results.end(),
                [](const RaycastResult& a, const RaycastResult& b) { return a.distance < b.distance; });
 }
@@ -116,20 +102,16 @@ GameObject* EventSystem::RaycastTop(Vector2 screen) {
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     for (const auto& s : pointers_)
-        if (s.id == pointerId)
-            return s.overUi;
+        if (s.id == pointerId) return s.overUi;
     return false;
 }
 
 EventSystem::PointerState& EventSystem::StateFor(int id) {
     for (auto& s : pointers_)
-        if (s.id == id)
-            return s;
+        if (s.id == id) return s;
     // Room for every finger up front: handlers hold references to states while more may be added.
-    if (pointers_.capacity() < 16)
-        pointers_.reserve(16);
-    if (pointers_.size() == pointers_.capacity())
-        throw std::length_error("EventSystem: too many pointers");
+    if (pointers_.capacity() < 16) pointers_.reserve(16);
+    if (pointers_.size() == pointers_.capacity()) throw std::length_error("EventSystem: too many pointers");
     PointerState& s = pointers_.emplace_back();
     s.id = id;
     return s;
@@ -157,23 +139,20 @@ GameObject* EventSystem::Hit(PointerState& s, PointerEventData& data) {
 
 void EventSystem::HandleEnterExit(PointerState& s, PointerEventData& data, GameObject* newEnter) {
     GameObject* old = s.enter.get();
-    if (old == newEnter)
-        return;
+    if (old == newEnter) return;
     // Exit the old object and its parents up to the first one the new object shares; enter the new
     // object's chain up to there.
     Transform* common = nullptr;
     if (old && newEnter)
         for (Transform* t = &old->transform(); t && !common; t = t->parent())
-            if (newEnter->transform().IsChildOf(*t))
-                common = t;
+            if (newEnter->transform().IsChildOf(*t)) common = t;
     if (old) {
         ObjectRef<GameObject> guard(old);
         for (Transform* t = &old->transform(); t && t != common; t = t->parent()) {
             data.pointerEnter = &t->gameObject();
             ExecuteEvents::Execute<IPointerExitHandler>(&t->gameObject(),
                                                         [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
-            if (!guard)
-                break;
+            if (!guard) break;
         }
     }
     s.enter = newEnter;
@@ -183,16 +162,14 @@ void EventSystem::HandleEnterExit(PointerState& s, PointerEventData& data, GameO
         for (Transform* t = &newEnter->transform(); t && t != common; t = t->parent()) {
             ExecuteEvents::Execute<IPointerEnterHandler>(&t->gameObject(),
                                                          [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
-            if (!guard)
-                break;
+            if (!guard) break;
         }
     }
 }
 
 void EventSystem::PointerDown(Vector2 screen, int pointerId) {
     PointerState& s = StateFor(pointerId);
-    if (s.pressed)
-        PointerUp(s.position, pointerId); // a lost release: finish the old press first
+    if (s.pressed) PointerUp(s.position, pointerId);  // a lost release: finish the old press first
     PointerState& st = StateFor(pointerId);
     PointerEventData data;
     Fill(st, data);
@@ -216,8 +193,7 @@ void EventSystem::PointerDown(Vector2 screen, int pointerId) {
 
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         go, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
-    if (!pressed)
-        pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(go);
+    if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(go);
     // Handlers may have destroyed things: re-check through the refs.
     PointerState& after = StateFor(pointerId);
     after.press = pressed;
@@ -234,8 +210,7 @@ void EventSystem::PointerMove(Vector2 screen, int pointerId) {
     s.position = screen;
     GameObject* go = Hit(s, data);
     HandleEnterExit(s, data, go);
-    if (!s.pressed)
-        return;
+    if (!s.pressed) return;
 
     GameObject* dragTarget = s.drag.get();
     if (dragTarget && !s.dragging) {
@@ -266,8 +241,7 @@ void EventSystem::PointerMove(Vector2 screen, int pointerId) {
 
 void EventSystem::PointerUp(Vector2 screen, int pointerId) {
     PointerState& s = StateFor(pointerId);
-    if (!s.pressed)
-        return;
+    if (!s.pressed) return;
     PointerEventData data;
     Fill(s, data);
     data.delta = screen - s.position;
@@ -278,8 +252,7 @@ void EventSystem::PointerUp(Vector2 screen, int pointerId) {
 
     s.pressed = false;
     GameObject* pressed = s.press.get();
-    if (pressed)
-        ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    if (pressed) ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
 
     GameObject* clickTarget = under ? ExecuteEvents::GetEventHandler<IPointerClickHandler>(under.get()) : nullptr;
     pressed = s.press.get();
@@ -305,4 +278,4 @@ void EventSystem::PointerUp(Vector2 screen, int pointerId) {
     HandleEnterExit(s, data, nullptr);
 }
 
-} // namespace engine
+}  // namespace engine

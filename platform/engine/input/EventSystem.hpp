@@ -81,4 +81,4 @@ private:
     std::size_t hookId_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -14,16 +14,14 @@ public:
     template <class Handler>
     static bool CanHandle(const GameObject& object) {
         for (const auto& c : object.components())
-            if (Valid<Handler>(c.get()))
-                return true;
+            if (Valid<Handler>(c.get())) return true;
         return false;
     }
 
     // Calls `call(handler)` on the object's handlers; true when there was one.
     template <class Handler, class F>
     static bool Execute(GameObject* object, F&& call) {
-        if (!object || !object->IsAlive() || !object->activeInHierarchy())
-            return false;
+        if (!object || !object->IsAlive() || !object->activeInHierarchy()) return false;
         bool any = false;
         // By index: a handler may add components while we go.
         for (std::size_t i = 0; i < object->components().size(); ++i) {
@@ -40,8 +38,7 @@ public:
     template <class Handler>
     static GameObject* GetEventHandler(GameObject* object) {
         for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent())
-            if (CanHandle<Handler>(t->gameObject()))
-                return &t->gameObject();
+            if (CanHandle<Handler>(t->gameObject())) return &t->gameObject();
         return nullptr;
     }
 
@@ -49,23 +46,19 @@ public:
     template <class Handler, class F>
     static GameObject* ExecuteHierarchy(GameObject* object, F&& call) {
         GameObject* target = GetEventHandler<Handler>(object);
-        if (target)
-            Execute<Handler>(target, call);
+        if (target) Execute<Handler>(target, call);
         return target;
     }
 
 private:
     template <class Handler>
     static Handler* Valid(Component* c) {
-        if (!c || !c->IsAlive())
-            return nullptr;
+        if (!c || !c->IsAlive()) return nullptr;
         auto* h = dynamic_cast<Handler*>(c);
-        if (!h)
-            return nullptr;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled())
-            return nullptr;
+        if (!h) return nullptr;
+        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) return nullptr;
         return h;
     }
 };
 
-} // namespace engine
+}  // namespace engine

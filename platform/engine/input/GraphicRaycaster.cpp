@@ -28,13 +28,11 @@ int GraphicRaycaster::sortOrderPriority() const {
 void GraphicRaycaster::Walk(const Transform& t, const PointerEventData& eventData, bool blocks, int sortingOrder,
                             int& order, std::vector<RaycastResult>& results) {
     const GameObject& object = t.gameObject();
-    if (!object.activeInHierarchy())
-        return;
+    if (!object.activeInHierarchy()) return;
     Camera* cam = eventCamera();
     auto consider = [&](const Graphic* g) {
         int depth = order++;
-        if (!blocks || !g->raycastTarget || !g->Raycast(eventData.position, cam))
-            return;
+        if (!blocks || !g->raycastTarget || !g->Raycast(eventData.position, cam)) return;
         RaycastResult r;
         r.gameObject = const_cast<GameObject*>(&object);
         r.module = this;
@@ -43,8 +41,7 @@ void GraphicRaycaster::Walk(const Transform& t, const PointerEventData& eventDat
         r.screenPosition = eventData.position;
         r.worldPosition = t.position();
         r.worldNormal = t.rotation() * Vector3::back();
-        if (cam)
-            r.distance = Vector3::Distance(cam->transform().position(), t.position());
+        if (cam) r.distance = Vector3::Distance(cam->transform().position(), t.position());
         results.push_back(r);
     };
     if (typeid(t) == typeid(RectTransform)) {
@@ -53,10 +50,8 @@ void GraphicRaycaster::Walk(const Transform& t, const PointerEventData& eventDat
         for (const CanvasGroup* g : rt.enabledGroups())
             blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;
         for (const Canvas* nested : rt.enabledCanvases())
-            if (nested->overrideSorting)
-                sortingOrder = nested->sortingOrder;
-        for (const Graphic* g : rt.enabledGraphics())
-            consider(g);
+            if (nested->overrideSorting) sortingOrder = nested->sortingOrder;
+        for (const Graphic* g : rt.enabledGraphics()) consider(g);
     } else {
         const auto& components = object.components();
         for (std::size_t i = 1; i < components.size(); ++i) {
@@ -73,25 +68,21 @@ void GraphicRaycaster::Walk(const Transform& t, const PointerEventData& eventDat
             if (const auto* g = dynamic_cast<const Graphic*>(components[i].get()); g && g->IsAlive() && g->enabled())
                 consider(g);
     }
-    for (const Transform* child : t.children())
-        Walk(*child, eventData, blocks, sortingOrder, order, results);
+    for (const Transform* child : t.children()) Walk(*child, eventData, blocks, sortingOrder, order, results);
 }
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     Canvas* c = canvas();
-    if (!c || !c->isActiveAndEnabled())
-        return;
-    if (c->renderMode == Canvas::RenderMode::WorldSpace && !c->eventCamera())
-        return;
+    if (!c || !c->isActiveAndEnabled()) return;
+    if (c->renderMode == Canvas::RenderMode::WorldSpace && !c->eventCamera()) return;
     std::size_t first = results.size();
     int order = 0;
     Walk(c->transform(), eventData, true, c->sortingOrder, order, results);
     StableSort(results.begin() + static_cast<std::ptrdiff_t>(first), results.end(),
-              [](const RaycastResult& a, const RaycastResult& b) {
-                  if (a.sortingOrder != b.sortingOrder)
-                      return a.sortingOrder > b.sortingOrder;
-                  return a.depth > b.depth;
-              });
+               [](const RaycastResult& a, const RaycastResult& b) {
+                   if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+                   return a.depth > b.depth;
+               });
 }
 
-} // namespace engine
+}  // namespace engine

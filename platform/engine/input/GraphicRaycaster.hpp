@@ -23,4 +23,4 @@ private:
               std::vector<RaycastResult>& results);
 };
 
-} // namespace engine
+}  // namespace engine

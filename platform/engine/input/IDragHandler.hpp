@@ -12,4 +12,4 @@ public:
     virtual void OnDrag(PointerEventData& eventData) = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -12,4 +12,4 @@ public:
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
-} // namespace engine
+}  // namespace engine

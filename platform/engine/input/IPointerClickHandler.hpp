@@ -12,4 +12,4 @@ public:
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
 };
 
-} // namespace engine
+}  // namespace engine

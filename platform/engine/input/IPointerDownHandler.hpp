@@ -12,4 +12,4 @@ public:
     virtual void OnPointerDown(PointerEventData& eventData) = 0;
 };
 
-} // namespace engine
+}  // namespace engine

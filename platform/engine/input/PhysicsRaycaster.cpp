@@ -29,9 +29,8 @@ void PhysicsRaycaster::RaycastCamera(const Camera& camera, int mask, float maxDi
 
 void PhysicsRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     Camera* cam = eventCamera();
-    if (!cam || !cam->isActiveAndEnabled())
-        return;
+    if (!cam || !cam->isActiveAndEnabled()) return;
     RaycastCamera(*cam, eventMask, maxDistance, eventData, this, results);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -21,7 +21,7 @@ public:
     static int instanceCount() { return instances_; }
 
     int eventMask = -1;
-    float maxDistance = 0; // 0: the camera's far plane
+    float maxDistance = 0;  // 0: the camera's far plane
 
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) override;
     Camera* eventCamera() const override;
@@ -35,4 +35,4 @@ private:
     static inline int instances_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

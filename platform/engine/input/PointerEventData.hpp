@@ -14,13 +14,13 @@ struct PointerEventData {
 
     int pointerId = 0;
     InputButton button = InputButton::Left;
-    Vector2 position;      // screen pixels, origin bottom-left
-    Vector2 delta;         // movement since the previous event of this pointer
-    Vector2 pressPosition; // where it went down
-    GameObject* pointerEnter = nullptr;    // what it is over
-    GameObject* pointerPress = nullptr;    // what took the press (a down or click handler)
-    GameObject* rawPointerPress = nullptr; // what was hit at the press
-    GameObject* pointerDrag = nullptr;     // what takes the drag
+    Vector2 position;                       // screen pixels, origin bottom-left
+    Vector2 delta;                          // movement since the previous event of this pointer
+    Vector2 pressPosition;                  // where it went down
+    GameObject* pointerEnter = nullptr;     // what it is over
+    GameObject* pointerPress = nullptr;     // what took the press (a down or click handler)
+    GameObject* rawPointerPress = nullptr;  // what was hit at the press
+    GameObject* pointerDrag = nullptr;      // what takes the drag
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
     bool eligibleForClick = false;
@@ -32,4 +32,4 @@ struct PointerEventData {
     bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.0f; }
 };
 
-} // namespace engine
+}  // namespace engine

@@ -31,7 +31,7 @@ void push(PointerInput::Kind kind, Vector2 screen, int id) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void PointerInput::InjectDown(Vector2 screen, int pointerId) { push(Kind::Down, screen, pointerId); }
 void PointerInput::InjectMove(Vector2 screen, int pointerId) { push(Kind::Move, screen, pointerId); }
@@ -47,4 +47,4 @@ bool PointerInput::isPressed() { return state().pressed; }
 Vector2 PointerInput::position() { return state().position; }
 void PointerInput::Reset() { state() = State{}; }
 
-} // namespace engine
+}  // namespace engine

@@ -31,4 +31,4 @@ public:
     static void Reset();
 };
 
-} // namespace engine
+}  // namespace engine

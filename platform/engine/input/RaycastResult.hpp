@@ -12,8 +12,8 @@ struct RaycastResult {
     GameObject* gameObject = nullptr;
     BaseRaycaster* module = nullptr;
     float distance = 0;
-    int sortingOrder = 0; // canvas sorting order (UI)
-    int depth = 0;        // drawing order inside the canvas (UI): higher is on top
+    int sortingOrder = 0;  // canvas sorting order (UI)
+    int depth = 0;         // drawing order inside the canvas (UI): higher is on top
     Vector3 worldPosition;
     Vector3 worldNormal;
     Vector2 screenPosition;
@@ -21,4 +21,4 @@ struct RaycastResult {
     void Clear() { *this = RaycastResult(); }
 };
 
-} // namespace engine
+}  // namespace engine

@@ -14,10 +14,10 @@ class Texture2D;
 class Transform;
 
 enum class DrawKind : std::uint8_t {
-    Rect,   // a solid or textured quad (UI images, raw images)
-    Sprite, // a sprite in the world
-    Text,   // a run of text laid out in a quad
-    Mesh,   // a mesh seen through a camera
+    Rect,    // a solid or textured quad (UI images, raw images)
+    Sprite,  // a sprite in the world
+    Text,    // a run of text laid out in a quad
+    Mesh,    // a mesh seen through a camera
 };
 
 // How much of a quad a filled image shows (the backend clips radial fills; linear fills are already
@@ -31,10 +31,10 @@ enum class DrawFill : std::uint8_t { None, Radial90, Radial180, Radial360 };
 struct DrawCommand {
     DrawKind kind = DrawKind::Rect;
     DrawFill fill = DrawFill::None;
-    std::int16_t camera = -1;       // index into DrawList::cameras(); -1 for screen-space UI
-    std::int32_t layer = 0;         // sorting order (canvas or renderer)
-    std::uint32_t sequence = 0;     // walk order, for a stable sort
-    float depth = 0;                // distance in front of the camera (world items)
+    std::int16_t camera = -1;    // index into DrawList::cameras(); -1 for screen-space UI
+    std::int32_t layer = 0;      // sorting order (canvas or renderer)
+    std::uint32_t sequence = 0;  // walk order, for a stable sort
+    float depth = 0;             // distance in front of the camera (world items)
     std::array<Vector3, 4> corners{};
     Color color = Color::white();
     const Texture2D* texture = nullptr;
@@ -43,9 +43,9 @@ struct DrawCommand {
     int fillOrigin = 0;
     bool fillClockwise = true;
     std::string_view text;
-    std::string_view font;          // the font asset's name, which the backend maps to a face; empty: default
+    std::string_view font;  // the font asset's name, which the backend maps to a face; empty: default
     float fontSize = 0;
-    int alignment = 0;              // a TextAnchor value
+    int alignment = 0;  // a TextAnchor value
     const Mesh* mesh = nullptr;
     const Transform* transform = nullptr;
     const GameObject* object = nullptr;
@@ -70,4 +70,4 @@ struct CameraView {
     int clearFlags = 2;
 };
 
-} // namespace engine
+}  // namespace engine

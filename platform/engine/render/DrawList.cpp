@@ -35,19 +35,14 @@ void DrawList::Sort() {
     std::sort(keys_.begin(), keys_.end(), [](const SortKey& a, const SortKey& b) {
         // World items (per camera, in camera order) come before the screen-space UI.
         bool aUi = a.camera < 0, bUi = b.camera < 0;
-        if (aUi != bUi)
-            return !aUi;
-        if (!aUi && a.camera != b.camera)
-            return a.camera < b.camera;
-        if (a.layer != b.layer)
-            return a.layer < b.layer;
-        if (!aUi && a.depth != b.depth)
-            return a.depth > b.depth; // far first
+        if (aUi != bUi) return !aUi;
+        if (!aUi && a.camera != b.camera) return a.camera < b.camera;
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (!aUi && a.depth != b.depth) return a.depth > b.depth;  // far first
         return a.index < b.index;
     });
     scratch_.clear();
-    for (const SortKey& k : keys_)
-        scratch_.push_back(commands_[k.index]);
+    for (const SortKey& k : keys_) scratch_.push_back(commands_[k.index]);
     commands_.swap(scratch_);
 }
 
@@ -59,4 +54,4 @@ void DrawList::CopyFrom(const DrawList& other) {
     screenHeight = other.screenHeight;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -42,4 +42,4 @@ private:
     std::uint32_t nextSequence_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -21,4 +21,4 @@ public:
     virtual bool Capture(std::vector<std::uint8_t>& rgba, int& width, int& height) = 0;
 };
 
-} // namespace engine
+}  // namespace engine

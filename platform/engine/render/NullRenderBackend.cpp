@@ -28,8 +28,7 @@ bool NullRenderBackend::Capture(std::vector<std::uint8_t>& rgba, int& width, int
         rgba[i + 3] = clear.a;
     }
     for (const DrawCommand& c : last_.commands()) {
-        if (c.kind != DrawKind::Rect || c.texture)
-            continue;
+        if (c.kind != DrawKind::Rect || c.texture) continue;
         Rect r = c.ScreenRect();
         int x0 = std::max(0, static_cast<int>(std::floor(r.xMin())));
         int x1 = std::min(width_, static_cast<int>(std::ceil(r.xMax())));
@@ -55,4 +54,4 @@ bool NullRenderBackend::Capture(std::vector<std::uint8_t>& rgba, int& width, int
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -29,4 +29,4 @@ private:
     int framesEnded_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -48,8 +48,10 @@ struct WorldFrame {
 };
 
 void projectQuad(const CameraProjection& cam, const WorldFrame& frame, Rect local, DrawCommand& c) {
-    const Vector3 corners[4] = {{local.xMin(), local.yMin(), 0}, {local.xMin(), local.yMax(), 0},
-                                {local.xMax(), local.yMax(), 0}, {local.xMax(), local.yMin(), 0}};
+    const Vector3 corners[4] = {{local.xMin(), local.yMin(), 0},
+                                {local.xMin(), local.yMax(), 0},
+                                {local.xMax(), local.yMax(), 0},
+                                {local.xMax(), local.yMin(), 0}};
     for (int i = 0; i < 4; ++i)
         c.corners[static_cast<std::size_t>(i)] = cam.WorldToScreenPoint(frame.Apply(corners[i]));
     c.depth = cam.WorldToScreenPoint(frame.position).z;
@@ -66,26 +68,22 @@ bool emitRenderer(const Renderer& r, const WorldFrame& frame, const CameraProjec
     switch (r.kind()) {
     case Renderer::Kind::Sprite: {
         const auto& s = static_cast<const SpriteRenderer&>(r);
-        if (!s.sprite())
-            return false;
+        if (!s.sprite()) return false;
         Bounds b = s.localBounds();
         projectQuad(cam, frame, Rect(b.min().x, b.min().y, b.size().x, b.size().y), c);
         c.kind = DrawKind::Sprite;
         c.color = s.color * r.ResolvedColor(Color::white());
         c.texture = s.sprite()->texture().get();
         Rect uv = s.sprite()->uvRect();
-        if (s.flipX)
-            uv = Rect(uv.xMax(), uv.y, -uv.width, uv.height);
-        if (s.flipY)
-            uv = Rect(uv.x, uv.yMax(), uv.width, -uv.height);
+        if (s.flipX) uv = Rect(uv.xMax(), uv.y, -uv.width, uv.height);
+        if (s.flipY) uv = Rect(uv.x, uv.yMax(), uv.width, -uv.height);
         c.uv = uv;
         break;
     }
     case Renderer::Kind::Text: {
         const auto& m = static_cast<const TextMesh&>(r);
         const std::string& visible = m.GetParsedText();
-        if (visible.empty())
-            return false;
+        if (visible.empty()) return false;
         projectQuad(cam, frame, m.localRect(), c);
         c.kind = DrawKind::Text;
         c.color = m.color;
@@ -98,8 +96,7 @@ bool emitRenderer(const Renderer& r, const WorldFrame& frame, const CameraProjec
     case Renderer::Kind::Mesh: {
         const auto& mr = static_cast<const MeshRenderer&>(r);
         const MeshFilter* f = mr.filter();
-        if (!f || !f->sharedMesh() || f->sharedMesh()->vertexCount() == 0)
-            return false;
+        if (!f || !f->sharedMesh() || f->sharedMesh()->vertexCount() == 0) return false;
         // The screen box of the mesh's bounds: the backend draws the mesh itself from its transform.
         Bounds b = f->sharedMesh()->bounds();
         Vector3 mn = b.min(), mx = b.max();
@@ -127,8 +124,7 @@ bool emitRenderer(const Renderer& r, const WorldFrame& frame, const CameraProjec
                 farthest = std::max(farthest, s.z);
             }
         }
-        if (farthest < nearPlane || nearest > farPlane)
-            return false;
+        if (farthest < nearPlane || nearest > farPlane) return false;
         c.corners = {Vector3{smin.x, smin.y, nearest}, Vector3{smin.x, smax.y, nearest},
                      Vector3{smax.x, smax.y, nearest}, Vector3{smax.x, smin.y, nearest}};
         c.depth = (origin + (axisX + axisY + axisZ) * 0.5f).z;
@@ -140,13 +136,12 @@ bool emitRenderer(const Renderer& r, const WorldFrame& frame, const CameraProjec
         return true;
     }
     }
-    if (c.depth < nearPlane || c.depth > farPlane)
-        return false;
+    if (c.depth < nearPlane || c.depth > farPlane) return false;
     list.Add(c);
     return true;
 }
 
-} // namespace
+}  // namespace
 
 RenderSystem& RenderSystem::Instance() {
     static RenderSystem* instance = [] {
@@ -166,14 +161,12 @@ void RenderSystem::Reset() {
 }
 
 void RenderSystem::Install() {
-    if (hookId_ != 0)
-        return;
+    if (hookId_ != 0) return;
     hookId_ = FrameHost::Instance().AddRenderHook([this] { RenderFrame(); });
 }
 
 void RenderSystem::Uninstall() {
-    if (hookId_ != 0)
-        FrameHost::Instance().RemoveHook(hookId_);
+    if (hookId_ != 0) FrameHost::Instance().RemoveHook(hookId_);
     hookId_ = 0;
 }
 
@@ -196,29 +189,24 @@ void RenderSystem::RenderFrame() {
 
 void RenderSystem::WalkUi(const Transform& t, DrawList& list, float alpha, const UiDrawContext& context) {
     const GameObject& object = t.gameObject();
-    if (!object.activeInHierarchy())
-        return;
+    if (!object.activeInHierarchy()) return;
     UiDrawContext here = context;
     if (typeid(t) == typeid(RectTransform)) {
         // The usual case: the rect transform knows its enabled UI components.
         const auto& rt = static_cast<const RectTransform&>(t);
         rt.EnsureLayout();
-        for (const CanvasGroup* g : rt.enabledGroups())
-            alpha = g->ignoreParentGroups ? g->alpha() : alpha * g->alpha();
+        for (const CanvasGroup* g : rt.enabledGroups()) alpha = g->ignoreParentGroups ? g->alpha() : alpha * g->alpha();
         for (const Canvas* nested : rt.enabledCanvases())
-            if (nested->overrideSorting)
-                here.layer = nested->sortingOrder;
+            if (nested->overrideSorting) here.layer = nested->sortingOrder;
         here.alpha = alpha;
-        for (const Graphic* g : rt.enabledGraphics())
-            g->AppendDrawCommands(list, here);
+        for (const Graphic* g : rt.enabledGraphics()) g->AppendDrawCommands(list, here);
     } else {
         const auto& components = object.components();
         // Groups (and nested canvases) on an object apply to its own graphics too.
         for (std::size_t i = 1; i < components.size(); ++i) {
             const Component* c = components[i].get();
             if (const auto* g = dynamic_cast<const CanvasGroup*>(c)) {
-                if (g->IsAlive() && g->enabled())
-                    alpha = g->ignoreParentGroups ? g->alpha() : alpha * g->alpha();
+                if (g->IsAlive() && g->enabled()) alpha = g->ignoreParentGroups ? g->alpha() : alpha * g->alpha();
             } else if (const auto* nested = dynamic_cast<const Canvas*>(c)) {
                 if (nested->IsAlive() && nested->enabled() && nested->overrideSorting)
                     here.layer = nested->sortingOrder;
@@ -229,8 +217,7 @@ void RenderSystem::WalkUi(const Transform& t, DrawList& list, float alpha, const
             if (const auto* g = dynamic_cast<const Graphic*>(components[i].get()); g && g->IsAlive() && g->enabled())
                 g->AppendDrawCommands(list, here);
     }
-    for (const Transform* child : t.children())
-        WalkUi(*child, list, alpha, here);
+    for (const Transform* child : t.children()) WalkUi(*child, list, alpha, here);
 }
 
 void RenderSystem::BuildDrawList(DrawList& list) {
@@ -240,8 +227,7 @@ void RenderSystem::BuildDrawList(DrawList& list) {
 
     cameras_.clear();
     for (Camera* c : Camera::allCameras())
-        if (c->IsAlive() && c->isActiveAndEnabled())
-            cameras_.push_back(c);
+        if (c->IsAlive() && c->isActiveAndEnabled()) cameras_.push_back(c);
     StableSort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     projections_.clear();
     for (const Camera* c : cameras_) {
@@ -250,14 +236,11 @@ void RenderSystem::BuildDrawList(DrawList& list) {
     }
 
     for (const Renderer* r : Renderer::enabledRenderers()) {
-        if (!r->IsAlive() || !r->isActiveAndEnabled())
-            continue;
+        if (!r->IsAlive() || !r->isActiveAndEnabled()) continue;
         int layer = r->gameObject().layer();
         bool seen = false;
-        for (const Camera* c : cameras_)
-            seen = seen || ((c->cullingMask >> layer) & 1) != 0;
-        if (!seen)
-            continue;
+        for (const Camera* c : cameras_) seen = seen || ((c->cullingMask >> layer) & 1) != 0;
+        if (!seen) continue;
         WorldFrame frame(r->transform());
         for (std::size_t ci = 0; ci < cameras_.size(); ++ci)
             if ((cameras_[ci]->cullingMask >> layer) & 1)
@@ -266,15 +249,13 @@ void RenderSystem::BuildDrawList(DrawList& list) {
     }
 
     for (Canvas* canvas : Canvas::enabledCanvases()) {
-        if (!canvas->IsAlive() || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas())
-            continue;
+        if (!canvas->IsAlive() || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
         UiDrawContext context;
         context.layer = canvas->sortingOrder;
         if (canvas->renderMode == Canvas::RenderMode::WorldSpace) {
             Camera* cam = canvas->eventCamera();
             auto it = std::find(cameras_.begin(), cameras_.end(), cam);
-            if (!cam || it == cameras_.end())
-                continue;
+            if (!cam || it == cameras_.end()) continue;
             context.camera = cam;
             context.cameraIndex = static_cast<int>(it - cameras_.begin());
             context.projection = &projections_[static_cast<std::size_t>(context.cameraIndex)];
@@ -284,4 +265,4 @@ void RenderSystem::BuildDrawList(DrawList& list) {
     list.Sort();
 }
 
-} // namespace engine
+}  // namespace engine

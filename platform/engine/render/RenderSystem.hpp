@@ -57,4 +57,4 @@ private:
     int frames_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

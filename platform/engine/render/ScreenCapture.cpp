@@ -62,7 +62,8 @@ bool ScreenCapture::WritePng(IRenderBackend& backend, const std::string& path, s
     return true;
 }
 
-std::shared_ptr<Texture2D> ScreenCapture::FromTopRowFirst(const std::vector<std::uint8_t>& rgba, int width, int height) {
+std::shared_ptr<Texture2D> ScreenCapture::FromTopRowFirst(const std::vector<std::uint8_t>& rgba, int width,
+                                                          int height) {
     if (width <= 0 || height <= 0 ||
         rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
         return nullptr;
@@ -80,4 +81,4 @@ std::shared_ptr<Texture2D> ScreenCapture::FromTopRowFirst(const std::vector<std:
     return texture;
 }
 
-} // namespace engine
+}  // namespace engine

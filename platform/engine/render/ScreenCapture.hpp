@@ -27,4 +27,4 @@ public:
     static std::shared_ptr<Texture2D> FromTopRowFirst(const std::vector<std::uint8_t>& rgba, int width, int height);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -9,8 +9,7 @@ namespace engine {
 // walk and the raycasts, and for lists that are nearly sorted already.
 template <class It, class Less>
 void StableSort(It first, It last, Less less) {
-    if (first == last)
-        return;
+    if (first == last) return;
     for (It i = std::next(first); i != last; ++i) {
         auto value = std::move(*i);
         It j = i;
@@ -22,4 +21,4 @@ void StableSort(It first, It last, Less less) {
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -22,20 +22,23 @@ std::vector<Canvas*>& canvases() {
     return list;
 }
 
-} // namespace
+}  // namespace
 
 Canvas::Canvas(const Canvas& other)
-    : Cloneable(other), renderMode(other.renderMode), sortingOrder(other.sortingOrder),
-      overrideSorting(other.overrideSorting), planeDistance(other.planeDistance),
-      referencePixelsPerUnit(other.referencePixelsPerUnit), worldCamera_(other.worldCamera_),
+    : Cloneable(other),
+      renderMode(other.renderMode),
+      sortingOrder(other.sortingOrder),
+      overrideSorting(other.overrideSorting),
+      planeDistance(other.planeDistance),
+      referencePixelsPerUnit(other.referencePixelsPerUnit),
+      worldCamera_(other.worldCamera_),
       scaleFactor_(other.scaleFactor_) {}
 
 const std::vector<Canvas*>& Canvas::enabledCanvases() { return canvases(); }
 
 void Canvas::OnEnable() {
     auto& list = canvases();
-    if (std::find(list.begin(), list.end(), this) == list.end())
-        list.push_back(this);
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
     if (RectTransform* rt = rectTransform())
         if (std::find(rt->canvases_.begin(), rt->canvases_.end(), this) == rt->canvases_.end())
             rt->canvases_.push_back(this);
@@ -46,8 +49,7 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
     std::erase(canvases(), this);
-    if (RectTransform* rt = rectTransform())
-        std::erase(rt->canvases_, this);
+    if (RectTransform* rt = rectTransform()) std::erase(rt->canvases_, this);
 }
 
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
@@ -70,17 +72,14 @@ Canvas* Canvas::rootCanvas() {
 }
 
 Camera* Canvas::eventCamera() const {
-    if (renderMode != RenderMode::WorldSpace)
-        return nullptr;
-    if (Camera* c = worldCamera_.get())
-        return c;
+    if (renderMode != RenderMode::WorldSpace) return nullptr;
+    if (Camera* c = worldCamera_.get()) return c;
     return Camera::main();
 }
 
 void Canvas::UpdateRect() {
     RectTransform* rt = rectTransform();
-    if (!rt || renderMode == RenderMode::WorldSpace || !isRootCanvas())
-        return;
+    if (!rt || renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
     float w = static_cast<float>(Screen::width());
     float h = static_cast<float>(Screen::height());
     float scale = 1.0f;
@@ -88,26 +87,20 @@ void Canvas::UpdateRect() {
         scale = scaler->ComputeScaleFactor(w, h, Screen::dpi());
         referencePixelsPerUnit = scaler->referencePixelsPerUnit;
     }
-    if (scale <= 0)
-        scale = 1.0f;
+    if (scale <= 0) scale = 1.0f;
     scaleFactor_ = scale;
     Vector2 size{w / scale, h / scale};
     if (rt->anchorMin() != Vector2::zero() || rt->anchorMax() != Vector2::zero())
         rt->SetAnchors(Vector2::zero(), Vector2::zero());
-    if (rt->pivot() != Vector2(0.5f, 0.5f))
-        rt->SetPivot({0.5f, 0.5f});
-    if (rt->sizeDelta() != size)
-        rt->SetSizeDelta(size);
+    if (rt->pivot() != Vector2(0.5f, 0.5f)) rt->SetPivot({0.5f, 0.5f});
+    if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
     // A root canvas is placed by the screen, not by its layout values: centred, unturned, scaled, in world
     // terms (a plain parent transform does not move it).
     Vector3 position{w * 0.5f, h * 0.5f, 0.0f};
     if (!rt->parent()) {
-        if (rt->localPosition() != position)
-            rt->SetLocalPosition(position);
-        if (rt->localScale() != Vector3(scale, scale, scale))
-            rt->SetLocalScale({scale, scale, scale});
-        if (rt->localRotation() != Quaternion::identity())
-            rt->SetLocalRotation(Quaternion::identity());
+        if (rt->localPosition() != position) rt->SetLocalPosition(position);
+        if (rt->localScale() != Vector3(scale, scale, scale)) rt->SetLocalScale({scale, scale, scale});
+        if (rt->localRotation() != Quaternion::identity()) rt->SetLocalRotation(Quaternion::identity());
     } else {
         rt->SetPosition(position);
         rt->SetRotation(Quaternion::identity());
@@ -119,9 +112,8 @@ void Canvas::UpdateRect() {
 
 void Canvas::ForceUpdateCanvases() {
     for (Canvas* c : canvases())
-        if (c->IsAlive())
-            c->UpdateRect();
+        if (c->IsAlive()) c->UpdateRect();
     LayoutGroup::ApplyAll();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -56,4 +56,4 @@ private:
     float scaleFactor_ = 1.0f;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -11,13 +11,11 @@ void CanvasGroup::SetAlpha(float a) { alpha_ = std::clamp(a, 0.0f, 1.0f); }
 
 void CanvasGroup::OnEnable() {
     if (auto* rt = dynamic_cast<RectTransform*>(&transform()))
-        if (std::find(rt->groups_.begin(), rt->groups_.end(), this) == rt->groups_.end())
-            rt->groups_.push_back(this);
+        if (std::find(rt->groups_.begin(), rt->groups_.end(), this) == rt->groups_.end()) rt->groups_.push_back(this);
 }
 
 void CanvasGroup::OnDisable() {
-    if (auto* rt = dynamic_cast<RectTransform*>(&transform()))
-        std::erase(rt->groups_, this);
+    if (auto* rt = dynamic_cast<RectTransform*>(&transform())) std::erase(rt->groups_, this);
 }
 
 namespace {
@@ -31,12 +29,11 @@ void forEachGroup(const GameObject& object, F&& f) {
                 f(*g);
                 stop = stop || g->ignoreParentGroups;
             }
-        if (stop)
-            return;
+        if (stop) return;
     }
 }
 
-} // namespace
+}  // namespace
 
 bool CanvasGroup::IsInteractableInHierarchy(const GameObject& object) {
     bool result = true;
@@ -56,4 +53,4 @@ float CanvasGroup::AlphaInHierarchy(const GameObject& object) {
     return result;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -16,12 +16,12 @@ public:
     float scaleFactor = 1.0f;
     Vector2 referenceResolution{800.0f, 600.0f};
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
-    float matchWidthOrHeight = 0.0f; // 0 = width, 1 = height
+    float matchWidthOrHeight = 0.0f;  // 0 = width, 1 = height
     float referencePixelsPerUnit = 100.0f;
-    float physicalUnitsDpi = 96.0f; // ConstantPhysicalSize: dots per inch the canvas is designed for
+    float physicalUnitsDpi = 96.0f;  // ConstantPhysicalSize: dots per inch the canvas is designed for
 
     // The factor for a screen of this size and density.
     float ComputeScaleFactor(float screenWidth, float screenHeight, float dpi) const;
 };
 
-} // namespace engine
+}  // namespace engine

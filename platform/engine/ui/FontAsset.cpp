@@ -7,4 +7,4 @@ const std::shared_ptr<FontAsset>& FontAsset::Default() {
     return font;
 }
 
-} // namespace engine
+}  // namespace engine

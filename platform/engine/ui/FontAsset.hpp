@@ -47,4 +47,4 @@ inline bool IsShippedFontFace(std::string_view name) {
     return false;
 }
 
-} // namespace engine
+}  // namespace engine

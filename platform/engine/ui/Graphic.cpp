@@ -25,8 +25,7 @@ void Graphic::OnEnable() {
 }
 
 void Graphic::OnDisable() {
-    if (RectTransform* rt = rectTransform())
-        std::erase(rt->graphics_, this);
+    if (RectTransform* rt = rectTransform()) std::erase(rt->graphics_, this);
 }
 
 Canvas* Graphic::canvas() const {
@@ -43,8 +42,10 @@ void Graphic::QuadCorners(const Rect& local, const UiDrawContext& context, DrawC
     Vector3 position = t.position();
     Quaternion rotation = t.rotation();
     Vector3 scale = t.lossyScale();
-    const Vector3 corners[4] = {{local.xMin(), local.yMin(), 0}, {local.xMin(), local.yMax(), 0},
-                                {local.xMax(), local.yMax(), 0}, {local.xMax(), local.yMin(), 0}};
+    const Vector3 corners[4] = {{local.xMin(), local.yMin(), 0},
+                                {local.xMin(), local.yMax(), 0},
+                                {local.xMax(), local.yMax(), 0},
+                                {local.xMax(), local.yMin(), 0}};
     CameraProjection fallback;
     const CameraProjection* view = context.projection;
     if (context.camera && !view) {
@@ -53,16 +54,15 @@ void Graphic::QuadCorners(const Rect& local, const UiDrawContext& context, DrawC
     }
     for (int i = 0; i < 4; ++i) {
         Vector3 world = position + rotation * Vector3::Scale(scale, corners[i]);
-        command.corners[static_cast<std::size_t>(i)] = view ? view->WorldToScreenPoint(world) : Vector3(world.x, world.y, 0);
+        command.corners[static_cast<std::size_t>(i)] =
+            view ? view->WorldToScreenPoint(world) : Vector3(world.x, world.y, 0);
     }
-    if (view)
-        command.depth = view->WorldToScreenPoint(position).z;
+    if (view) command.depth = view->WorldToScreenPoint(position).z;
 }
 
 void Graphic::AppendDrawCommands(DrawList& list, const UiDrawContext& context) const {
     const RectTransform* rt = rectTransform();
-    if (!rt)
-        return;
+    if (!rt) return;
     DrawCommand c;
     c.kind = DrawKind::Rect;
     c.camera = static_cast<std::int16_t>(context.cameraIndex);
@@ -80,4 +80,4 @@ bool Graphic::Raycast(Vector2 screen, const Camera* camera) const {
     return rt && rt->ContainsScreenPoint(screen, camera);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -18,7 +18,7 @@ class RectTransform;
 struct UiDrawContext {
     float alpha = 1.0f;
     const Camera* camera = nullptr;
-    const struct CameraProjection* projection = nullptr; // the camera's view for this frame, when a camera
+    const struct CameraProjection* projection = nullptr;  // the camera's view for this frame, when a camera
     int cameraIndex = -1;
     int layer = 0;
 };
@@ -60,4 +60,4 @@ private:
     mutable bool rtKnown_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -10,4 +10,4 @@ public:
     virtual float preferredHeight() const = 0;
 };
 
-} // namespace engine
+}  // namespace engine

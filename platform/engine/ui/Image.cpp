@@ -12,16 +12,14 @@ namespace engine {
 void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
 float Image::preferredWidth() const {
-    if (!sprite_)
-        return 0.0f;
+    if (!sprite_) return 0.0f;
     Canvas* c = canvas();
     float ppu = c ? c->referencePixelsPerUnit : 100.0f;
     return sprite_->rect().width * ppu / sprite_->pixelsPerUnit();
 }
 
 float Image::preferredHeight() const {
-    if (!sprite_)
-        return 0.0f;
+    if (!sprite_) return 0.0f;
     Canvas* c = canvas();
     float ppu = c ? c->referencePixelsPerUnit : 100.0f;
     return sprite_->rect().height * ppu / sprite_->pixelsPerUnit();
@@ -29,16 +27,14 @@ float Image::preferredHeight() const {
 
 void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
-    if (!rt || !sprite_)
-        return;
+    if (!rt || !sprite_) return;
     rt->SetAnchorMax(rt->anchorMin());
     rt->SetSizeDelta({preferredWidth(), preferredHeight()});
 }
 
 void Image::AppendDrawCommands(DrawList& list, const UiDrawContext& context) const {
     const RectTransform* rt = rectTransform();
-    if (!rt)
-        return;
+    if (!rt) return;
     Rect r = rt->rect();
     Rect uv = sprite_ ? sprite_->uvRect() : Rect(0, 0, 1, 1);
     if (preserveAspect && sprite_ && sprite_->rect().height > 0 && r.height > 0) {
@@ -63,8 +59,7 @@ void Image::AppendDrawCommands(DrawList& list, const UiDrawContext& context) con
     c.object = &gameObject();
     c.transform = &transform();
     if (type == Type::Filled) {
-        if (fillAmount_ <= 0.0f)
-            return;
+        if (fillAmount_ <= 0.0f) return;
         c.fillAmount = fillAmount_;
         c.fillOrigin = fillOrigin;
         c.fillClockwise = fillClockwise;
@@ -97,4 +92,4 @@ void Image::AppendDrawCommands(DrawList& list, const UiDrawContext& context) con
     list.Add(c);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -25,7 +25,7 @@ public:
     bool fillClockwise = true;
     bool preserveAspect = false;
     float fillAmount() const { return fillAmount_; }
-    void SetFillAmount(float amount); // clamped to [0, 1]
+    void SetFillAmount(float amount);  // clamped to [0, 1]
 
     // Sizes the rectangle to the sprite's pixels (scaled by the canvas' pixels per unit).
     void SetNativeSize();
@@ -40,4 +40,4 @@ private:
     float fillAmount_ = 1.0f;
 };
 
-} // namespace engine
+}  // namespace engine

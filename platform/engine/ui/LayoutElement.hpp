@@ -17,4 +17,4 @@ public:
     int layoutPriority = 1;
 };
 
-} // namespace engine
+}  // namespace engine

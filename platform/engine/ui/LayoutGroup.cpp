@@ -21,19 +21,17 @@ std::vector<LayoutGroup*>& groups() {
 
 int depthOf(const Transform& t) {
     int d = 0;
-    for (const Transform* p = t.parent(); p; p = p->parent())
-        ++d;
+    for (const Transform* p = t.parent(); p; p = p->parent()) ++d;
     return d;
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<LayoutGroup*>& LayoutGroup::enabledGroups() { return groups(); }
 
 void LayoutGroup::OnEnable() {
     auto& list = groups();
-    if (std::find(list.begin(), list.end(), this) == list.end())
-        list.push_back(this);
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
 }
 
 void LayoutGroup::OnDisable() { std::erase(groups(), this); }
@@ -44,22 +42,19 @@ void LayoutGroup::CollectChildren(std::vector<RectTransform*>& out) const {
     out.clear();
     for (Transform* child : transform().children()) {
         auto* rt = dynamic_cast<RectTransform*>(child);
-        if (!rt || !rt->gameObject().activeInHierarchy() || LayoutUtility::IgnoresLayout(*rt))
-            continue;
+        if (!rt || !rt->gameObject().activeInHierarchy() || LayoutUtility::IgnoresLayout(*rt)) continue;
         out.push_back(rt);
     }
 }
 
 void LayoutGroup::ApplyAll() {
     auto& list = groups();
-    if (list.empty())
-        return;
+    if (list.empty()) return;
     // Outer groups first, so inner groups lay out inside their final size (a small reused buffer).
     static std::vector<std::pair<int, LayoutGroup*>> order;
     order.clear();
     for (LayoutGroup* g : list)
-        if (g->IsAlive() && g->isActiveAndEnabled())
-            order.emplace_back(depthOf(g->transform()), g);
+        if (g->IsAlive() && g->isActiveAndEnabled()) order.emplace_back(depthOf(g->transform()), g);
     StableSort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [depth, g] : order) {
         g->SetLayoutHorizontal();
@@ -67,4 +62,4 @@ void LayoutGroup::ApplyAll() {
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -39,4 +39,4 @@ protected:
     void OnDisable() override;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -8,21 +8,18 @@ namespace engine {
 namespace {
 
 void rebuild(Transform& t) {
-    if (!t.gameObject().activeInHierarchy())
-        return;
-    if (auto* rt = dynamic_cast<RectTransform*>(&t))
-        rt->EnsureLayout();
+    if (!t.gameObject().activeInHierarchy()) return;
+    if (auto* rt = dynamic_cast<RectTransform*>(&t)) rt->EnsureLayout();
     for (const auto& c : t.gameObject().components())
         if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->IsAlive() && g->enabled()) {
             g->SetLayoutHorizontal();
             g->SetLayoutVertical();
         }
-    for (Transform* child : t.children())
-        rebuild(*child);
+    for (Transform* child : t.children()) rebuild(*child);
 }
 
-} // namespace
+}  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) { rebuild(root); }
 
-} // namespace engine
+}  // namespace engine

@@ -10,4 +10,4 @@ public:
     static void ForceRebuildLayoutImmediate(RectTransform& root);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -13,28 +13,25 @@ namespace {
 
 const LayoutElement* element(const RectTransform& rt) {
     for (const auto& c : rt.gameObject().components())
-        if (auto* e = dynamic_cast<const LayoutElement*>(c.get()); e && e->IsAlive() && e->enabled())
-            return e;
+        if (auto* e = dynamic_cast<const LayoutElement*>(c.get()); e && e->IsAlive() && e->enabled()) return e;
     return nullptr;
 }
 
 float contentSize(const RectTransform& rt, bool horizontal) {
     float size = 0.0f;
     for (const auto& c : rt.gameObject().components()) {
-        if (!c->IsAlive())
-            continue;
+        if (!c->IsAlive()) continue;
         if (auto* g = dynamic_cast<const LayoutGroup*>(c.get()); g && g->enabled())
             size = std::max(size, horizontal ? g->preferredWidth() : g->preferredHeight());
         else if (auto* e = dynamic_cast<const ILayoutElement*>(c.get())) {
             auto* b = dynamic_cast<const Behaviour*>(c.get());
-            if (!b || b->enabled())
-                size = std::max(size, horizontal ? e->preferredWidth() : e->preferredHeight());
+            if (!b || b->enabled()) size = std::max(size, horizontal ? e->preferredWidth() : e->preferredHeight());
         }
     }
     return size;
 }
 
-} // namespace
+}  // namespace
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rt) {
     const LayoutElement* e = element(rt);
@@ -53,15 +50,13 @@ float LayoutUtility::GetMinHeight(const RectTransform& rt) {
 
 float LayoutUtility::GetPreferredWidth(const RectTransform& rt) {
     const LayoutElement* e = element(rt);
-    if (e && e->preferredWidth >= 0)
-        return std::max(e->preferredWidth, GetMinWidth(rt));
+    if (e && e->preferredWidth >= 0) return std::max(e->preferredWidth, GetMinWidth(rt));
     return std::max(contentSize(rt, true), GetMinWidth(rt));
 }
 
 float LayoutUtility::GetPreferredHeight(const RectTransform& rt) {
     const LayoutElement* e = element(rt);
-    if (e && e->preferredHeight >= 0)
-        return std::max(e->preferredHeight, GetMinHeight(rt));
+    if (e && e->preferredHeight >= 0) return std::max(e->preferredHeight, GetMinHeight(rt));
     return std::max(contentSize(rt, false), GetMinHeight(rt));
 }
 
@@ -75,4 +70,4 @@ float LayoutUtility::GetFlexibleHeight(const RectTransform& rt) {
     return e && e->flexibleHeight > 0 ? e->flexibleHeight : 0.0f;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -17,4 +17,4 @@ public:
     static bool IgnoresLayout(const RectTransform& rt);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -7,17 +7,15 @@ namespace engine {
 
 void RawImage::SetNativeSize() {
     RectTransform* rt = rectTransform();
-    if (!rt || !texture_)
-        return;
+    if (!rt || !texture_) return;
     rt->SetAnchorMax(rt->anchorMin());
-    rt->SetSizeDelta({static_cast<float>(texture_->width()) * uvRect.width,
-                      static_cast<float>(texture_->height()) * uvRect.height});
+    rt->SetSizeDelta(
+        {static_cast<float>(texture_->width()) * uvRect.width, static_cast<float>(texture_->height()) * uvRect.height});
 }
 
 void RawImage::AppendDrawCommands(DrawList& list, const UiDrawContext& context) const {
     const RectTransform* rt = rectTransform();
-    if (!rt)
-        return;
+    if (!rt) return;
     DrawCommand c;
     c.kind = DrawKind::Rect;
     c.camera = static_cast<std::int16_t>(context.cameraIndex);
@@ -32,4 +30,4 @@ void RawImage::AppendDrawCommands(DrawList& list, const UiDrawContext& context) 
     list.Add(c);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -21,4 +21,4 @@ private:
     std::shared_ptr<Texture2D> texture_;
 };
 
-} // namespace engine
+}  // namespace engine

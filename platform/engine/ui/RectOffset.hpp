@@ -13,4 +13,4 @@ struct RectOffset {
     constexpr bool operator==(const RectOffset&) const = default;
 };
 
-} // namespace engine
+}  // namespace engine

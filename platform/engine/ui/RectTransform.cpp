@@ -8,11 +8,9 @@ namespace {
 
 Vector2 lerpUnclamped(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 
-} // namespace
+}  // namespace
 
-std::unique_ptr<Component> RectTransform::Clone() const {
-    return std::unique_ptr<Component>(new RectTransform(*this));
-}
+std::unique_ptr<Component> RectTransform::Clone() const { return std::unique_ptr<Component>(new RectTransform(*this)); }
 
 void RectTransform::RememberParent() const {
     layoutParent_ = parent();
@@ -42,11 +40,9 @@ void RectTransform::Sync() const {
     Vector2 current{local.x, local.y};
     bool moved = current != written_;
     bool reparented = parent() != layoutParent_;
-    if (!moved && !reparented)
-        return;
+    if (!moved && !reparented) return;
     // Moved by a plain transform write (or re-parented keeping the world position): keep it where it is.
-    if (moved)
-        anchoredPosition_ = current - AnchorReference();
+    if (moved) anchoredPosition_ = current - AnchorReference();
     written_ = current;
     RememberParent();
     if (reparented) {
@@ -61,18 +57,15 @@ void RectTransform::WriteLocalPosition() {
     Vector3 local = localPosition();
     SetLocalPosition({p.x, p.y, local.z});
     written_ = p;
-    if (layoutParent_ != parent())
-        RememberParent();
+    if (layoutParent_ != parent()) RememberParent();
 }
 
 void RectTransform::Relayout(bool deep) {
     Sync();
     WriteLocalPosition();
-    if (!deep)
-        return;
+    if (!deep) return;
     for (Transform* child : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child))
-            rt->Relayout(true);
+        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->Relayout(true);
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -190,15 +183,13 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     auto corners = GetLocalCorners();
-    for (auto& c : corners)
-        c = TransformPoint(c);
+    for (auto& c : corners) c = TransformPoint(c);
     return corners;
 }
 
 void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
     auto c = GetWorldCorners();
-    for (int i = 0; i < 4; ++i)
-        corners[i] = c[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 4; ++i) corners[i] = c[static_cast<std::size_t>(i)];
 }
 
 bool RectTransform::ScreenPointToLocalPoint(Vector2 screen, const Camera* camera, Vector2& local) const {
@@ -210,8 +201,7 @@ bool RectTransform::ScreenPointToLocalPoint(Vector2 screen, const Camera* camera
     Ray ray = camera->ScreenPointToRay({screen.x, screen.y, 0});
     Plane plane(rotation() * Vector3::back(), position());
     float enter = 0;
-    if (!plane.Raycast(ray, enter))
-        return false;
+    if (!plane.Raycast(ray, enter)) return false;
     Vector3 p = InverseTransformPoint(ray.GetPoint(enter));
     local = {p.x, p.y};
     return true;
@@ -219,11 +209,10 @@ bool RectTransform::ScreenPointToLocalPoint(Vector2 screen, const Camera* camera
 
 bool RectTransform::ContainsScreenPoint(Vector2 screen, const Camera* camera) const {
     Vector2 local;
-    if (!ScreenPointToLocalPoint(screen, camera, local))
-        return false;
+    if (!ScreenPointToLocalPoint(screen, camera, local)) return false;
     Rect r = rect();
     // Edges count as inside on all sides for touches.
     return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -79,9 +79,15 @@ public:
 protected:
     // A copy has the layout values; its component lists fill as its components are enabled.
     RectTransform(const RectTransform& other)
-        : Transform(other), anchorMin_(other.anchorMin_), anchorMax_(other.anchorMax_), pivot_(other.pivot_),
-          sizeDelta_(other.sizeDelta_), anchoredPosition_(other.anchoredPosition_), written_(other.written_),
-          layoutParent_(other.layoutParent_), parentRt_(other.parentRt_) {}
+        : Transform(other),
+          anchorMin_(other.anchorMin_),
+          anchorMax_(other.anchorMax_),
+          pivot_(other.pivot_),
+          sizeDelta_(other.sizeDelta_),
+          anchoredPosition_(other.anchoredPosition_),
+          written_(other.written_),
+          layoutParent_(other.layoutParent_),
+          parentRt_(other.parentRt_) {}
 
 private:
     void Sync() const;
@@ -107,4 +113,4 @@ private:
     std::vector<Canvas*> canvases_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -19,11 +19,10 @@ void contentSpan(const RectTransform& content, const RectTransform& viewport, in
     mx = std::max(axis == 0 ? a.x : a.y, axis == 0 ? b.x : b.y);
 }
 
-} // namespace
+}  // namespace
 
 RectTransform* ScrollRect::viewport() const {
-    if (RectTransform* v = viewport_.get())
-        return v;
+    if (RectTransform* v = viewport_.get()) return v;
     return dynamic_cast<RectTransform*>(&transform());
 }
 
@@ -36,8 +35,7 @@ float ScrollRect::CanvasScale() const {
 float ScrollRect::Range(int axis) const {
     const RectTransform* c = content();
     const RectTransform* v = viewport();
-    if (!c || !v)
-        return 0.0f;
+    if (!c || !v) return 0.0f;
     float mn = 0, mx = 0;
     contentSpan(*c, *v, axis, mn, mx);
     float view = axisOf(v->rect().size(), axis);
@@ -48,8 +46,7 @@ float ScrollRect::Range(int axis) const {
 float ScrollRect::Offset(int axis) const {
     const RectTransform* c = content();
     const RectTransform* v = viewport();
-    if (!c || !v)
-        return 0.0f;
+    if (!c || !v) return 0.0f;
     float mn = 0, mx = 0;
     contentSpan(*c, *v, axis, mn, mx);
     float viewMin = axisOf(v->rect().min(), axis);
@@ -58,10 +55,9 @@ float ScrollRect::Offset(int axis) const {
 
 void ScrollRect::SetOffset(int axis, float offset) {
     RectTransform* c = content();
-    if (!c)
-        return;
+    if (!c) return;
     float clamped = std::clamp(offset, 0.0f, Range(axis));
-    float move = Offset(axis) - clamped; // content moves the other way
+    float move = Offset(axis) - clamped;  // content moves the other way
     Vector2 p = c->anchoredPosition();
     // The content's parent is the viewport (or lies in it unscaled relative to it).
     if (axis == 0)
@@ -95,16 +91,13 @@ void ScrollRect::SetNormalizedPosition(Vector2 p) {
 void ScrollRect::OnBeginDrag(PointerEventData&) { dragging_ = true; }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-    if (!dragging_)
-        return;
+    if (!dragging_) return;
     // Screen pixels to the viewport's units; dragging up moves the content up.
     Vector2 delta = eventData.delta / CanvasScale();
-    if (horizontal)
-        SetOffset(0, Offset(0) - delta.x);
-    if (vertical)
-        SetOffset(1, Offset(1) - delta.y);
+    if (horizontal) SetOffset(0, Offset(0) - delta.x);
+    if (vertical) SetOffset(1, Offset(1) - delta.y);
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
-} // namespace engine
+}  // namespace engine

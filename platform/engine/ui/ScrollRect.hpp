@@ -14,7 +14,10 @@ class RectTransform;
 // A scrolling list: the content rectangle moves inside the viewport (the object's own rectangle unless
 // set) when dragged, kept so that it never leaves a gap while it is larger than the viewport. The
 // normalised positions run from 0 (bottom / left) to 1 (top / right). No inertia or elastic overshoot.
-class ScrollRect : public Cloneable<ScrollRect, Behaviour>, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Cloneable<ScrollRect, Behaviour>,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
 public:
     bool horizontal = false;
     bool vertical = true;
@@ -48,4 +51,4 @@ private:
     bool dragging_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

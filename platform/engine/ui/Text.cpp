@@ -11,13 +11,20 @@ namespace engine {
 Text::Text() : font_(FontAsset::Default()) {}
 
 Text::Text(const Text& other)
-    : Cloneable(other), text_(other.text_), font_(other.font_), fontMaterial_(other.fontMaterial_),
-      fontSize_(other.fontSize_), autoSize_(other.autoSize_), fontSizeMin_(other.fontSizeMin_),
-      fontSizeMax_(other.fontSizeMax_), alignment_(other.alignment_), wrap_(other.wrap_), rich_(other.rich_) {}
+    : Cloneable(other),
+      text_(other.text_),
+      font_(other.font_),
+      fontMaterial_(other.fontMaterial_),
+      fontSize_(other.fontSize_),
+      autoSize_(other.autoSize_),
+      fontSizeMin_(other.fontSizeMin_),
+      fontSizeMax_(other.fontSizeMax_),
+      alignment_(other.alignment_),
+      wrap_(other.wrap_),
+      rich_(other.rich_) {}
 
 void Text::SetText(std::string_view text) {
-    if (text == text_)
-        return;
+    if (text == text_) return;
     text_.assign(text);
     parsedDirty_ = layoutDirty_ = true;
 }
@@ -70,10 +77,8 @@ void Text::Update() const {
     }
     const RectTransform* rt = hasObject() ? rectTransform() : nullptr;
     Rect r = rt ? rt->rect() : Rect();
-    if (r != layoutRect_)
-        layoutDirty_ = true;
-    if (!layoutDirty_)
-        return;
+    if (r != layoutRect_) layoutDirty_ = true;
+    if (!layoutDirty_) return;
     layoutRect_ = r;
     sizeUsed_ = autoSize_ ? TextLayout::FitSize(visible_, *font_, fontSizeMin_, fontSizeMax_, r, wrap_) : fontSize_;
     TextLayout::Layout(visible_, *font_, sizeUsed_, r, wrap_, alignment_, layout_);
@@ -107,14 +112,11 @@ void Text::ForceMeshUpdate() {
 
 int Text::FindIntersectingLink(Vector2 screen, const Camera* camera) const {
     const RectTransform* rt = rectTransform();
-    if (!rt)
-        return -1;
+    if (!rt) return -1;
     Update();
-    if (links_.empty())
-        return -1;
+    if (links_.empty()) return -1;
     Vector2 local;
-    if (!rt->ScreenPointToLocalPoint(screen, camera, local))
-        return -1;
+    if (!rt->ScreenPointToLocalPoint(screen, camera, local)) return -1;
     return TextLayout::FindLinkAt(layout_, links_, local);
 }
 
@@ -131,11 +133,9 @@ float Text::preferredHeight() const { return layout().height; }
 
 void Text::AppendDrawCommands(DrawList& list, const UiDrawContext& context) const {
     const RectTransform* rt = rectTransform();
-    if (!rt)
-        return;
+    if (!rt) return;
     Update();
-    if (visible_.empty())
-        return;
+    if (visible_.empty()) return;
     DrawCommand c;
     c.kind = DrawKind::Text;
     c.camera = static_cast<std::int16_t>(context.cameraIndex);
@@ -152,4 +152,4 @@ void Text::AppendDrawCommands(DrawList& list, const UiDrawContext& context) cons
     list.Add(c);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -86,4 +86,4 @@ private:
     mutable float sizeUsed_ = 36.0f;
 };
 
-} // namespace engine
+}  // namespace engine

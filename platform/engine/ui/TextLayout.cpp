@@ -10,17 +10,16 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, 30> kTags = {
-    "b", "i", "u", "s", "color", "size", "font", "material", "mark", "sup", "sub", "alpha", "link", "cspace",
-    "mspace", "nobr", "lowercase", "uppercase", "smallcaps", "voffset", "width", "align", "indent",
-    "line-height", "line-indent", "margin", "pos", "rotate", "style", "gradient"};
+    "b",           "i",         "u",         "s",       "color", "size",    "font",   "material",
+    "mark",        "sup",       "sub",       "alpha",   "link",  "cspace",  "mspace", "nobr",
+    "lowercase",   "uppercase", "smallcaps", "voffset", "width", "align",   "indent", "line-height",
+    "line-indent", "margin",    "pos",       "rotate",  "style", "gradient"};
 
 bool isStartByte(unsigned char c) { return (c & 0xC0) != 0x80; }
 
 std::string unquote(std::string_view v) {
-    while (!v.empty() && (v.front() == ' '))
-        v.remove_prefix(1);
-    while (!v.empty() && (v.back() == ' '))
-        v.remove_suffix(1);
+    while (!v.empty() && (v.front() == ' ')) v.remove_prefix(1);
+    while (!v.empty() && (v.back() == ' ')) v.remove_suffix(1);
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.substr(1, v.size() - 2);
     return std::string(v);
@@ -28,12 +27,11 @@ std::string unquote(std::string_view v) {
 
 int countChars(std::string_view s) {
     int n = 0;
-    for (unsigned char c : s)
-        n += isStartByte(c) ? 1 : 0;
+    for (unsigned char c : s) n += isStartByte(c) ? 1 : 0;
     return n;
 }
 
-} // namespace
+}  // namespace
 
 void TextLayout::Parse(std::string_view source, bool richText, std::string& visible, std::vector<TextLinkInfo>& links) {
     visible.clear();
@@ -83,8 +81,7 @@ void TextLayout::Parse(std::string_view source, bool richText, std::string& visi
             }
         }
         visible.push_back(source[i]);
-        if (openLink >= 0)
-            links[static_cast<std::size_t>(openLink)].linkText.push_back(source[i]);
+        if (openLink >= 0) links[static_cast<std::size_t>(openLink)].linkText.push_back(source[i]);
         ++i;
     }
     // An unclosed link runs to the end of the text.
@@ -121,8 +118,7 @@ void TextLayout::Layout(std::string_view visible, const FontAsset& font, float f
     };
     for (std::size_t b = 0; b < visible.size();) {
         std::size_t len = 1;
-        while (b + len < visible.size() && !isStartByte(static_cast<unsigned char>(visible[b + len])))
-            ++len;
+        while (b + len < visible.size() && !isStartByte(static_cast<unsigned char>(visible[b + len]))) ++len;
         if (visible[b] == '\n') {
             TextCharInfo c;
             c.byteIndex = static_cast<int>(b);
@@ -140,13 +136,12 @@ void TextLayout::Layout(std::string_view visible, const FontAsset& font, float f
         c.byteCount = static_cast<int>(len);
         out.chars.push_back(c);
         std::size_t count = out.chars.size() - lineStart;
-        if (visible[b] == ' ')
-            lastSpace = out.chars.size() - 1;
+        if (visible[b] == ' ') lastSpace = out.chars.size() - 1;
         if (wrap && rect.width > 0 && static_cast<float>(count) * advance > rect.width + 1e-3f && count > 1) {
             if (lastSpace != SIZE_MAX && lastSpace > lineStart) {
-                std::size_t breakAt = lastSpace + 1; // the space stays at the end of the line
+                std::size_t breakAt = lastSpace + 1;  // the space stays at the end of the line
                 endLine(breakAt);
-                lines.back().width -= advance;       // ...without taking room
+                lines.back().width -= advance;  // ...without taking room
             } else {
                 endLine(out.chars.size() - 1);
             }
@@ -157,8 +152,7 @@ void TextLayout::Layout(std::string_view visible, const FontAsset& font, float f
         endLine(out.chars.size());
 
     out.lineCount = static_cast<int>(lines.size());
-    for (const auto& l : lines)
-        out.width = std::max(out.width, l.width);
+    for (const auto& l : lines) out.width = std::max(out.width, l.width);
     out.height = static_cast<float>(lines.size()) * lineHeight;
     out.overflowing = out.height > rect.height + 1e-3f || (!wrap && out.width > rect.width + 1e-3f);
 
@@ -175,7 +169,8 @@ void TextLayout::Layout(std::string_view visible, const FontAsset& font, float f
             c.box = Rect(x + static_cast<float>(k) * advance, yTop - lineHeight, advance, lineHeight);
         }
         // A line break or wrapped space after the line sits at its end, with no width.
-        for (std::size_t k = l.count; l.first + k < (li + 1 < lines.size() ? lines[li + 1].first : out.chars.size()); ++k) {
+        for (std::size_t k = l.count; l.first + k < (li + 1 < lines.size() ? lines[li + 1].first : out.chars.size());
+             ++k) {
             TextCharInfo& c = out.chars[l.first + k];
             c.line = static_cast<int>(li);
             c.box = Rect(x + l.width, yTop - lineHeight, 0, lineHeight);
@@ -185,12 +180,10 @@ void TextLayout::Layout(std::string_view visible, const FontAsset& font, float f
 
 float TextLayout::FitSize(std::string_view visible, const FontAsset& font, float minSize, float maxSize, Rect rect,
                           bool wrap) {
-    if (maxSize < minSize)
-        maxSize = minSize;
+    if (maxSize < minSize) maxSize = minSize;
     static thread_local Result scratch;
     Layout(visible, font, maxSize, rect, wrap, TextAnchor::UpperLeft, scratch);
-    if (!scratch.overflowing)
-        return maxSize;
+    if (!scratch.overflowing) return maxSize;
     float lo = minSize, hi = maxSize;
     for (int i = 0; i < 16 && hi - lo > 0.05f; ++i) {
         float mid = (lo + hi) * 0.5f;
@@ -209,8 +202,7 @@ int TextLayout::FindLinkAt(const Result& layout, const std::vector<TextLinkInfo>
         const auto& link = links[li];
         for (int k = 0; k < link.characterCount; ++k) {
             std::size_t index = static_cast<std::size_t>(link.firstCharacterIndex + k);
-            if (index >= layout.chars.size())
-                break;
+            if (index >= layout.chars.size()) break;
             const Rect& box = layout.chars[index].box;
             if (local.x >= box.xMin() && local.x <= box.xMax() && local.y >= box.yMin() && local.y <= box.yMax())
                 return static_cast<int>(li);
@@ -219,4 +211,4 @@ int TextLayout::FindLinkAt(const Result& layout, const std::vector<TextLinkInfo>
     return -1;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -43,8 +43,8 @@ public:
     struct Result {
         std::vector<TextCharInfo> chars;
         int lineCount = 0;
-        float width = 0;  // widest line
-        float height = 0; // all lines
+        float width = 0;   // widest line
+        float height = 0;  // all lines
         bool overflowing = false;
     };
     // Lays out `visible` in `rect` (local space). Wrapping breaks at spaces (inside long words when needed).
@@ -57,4 +57,4 @@ public:
     static int FindLinkAt(const Result& layout, const std::vector<TextLinkInfo>& links, Vector2 local);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -21,8 +21,7 @@ float VerticalLayoutGroup::preferredWidth() const {
     std::vector<RectTransform*> kids;
     CollectChildren(kids);
     float widest = 0.0f;
-    for (auto* c : kids)
-        widest = std::max(widest, ChildWidth(*c));
+    for (auto* c : kids) widest = std::max(widest, ChildWidth(*c));
     return static_cast<float>(padding.horizontal()) + widest;
 }
 
@@ -30,17 +29,14 @@ float VerticalLayoutGroup::preferredHeight() const {
     std::vector<RectTransform*> kids;
     CollectChildren(kids);
     float total = 0.0f;
-    for (auto* c : kids)
-        total += ChildHeight(*c);
-    if (!kids.empty())
-        total += spacing * static_cast<float>(kids.size() - 1);
+    for (auto* c : kids) total += ChildHeight(*c);
+    if (!kids.empty()) total += spacing * static_cast<float>(kids.size() - 1);
     return static_cast<float>(padding.vertical()) + total;
 }
 
 void VerticalLayoutGroup::SetLayoutHorizontal() {
     RectTransform* self = rectTransform();
-    if (!self)
-        return;
+    if (!self) return;
     CollectChildren(children_);
     float inner = self->rect().width - static_cast<float>(padding.horizontal());
     float fraction = HorizontalFraction(childAlignment);
@@ -58,24 +54,20 @@ void VerticalLayoutGroup::SetLayoutHorizontal() {
 
 void VerticalLayoutGroup::SetLayoutVertical() {
     RectTransform* self = rectTransform();
-    if (!self)
-        return;
+    if (!self) return;
     CollectChildren(children_);
-    if (reverseArrangement)
-        std::reverse(children_.begin(), children_.end());
+    if (reverseArrangement) std::reverse(children_.begin(), children_.end());
     float inner = self->rect().height - static_cast<float>(padding.vertical());
     float total = 0.0f, flexible = 0.0f;
     for (auto* c : children_) {
         total += ChildHeight(*c);
         flexible += LayoutUtility::GetFlexibleHeight(*c);
     }
-    if (!children_.empty())
-        total += spacing * static_cast<float>(children_.size() - 1);
+    if (!children_.empty()) total += spacing * static_cast<float>(children_.size() - 1);
     float extra = std::max(0.0f, inner - total);
     bool grow = childControlHeight && extra > 0 && (childForceExpandHeight || flexible > 0);
     float cursor = static_cast<float>(padding.top);
-    if (!grow)
-        cursor += (inner - total) * (1.0f - VerticalFraction(childAlignment));
+    if (!grow) cursor += (inner - total) * (1.0f - VerticalFraction(childAlignment));
     for (RectTransform* child : children_) {
         float h = childControlHeight ? LayoutUtility::GetPreferredHeight(*child) : child->rect().height;
         if (grow) {
@@ -90,4 +82,4 @@ void VerticalLayoutGroup::SetLayoutVertical() {
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -31,4 +31,4 @@ private:
     std::vector<RectTransform*> children_;
 };
 
-} // namespace engine
+}  // namespace engine

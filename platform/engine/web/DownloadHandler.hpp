@@ -24,8 +24,7 @@ protected:
 // Keeps the whole body.
 class DownloadHandlerBuffer final : public DownloadHandler {
 public:
-    bool ReceiveData(std::string_view chunk) override
-    {
+    bool ReceiveData(std::string_view chunk) override {
         data_.append(chunk);
         return true;
     }
@@ -45,4 +44,4 @@ private:
     std::string empty_;
 };
 
-} // namespace engine
+}  // namespace engine

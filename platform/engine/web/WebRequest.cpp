@@ -17,42 +17,35 @@ struct Pool {
     std::vector<WebRequest*> active;
 };
 
-Pool& pool()
-{
+Pool& pool() {
     static Pool instance;
     static std::once_flag once;
     std::call_once(once, [] {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         instance.multi = curl_multi_init();
-        if (!instance.multi)
-            throw std::runtime_error("WebRequest: the transfer pool could not be created");
+        if (!instance.multi) throw std::runtime_error("WebRequest: the transfer pool could not be created");
         instance.active.reserve(32);
     });
     return instance;
 }
 
-bool hasLineBreak(std::string_view text)
-{
-    return text.find_first_of("\r\n") != std::string_view::npos;
-}
+bool hasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
-std::string trim(std::string_view text)
-{
+std::string trim(std::string_view text) {
     auto begin = text.find_first_not_of(" \t\r\n");
     if (begin == std::string_view::npos) return {};
     auto end = text.find_last_not_of(" \t\r\n");
     return std::string(text.substr(begin, end - begin + 1));
 }
 
-} // namespace
+}  // namespace
 
 struct WebRequest::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
-    ~Transfer()
-    {
+    ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
         if (headers) curl_slist_free_all(headers);
     }
@@ -69,8 +62,7 @@ void WebRequest::SetMethod(std::string method) { method_ = std::move(method); }
 void WebRequest::SetTimeout(int seconds) { timeout_ = std::max(0, seconds); }
 void WebRequest::SetBody(std::string body) { body_ = std::move(body); }
 
-void WebRequest::SetRequestHeader(std::string_view name, std::string_view value)
-{
+void WebRequest::SetRequestHeader(std::string_view name, std::string_view value) {
     if (name.empty() || hasLineBreak(name) || hasLineBreak(value) || name.find(':') != std::string_view::npos)
         throw std::invalid_argument("WebRequest: a header name or value may not hold a line break or be empty");
     requestHeaders_.emplace_back(std::string(name), std::string(value));
@@ -78,8 +70,7 @@ void WebRequest::SetRequestHeader(std::string_view name, std::string_view value)
 
 void WebRequest::SetDownloadHandler(std::unique_ptr<engine::DownloadHandler> handler) { handler_ = std::move(handler); }
 
-std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const
-{
+std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const {
     std::string key(name);
     std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
     auto it = responseHeaders_.find(key);
@@ -87,8 +78,7 @@ std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) 
     return it->second;
 }
 
-void WebRequest::SendWebRequest()
-{
+void WebRequest::SendWebRequest() {
     if (sent_ || disposed_) throw std::logic_error("WebRequest: a request is sent once and not after Dispose");
     sent_ = true;
     auto& p = pool();
@@ -137,8 +127,7 @@ void WebRequest::SendWebRequest()
     p.active.push_back(this);
 }
 
-std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, void* self)
-{
+std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
     auto* request = static_cast<WebRequest*>(self);
     const std::size_t bytes = size * count;
     if (request->bodyBytes_ + bytes > maxBodyBytes) {
@@ -153,8 +142,7 @@ std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, 
     return bytes;
 }
 
-std::size_t WebRequest::OnHeader(char* data, std::size_t size, std::size_t count, void* self)
-{
+std::size_t WebRequest::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
     auto* request = static_cast<WebRequest*>(self);
     const std::size_t bytes = size * count;
     std::string_view line(data, bytes);
@@ -172,8 +160,7 @@ std::size_t WebRequest::OnHeader(char* data, std::size_t size, std::size_t count
     return bytes;
 }
 
-void WebRequest::Finish(int code)
-{
+void WebRequest::Finish(int code) {
     long status = 0;
     curl_easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &status);
     status_ = status;
@@ -192,8 +179,7 @@ void WebRequest::Finish(int code)
     }
 }
 
-void WebRequest::Fail(WebRequestResult result, std::string error)
-{
+void WebRequest::Fail(WebRequestResult result, std::string error) {
     result_ = result;
     error_ = std::move(error);
     done_ = true;
@@ -205,8 +191,7 @@ void WebRequest::Fail(WebRequestResult result, std::string error)
     transfer_.reset();
 }
 
-void WebRequest::Dispose()
-{
+void WebRequest::Dispose() {
     if (disposed_) return;
     disposed_ = true;
     if (transfer_) {
@@ -224,8 +209,7 @@ void WebRequest::Dispose()
     }
 }
 
-void WebRequest::PollAll()
-{
+void WebRequest::PollAll() {
     auto& p = pool();
     if (p.active.empty()) return;
     int running = 0;
@@ -241,11 +225,10 @@ void WebRequest::PollAll()
 
 std::size_t WebRequest::InFlight() { return pool().active.size(); }
 
-void WebRequest::WaitForActivity(int milliseconds)
-{
+void WebRequest::WaitForActivity(int milliseconds) {
     auto& p = pool();
     if (p.active.empty()) return;
     curl_multi_poll(p.multi, nullptr, 0, milliseconds, nullptr);
 }
 
-} // namespace engine
+}  // namespace engine

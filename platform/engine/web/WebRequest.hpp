@@ -110,4 +110,4 @@ private:
     bool oversized_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -3,8 +3,7 @@
 namespace engine {
 
 void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> handler) {
-    if (!handler)
-        return;
+    if (!handler) return;
     if (done_)
         handler(*this);
     else
@@ -12,14 +11,12 @@ void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> handler) {
 }
 
 void AsyncOperation::Complete() {
-    if (done_)
-        return;
+    if (done_) return;
     done_ = true;
     auto handlers = std::move(handlers_);
     handlers_.clear();
-    for (auto& h : handlers)
-        h(*this);
+    for (auto& h : handlers) h(*this);
     source_.TrySetResult();
 }
 
-} // namespace engine
+}  // namespace engine

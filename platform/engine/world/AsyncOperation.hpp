@@ -30,4 +30,4 @@ private:
     async::CompletionSource<void> source_;
 };
 
-} // namespace engine
+}  // namespace engine

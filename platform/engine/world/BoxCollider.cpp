@@ -31,8 +31,7 @@ bool BoxCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) co
     const float mns[3] = {mn.x, mn.y, mn.z}, mxs[3] = {mx.x, mx.y, mx.z};
     for (int a = 0; a < 3; ++a) {
         if (std::abs(ds[a]) < 1e-9f) {
-            if (os[a] < mns[a] || os[a] > mxs[a])
-                return false;
+            if (os[a] < mns[a] || os[a] > mxs[a]) return false;
             continue;
         }
         float inv = 1.0f / ds[a];
@@ -48,15 +47,13 @@ bool BoxCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) co
             sign = s;
         }
         tMax = std::min(tMax, t1);
-        if (tMin > tMax)
-            return false;
+        if (tMin > tMax) return false;
     }
     // A ray starting inside the box hits it at its origin.
     Vector3 localPoint = o + d * tMin;
     Vector3 worldPoint = t.TransformPoint(localPoint);
     float distance = Vector3::Distance(ray.origin, worldPoint);
-    if (distance > maxDistance)
-        return false;
+    if (distance > maxDistance) return false;
     Vector3 localNormal;
     if (axisHit == 0)
         localNormal = {sign, 0, 0};
@@ -73,4 +70,4 @@ bool BoxCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) co
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

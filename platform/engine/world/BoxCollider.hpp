@@ -14,4 +14,4 @@ public:
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const override;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -19,18 +19,24 @@ std::vector<Camera*>& enabledCameras() {
     return cameras;
 }
 
-} // namespace
+}  // namespace
 
 Camera::Camera(const Camera& other)
-    : Cloneable(other), orthographic(other.orthographic), orthographicSize(other.orthographicSize),
-      nearClipPlane(other.nearClipPlane), farClipPlane(other.farClipPlane), backgroundColor(other.backgroundColor),
-      clearFlags(other.clearFlags), depth(other.depth), cullingMask(other.cullingMask), rect(other.rect),
+    : Cloneable(other),
+      orthographic(other.orthographic),
+      orthographicSize(other.orthographicSize),
+      nearClipPlane(other.nearClipPlane),
+      farClipPlane(other.farClipPlane),
+      backgroundColor(other.backgroundColor),
+      clearFlags(other.clearFlags),
+      depth(other.depth),
+      cullingMask(other.cullingMask),
+      rect(other.rect),
       fieldOfView_(other.fieldOfView_) {}
 
 void Camera::OnEnable() {
     auto& list = enabledCameras();
-    if (std::find(list.begin(), list.end(), this) == list.end())
-        list.push_back(this);
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
     // Something sees the scene: make sure the render slot runs.
     RenderSystem::Instance().Install();
 }
@@ -39,8 +45,7 @@ void Camera::OnDisable() { std::erase(enabledCameras(), this); }
 
 Camera* Camera::main() {
     for (Camera* c : enabledCameras())
-        if (c->IsAlive() && c->gameObject().CompareTag("MainCamera"))
-            return c;
+        if (c->IsAlive() && c->gameObject().CompareTag("MainCamera")) return c;
     return nullptr;
 }
 
@@ -89,8 +94,7 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     Vector3 p = ToCameraSpace(world);
     float halfH = orthographic ? orthographicSize : std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad) * p.z;
     float halfW = halfH * aspect();
-    if (halfH == 0.0f || halfW == 0.0f)
-        return {0.5f, 0.5f, p.z};
+    if (halfH == 0.0f || halfW == 0.0f) return {0.5f, 0.5f, p.z};
     return {p.x / halfW * 0.5f + 0.5f, p.y / halfH * 0.5f + 0.5f, p.z};
 }
 
@@ -114,18 +118,15 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
-}
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const {
     Vector3 nearPoint = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
-    if (orthographic)
-        return Ray(nearPoint, transform().rotation() * Vector3::forward());
+    if (orthographic) return Ray(nearPoint, transform().rotation() * Vector3::forward());
     Vector3 farPoint = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane + 1.0f});
     return Ray(nearPoint, farPoint - nearPoint);
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
-} // namespace engine
+}  // namespace engine

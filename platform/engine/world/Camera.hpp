@@ -16,14 +16,14 @@ enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4
 class Camera : public Cloneable<Camera, Behaviour> {
 public:
     bool orthographic = false;
-    float orthographicSize = 5.0f; // half the view height in world units
+    float orthographicSize = 5.0f;  // half the view height in world units
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
-    float depth = 0.0f; // cameras draw in increasing depth
+    float depth = 0.0f;  // cameras draw in increasing depth
     int cullingMask = -1;
-    Rect rect{0, 0, 1, 1}; // the viewport, normalised
+    Rect rect{0, 0, 1, 1};  // the viewport, normalised
 
     // Vertical field of view in degrees, kept inside [0.00001, 179].
     float fieldOfView() const { return fieldOfView_; }
@@ -66,4 +66,4 @@ private:
     float fieldOfView_ = 60.0f;
 };
 
-} // namespace engine
+}  // namespace engine

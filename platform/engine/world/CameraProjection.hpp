@@ -10,7 +10,7 @@ struct CameraProjection {
     Vector3 position;
     Quaternion inverseRotation;
     bool orthographic = false;
-    float halfHeight = 1; // orthographic: half the view height; perspective: tan(fov / 2)
+    float halfHeight = 1;  // orthographic: half the view height; perspective: tan(fov / 2)
     float aspect = 1;
     Rect pixelRect;
 
@@ -31,4 +31,4 @@ struct CameraProjection {
     }
 };
 
-} // namespace engine
+}  // namespace engine

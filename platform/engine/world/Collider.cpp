@@ -16,7 +16,7 @@ std::vector<Collider*>& colliders() {
     return list;
 }
 
-} // namespace
+}  // namespace
 
 Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
 GameObject* RaycastHit::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
@@ -25,10 +25,9 @@ const std::vector<Collider*>& Collider::enabledColliders() { return colliders();
 
 void Collider::OnEnable() {
     auto& list = colliders();
-    if (std::find(list.begin(), list.end(), this) == list.end())
-        list.push_back(this);
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
 }
 
 void Collider::OnDisable() { std::erase(colliders(), this); }
 
-} // namespace engine
+}  // namespace engine

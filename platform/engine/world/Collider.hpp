@@ -29,4 +29,4 @@ protected:
     void OnDisable() override;
 };
 
-} // namespace engine
+}  // namespace engine

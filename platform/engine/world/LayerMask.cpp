@@ -26,21 +26,18 @@ std::array<std::string, 32>& names() {
     return table;
 }
 
-} // namespace
+}  // namespace
 
 int LayerMask::NameToLayer(std::string_view name) {
-    if (name.empty())
-        return -1;
+    if (name.empty()) return -1;
     auto& table = names();
     for (int i = 0; i < 32; ++i)
-        if (table[static_cast<std::size_t>(i)] == name)
-            return i;
+        if (table[static_cast<std::size_t>(i)] == name) return i;
     return -1;
 }
 
 std::string LayerMask::LayerToName(int layer) {
-    if (layer < 0 || layer >= 32)
-        return {};
+    if (layer < 0 || layer >= 32) return {};
     return names()[static_cast<std::size_t>(layer)];
 }
 
@@ -48,18 +45,16 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> layerNames) {
     int mask = 0;
     for (std::string_view n : layerNames) {
         int layer = NameToLayer(n);
-        if (layer >= 0)
-            mask |= 1 << layer;
+        if (layer >= 0) mask |= 1 << layer;
     }
     return mask;
 }
 
 void LayerMask::SetLayerName(int layer, std::string name) {
-    if (layer < 0 || layer >= 32)
-        throw std::out_of_range("LayerMask::SetLayerName: layer outside 0..31");
+    if (layer < 0 || layer >= 32) throw std::out_of_range("LayerMask::SetLayerName: layer outside 0..31");
     names()[static_cast<std::size_t>(layer)] = std::move(name);
 }
 
 void LayerMask::Reset() { names() = defaults(); }
 
-} // namespace engine
+}  // namespace engine

@@ -20,4 +20,4 @@ public:
     float shadowStrength = 1.0f;
 };
 
-} // namespace engine
+}  // namespace engine

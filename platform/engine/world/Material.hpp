@@ -52,4 +52,4 @@ private:
     PropertySet props_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -36,4 +36,4 @@ private:
     PropertySet props_;
 };
 
-} // namespace engine
+}  // namespace engine

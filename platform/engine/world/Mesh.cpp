@@ -12,8 +12,14 @@ std::uint64_t Mesh::NextRevision() {
 }
 
 Mesh::Mesh(const Mesh& other)
-    : name(other.name), vertices_(other.vertices_), triangles_(other.triangles_), normals_(other.normals_),
-      colors_(other.colors_), uv_(other.uv_), bounds_(other.bounds_), revision_(NextRevision()) {}
+    : name(other.name),
+      vertices_(other.vertices_),
+      triangles_(other.triangles_),
+      normals_(other.normals_),
+      colors_(other.colors_),
+      uv_(other.uv_),
+      bounds_(other.bounds_),
+      revision_(NextRevision()) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
     if (this != &other) {
@@ -30,9 +36,14 @@ Mesh& Mesh::operator=(const Mesh& other) {
 }
 
 Mesh::Mesh(Mesh&& other) noexcept
-    : name(std::move(other.name)), vertices_(std::move(other.vertices_)), triangles_(std::move(other.triangles_)),
-      normals_(std::move(other.normals_)), colors_(std::move(other.colors_)), uv_(std::move(other.uv_)),
-      bounds_(other.bounds_), revision_(NextRevision()) {
+    : name(std::move(other.name)),
+      vertices_(std::move(other.vertices_)),
+      triangles_(std::move(other.triangles_)),
+      normals_(std::move(other.normals_)),
+      colors_(std::move(other.colors_)),
+      uv_(std::move(other.uv_)),
+      bounds_(other.bounds_),
+      revision_(NextRevision()) {
     other.Touch();
 }
 
@@ -63,8 +74,7 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
 }
 
 void Mesh::SetTriangles(std::vector<int> triangles) {
-    if (triangles.size() % 3 != 0)
-        throw std::invalid_argument("Mesh: the triangle list is not a multiple of three");
+    if (triangles.size() % 3 != 0) throw std::invalid_argument("Mesh: the triangle list is not a multiple of three");
     for (int index : triangles)
         if (index < 0 || static_cast<std::size_t>(index) >= vertices_.size())
             throw std::invalid_argument("Mesh: a triangle index is outside the vertices");
@@ -113,8 +123,7 @@ void Mesh::RecalculateNormals() {
         normals_[b] += n;
         normals_[c] += n;
     }
-    for (auto& n : normals_)
-        n = n.normalized();
+    for (auto& n : normals_) n = n.normalized();
     Touch();
 }
 
@@ -131,4 +140,4 @@ void Mesh::RecalculateBounds() {
     bounds_.SetMinMax(mn, mx);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -60,4 +60,4 @@ private:
     std::uint64_t revision_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -14,8 +14,7 @@ public:
     void SetSharedMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
     // The mesh to edit; an empty one is made when there is none.
     Mesh& mesh() {
-        if (!mesh_)
-            mesh_ = std::make_shared<Mesh>();
+        if (!mesh_) mesh_ = std::make_shared<Mesh>();
         return *mesh_;
     }
     void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
@@ -24,4 +23,4 @@ private:
     std::shared_ptr<Mesh> mesh_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -12,4 +12,4 @@ Bounds MeshRenderer::localBounds() const {
     return f && f->sharedMesh() ? f->sharedMesh()->bounds() : Bounds();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -14,4 +14,4 @@ public:
     Bounds localBounds() const override;
 };
 
-} // namespace engine
+}  // namespace engine

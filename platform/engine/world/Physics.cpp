@@ -27,14 +27,12 @@ State& state() {
 }
 
 bool eligible(const Collider& c, int layerMask, bool hitTriggers) {
-    if (!c.IsAlive() || !c.isActiveAndEnabled())
-        return false;
-    if (c.isTrigger && !hitTriggers)
-        return false;
+    if (!c.IsAlive() || !c.isActiveAndEnabled()) return false;
+    if (c.isTrigger && !hitTriggers) return false;
     return LayerMask(layerMask).Contains(c.gameObject().layer());
 }
 
-} // namespace
+}  // namespace
 
 Vector3 Physics::gravity() { return state().gravity; }
 void Physics::SetGravity(Vector3 g) { state().gravity = g; }
@@ -44,8 +42,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     bool found = false;
     RaycastHit candidate;
     for (const Collider* c : Collider::enabledColliders()) {
-        if (!eligible(*c, layerMask, hitTriggers))
-            continue;
+        if (!eligible(*c, layerMask, hitTriggers)) continue;
         if (c->Raycast(ray, candidate, maxDistance) && (!found || candidate.distance < hit.distance)) {
             hit = candidate;
             found = true;
@@ -59,13 +56,13 @@ void Physics::RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float ma
     hits.clear();
     RaycastHit candidate;
     for (const Collider* c : Collider::enabledColliders())
-        if (eligible(*c, layerMask, hitTriggers) && c->Raycast(ray, candidate, maxDistance))
-            hits.push_back(candidate);
-    StableSort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+        if (eligible(*c, layerMask, hitTriggers) && c->Raycast(ray, candidate, maxDistance)) hits.push_back(candidate);
+    StableSort(hits.begin(), hits.end(),
+               [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
 }
 
 Vector2 Physics2D::gravity() { return state().gravity2D; }
 void Physics2D::SetGravity(Vector2 g) { state().gravity2D = g; }
 void Physics2D::Reset() { state().gravity2D = Vector2{0, -9.81f}; }
 
-} // namespace engine
+}  // namespace engine

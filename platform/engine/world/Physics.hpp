@@ -35,4 +35,4 @@ public:
     static void Reset();
 };
 
-} // namespace engine
+}  // namespace engine

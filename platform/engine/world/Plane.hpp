@@ -13,7 +13,8 @@ struct Plane {
     float distance = 0;
 
     constexpr Plane() = default;
-    Plane(Vector3 inNormal, Vector3 inPoint) : normal(inNormal.normalized()), distance(-Vector3::Dot(normal, inPoint)) {}
+    Plane(Vector3 inNormal, Vector3 inPoint)
+        : normal(inNormal.normalized()), distance(-Vector3::Dot(normal, inPoint)) {}
     Plane(Vector3 inNormal, float d) : normal(inNormal.normalized()), distance(d) {}
 
     float GetDistanceToPoint(Vector3 p) const { return Vector3::Dot(normal, p) + distance; }
@@ -34,4 +35,4 @@ struct Plane {
     }
 };
 
-} // namespace engine
+}  // namespace engine

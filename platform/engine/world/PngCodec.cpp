@@ -188,7 +188,8 @@ PngCodec::Image PngCodec::Decode(std::span<const std::uint8_t> bytes, int maxSid
 
     Layout layout;
     if (!ReadInfo(png, info, static_cast<png_uint_32>(maxSide), &layout)) fail();
-    if (layout.width != static_cast<png_uint_32>(size.width) || layout.height != static_cast<png_uint_32>(size.height) ||
+    if (layout.width != static_cast<png_uint_32>(size.width) ||
+        layout.height != static_cast<png_uint_32>(size.height) ||
         layout.rowBytes != static_cast<png_size_t>(size.width) * 4)
         Refuse("the PNG image cannot be decoded: unexpected pixel layout");
     Image image;

@@ -37,14 +37,12 @@ public:
 
     const Entry* Find(int id, Kind kind) const {
         for (const auto& e : entries_)
-            if (e.id == id && e.kind == kind)
-                return &e;
+            if (e.id == id && e.kind == kind) return &e;
         return nullptr;
     }
     bool Has(int id) const {
         for (const auto& e : entries_)
-            if (e.id == id)
-                return true;
+            if (e.id == id) return true;
         return false;
     }
     Color GetColor(int id, Color fallback = Color::clear()) const {
@@ -83,8 +81,7 @@ public:
 private:
     Entry& Put(int id, Kind kind) {
         for (auto& e : entries_)
-            if (e.id == id && e.kind == kind)
-                return e;
+            if (e.id == id && e.kind == kind) return e;
         Entry& e = entries_.emplace_back();
         e.id = id;
         e.kind = kind;
@@ -93,4 +90,4 @@ private:
     std::vector<Entry> entries_;
 };
 
-} // namespace engine
+}  // namespace engine

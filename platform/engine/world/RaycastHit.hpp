@@ -19,4 +19,4 @@ struct RaycastHit {
     GameObject* gameObject() const;
 };
 
-} // namespace engine
+}  // namespace engine

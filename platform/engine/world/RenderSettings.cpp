@@ -23,7 +23,7 @@ State& state() {
     return s;
 }
 
-} // namespace
+}  // namespace
 
 Color RenderSettings::ambientLight() { return state().ambient; }
 void RenderSettings::SetAmbientLight(Color c) { state().ambient = c; }
@@ -41,4 +41,4 @@ float RenderSettings::fogEndDistance() { return state().fogEnd; }
 void RenderSettings::SetFogEndDistance(float d) { state().fogEnd = d; }
 void RenderSettings::Reset() { state() = State{}; }
 
-} // namespace engine
+}  // namespace engine

@@ -30,4 +30,4 @@ public:
     static void Reset();
 };
 
-} // namespace engine
+}  // namespace engine

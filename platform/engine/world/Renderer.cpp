@@ -16,14 +16,13 @@ std::vector<Renderer*>& renderers() {
     return list;
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<Renderer*>& Renderer::enabledRenderers() { return renderers(); }
 
 void Renderer::OnEnable() {
     auto& list = renderers();
-    if (std::find(list.begin(), list.end(), this) == list.end())
-        list.push_back(this);
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
 }
 
 // Removal keeps the order of the others (the draw order of equal items follows it).
@@ -40,10 +39,8 @@ Material& Renderer::material() {
 Color Renderer::ResolvedColor(Color fallback) const {
     const PropertySet& block = block_.properties();
     if (!block.isEmpty()) {
-        if (const auto* e = block.Find(Shader::BaseColorId(), PropertySet::Kind::Color))
-            return e->color;
-        if (const auto* e = block.Find(Shader::ColorId(), PropertySet::Kind::Color))
-            return e->color;
+        if (const auto* e = block.Find(Shader::BaseColorId(), PropertySet::Kind::Color)) return e->color;
+        if (const auto* e = block.Find(Shader::ColorId(), PropertySet::Kind::Color)) return e->color;
     }
     return sharedMaterial_ ? sharedMaterial_->color() : fallback;
 }
@@ -51,10 +48,8 @@ Color Renderer::ResolvedColor(Color fallback) const {
 const Texture2D* Renderer::ResolvedTexture() const {
     const PropertySet& block = block_.properties();
     if (!block.isEmpty()) {
-        if (const auto* e = block.Find(Shader::BaseMapId(), PropertySet::Kind::Texture))
-            return e->texture.get();
-        if (const auto* e = block.Find(Shader::MainTexId(), PropertySet::Kind::Texture))
-            return e->texture.get();
+        if (const auto* e = block.Find(Shader::BaseMapId(), PropertySet::Kind::Texture)) return e->texture.get();
+        if (const auto* e = block.Find(Shader::MainTexId(), PropertySet::Kind::Texture)) return e->texture.get();
     }
     return sharedMaterial_ ? sharedMaterial_->mainTexture().get() : nullptr;
 }
@@ -71,4 +66,4 @@ Bounds Renderer::bounds() const {
     return world;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -52,8 +52,11 @@ protected:
     explicit Renderer(Kind kind) : kind_(kind) {}
     // A copy shares the material until it asks for its own.
     Renderer(const Renderer& other)
-        : Behaviour(other), sortingOrder(other.sortingOrder), kind_(other.kind_),
-          sharedMaterial_(other.sharedMaterial_), block_(other.block_) {}
+        : Behaviour(other),
+          sortingOrder(other.sortingOrder),
+          kind_(other.kind_),
+          sharedMaterial_(other.sharedMaterial_),
+          block_(other.block_) {}
 
 private:
     Kind kind_;
@@ -62,4 +65,4 @@ private:
     MaterialPropertyBlock block_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -23,4 +23,4 @@ struct Scene {
 
 enum class LoadSceneMode { Single = 0, Additive = 1 };
 
-} // namespace engine
+}  // namespace engine

@@ -26,7 +26,7 @@ struct BuilderEntry {
 };
 
 struct State {
-    std::vector<SceneRecord> scenes; // every scene ever loaded; index = handle - 1
+    std::vector<SceneRecord> scenes;  // every scene ever loaded; index = handle - 1
     std::vector<BuilderEntry> builders;
     int active = 1;
     std::size_t nextHandlerId = 1;
@@ -53,8 +53,7 @@ State& state() {
 
 SceneRecord* record(int handle) {
     auto& scenes = state().scenes;
-    if (handle < 1 || static_cast<std::size_t>(handle) > scenes.size())
-        return nullptr;
+    if (handle < 1 || static_cast<std::size_t>(handle) > scenes.size()) return nullptr;
     return &scenes[static_cast<std::size_t>(handle - 1)];
 }
 
@@ -62,8 +61,7 @@ bool recordedAnywhere(const GameObject* object) {
     for (const auto& s : state().scenes)
         if (s.loaded)
             for (const auto& ref : s.roots)
-                if (ref.get() == object)
-                    return true;
+                if (ref.get() == object) return true;
     return false;
 }
 
@@ -78,17 +76,14 @@ void sweep() {
     SceneRecord* active = record(st.active);
     for (Transform* root : ObjectRegistry::Instance().roots()) {
         GameObject& object = root->gameObject();
-        if (!object.IsAlive() || object.keptAcrossScenes() || recordedAnywhere(&object))
-            continue;
-        if (active)
-            active->roots.emplace_back(&object);
+        if (!object.IsAlive() || object.keptAcrossScenes() || recordedAnywhere(&object)) continue;
+        if (active) active->roots.emplace_back(&object);
     }
 }
 
 const BuilderEntry* findBuilder(std::string_view name) {
     for (const auto& b : state().builders)
-        if (b.name == name)
-            return &b;
+        if (b.name == name) return &b;
     return nullptr;
 }
 
@@ -98,8 +93,7 @@ void unloadNow(SceneRecord& scene) {
     scene.roots.clear();
     scene.loaded = false;
     for (auto& ref : doomed)
-        if (GameObject* o = ref.get(); o && !o->keptAcrossScenes())
-            Object::DestroyImmediate(o);
+        if (GameObject* o = ref.get(); o && !o->keptAcrossScenes()) Object::DestroyImmediate(o);
     State& st = state();
     if (st.active == scene.handle) {
         st.active = 0;
@@ -110,21 +104,18 @@ void unloadNow(SceneRecord& scene) {
             }
     }
     auto handlers = st.unloaded;
-    for (auto& [id, h] : handlers)
-        h(Scene{scene.handle});
+    for (auto& [id, h] : handlers) h(Scene{scene.handle});
 }
 
 Scene loadNow(const std::string& name, LoadSceneMode mode) {
     const BuilderEntry* entry = findBuilder(name);
-    if (!entry)
-        throw std::invalid_argument("SceneManager: no scene named " + name);
+    if (!entry) throw std::invalid_argument("SceneManager: no scene named " + name);
     SceneManager::Builder builder = entry->builder;
     int buildIndex = static_cast<int>(entry - state().builders.data()) + 1;
     sweep();
     if (mode == LoadSceneMode::Single) {
         for (auto& s : state().scenes)
-            if (s.loaded)
-                unloadNow(s);
+            if (s.loaded) unloadNow(s);
         // Whatever is left unclaimed (never swept) goes too, except objects kept across scenes.
         ObjectRegistry::Instance().UnloadScene();
     }
@@ -135,20 +126,17 @@ Scene loadNow(const std::string& name, LoadSceneMode mode) {
     rec.loaded = true;
     state().scenes.push_back(std::move(rec));
     int handle = static_cast<int>(state().scenes.size());
-    if (mode == LoadSceneMode::Single || state().active == 0)
-        state().active = handle;
+    if (mode == LoadSceneMode::Single || state().active == 0) state().active = handle;
 
     std::vector<Transform*> before = ObjectRegistry::Instance().roots();
-    if (builder)
-        builder();
+    if (builder) builder();
     SceneRecord* created = record(handle);
     for (Transform* root : ObjectRegistry::Instance().roots())
         if (std::find(before.begin(), before.end(), root) == before.end() && root->gameObject().IsAlive() &&
             !root->gameObject().keptAcrossScenes())
             created->roots.emplace_back(&root->gameObject());
     auto handlers = state().loaded;
-    for (auto& [id, h] : handlers)
-        h(Scene{handle}, mode);
+    for (auto& [id, h] : handlers) h(Scene{handle}, mode);
     return Scene{handle};
 }
 
@@ -167,7 +155,7 @@ void runNextFrame(std::shared_ptr<AsyncOperation> op, std::function<void()> work
     });
 }
 
-} // namespace
+}  // namespace
 
 bool Scene::IsValid() const { return record(handle) != nullptr; }
 bool Scene::isLoaded() const {
@@ -186,8 +174,7 @@ int Scene::rootCount() const { return static_cast<int>(GetRootGameObjects().size
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> result;
     SceneRecord* r = record(handle);
-    if (!r || !r->loaded)
-        return result;
+    if (!r || !r->loaded) return result;
     sweep();
     for (Transform* root : ObjectRegistry::Instance().roots())
         for (const auto& ref : r->roots)
@@ -212,8 +199,7 @@ bool SceneManager::HasScene(std::string_view name) { return findBuilder(name) !=
 Scene SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { return loadNow(std::string(name), mode); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
-    if (!HasScene(name))
-        throw std::invalid_argument("SceneManager: no scene named " + std::string(name));
+    if (!HasScene(name)) throw std::invalid_argument("SceneManager: no scene named " + std::string(name));
     auto op = std::make_shared<AsyncOperation>();
     op->SetProgress(0.9f);
     runNextFrame(op, [n = std::string(name), mode] { loadNow(n, mode); });
@@ -221,13 +207,11 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
-    if (!scene.isLoaded() || sceneCount() <= 1)
-        return nullptr;
+    if (!scene.isLoaded() || sceneCount() <= 1) return nullptr;
     auto op = std::make_shared<AsyncOperation>();
     int handle = scene.handle;
     runNextFrame(op, [handle] {
-        if (SceneRecord* r = record(handle); r && r->loaded)
-            unloadNow(*r);
+        if (SceneRecord* r = record(handle); r && r->loaded) unloadNow(*r);
     });
     return op;
 }
@@ -239,32 +223,28 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view 
 Scene SceneManager::GetActiveScene() { return Scene{state().active}; }
 
 bool SceneManager::SetActiveScene(Scene scene) {
-    if (!scene.isLoaded())
-        return false;
-    sweep(); // roots made so far stay where they are
+    if (!scene.isLoaded()) return false;
+    sweep();  // roots made so far stay where they are
     state().active = scene.handle;
     return true;
 }
 
 Scene SceneManager::GetSceneByName(std::string_view name) {
     for (const auto& s : state().scenes)
-        if (s.loaded && s.name == name)
-            return Scene{s.handle};
+        if (s.loaded && s.name == name) return Scene{s.handle};
     return Scene{0};
 }
 
 int SceneManager::sceneCount() {
     int n = 0;
-    for (const auto& s : state().scenes)
-        n += s.loaded ? 1 : 0;
+    for (const auto& s : state().scenes) n += s.loaded ? 1 : 0;
     return n;
 }
 
 Scene SceneManager::GetSceneAt(int index) {
     int n = 0;
     for (const auto& s : state().scenes)
-        if (s.loaded && n++ == index)
-            return Scene{s.handle};
+        if (s.loaded && n++ == index) return Scene{s.handle};
     throw std::out_of_range("SceneManager::GetSceneAt: index outside the loaded scenes");
 }
 
@@ -287,4 +267,4 @@ void SceneManager::RemoveHandler(std::size_t id) {
 
 void SceneManager::Reset() { state() = State{}; }
 
-} // namespace engine
+}  // namespace engine

@@ -38,7 +38,7 @@ public:
     static bool SetActiveScene(Scene scene);
     // A loaded scene of that name, or an invalid scene.
     static Scene GetSceneByName(std::string_view name);
-    static int sceneCount(); // loaded scenes
+    static int sceneCount();  // loaded scenes
     static Scene GetSceneAt(int index);
 
     using LoadedHandler = std::function<void(Scene, LoadSceneMode)>;
@@ -53,4 +53,4 @@ private:
     friend struct Scene;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -18,14 +18,13 @@ Table& table() {
     return t;
 }
 
-} // namespace
+}  // namespace
 
 // Ids are never reset: they are a process-wide naming, like interned strings.
 int Shader::PropertyToID(std::string_view name) {
     Table& t = table();
     std::lock_guard lock(t.mutex);
-    if (auto it = t.ids.find(name); it != t.ids.end())
-        return it->second;
+    if (auto it = t.ids.find(name); it != t.ids.end()) return it->second;
     int id = static_cast<int>(t.names.size());
     t.names.emplace_back(name);
     t.ids.emplace(std::string(name), id);
@@ -35,8 +34,7 @@ int Shader::PropertyToID(std::string_view name) {
 std::string Shader::IdToName(int id) {
     Table& t = table();
     std::lock_guard lock(t.mutex);
-    if (id < 0 || static_cast<std::size_t>(id) >= t.names.size())
-        return {};
+    if (id < 0 || static_cast<std::size_t>(id) >= t.names.size()) return {};
     return t.names[static_cast<std::size_t>(id)];
 }
 
@@ -57,4 +55,4 @@ int Shader::MainTexId() {
     return id;
 }
 
-} // namespace engine
+}  // namespace engine

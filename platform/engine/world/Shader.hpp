@@ -9,7 +9,7 @@ namespace engine {
 class Shader {
 public:
     static int PropertyToID(std::string_view name);
-    static std::string IdToName(int id); // empty when unknown
+    static std::string IdToName(int id);  // empty when unknown
 
     // Ids of the properties the render walk reads.
     static int BaseColorId();  // "_BaseColor"
@@ -18,4 +18,4 @@ public:
     static int MainTexId();    // "_MainTex"
 };
 
-} // namespace engine
+}  // namespace engine

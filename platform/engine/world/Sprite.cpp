@@ -6,13 +6,11 @@ namespace engine {
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
                                        float pixelsPerUnit) {
-    if (!texture)
-        throw std::invalid_argument("Sprite::Create: no texture");
+    if (!texture) throw std::invalid_argument("Sprite::Create: no texture");
     if (rect.x < 0 || rect.y < 0 || rect.width < 0 || rect.height < 0 ||
         rect.xMax() > static_cast<float>(texture->width()) || rect.yMax() > static_cast<float>(texture->height()))
         throw std::invalid_argument("Sprite::Create: the rectangle is outside the texture");
-    if (pixelsPerUnit <= 0)
-        throw std::invalid_argument("Sprite::Create: pixels per unit must be positive");
+    if (pixelsPerUnit <= 0) throw std::invalid_argument("Sprite::Create: pixels per unit must be positive");
     auto sprite = std::make_shared<Sprite>();
     sprite->name_ = texture->name();
     sprite->texture_ = std::move(texture);
@@ -23,8 +21,7 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect 
 }
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture) {
-    if (!texture)
-        throw std::invalid_argument("Sprite::Create: no texture");
+    if (!texture) throw std::invalid_argument("Sprite::Create: no texture");
     Rect whole(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
     return Create(std::move(texture), whole);
 }
@@ -35,4 +32,4 @@ Rect Sprite::uvRect() const {
     return {rect_.x / w, rect_.y / h, rect_.width / w, rect_.height / h};
 }
 
-} // namespace engine
+}  // namespace engine

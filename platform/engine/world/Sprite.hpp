@@ -13,15 +13,15 @@ namespace engine {
 class Sprite {
 public:
     // std::invalid_argument when the texture is null or the rectangle leaves it.
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect,
-                                          Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
+                                          float pixelsPerUnit = 100.0f);
     // The whole texture, centred pivot.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture);
 
     const std::shared_ptr<Texture2D>& texture() const { return texture_; }
     Rect rect() const { return rect_; }
     Rect textureRect() const { return rect_; }
-    Vector2 pivot() const { return pivot_; } // normalised
+    Vector2 pivot() const { return pivot_; }  // normalised
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -38,4 +38,4 @@ private:
     std::string name_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -24,4 +24,4 @@ private:
     std::shared_ptr<Sprite> sprite_;
 };
 
-} // namespace engine
+}  // namespace engine

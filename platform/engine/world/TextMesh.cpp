@@ -3,15 +3,13 @@
 namespace engine {
 
 void TextMesh::SetText(std::string_view text) {
-    if (text == text_)
-        return;
+    if (text == text_) return;
     text_.assign(text);
     dirty_ = true;
 }
 
 void TextMesh::Parse() const {
-    if (!dirty_ && parsedRich_ == richText)
-        return;
+    if (!dirty_ && parsedRich_ == richText) return;
     TextLayout::Parse(text_, richText, visible_, links_);
     parsedRich_ = richText;
     dirty_ = false;
@@ -27,4 +25,4 @@ const std::vector<TextLinkInfo>& TextMesh::linkInfo() const {
     return links_;
 }
 
-} // namespace engine
+}  // namespace engine

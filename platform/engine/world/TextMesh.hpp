@@ -21,7 +21,7 @@ public:
     const std::string& text() const { return text_; }
     void SetText(std::string_view text);
     Color color = Color::white();
-    float fontSize = 1.0f; // world units per em
+    float fontSize = 1.0f;  // world units per em
     Vector2 size{10.0f, 2.0f};
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool enableWordWrapping = true;
@@ -43,4 +43,4 @@ private:
     mutable std::vector<TextLinkInfo> links_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -46,10 +46,10 @@ public:
     Color32 GetPixel32(int x, int y) const;
     // Bilinear sample at normalised coordinates (u, v) with v = 0 at the bottom.
     Color GetPixelBilinear(float u, float v) const;
-    void SetPixel(int x, int y, Color c); // ignored outside the texture
+    void SetPixel(int x, int y, Color c);  // ignored outside the texture
     void SetPixel32(int x, int y, Color32 c);
     std::span<const Color32> GetPixels32() const { return pixels_; }
-    void SetPixels32(std::span<const Color32> pixels); // std::invalid_argument when the count differs
+    void SetPixels32(std::span<const Color32> pixels);  // std::invalid_argument when the count differs
     void Resize(int width, int height);
     // Kept for callers that upload after writing pixels; the CPU copy is the only copy here.
     void Apply() { ++version_; }
@@ -65,4 +65,4 @@ private:
     std::uint32_t version_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

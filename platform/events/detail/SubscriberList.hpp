@@ -22,8 +22,7 @@ struct SubscriberKey {
     std::array<unsigned char, 2 * sizeof(void*)> method{};
 
     template <typename C, typename M>
-    static SubscriberKey Of(const C* object, M member) noexcept
-    {
+    static SubscriberKey Of(const C* object, M member) noexcept {
         static_assert(std::is_member_function_pointer_v<M>);
         static_assert(sizeof(M) <= sizeof(method), "member function pointer too large for a subscriber key");
         SubscriberKey key;
@@ -34,8 +33,7 @@ struct SubscriberKey {
     friend bool operator==(const SubscriberKey&, const SubscriberKey&) = default;
 };
 
-inline std::uint64_t nextSubscriptionId() noexcept
-{
+inline std::uint64_t nextSubscriptionId() noexcept {
     static std::atomic<std::uint64_t> next{1};
     return next.fetch_add(1, std::memory_order_relaxed);
 }
@@ -55,46 +53,36 @@ struct SubscriberList {
     using Entries = std::vector<Entry>;
     using Ptr = std::shared_ptr<const Entries>;
 
-    static Ptr Added(const Ptr& list, Entry entry)
-    {
+    static Ptr Added(const Ptr& list, Entry entry) {
         auto next = std::make_shared<Entries>();
         next->reserve((list ? list->size() : 0) + 1);
-        if (list)
-            *next = *list;
+        if (list) *next = *list;
         next->push_back(std::move(entry));
         return next;
     }
 
     // The list without the entry at `index`; null when that leaves it empty.
-    static Ptr Without(const Ptr& list, std::size_t index)
-    {
-        if (list->size() == 1)
-            return nullptr;
+    static Ptr Without(const Ptr& list, std::size_t index) {
+        if (list->size() == 1) return nullptr;
         auto next = std::make_shared<Entries>();
         next->reserve(list->size() - 1);
         for (std::size_t i = 0; i < list->size(); ++i)
-            if (i != index)
-                next->push_back((*list)[i]);
+            if (i != index) next->push_back((*list)[i]);
         return next;
     }
 
     // Index of the last entry matching `match`, or npos.
     template <typename Match>
-    static std::size_t FindLast(const Ptr& list, Match match)
-    {
-        if (!list)
-            return npos;
+    static std::size_t FindLast(const Ptr& list, Match match) {
+        if (!list) return npos;
         for (std::size_t i = list->size(); i-- > 0;)
-            if (match((*list)[i]))
-                return i;
+            if (match((*list)[i])) return i;
         return npos;
     }
 
-    static Ptr WithoutOwner(const Ptr& list, const void* owner, std::size_t& removed)
-    {
+    static Ptr WithoutOwner(const Ptr& list, const void* owner, std::size_t& removed) {
         removed = 0;
-        if (!list)
-            return list;
+        if (!list) return list;
         auto next = std::make_shared<Entries>();
         for (const auto& entry : *list) {
             if (entry.keyed && entry.key.owner == owner)
@@ -102,23 +90,18 @@ struct SubscriberList {
             else
                 next->push_back(entry);
         }
-        if (removed == 0)
-            return list;
-        if (next->empty())
-            return nullptr;
+        if (removed == 0) return list;
+        if (next->empty()) return nullptr;
         return next;
     }
 
     template <typename... A>
-    static void Raise(const Ptr& list, A&&... args)
-    {
-        if (!list)
-            return;
-        for (const auto& entry : *list)
-            (*entry.handler)(args...);
+    static void Raise(const Ptr& list, A&&... args) {
+        if (!list) return;
+        for (const auto& entry : *list) (*entry.handler)(args...);
     }
 
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 };
 
-} // namespace events::detail
+}  // namespace events::detail

@@ -20,9 +20,8 @@ State& Shared() {
 
 std::unique_lock<std::mutex> Lock() {
     static std::once_flag registered;
-    std::call_once(registered, [] {
-        engine::StaticReset::Register("sdk.FacebookAppEvents", [] { FacebookAppEvents::Reset(); });
-    });
+    std::call_once(registered,
+                   [] { engine::StaticReset::Register("sdk.FacebookAppEvents", [] { FacebookAppEvents::Reset(); }); });
     return std::unique_lock<std::mutex>(Shared().mutex);
 }
 

@@ -30,9 +30,8 @@ void Cap(std::vector<T>& records) {
 // Locks the shared state and makes sure the reset hook is known.
 std::unique_lock<std::mutex> Lock() {
     static std::once_flag registered;
-    std::call_once(registered, [] {
-        engine::StaticReset::Register("sdk.FirebaseAnalytics", [] { FirebaseAnalytics::Reset(); });
-    });
+    std::call_once(registered,
+                   [] { engine::StaticReset::Register("sdk.FirebaseAnalytics", [] { FirebaseAnalytics::Reset(); }); });
     return std::unique_lock<std::mutex>(Shared().mutex);
 }
 

@@ -36,16 +36,13 @@ Settings& Shared() {
     return settings;
 }
 
-bool IsUrl(const std::string& source) {
-    return source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0;
-}
+bool IsUrl(const std::string& source) { return source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0; }
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) throw std::runtime_error("cannot read " + path.string() + ": " + ec.message());
-    if (size > FirebaseRemoteConfig::maxSourceBytes)
-        throw std::runtime_error(path.string() + " is larger than 1 MiB");
+    if (size > FirebaseRemoteConfig::maxSourceBytes) throw std::runtime_error(path.string() + " is larger than 1 MiB");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot open " + path.string());
     std::ostringstream text;
@@ -66,7 +63,8 @@ void FirebaseRemoteConfig::SetSource(std::string source) { Shared().source = std
 const std::string& FirebaseRemoteConfig::Source() {
     auto& shared = Shared();
     if (shared.source) return *shared.source;
-    shared.resolvedSource = (std::filesystem::path(engine::Application::dataPath()) / "remoteconfig" / "RemoteConfig.json").string();
+    shared.resolvedSource =
+        (std::filesystem::path(engine::Application::dataPath()) / "remoteconfig" / "RemoteConfig.json").string();
     return shared.resolvedSource;
 }
 
@@ -77,7 +75,8 @@ const std::filesystem::path& FirebaseRemoteConfig::ValuesPath() {
     if (shared.valuesPath) return *shared.valuesPath;
     // Beside the device's preferences store; a store kept in memory keeps the values in memory too.
     const std::filesystem::path& prefs = engine::PlayerPrefsStore::Instance().Path();
-    shared.resolvedValuesPath = prefs.empty() ? std::filesystem::path() : std::filesystem::path(prefs.string() + ".remoteconfig.json");
+    shared.resolvedValuesPath =
+        prefs.empty() ? std::filesystem::path() : std::filesystem::path(prefs.string() + ".remoteconfig.json");
     return shared.resolvedValuesPath;
 }
 

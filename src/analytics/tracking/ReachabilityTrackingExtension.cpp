@@ -9,18 +9,18 @@ namespace corvane {
 
 std::string_view ReachabilityTrackingExtension::NetworkStatusValue(engine::NetworkReachability reachability) {
     switch (reachability) {
-        case engine::NetworkReachability::NotReachable: return "offline";
-        case engine::NetworkReachability::ReachableViaCarrierDataNetwork: return "data";
-        case engine::NetworkReachability::ReachableViaLocalAreaNetwork: return "wifi";
+    case engine::NetworkReachability::NotReachable: return "offline";
+    case engine::NetworkReachability::ReachableViaCarrierDataNetwork: return "data";
+    case engine::NetworkReachability::ReachableViaLocalAreaNetwork: return "wifi";
     }
     return "";
 }
 
 std::string_view ReachabilityTrackingExtension::Name(engine::NetworkReachability reachability) {
     switch (reachability) {
-        case engine::NetworkReachability::NotReachable: return "NotReachable";
-        case engine::NetworkReachability::ReachableViaCarrierDataNetwork: return "ReachableViaCarrierDataNetwork";
-        case engine::NetworkReachability::ReachableViaLocalAreaNetwork: return "ReachableViaLocalAreaNetwork";
+    case engine::NetworkReachability::NotReachable: return "NotReachable";
+    case engine::NetworkReachability::ReachableViaCarrierDataNetwork: return "ReachableViaCarrierDataNetwork";
+    case engine::NetworkReachability::ReachableViaLocalAreaNetwork: return "ReachableViaLocalAreaNetwork";
     }
     return "";
 }

@@ -44,15 +44,18 @@ void SessionTrackingExtension::TrackSessionStart(ITracking& tracking, FirebaseMe
 void SessionTrackingExtension::TrackSessionStartFromAppResume(ITracking& tracking, FirebaseMessagingService* messaging,
                                                               NotificationService* notifications) {
     ITracking* hub = &tracking;
-    async::FireAndForget(StartAfterResume(tracking, messaging, notifications), [hub](std::exception_ptr error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            hub->Logger().Error(std::string(e.what()) + "\n");
-        } catch (...) {
-            hub->Logger().Error("unknown error\n");
-        }
-    }, false);
+    async::FireAndForget(
+        StartAfterResume(tracking, messaging, notifications),
+        [hub](std::exception_ptr error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                hub->Logger().Error(std::string(e.what()) + "\n");
+            } catch (...) {
+                hub->Logger().Error("unknown error\n");
+            }
+        },
+        false);
 }
 
 void SessionTrackingExtension::TrackSessionLogin(ITracking& tracking, FirebaseMessagingService* messaging,
@@ -68,9 +71,10 @@ void SessionTrackingExtension::TrackSessionLogin(ITracking& tracking, FirebaseMe
     std::string id;
     if (notifications && notifications->TryGetLastNotificationTrackingId(id)) {
         tracking.Logger().Info("User tapped on local notification (" + id + ") to open the app.");
-        tracking.LogFirebaseEvent(1, FirebaseAnalytics::EventLogin,
-                                  std::vector<sdk::Parameter>{{FirebaseAnalytics::ParameterMethod, "local_notification"},
-                                                              {"notification_id", id}});
+        tracking.LogFirebaseEvent(
+            1, FirebaseAnalytics::EventLogin,
+            std::vector<sdk::Parameter>{{FirebaseAnalytics::ParameterMethod, "local_notification"},
+                                        {"notification_id", id}});
         return;
     }
     tracking.Logger().Info("User did not tap on a notification to open the app.");

@@ -138,8 +138,7 @@ void Tracking::SetFirebaseUserProperty(std::string_view name, std::string_view p
     queuedUserProperties_.emplace_back(std::string(name), std::string(property));
 }
 
-void Tracking::LogFirebaseEvent(int32_t version, std::string_view name,
-                                const std::vector<sdk::Parameter>& parameters) {
+void Tracking::LogFirebaseEvent(int32_t version, std::string_view name, const std::vector<sdk::Parameter>& parameters) {
     std::vector<sdk::Parameter> sent;
     sent.reserve(parameters.size() + 2);
     sent.insert(sent.end(), parameters.begin(), parameters.end());
@@ -151,7 +150,8 @@ void Tracking::LogFirebaseEvent(int32_t version, std::string_view name,
 
 void Tracking::LogFirebaseEvent(int32_t version, std::string_view name, std::string_view param,
                                 std::string_view value) {
-    LogFirebaseEvent(version, name, std::vector<sdk::Parameter>{sdk::Parameter(std::string(param), std::string(value))});
+    LogFirebaseEvent(version, name,
+                     std::vector<sdk::Parameter>{sdk::Parameter(std::string(param), std::string(value))});
 }
 
 void Tracking::LogFirebaseEvent(int32_t version, std::string_view name, std::string_view param, int32_t value) {
@@ -165,8 +165,7 @@ void Tracking::LogGenericFirebaseEvent(int32_t version, std::string_view name, s
     parameters.reserve(values.size() + 2);
     parameters.emplace_back("key", std::string(key));
     parameters.emplace_back("step", std::string(step));
-    for (std::size_t i = 0; i < values.size(); ++i)
-        parameters.emplace_back("arg" + std::to_string(i + 1), values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) parameters.emplace_back("arg" + std::to_string(i + 1), values[i]);
     LogFirebaseEvent(version, name, parameters);
 }
 

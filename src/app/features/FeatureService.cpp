@@ -46,8 +46,7 @@ const std::vector<IGame*>& FeatureService::GetGames() {
             std::string name = game->Name();
             named.emplace_back(std::move(name), std::move(game));
         }
-        std::stable_sort(named.begin(), named.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         ownedGames_.clear();
         games_.clear();
         for (auto& entry : named) {

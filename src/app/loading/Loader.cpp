@@ -36,8 +36,6 @@ const std::vector<LoaderTypeRef>* Loader::PreviousLoaders() const {
     return info.HasAfter ? &info.After : nullptr;
 }
 
-std::string ToString(const Loader* loader) {
-    return loader ? loader->TypeName() : std::string("null");
-}
+std::string ToString(const Loader* loader) { return loader ? loader->TypeName() : std::string("null"); }
 
 }  // namespace corvane

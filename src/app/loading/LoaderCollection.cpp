@@ -197,9 +197,7 @@ void LoaderCollection::OnFinished(Loader& loader) {
         checkNeeded_ = true;
 }
 
-void LoaderCollection::SetFrame(int frame) {
-    profiler_.SetFrame(frame);
-}
+void LoaderCollection::SetFrame(int frame) { profiler_.SetFrame(frame); }
 
 void LoaderCollection::StopLoading() {
     sorted_.clear();

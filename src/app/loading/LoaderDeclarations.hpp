@@ -69,11 +69,17 @@ struct Refs<L<Ts...>> {
 };
 
 template <class T>
-concept DeclaresAfter = requires { typename T::After; };
+concept DeclaresAfter = requires {
+    typename T::After;
+};
 template <class T>
-concept DeclaresBefore = requires { typename T::Before; };
+concept DeclaresBefore = requires {
+    typename T::Before;
+};
 template <class T>
-concept DeclaresKind = requires { T::Kind::Value; };
+concept DeclaresKind = requires {
+    T::Kind::Value;
+};
 
 template <class T, template <class...> class Expected>
 struct IsListOf : std::false_type {};

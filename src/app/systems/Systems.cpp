@@ -219,8 +219,7 @@ void Systems::CheckDuplicates(std::unordered_set<std::type_index>& known) const 
     }
 }
 
-void Systems::MoveRecords(const FolderMap& folders,
-                          const std::unordered_map<std::type_index, std::size_t>& positions) {
+void Systems::MoveRecords(const FolderMap& folders, const std::unordered_map<std::type_index, std::size_t>& positions) {
     for (std::size_t i = 0; i < _declared.size(); ++i) {
         const Record& record = _declared[i];
         auto position = positions.find(record->TargetType());

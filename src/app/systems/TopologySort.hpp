@@ -23,7 +23,9 @@ concept HasAdlToString = requires(const T& item) {
 };
 
 template <class T>
-concept Streamable = requires(std::ostream& out, const T& item) { out << item; };
+concept Streamable = requires(std::ostream& out, const T& item) {
+    out << item;
+};
 
 // The text an item shows in the recursion message: an ADL-found ToString(item) when the item's type has one,
 // otherwise its stream form.
@@ -50,7 +52,10 @@ struct Answer {
     const auto* get() const {
         if constexpr (std::is_pointer_v<std::remove_cvref_t<R>>) {
             return value;
-        } else if constexpr (requires { value.has_value(); *value; }) {
+        } else if constexpr (requires {
+                                 value.has_value();
+                                 *value;
+                             }) {
             return value.has_value() ? &*value : nullptr;
         } else {
             return &value;

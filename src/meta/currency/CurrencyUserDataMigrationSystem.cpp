@@ -14,7 +14,8 @@ void CurrencyUserDataMigrationSystem::Initialize() {
     IBackendUserData* userData = backend.GetUserData();
     IBackendWallet* wallet = backend.GetWallet();
     if (!userData || !wallet) {
-        LibraryLogger::For<CurrencyUserDataMigrationSystem>().Error("No backend is registered: the coins were not loaded");
+        LibraryLogger::For<CurrencyUserDataMigrationSystem>().Error(
+            "No backend is registered: the coins were not loaded");
         return;
     }
     PrefsToPrefsMigration::MigrateInt("Game.Currency", CurrencyKey);

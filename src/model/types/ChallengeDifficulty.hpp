@@ -10,4 +10,4 @@ enum class ChallengeDifficulty : int32_t {
     Hard = 1,
 };
 
-} // namespace corvane
+}  // namespace corvane

@@ -13,4 +13,4 @@ enum class ChallengeState : int32_t {
     Completed = 4,
 };
 
-} // namespace corvane
+}  // namespace corvane

@@ -15,4 +15,4 @@ struct IdleAreaConfig {
     std::vector<IdleIslandUpgradeConfig> IslandUpgrades;
 };
 
-} // namespace corvane
+}  // namespace corvane

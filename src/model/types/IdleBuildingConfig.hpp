@@ -12,4 +12,4 @@ struct IdleBuildingConfig {
     std::vector<IdleBuildingLevelConfig> Levels;
 };
 
-} // namespace corvane
+}  // namespace corvane

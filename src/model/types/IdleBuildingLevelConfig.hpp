@@ -19,4 +19,4 @@ public:
     int32_t CurrencyGain = 0;
 };
 
-} // namespace corvane
+}  // namespace corvane

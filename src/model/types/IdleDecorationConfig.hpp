@@ -12,4 +12,4 @@ struct IdleDecorationConfig {
     std::vector<IdleDecorationLevelConfig> Levels;
 };
 
-} // namespace corvane
+}  // namespace corvane

@@ -16,4 +16,4 @@ struct IdleIslandConfig {
     std::vector<IdleAreaConfig> Areas;
 };
 
-} // namespace corvane
+}  // namespace corvane

@@ -10,4 +10,4 @@ enum class IdleIslandUnlockType : int32_t {
     Level = 0,
 };
 
-} // namespace corvane
+}  // namespace corvane

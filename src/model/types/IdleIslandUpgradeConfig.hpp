@@ -12,4 +12,4 @@ struct IdleIslandUpgradeConfig {
     std::vector<IdleIslandUpgradeLevelConfig> Levels;
 };
 
-} // namespace corvane
+}  // namespace corvane

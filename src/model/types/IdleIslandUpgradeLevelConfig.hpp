@@ -18,4 +18,4 @@ public:
     int32_t LevelCost = 0;
 };
 
-} // namespace corvane
+}  // namespace corvane

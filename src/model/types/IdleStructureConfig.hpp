@@ -21,4 +21,4 @@ protected:
     IdleStructureConfig& operator=(const IdleStructureConfig&) = default;
 };
 
-} // namespace corvane
+}  // namespace corvane

@@ -12,4 +12,4 @@ enum class ImpactFeedback : int32_t {
     Heavy = 3,
 };
 
-} // namespace corvane
+}  // namespace corvane

@@ -12,4 +12,4 @@ enum class NotificationFeedback : int32_t {
     Error = 3,
 };
 
-} // namespace corvane
+}  // namespace corvane

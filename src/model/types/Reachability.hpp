@@ -11,4 +11,4 @@ enum class Reachability : int32_t {
     Offline = 2,
 };
 
-} // namespace corvane
+}  // namespace corvane

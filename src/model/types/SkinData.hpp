@@ -37,4 +37,4 @@ protected:
     SkinData& operator=(const SkinData&) = default;
 };
 
-} // namespace corvane
+}  // namespace corvane

@@ -10,4 +10,4 @@ struct SkinSelectionMethod {
     static constexpr const char* Manual = "Manual";
 };
 
-} // namespace corvane
+}  // namespace corvane

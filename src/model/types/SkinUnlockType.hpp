@@ -20,4 +20,4 @@ enum class SkinUnlockType : int32_t {
     Puzzle = 10,
 };
 
-} // namespace corvane
+}  // namespace corvane

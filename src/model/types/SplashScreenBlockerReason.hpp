@@ -13,4 +13,4 @@ enum class SplashScreenBlockerReason : int32_t {
     BlockedRegionAccess = 4,
 };
 
-} // namespace corvane
+}  // namespace corvane

@@ -13,4 +13,4 @@ enum class TrackingAuthorizationStatus : int32_t {
     Authorized = 4,
 };
 
-} // namespace corvane
+}  // namespace corvane

@@ -69,8 +69,8 @@ void AutoPlayer::StartBonusLevel(int bonusIndex) {
 bool AutoPlayer::Tap(Contexts& contexts, engine::Vector2Int cell) {
     GameContext& game = *contexts.game;
     if (!game.hasCamera() || game.camera().Value == nullptr) return false;
-    const engine::Vector3 screen =
-        game.camera().Value->WorldToScreenPoint(engine::Vector3(static_cast<float>(cell.x), static_cast<float>(cell.y), 0.0f));
+    const engine::Vector3 screen = game.camera().Value->WorldToScreenPoint(
+        engine::Vector3(static_cast<float>(cell.x), static_cast<float>(cell.y), 0.0f));
     const engine::Vector2 at(screen.x, screen.y);
     engine::PointerInput::InjectDown(at);
     engine::PointerInput::InjectUp(at);
@@ -81,18 +81,10 @@ void AutoPlayer::Update() {
     if (_options.maxLevels == 0) _state = State::Done;
     Contexts& contexts = Contexts::sharedInstance();
     switch (_state) {
-    case State::Starting:
-        Starting(contexts);
-        break;
-    case State::WaitBoard:
-        WaitBoard(contexts);
-        break;
-    case State::Tapping:
-        Tapping(contexts);
-        break;
-    case State::WaitResult:
-        WaitResult(contexts);
-        break;
+    case State::Starting: Starting(contexts); break;
+    case State::WaitBoard: WaitBoard(contexts); break;
+    case State::Tapping: Tapping(contexts); break;
+    case State::WaitResult: WaitResult(contexts); break;
     case State::Continue:
         // One frame after the result, so that the level systems have handled the level's end before the next
         // request cleans it up.
@@ -107,8 +99,7 @@ void AutoPlayer::Update() {
         }
         _state = State::WaitBoard;
         break;
-    case State::Done:
-        break;
+    case State::Done: break;
     }
 }
 
@@ -190,7 +181,8 @@ void AutoPlayer::WaitBoard(Contexts& contexts) {
     if (_current.type == LevelService::BonusType) {
         _current.level = (game.hasQorBonusLevelIndex() ? game.qorBonusLevelIndex().Value : _current.contentLevel) + 1;
     } else {
-        _current.level = (game.hasCurrentLevelMetaData() ? game.currentLevelMetaData().Level : _current.contentLevel) + 1;
+        _current.level =
+            (game.hasCurrentLevelMetaData() ? game.currentLevelMetaData().Level : _current.contentLevel) + 1;
     }
     PlanTaps(contexts);
     _nextTap = 0;
@@ -213,9 +205,8 @@ void AutoPlayer::PlanTaps(Contexts& contexts) {
     std::vector<engine::Vector2Int> empty;
     for (GameEntity* cell : game.GetGroup(GameMatcher::QorGridCell()).GetEntities())
         if (!cell->hasQorOccupation()) empty.push_back(cell->qorGridCell().Value);
-    std::sort(empty.begin(), empty.end(), [](engine::Vector2Int a, engine::Vector2Int b) {
-        return a.y != b.y ? a.y < b.y : a.x < b.x;
-    });
+    std::sort(empty.begin(), empty.end(),
+              [](engine::Vector2Int a, engine::Vector2Int b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     for (const engine::Vector2Int& p : empty)
         if (std::find(_plan.begin(), _plan.end(), p) == _plan.end()) _plan.push_back(p);
 }

@@ -85,9 +85,9 @@ private:
     std::vector<LevelResult> _results;
     bool _failed = false;
 
-    int _boardStart = -1;        // TotalLevels of the last level start seen
-    bool _boardSeen = false;     // that start's board is still to be played
-    int _readyFrames = 0;        // frames the new board has been ready
+    int _boardStart = -1;           // TotalLevels of the last level start seen
+    bool _boardSeen = false;        // that start's board is still to be played
+    int _readyFrames = 0;           // frames the new board has been ready
     int _playPressedFrame = -1000;  // the frame Play was last pressed in (the press lands in the next one)
     static constexpr int PlayPressInterval = 30;
     std::vector<engine::Vector2Int> _plan;
@@ -99,8 +99,8 @@ private:
     double _lastTapAt = 0.0;
     LevelResult _current;
     float _durationAtStart = 0.0f;
-    double _idleSince = 0.0;     // game time since which nothing moved on the board
-    int _progressFlips = 0;      // QorFlipCount when the empty cells last changed
+    double _idleSince = 0.0;  // game time since which nothing moved on the board
+    int _progressFlips = 0;   // QorFlipCount when the empty cells last changed
     int _emptyAtProgress = -1;
 };
 

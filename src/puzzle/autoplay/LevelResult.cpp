@@ -6,8 +6,8 @@ namespace corvane {
 
 std::string LevelResult::Line() const {
     char numbers[96];
-    std::snprintf(numbers, sizeof numbers, "share %.1f%%, %d star%s, %.2f s", static_cast<double>(share) * 100.0,
-                  stars, stars == 1 ? "" : "s", static_cast<double>(seconds));
+    std::snprintf(numbers, sizeof numbers, "share %.1f%%, %d star%s, %.2f s", static_cast<double>(share) * 100.0, stars,
+                  stars == 1 ? "" : "s", static_cast<double>(seconds));
     std::string line = "level ";
     line += std::to_string(level);
     line += ", ";

@@ -30,8 +30,8 @@ std::string Hex(engine::Color32 c) {
 bool Known(engine::Color32 pixel, const IQorConfig& config) {
     const engine::Color colour = pixel.ToColor();
     if (LevelImage::Matches(colour, engine::Color(0, 0, 0, 1))) return true;
-    return LevelImage::FirstMatch(colour, config.EnemyColors()) >= 0 || LevelImage::Matches(colour, config.PlayerColor()) ||
-           LevelImage::Matches(colour, config.EmptyColor());
+    return LevelImage::FirstMatch(colour, config.EnemyColors()) >= 0 ||
+           LevelImage::Matches(colour, config.PlayerColor()) || LevelImage::Matches(colour, config.EmptyColor());
 }
 
 struct Grid {
@@ -76,15 +76,16 @@ std::string PlayableLevelImage::Problem(const engine::Sprite& image, const IQorC
     const int width = static_cast<int>(rect.width);
     const int height = static_cast<int>(rect.height);
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    if (width < 1 || height < 2) return "the image is " + size + ": a level needs at least one board row under its move row";
+    if (width < 1 || height < 2)
+        return "the image is " + size + ": a level needs at least one board row under its move row";
     if (width > MaxSide || height > MaxSide)
         return "the image is " + size + ": a level is at most " + std::to_string(MaxSide) + " pixels on a side";
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const engine::Color32 pixel = texture.GetPixel32(x0 + x, y0 + y);
             if (!Known(pixel, config))
-                return std::string("pixel ") + At(x, y) + " (counted from the bottom-left corner) has the colour " + Hex(pixel) +
-                       ", which the configuration does not know";
+                return std::string("pixel ") + At(x, y) + " (counted from the bottom-left corner) has the colour " +
+                       Hex(pixel) + ", which the configuration does not know";
         }
     }
 

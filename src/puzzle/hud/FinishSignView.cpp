@@ -106,11 +106,9 @@ void FinishSignView::Start() {
     _counting.AppendInterval(percent * 0.01f + 0.3f);
     _counting.Append(tween::DOScale(go->transform(), d * 1.2f, 0.2f).SetEase(tween::Ease::OutQuad));
     _counting.Append(tween::DOScale(go->transform(), d, 0.1f).SetEase(tween::Ease::InQuad));
-    _counting.Append(tween::Tweens::Virtual(0.0f, percent, height * 0.1f,
-                                            [self, player](float v) {
-                                                if (FinishSignView* view = self.get()) view->ShowCount(v, player);
-                                            })
-                         .SetEase(tween::Ease::OutQuad));
+    _counting.Append(tween::Tweens::Virtual(0.0f, percent, height * 0.1f, [self, player](float v) {
+                         if (FinishSignView* view = self.get()) view->ShowCount(v, player);
+                     }).SetEase(tween::Ease::OutQuad));
 
     if (!finishSign.winner) return;
     _winner = tween::Tweens::NewSequence();

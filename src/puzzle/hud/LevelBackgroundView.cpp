@@ -86,8 +86,8 @@ void LevelBackgroundView::GenerateGround() {
     const float width = size.x;
     const float height = size.y;
     if (meshFilter != nullptr)
-        meshFilter->SetSharedMesh(corvane::LevelMeshGenerator::GenerateLevel(
-            game, static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))));
+        meshFilter->SetSharedMesh(corvane::LevelMeshGenerator::GenerateLevel(game, static_cast<int>(std::lround(width)),
+                                                                             static_cast<int>(std::lround(height))));
     // The ground's pit is centred on (100, 100) of its own frame: that point goes to the board's centre.
     transform().SetPosition(engine::Vector3(width * 0.5f - 100.0f, height * 0.5f - 100.0f, -0.7f));
     // The grid's lines fall between the cells: half a cell off on an axis with an even number of cells.

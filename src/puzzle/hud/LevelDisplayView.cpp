@@ -16,7 +16,8 @@
 namespace Qor {
 
 LevelDisplayView::LevelDisplayView(const LevelDisplayView& other)
-    : Cloneable(other), Label(other.Label),
+    : Cloneable(other),
+      Label(other.Label),
       _labelPath(ViewPartPath::Of(other, Label != nullptr ? &Label->transform() : nullptr)) {}
 
 LevelDisplayView::~LevelDisplayView() = default;

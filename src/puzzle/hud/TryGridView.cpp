@@ -111,7 +111,8 @@ void TryGridView::RemoveListeners() {
 }
 
 void TryGridView::SetBackground(bool enabled) {
-    if (BackgroundImage != nullptr) BackgroundImage->SetColor(enabled ? engine::Color::white() : engine::Color::clear());
+    if (BackgroundImage != nullptr)
+        BackgroundImage->SetColor(enabled ? engine::Color::white() : engine::Color::clear());
 }
 
 void TryGridView::KillSequences() {
@@ -151,7 +152,8 @@ void TryGridView::OnQorAnyPlayerMoves(corvane::GameEntity&, int32_t value) {
 }
 
 void TryGridView::BuildRow(int moves) {
-    if (GridBackground != nullptr) GridBackground->SetLocalScale(engine::Vector3(static_cast<float>(moves), 1.0f, 1.0f));
+    if (GridBackground != nullptr)
+        GridBackground->SetLocalScale(engine::Vector3(static_cast<float>(moves), 1.0f, 1.0f));
     if (Text != nullptr) Text->SetActive(false);
     _killing = true;
     _sequence2.Kill(true);
@@ -242,10 +244,9 @@ std::shared_ptr<engine::Sprite> TryGridView::IconSprite(const PlaceableSkinData*
     if (skin->MovesIcon) return skin->MovesIcon;
     if (skin->Textures.empty() || !skin->Textures.front()) return nullptr;
     const std::shared_ptr<engine::Texture2D>& texture = skin->Textures.front();
-    return engine::Sprite::Create(texture,
-                                  engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()),
-                                               static_cast<float>(texture->height())),
-                                  engine::Vector2(0.5f, 0.5f));
+    return engine::Sprite::Create(
+        texture, engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+        engine::Vector2(0.5f, 0.5f));
 }
 
 }  // namespace Qor

@@ -42,7 +42,8 @@ void BoardDelayedCalls::Keep(tween::Tween tween) {
 }
 
 int BoardDelayedCalls::PendingCount() const {
-    return static_cast<int>(std::count_if(_kept.begin(), _kept.end(), [](const tween::Tween& t) { return t.IsActive(); }));
+    return static_cast<int>(
+        std::count_if(_kept.begin(), _kept.end(), [](const tween::Tween& t) { return t.IsActive(); }));
 }
 
 }  // namespace corvane

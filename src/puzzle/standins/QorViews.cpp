@@ -59,11 +59,13 @@ void QorMainMenuView::OnAnyStartRound(GameStateEntity& /*entity*/) { Close(); }
 void QorMainMenuView::OnAnyPauseRemoved(GameStateEntity& /*entity*/) { Close(); }
 
 void QorMainMenuView::AddListeners() {
-    if (UiButton* button = PlayButton.Get(gameObject())) button->AddClickListener(this, &QorMainMenuView::OnPlayClicked);
+    if (UiButton* button = PlayButton.Get(gameObject()))
+        button->AddClickListener(this, &QorMainMenuView::OnPlayClicked);
 }
 
 void QorMainMenuView::RemoveListeners() {
-    if (UiButton* button = PlayButton.Get(gameObject())) button->RemoveClickListener(this, &QorMainMenuView::OnPlayClicked);
+    if (UiButton* button = PlayButton.Get(gameObject()))
+        button->RemoveClickListener(this, &QorMainMenuView::OnPlayClicked);
 }
 
 void QorMainMenuView::OnPlayClicked(UiButtonBase& /*button*/) { Play(); }

@@ -60,7 +60,8 @@ void StarRequirementsSystem::CreateBoard(Simulation& s) {
         if (cell->hasQorOccupation()) {
             key = cell->qorOccupation().Value + 1;
             if (key < 1 || key > MaxKey)
-                throw std::out_of_range("StarRequirementsSystem: occupant " + std::to_string(key - 1) + " is out of range");
+                throw std::out_of_range("StarRequirementsSystem: occupant " + std::to_string(key - 1) +
+                                        " is out of range");
         }
         Place(s, cell->qorGridCell().Value, key);
     }
@@ -109,7 +110,8 @@ float StarRequirementsSystem::CalculatePotential() {
     return static_cast<float>(_simulation.counts[1]) / static_cast<float>(cells) * 100.0f;
 }
 
-void StarRequirementsSystem::Thresholds(float potential, const std::vector<float>& fractions, std::vector<int32_t>& out) {
+void StarRequirementsSystem::Thresholds(float potential, const std::vector<float>& fractions,
+                                        std::vector<int32_t>& out) {
     out.resize(fractions.size());
     for (std::size_t i = 0; i < fractions.size(); ++i) out[i] = engine::Mathf::RoundToInt(potential * fractions[i]);
 }

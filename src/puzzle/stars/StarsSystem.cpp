@@ -18,7 +18,8 @@ bool StarsSystem::Filter(GameEntity& entity) { return entity.isQorRoundFinished(
 
 int StarsSystem::StarsFor(float percent, const std::vector<int32_t>& thresholds) {
     const int coverage = engine::Mathf::RoundToInt(percent * 100.0f);
-    return static_cast<int>(std::count_if(thresholds.begin(), thresholds.end(), [coverage](int32_t t) { return t <= coverage; }));
+    return static_cast<int>(
+        std::count_if(thresholds.begin(), thresholds.end(), [coverage](int32_t t) { return t <= coverage; }));
 }
 
 void StarsSystem::Execute(std::vector<GameEntity*>& /*entities*/) {

@@ -150,10 +150,11 @@ void CheckCompleteSystem::Check(bool stalled) {
     for (int o = 0; o < occupants; ++o) {
         const Anchor& anchor = _anchors[static_cast<std::size_t>(o)];
         std::shared_ptr<std::set<engine::Vector2Int>> anchorSet;
-        if (anchor.has) anchorSet = std::make_shared<std::set<engine::Vector2Int>>(std::set<engine::Vector2Int>{anchor.cell});
-        const float percent = cellCount > 0 ? static_cast<float>(_counts[static_cast<std::size_t>(o)]) /
-                                                  static_cast<float>(cellCount)
-                                            : 0.0f;
+        if (anchor.has)
+            anchorSet = std::make_shared<std::set<engine::Vector2Int>>(std::set<engine::Vector2Int>{anchor.cell});
+        const float percent =
+            cellCount > 0 ? static_cast<float>(_counts[static_cast<std::size_t>(o)]) / static_cast<float>(cellCount)
+                          : 0.0f;
         // A sign of an earlier round that is still there (its view removes it when the next level starts)
         // gives way: one sign per occupant.
         if (GameEntity* earlier = game.GetEntityWithQorFinishSign(o)) {

@@ -14,8 +14,8 @@ namespace corvane {
 
 void InitializeCameraSystem::Initialize() {
     GameEntity* entity = _contexts.game->CreateEntity();
-    engine::GameObject* object =
-        Assets::InstantiateAssetReference<engine::GameObject>(Assets::CatalogCollection()->Camera.QorCameraRef, _handle, nullptr);
+    engine::GameObject* object = Assets::InstantiateAssetReference<engine::GameObject>(
+        Assets::CatalogCollection()->Camera.QorCameraRef, _handle, nullptr);
     CameraView* view = object->GetComponent<CameraView>();
     if (view == nullptr) throw std::runtime_error("Object reference not set: the board camera holds no CameraView");
     object->SetName("Qor Camera");

@@ -13,7 +13,8 @@ namespace corvane {
 
 void InitializeLevelFeatureSystem::Initialize() {
     AddressableAssetsCatalogCollection& catalogs = *Assets::CatalogCollection();
-    _contexts.config->ReplaceLevelConfig(_loader.Load<ILevelConfig>(catalogs.QorLevel.QorLevelConfigRef, "ILevelConfig"));
+    _contexts.config->ReplaceLevelConfig(
+        _loader.Load<ILevelConfig>(catalogs.QorLevel.QorLevelConfigRef, "ILevelConfig"));
     ViewGameContextExtension::CreateGameCanvasView(*_contexts.game, &catalogs.QorLevel.QorBottomUiSkipHintRef, true);
 }
 

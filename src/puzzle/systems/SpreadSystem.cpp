@@ -95,7 +95,8 @@ void SpreadSystem::PlayFlipSound(int flipCount) {
     // (Re)starting: the source is the one on the sound object's view.
     GameEntity* soundEntity = _contexts.game->qorSoundEntity();
     if (soundEntity == nullptr)
-        throw std::logic_error("Qor.SpreadSystem: there is no QorSound entity (the game creates it when it initialises)");
+        throw std::logic_error(
+            "Qor.SpreadSystem: there is no QorSound entity (the game creates it when it initialises)");
     if (!soundEntity->hasView() || soundEntity->view().Value == nullptr)
         throw std::logic_error("Qor.SpreadSystem: the QorSound entity has no view");
     source = soundEntity->view().Value->gameObject().GetComponent<engine::AudioSource>();

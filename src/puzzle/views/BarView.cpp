@@ -54,7 +54,8 @@ void BarView::SetData(float value, bool winner) {
     const float step = std::clamp(engine::Time::deltaTime() * 5.0f, 0.0f, 1.0f);
     const float fill = Bar->fillAmount() + (value - Bar->fillAmount()) * step;
     Bar->SetFillAmount(fill);
-    if (Label != nullptr) Label->SetText(std::to_string(static_cast<int>(std::floor(Bar->fillAmount() * 100.0f))) + "%");
+    if (Label != nullptr)
+        Label->SetText(std::to_string(static_cast<int>(std::floor(Bar->fillAmount() * 100.0f))) + "%");
 }
 
 void BarView::OnQorAnyWon(corvane::GameEntity& /*entity*/) {

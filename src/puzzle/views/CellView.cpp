@@ -178,8 +178,10 @@ void CellView::OnQorOccupation(corvane::GameEntity& /*entity*/, int32_t value, c
     EnsureBlock();
     ApplySelectedSkin();
     _spawnSequence.Kill(false);
-    if (source != nullptr && source->hasQorGridCell()) Flip(*source);
-    else Drop();
+    if (source != nullptr && source->hasQorGridCell())
+        Flip(*source);
+    else
+        Drop();
 }
 
 void CellView::PrepareBlock() {
@@ -230,14 +232,14 @@ void CellView::Flip(const corvane::GameEntity& source) {
     // The rotator sits on the edge shared with the source and the block on the source cell: turning the
     // rotator half around rolls the block over that edge onto this cell.
     _rotator->SetLocalPosition({dx / 2.0f, dy / 2.0f, 0.0f});
-    if (_block)
-        _block->transform().SetPosition({static_cast<float>(from.x), static_cast<float>(from.y), 0.0f});
+    if (_block) _block->transform().SetPosition({static_cast<float>(from.x), static_cast<float>(from.y), 0.0f});
     corvane::Contexts* contexts = this->contexts();
-    const float duration = 1.5f * (contexts != nullptr ? corvane::FliptimeService::Instance().GetFlipTime(*contexts) : 0.0f);
+    const float duration =
+        1.5f * (contexts != nullptr ? corvane::FliptimeService::Instance().GetFlipTime(*contexts) : 0.0f);
     _spawnSequence = tween::Tweens::NewSequence();
-    _spawnSequence.Append(tween::DOLocalRotate(*_rotator, {dy * -180.0f, dx * 180.0f, 0.0f}, duration,
-                                               tween::RotateMode::FastBeyond360)
-                              .SetEase(tween::Ease::Linear));
+    _spawnSequence.Append(
+        tween::DOLocalRotate(*_rotator, {dy * -180.0f, dx * 180.0f, 0.0f}, duration, tween::RotateMode::FastBeyond360)
+            .SetEase(tween::Ease::Linear));
     _spawnSequence.AppendCallback([this] { Breathe(); });
 }
 
@@ -271,9 +273,11 @@ void CellView::OnQorAnyRoundFinished(corvane::GameEntity& /*entity*/) {
     _scanSequence.Kill(false);
     _scanSequence = tween::Tweens::NewSequence();
     _scanSequence.AppendInterval(static_cast<float>(_cell.y) * 0.1f);
-    _scanSequence.Append(tween::Tweens::Virtual(0.0f, 1.0f, 0.2f, [this](float v) { SetBaseColor(TowardWhite(_scanColor, v)); }));
+    _scanSequence.Append(
+        tween::Tweens::Virtual(0.0f, 1.0f, 0.2f, [this](float v) { SetBaseColor(TowardWhite(_scanColor, v)); }));
     _scanSequence.AppendCallback([this] { RequestImpact(static_cast<int>(corvane::ImpactFeedback::Light)); });
-    _scanSequence.Append(tween::Tweens::Virtual(0.0f, 1.0f, 0.2f, [this](float v) { SetBaseColor(FromWhite(_scanColor, v)); }));
+    _scanSequence.Append(
+        tween::Tweens::Virtual(0.0f, 1.0f, 0.2f, [this](float v) { SetBaseColor(FromWhite(_scanColor, v)); }));
 }
 
 void CellView::OnAnyLevelComplete(corvane::GameEntity& /*entity*/) {
@@ -286,9 +290,11 @@ void CellView::OnAnyLevelComplete(corvane::GameEntity& /*entity*/) {
     _scanSequence.Kill(false);
     _scanSequence = tween::Tweens::NewSequence();
     _scanSequence.Append(tween::DOScaleZ(own, 3.0f, 0.2f).SetEase(tween::Ease::OutQuad));
-    _scanSequence.Join(tween::Tweens::Virtual(0.0f, 0.8f, 0.2f, [this](float v) { SetBaseColor(TowardWhite(_scanColor, v)); }));
+    _scanSequence.Join(
+        tween::Tweens::Virtual(0.0f, 0.8f, 0.2f, [this](float v) { SetBaseColor(TowardWhite(_scanColor, v)); }));
     _scanSequence.Append(tween::DOScaleZ(own, 1.0f, 0.2f).SetEase(tween::Ease::InQuad));
-    _scanSequence.Join(tween::Tweens::Virtual(0.2f, 1.0f, 0.2f, [this](float v) { SetBaseColor(FromWhite(_scanColor, v)); }));
+    _scanSequence.Join(
+        tween::Tweens::Virtual(0.2f, 1.0f, 0.2f, [this](float v) { SetBaseColor(FromWhite(_scanColor, v)); }));
     _scanSequence.SetDelay(static_cast<float>(_cell.y) / 20.0f + 1.5f);
 }
 

@@ -29,9 +29,8 @@ void ConfigAssetReaders::Register() {
             ScriptableServiceConfig::Read(config, data);
         });
     engine::Addressables::RegisterConfig<ScriptableAmazonConfig>(
-        "AmazonConfig", [](ScriptableAmazonConfig& config, const nlohmann::json& data) {
-            ScriptableAmazonConfig::Read(config, data);
-        });
+        "AmazonConfig",
+        [](ScriptableAmazonConfig& config, const nlohmann::json& data) { ScriptableAmazonConfig::Read(config, data); });
 }
 
 }  // namespace corvane

@@ -16,8 +16,10 @@ class PrefsToPrefsMigration;
 // one. An unknown class or a list of the wrong form is a load error (std::runtime_error) naming the member.
 class MigrationAssets {
 public:
-    static std::vector<std::shared_ptr<PrefsToPrefsMigration>> ReadLocal(const nlohmann::json& data, const char* member);
-    static std::vector<std::shared_ptr<PrefsToCloudMigration>> ReadCloud(const nlohmann::json& data, const char* member);
+    static std::vector<std::shared_ptr<PrefsToPrefsMigration>> ReadLocal(const nlohmann::json& data,
+                                                                         const char* member);
+    static std::vector<std::shared_ptr<PrefsToCloudMigration>> ReadCloud(const nlohmann::json& data,
+                                                                         const char* member);
 };
 
 }  // namespace corvane

@@ -70,7 +70,8 @@ RegionalPrivacyMigrations ScriptableAppConfig::ParseRegionalPrivacyMigrations(co
         auto member = [&](const char* name) -> const Json& { return ConfigJson::Require(item, name, at); };
         RegionalPrivacyMigration read;
         read.Regions = ConfigJson::Strings(member("Regions"), at + "Regions");
-        read.MigrationPeriodStartUtc = ConfigJson::String(member("MigrationPeriodStartUtc"), at + "MigrationPeriodStartUtc");
+        read.MigrationPeriodStartUtc =
+            ConfigJson::String(member("MigrationPeriodStartUtc"), at + "MigrationPeriodStartUtc");
         migrations.regionalPrivacyMigrations.push_back(std::move(read));
     }
     return migrations;
@@ -81,21 +82,52 @@ std::vector<std::string> ScriptableAppConfig::Read(ScriptableAppConfig& config, 
     if (!data.is_object()) {
         throw std::runtime_error("the app configuration is not a JSON object");
     }
-    static const char* const known[] = {
-        "LoggingHost", "LoggingPort", "MinutesFirstNotificationAfterInstall", "MinutesNotificationInterval",
-        "MaximumNotificationAmount", "FirstAdFreeSeconds", "AdFreeSeconds", "AdFreeSkips",
-        "AggregatedInterstitialsIntervalFacebook", "GoogleBiddingKeywordProbability", "AdsGoogleBiddingTest",
-        "ShouldForcePreloadInterstitialAds", "DisableCorvaneAdsDisabledUserDataLoadedSystem",
-        "DisableCorvaneAdsDisabledUserDataSystem", "TargetFrameRate", "EnableInstagramButton", "CurrencyIds",
-        "BlockedRegions", "ExceptionRegions", "ConsentAlertShowPreConsent", "ConsentAlertShowOnAppStart",
-        "ConsentAlertShowBeforeAd", "ConsentAlertPopupType", "AssociatedDomains", "UseRemoteConfig",
-        "MinimumAppVersion", "LatestAppVersion", "GdprDeleteDataUrl", "GdprDeleteDataKey",
-        "GdprDeleteDataVersion", "UseWebViewForCompliancePopups", "MigrationPeriodStart",
-        "RegionalPrivacyMigrations", "LtvPredictionUrlPattern", "LtvPredictionApiVersion",
-        "ConversionValueTimeWindow", "ReachabilityHost", "UseReachability", "ReachabilityOnlineInterval",
-        "ReachabilityOfflineInterval", "ReferenceResolution", "TapticFeedbackEnabledByDefault",
-        "ConsentAlertShowAfterLevel", "ConsentAlertLevel", "LocalMigrations", "CloudMigrations"
-    };
+    static const char* const known[] = {"LoggingHost",
+                                        "LoggingPort",
+                                        "MinutesFirstNotificationAfterInstall",
+                                        "MinutesNotificationInterval",
+                                        "MaximumNotificationAmount",
+                                        "FirstAdFreeSeconds",
+                                        "AdFreeSeconds",
+                                        "AdFreeSkips",
+                                        "AggregatedInterstitialsIntervalFacebook",
+                                        "GoogleBiddingKeywordProbability",
+                                        "AdsGoogleBiddingTest",
+                                        "ShouldForcePreloadInterstitialAds",
+                                        "DisableCorvaneAdsDisabledUserDataLoadedSystem",
+                                        "DisableCorvaneAdsDisabledUserDataSystem",
+                                        "TargetFrameRate",
+                                        "EnableInstagramButton",
+                                        "CurrencyIds",
+                                        "BlockedRegions",
+                                        "ExceptionRegions",
+                                        "ConsentAlertShowPreConsent",
+                                        "ConsentAlertShowOnAppStart",
+                                        "ConsentAlertShowBeforeAd",
+                                        "ConsentAlertPopupType",
+                                        "AssociatedDomains",
+                                        "UseRemoteConfig",
+                                        "MinimumAppVersion",
+                                        "LatestAppVersion",
+                                        "GdprDeleteDataUrl",
+                                        "GdprDeleteDataKey",
+                                        "GdprDeleteDataVersion",
+                                        "UseWebViewForCompliancePopups",
+                                        "MigrationPeriodStart",
+                                        "RegionalPrivacyMigrations",
+                                        "LtvPredictionUrlPattern",
+                                        "LtvPredictionApiVersion",
+                                        "ConversionValueTimeWindow",
+                                        "ReachabilityHost",
+                                        "UseReachability",
+                                        "ReachabilityOnlineInterval",
+                                        "ReachabilityOfflineInterval",
+                                        "ReferenceResolution",
+                                        "TapticFeedbackEnabledByDefault",
+                                        "ConsentAlertShowAfterLevel",
+                                        "ConsentAlertLevel",
+                                        "LocalMigrations",
+                                        "CloudMigrations"};
     for (const auto& [key, value] : data.items()) {
         bool isKnown = false;
         for (const char* name : known) isKnown = isKnown || key == name;
@@ -113,7 +145,8 @@ std::vector<std::string> ScriptableAppConfig::Read(ScriptableAppConfig& config, 
     ReadField(data, "GoogleBiddingKeywordProbability", config._googleBiddingKeywordProbability, errors);
     ReadField(data, "AdsGoogleBiddingTest", config._adsGoogleBiddingTest, errors);
     ReadField(data, "ShouldForcePreloadInterstitialAds", config._shouldForcePreloadInterstitialAds, errors);
-    ReadField(data, "DisableCorvaneAdsDisabledUserDataLoadedSystem", config._disableCorvaneAdsDisabledUserDataLoadedSystem, errors);
+    ReadField(data, "DisableCorvaneAdsDisabledUserDataLoadedSystem",
+              config._disableCorvaneAdsDisabledUserDataLoadedSystem, errors);
     ReadField(data, "DisableCorvaneAdsDisabledUserDataSystem", config._disableCorvaneAdsDisabledUserDataSystem, errors);
     ReadField(data, "TargetFrameRate", config._targetFrameRate, errors);
     ReadField(data, "EnableInstagramButton", config._enableInstagramButton, errors);
@@ -161,7 +194,8 @@ void ScriptableAppConfig::Update() {
     remote.Read("App_AdFreeSkips", "adFreeSkips", _adFreeSkips);
     remote.Read("App_AggregatedInterstitialsIntervalFacebook", "aggregatedInterstitialsIntervalFacebook",
                 _aggregatedInterstitialsIntervalFacebook);
-    remote.Read("App_GoogleBiddingKeywordProbability", "googleBiddingKeywordProbability", _googleBiddingKeywordProbability);
+    remote.Read("App_GoogleBiddingKeywordProbability", "googleBiddingKeywordProbability",
+                _googleBiddingKeywordProbability);
     remote.Read("App_AdsGoogleBiddingTest", "adsGoogleBiddingTest", _adsGoogleBiddingTest);
     remote.Read("App_ExceptionRegions", "exceptionRegions", _exceptionRegions);
     remote.Read("App_ConsentAlertShowPreConsent", "consentAlertShowPreConsent", _consentAlertShowPreConsent);
@@ -180,7 +214,8 @@ void ScriptableAppConfig::Update() {
     remote.Read("App_UseReachability", "useReachability", _useReachability);
     remote.Read("App_ConsentAlertShowAfterLevel", "consentAlertShowAfterLevel", _consentAlertShowAfterLevel);
     remote.Read("App_ConsentAlertLevel", "consentAlertLevel", _consentAlertLevel);
-    remote.ReadJson<corvane::BlockedRegions>("App_BlockedRegions", "blockedRegions", _blockedRegions, &ParseBlockedRegions);
+    remote.ReadJson<corvane::BlockedRegions>("App_BlockedRegions", "blockedRegions", _blockedRegions,
+                                             &ParseBlockedRegions);
     remote.ReadJson<corvane::RegionalPrivacyMigrations>("App_RegionalPrivacyMigrations", "regionalPrivacyMigrations",
                                                         _regionalPrivacyMigrations, &ParseRegionalPrivacyMigrations);
 }

@@ -52,13 +52,19 @@ public:
     float GoogleBiddingKeywordProbability() const { return _googleBiddingKeywordProbability; }
     bool AdsGoogleBiddingTest() const { return _adsGoogleBiddingTest; }
     bool ShouldForcePreloadInterstitialAds() const { return _shouldForcePreloadInterstitialAds; }
-    bool DisableCorvaneAdsDisabledUserDataLoadedSystem() const { return _disableCorvaneAdsDisabledUserDataLoadedSystem; }
+    bool DisableCorvaneAdsDisabledUserDataLoadedSystem() const {
+        return _disableCorvaneAdsDisabledUserDataLoadedSystem;
+    }
     bool DisableCorvaneAdsDisabledUserDataSystem() const { return _disableCorvaneAdsDisabledUserDataSystem; }
     int32_t TargetFrameRate() const override { return _targetFrameRate; }
     bool EnableInstagramButton() const override { return _enableInstagramButton; }
     const std::vector<std::string>& CurrencyIds() const override { return _currencyIds; }
-    const std::vector<std::shared_ptr<PrefsToPrefsMigration>>& LocalMigrations() const override { return _localMigrations; }
-    const std::vector<std::shared_ptr<PrefsToCloudMigration>>& CloudMigrations() const override { return _cloudMigrations; }
+    const std::vector<std::shared_ptr<PrefsToPrefsMigration>>& LocalMigrations() const override {
+        return _localMigrations;
+    }
+    const std::vector<std::shared_ptr<PrefsToCloudMigration>>& CloudMigrations() const override {
+        return _cloudMigrations;
+    }
     const corvane::BlockedRegions& BlockedRegions() const { return _blockedRegions; }
     const std::string& ExceptionRegions() const { return _exceptionRegions; }
     bool ConsentAlertShowPreConsent() const { return _consentAlertShowPreConsent; }
@@ -135,6 +141,7 @@ private:
     engine::Vector2 _referenceResolution{1080.0f, 1920.0f};
     bool _tapticFeedbackEnabledByDefault{};
     bool _consentAlertShowAfterLevel{};
-    int32_t _consentAlertLevel{};};
+    int32_t _consentAlertLevel{};
+};
 
 }  // namespace corvane

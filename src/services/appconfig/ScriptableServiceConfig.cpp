@@ -21,7 +21,8 @@ namespace corvane {
 
 void ScriptableServiceConfig::Update() {
     const RemoteConfigReader remote(RemoteConfigReader::SharedValues());
-    remote.Read("Service_AggregatedRevenueEventsEnabled", "aggregatedRevenueEventsEnabled", _aggregatedRevenueEventsEnabled);
+    remote.Read("Service_AggregatedRevenueEventsEnabled", "aggregatedRevenueEventsEnabled",
+                _aggregatedRevenueEventsEnabled);
     remote.Read("Service_RevenueThresholdsRequestUrl", "revenueThresholdsRequestUrl", _revenueThresholdsRequestUrl);
 }
 

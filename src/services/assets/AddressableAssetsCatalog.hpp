@@ -35,7 +35,8 @@ protected:
         if (!addresses.is_array()) ConfigJson::Fail(field, "a list of addresses", addresses);
         std::vector<engine::AssetReference> read;
         for (std::size_t i = 0; i < addresses.size(); ++i) {
-            if (!addresses[i].is_string()) ConfigJson::Fail(ConfigJson::Item(field, i), "an address (a string)", addresses[i]);
+            if (!addresses[i].is_string())
+                ConfigJson::Fail(ConfigJson::Item(field, i), "an address (a string)", addresses[i]);
             read.emplace_back(addresses[i].get<std::string>());
         }
         list = std::move(read);

@@ -17,7 +17,8 @@ void AddressableAssetsCatalogCollection::Read(const nlohmann::json& data, std::v
         bool known = false;
         for (const auto& [field, catalog] : catalogs) {
             if (name == field) {
-                if (!value.is_object()) throw std::runtime_error("member \"" + name + "\": an object of references was expected");
+                if (!value.is_object())
+                    throw std::runtime_error("member \"" + name + "\": an object of references was expected");
                 try {
                     catalog->Read(value);
                 } catch (const std::exception& error) {
@@ -55,7 +56,8 @@ bool AddressableAssetsCatalogCollection::Load(const std::string& path, std::stri
     }
     *this = read;
     for (const std::string& name : unknown)
-        engine::Console::LogWarning("AddressableAssetsCatalogCollection: unknown catalog '" + name + "' in '" + path + "'");
+        engine::Console::LogWarning("AddressableAssetsCatalogCollection: unknown catalog '" + name + "' in '" + path +
+                                    "'");
     return true;
 }
 

@@ -33,8 +33,9 @@ bool WalkChain(std::exception_ptr error, Visit visit) {
 AddressablesService::AddressablesService(std::shared_ptr<ILogger> logger) : logger_(std::move(logger)) {}
 
 void AddressablesService::Init() {
-    engine::ResourceManager::SetExceptionHandler(
-        [this](const std::string& operation, std::exception_ptr error) { OnResourceManagerException(operation, error); });
+    engine::ResourceManager::SetExceptionHandler([this](const std::string& operation, std::exception_ptr error) {
+        OnResourceManagerException(operation, error);
+    });
 }
 
 std::string AddressablesService::FullText(std::exception_ptr error) {
@@ -61,9 +62,9 @@ void AddressablesService::OnResourceManagerException(const std::string& operatio
 
 async::Task<bool> AddressablesService::IsAssetCachedAsync(const engine::ResourceLocation& location) {
     switch (engine::Application::platform()) {
-        case engine::RuntimePlatform::Android: return async::Task<bool>::FromResult(IsPadPackCached(location));
-        case engine::RuntimePlatform::IPhonePlayer: return IsCdnBundleCached(location);
-        default: return async::Task<bool>::FromResult(true);
+    case engine::RuntimePlatform::Android: return async::Task<bool>::FromResult(IsPadPackCached(location));
+    case engine::RuntimePlatform::IPhonePlayer: return IsCdnBundleCached(location);
+    default: return async::Task<bool>::FromResult(true);
     }
 }
 

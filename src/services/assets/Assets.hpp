@@ -76,8 +76,8 @@ public:
     // LoadAssetReference, then a copy under the parent named like the asset. Instantiating nothing (a failed
     // load) is an error raised to the caller.
     template <class T = engine::GameObject>
-    static T* InstantiateAssetReference(const engine::AssetReference& reference, engine::AsyncOperationHandle<T*>& handle,
-                                        engine::Transform* parent) {
+    static T* InstantiateAssetReference(const engine::AssetReference& reference,
+                                        engine::AsyncOperationHandle<T*>& handle, engine::Transform* parent) {
         T* asset = LoadAssetReference<T>(reference, handle);
         if (!asset) throw std::runtime_error("The Object you want to instantiate is null: " + reference.RuntimeKey());
         return Copy(*asset, parent);
@@ -115,7 +115,7 @@ private:
         return engine::GameObject::Instantiate(asset, parent);
     }
     template <class T>
-        requires std::is_base_of_v<engine::Component, T>
+    requires std::is_base_of_v<engine::Component, T>
     static T* Copy(const T& asset, engine::Transform* parent) {
         return engine::GameObject::Instantiate<T>(asset, parent);
     }

@@ -39,8 +39,7 @@ private:
         if constexpr (std::is_base_of_v<engine::Component, T>) {
             if (!asset) {
                 if (auto object = engine::Resources::Load<engine::GameObject>(name))
-                    if (T* component = object->template GetComponent<T>())
-                        return std::shared_ptr<T>(object, component);
+                    if (T* component = object->template GetComponent<T>()) return std::shared_ptr<T>(object, component);
             }
         }
         return asset;

@@ -12,9 +12,7 @@ BackendService::~BackendService() = default;
 
 IBackendWallet* BackendService::GetWallet() const { return backend_ != nullptr ? backend_->Wallet() : nullptr; }
 
-IBackendUserData* BackendService::GetUserData() const {
-    return backend_ != nullptr ? backend_->UserData() : nullptr;
-}
+IBackendUserData* BackendService::GetUserData() const { return backend_ != nullptr ? backend_->UserData() : nullptr; }
 
 void BackendService::RegisterBackend(IBackendFeature& backend) {
     if (backend_ != nullptr) {
@@ -25,32 +23,25 @@ void BackendService::RegisterBackend(IBackendFeature& backend) {
     backend_ = &backend;
     connection_ = backend.UserDataInitialized().Subscribe(
         [weak = std::weak_ptr<BackendService*>(self_)](IBackendUserData& userData) {
-            if (const auto self = weak.lock())
-                (*self)->OnUserDataInitialized(userData);
+            if (const auto self = weak.lock()) (*self)->OnUserDataInitialized(userData);
         });
 }
 
 void BackendService::OnUserDataInitialized(IBackendUserData& userData) {
-    if (adapterFactory_)
-        adapter_ = adapterFactory_(userData);
+    if (adapterFactory_) adapter_ = adapterFactory_(userData);
 }
 
 void BackendService::Update() {
-    if (backend_ == nullptr)
-        return;
-    if (IBackendUserData* userData = backend_->UserData())
-        userData->Update();
-    if (IBackendWallet* wallet = backend_->Wallet())
-        wallet->Update();
+    if (backend_ == nullptr) return;
+    if (IBackendUserData* userData = backend_->UserData()) userData->Update();
+    if (IBackendWallet* wallet = backend_->Wallet()) wallet->Update();
 }
 
 void BackendService::FlushOnQuit() {
     IBackendUserData* userData = GetUserData();
-    if (userData == nullptr)
-        return;
+    if (userData == nullptr) return;
     userData->SaveAsync();
-    if (auto* data = dynamic_cast<AbstractUserData*>(userData))
-        data->SetIsDirty(false);
+    if (auto* data = dynamic_cast<AbstractUserData*>(userData)) data->SetIsDirty(false);
 }
 
 }  // namespace corvane

@@ -15,8 +15,7 @@ void BackendSystem::Execute() {
 }
 
 void BackendSystem::Cleanup() {
-    if (!saveDue_)
-        return;
+    if (!saveDue_) return;
     saveDue_ = false;
     BackendService::Instance().Update();
 }

@@ -20,8 +20,7 @@ CloudSaveLoadedTemporaryAdapter::~CloudSaveLoadedTemporaryAdapter() {
 async::Task<void> CloudSaveLoadedTemporaryAdapter::Toggle() {
     app_.isCloudSaveLoaded(false);
     co_await async::WaitForFrame(1);
-    if (between_)
-        between_();
+    if (between_) between_();
     app_.isCloudSaveLoaded(true);
 }
 

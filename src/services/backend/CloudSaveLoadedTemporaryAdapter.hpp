@@ -16,7 +16,8 @@ class IBackendUserData;
 class CloudSaveLoadedTemporaryAdapter {
 public:
     // Both must outlive the adapter. `between` runs after the wait, before the flag is set again.
-    CloudSaveLoadedTemporaryAdapter(AppContext& app, IBackendUserData& userData, std::function<void()> between = nullptr);
+    CloudSaveLoadedTemporaryAdapter(AppContext& app, IBackendUserData& userData,
+                                    std::function<void()> between = nullptr);
     ~CloudSaveLoadedTemporaryAdapter();
     CloudSaveLoadedTemporaryAdapter(const CloudSaveLoadedTemporaryAdapter&) = delete;
     CloudSaveLoadedTemporaryAdapter& operator=(const CloudSaveLoadedTemporaryAdapter&) = delete;

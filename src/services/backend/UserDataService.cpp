@@ -9,8 +9,7 @@ void UserDataService::AddSystem(IUserDataSystem& system) {
 
 void UserDataService::LoadAllSystems() {
     // By index: a system's Load may register another one.
-    for (std::size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->Load();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Load();
 }
 
 }  // namespace corvane

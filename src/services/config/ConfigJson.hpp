@@ -68,14 +68,22 @@ public:
 private:
     template <typename T>
     static T Value(const Json& value, const std::string& what) {
-        if constexpr (std::is_same_v<T, std::string>) return String(value, what);
-        else if constexpr (std::is_same_v<T, bool>) return Bool(value, what);
-        else if constexpr (std::is_arithmetic_v<T>) return Number<T>(value, what);
-        else if constexpr (std::is_same_v<T, engine::Color>) return Color(value, what);
-        else if constexpr (std::is_same_v<T, engine::Vector2>) return Vector2(value, what);
-        else if constexpr (std::is_same_v<T, engine::Vector3>) return Vector3(value, what);
-        else if constexpr (std::is_same_v<T, std::vector<std::string>>) return Strings(value, what);
-        else static_assert(sizeof(T) == 0, "ConfigJson cannot read this field type");
+        if constexpr (std::is_same_v<T, std::string>)
+            return String(value, what);
+        else if constexpr (std::is_same_v<T, bool>)
+            return Bool(value, what);
+        else if constexpr (std::is_arithmetic_v<T>)
+            return Number<T>(value, what);
+        else if constexpr (std::is_same_v<T, engine::Color>)
+            return Color(value, what);
+        else if constexpr (std::is_same_v<T, engine::Vector2>)
+            return Vector2(value, what);
+        else if constexpr (std::is_same_v<T, engine::Vector3>)
+            return Vector3(value, what);
+        else if constexpr (std::is_same_v<T, std::vector<std::string>>)
+            return Strings(value, what);
+        else
+            static_assert(sizeof(T) == 0, "ConfigJson cannot read this field type");
     }
 };
 

@@ -19,4 +19,4 @@ protected:
     IAmazonConfig& operator=(const IAmazonConfig&) = default;
 };
 
-} // namespace corvane
+}  // namespace corvane

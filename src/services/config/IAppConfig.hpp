@@ -47,4 +47,4 @@ public:
     virtual float ReachabilityOfflineInterval() const { return 0.0f; }
 };
 
-} // namespace corvane
+}  // namespace corvane

@@ -15,4 +15,4 @@ public:
     virtual int32_t RechargeSeconds() const = 0;
 };
 
-} // namespace corvane
+}  // namespace corvane

@@ -13,4 +13,4 @@ public:
     virtual int32_t FlyingMoneyParticles() const = 0;
 };
 
-} // namespace corvane
+}  // namespace corvane

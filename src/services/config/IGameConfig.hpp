@@ -20,4 +20,4 @@ protected:
     IGameConfig& operator=(const IGameConfig&) = default;
 };
 
-} // namespace corvane
+}  // namespace corvane

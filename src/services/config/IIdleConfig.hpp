@@ -19,4 +19,4 @@ public:
     virtual float BuildingZoomOnFocus() const = 0;
 };
 
-} // namespace corvane
+}  // namespace corvane

@@ -36,4 +36,4 @@ public:
     virtual engine::AudioClip* LevelCompleteConfettiSfx() const = 0;
 };
 
-} // namespace corvane
+}  // namespace corvane

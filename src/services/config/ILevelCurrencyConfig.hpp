@@ -20,4 +20,4 @@ public:
     virtual int32_t CurrencyMultiplierLevelInterval() const = 0;
 };
 
-} // namespace corvane
+}  // namespace corvane

@@ -27,4 +27,4 @@ protected:
     ILightingConfig& operator=(const ILightingConfig&) = default;
 };
 
-} // namespace corvane
+}  // namespace corvane

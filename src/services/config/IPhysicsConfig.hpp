@@ -18,4 +18,4 @@ protected:
     IPhysicsConfig& operator=(const IPhysicsConfig&) = default;
 };
 
-} // namespace corvane
+}  // namespace corvane

@@ -9,7 +9,7 @@ class AnimationCurve;
 class AudioClip;
 class Mesh;
 class Sprite;
-} // namespace engine
+}  // namespace engine
 
 namespace corvane {
 
@@ -57,4 +57,4 @@ protected:
     IQorConfig& operator=(const IQorConfig&) = default;
 };
 
-} // namespace corvane
+}  // namespace corvane

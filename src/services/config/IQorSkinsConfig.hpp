@@ -8,7 +8,7 @@
 namespace Qor {
 class PlaceableSkinData;
 class EnvironmentSkinData;
-} // namespace Qor
+}  // namespace Qor
 
 namespace corvane {
 
@@ -19,4 +19,4 @@ public:
     virtual const std::vector<std::shared_ptr<Qor::EnvironmentSkinData>>& EnvironmentSkins() const = 0;
 };
 
-} // namespace corvane
+}  // namespace corvane

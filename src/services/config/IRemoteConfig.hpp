@@ -17,4 +17,4 @@ protected:
     IRemoteConfig& operator=(const IRemoteConfig&) = default;
 };
 
-} // namespace corvane
+}  // namespace corvane

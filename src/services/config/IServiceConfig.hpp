@@ -20,4 +20,4 @@ public:
     virtual const std::string& MaxSdkKey() const = 0;
 };
 
-} // namespace corvane
+}  // namespace corvane

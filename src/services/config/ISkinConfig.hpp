@@ -29,4 +29,4 @@ public:
     virtual int32_t MaxProgress() const = 0;
 };
 
-} // namespace corvane
+}  // namespace corvane

@@ -21,4 +21,4 @@ protected:
     ISkinsConfig& operator=(const ISkinsConfig&) = default;
 };
 
-} // namespace corvane
+}  // namespace corvane

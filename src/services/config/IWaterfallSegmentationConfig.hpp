@@ -11,4 +11,4 @@ public:
     virtual bool WaterfallSegmentationEnabled() const = 0;
 };
 
-} // namespace corvane
+}  // namespace corvane

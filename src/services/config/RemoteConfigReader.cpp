@@ -35,8 +35,9 @@ void RemoteConfigReader::Apply(std::string_view key, std::string_view field,
         if (it == values_->end()) throw std::out_of_range("missing key");
         store(it->second);
     } catch (const std::exception&) {
-        engine::Console::LogError(std::string(field) +
-                                  " could not be loaded from Firebase. Did you update RemoteConfig in the Firebase dashboard?");
+        engine::Console::LogError(
+            std::string(field) +
+            " could not be loaded from Firebase. Did you update RemoteConfig in the Firebase dashboard?");
     }
 }
 

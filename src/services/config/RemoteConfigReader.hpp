@@ -31,7 +31,8 @@ public:
     template <class T>
     void ReadJson(std::string_view key, std::string_view field, T& value,
                   const std::function<T(const nlohmann::json&)>& parse) const {
-        Apply(key, field, [&](const sdk::ConfigValue& remote) { value = parse(nlohmann::json::parse(remote.StringValue())); });
+        Apply(key, field,
+              [&](const sdk::ConfigValue& remote) { value = parse(nlohmann::json::parse(remote.StringValue())); });
     }
 
     // The checked conversions.
@@ -39,7 +40,8 @@ public:
     static float ToFloat(double value);
 
 private:
-    void Apply(std::string_view key, std::string_view field, const std::function<void(const sdk::ConfigValue&)>& store) const;
+    void Apply(std::string_view key, std::string_view field,
+               const std::function<void(const sdk::ConfigValue&)>& store) const;
 
     const RemoteConfigValueMap* values_;
 };

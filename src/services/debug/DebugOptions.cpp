@@ -19,10 +19,8 @@ std::shared_ptr<DebugOptions>& CurrentSlot() {
 }
 
 int32_t ClampToInt(int64_t value) {
-    if (value > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    if (value < std::numeric_limits<int32_t>::min())
-        return std::numeric_limits<int32_t>::min();
+    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(value);
 }
 
@@ -38,9 +36,7 @@ void DebugOptions::SetCurrent(std::shared_ptr<DebugOptions> options) {
     CurrentSlot() = std::move(options);
 }
 
-IBackendWallet* DebugOptions::Wallet() const {
-    return wallet_ ? wallet_() : BackendService::Instance().GetWallet();
-}
+IBackendWallet* DebugOptions::Wallet() const { return wallet_ ? wallet_() : BackendService::Instance().GetWallet(); }
 
 int32_t DebugOptions::Currency() const {
     IBackendWallet* wallet = Wallet();
@@ -49,8 +45,7 @@ int32_t DebugOptions::Currency() const {
 
 void DebugOptions::AdjustCurrencyToTarget() {
     IBackendWallet* wallet = Wallet();
-    if (wallet == nullptr)
-        return;
+    if (wallet == nullptr) return;
     const int32_t balance = wallet->GetBalance(CurrencyId);
     const int64_t difference = static_cast<int64_t>(currencyTarget_) - balance;
     if (difference < 0)
@@ -60,13 +55,11 @@ void DebugOptions::AdjustCurrencyToTarget() {
 }
 
 void DebugOptions::Add100Currency() {
-    if (IBackendWallet* wallet = Wallet())
-        wallet->AddCurrency(CurrencyId, 100);
+    if (IBackendWallet* wallet = Wallet()) wallet->AddCurrency(CurrencyId, 100);
 }
 
 void DebugOptions::Add1000Currency() {
-    if (IBackendWallet* wallet = Wallet())
-        wallet->AddCurrency(CurrencyId, 1000);
+    if (IBackendWallet* wallet = Wallet()) wallet->AddCurrency(CurrencyId, 1000);
 }
 
 void DebugOptions::Qor() {
@@ -83,8 +76,7 @@ void DebugOptions::RegisterInto(DebugOptionsRegistry& registry) {
         [this](std::string_view text) {
             int32_t value = 0;
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (error != std::errc() || end != text.data() + text.size())
-                return false;
+            if (error != std::errc() || end != text.data() + text.size()) return false;
             SetCurrencyTarget(value);
             return true;
         });

@@ -17,8 +17,7 @@ LibraryLogger& Log() {
 }  // namespace
 
 void DebugOptionsRegistry::Put(Option option) {
-    if (option.Name.empty())
-        throw std::invalid_argument("DebugOptionsRegistry: an option needs a name");
+    if (option.Name.empty()) throw std::invalid_argument("DebugOptionsRegistry: an option needs a name");
     const auto it = std::find_if(options_.begin(), options_.end(),
                                  [&](const Option& existing) { return existing.Name == option.Name; });
     if (it != options_.end())
@@ -29,15 +28,13 @@ void DebugOptionsRegistry::Put(Option option) {
 
 void DebugOptionsRegistry::AddAction(std::string name, std::string category, std::optional<int> sort,
                                      std::function<void()> run) {
-    if (!run)
-        throw std::invalid_argument("DebugOptionsRegistry: the action " + name + " needs a function");
+    if (!run) throw std::invalid_argument("DebugOptionsRegistry: the action " + name + " needs a function");
     Put(Option{std::move(name), std::move(category), sort, OptionKind::Action, std::move(run), nullptr, nullptr});
 }
 
 void DebugOptionsRegistry::AddProperty(std::string name, std::string category, std::optional<int> sort,
                                        std::function<std::string()> get, std::function<bool(std::string_view)> set) {
-    if (!get)
-        throw std::invalid_argument("DebugOptionsRegistry: the property " + name + " needs a getter");
+    if (!get) throw std::invalid_argument("DebugOptionsRegistry: the property " + name + " needs a getter");
     const OptionKind kind = set ? OptionKind::Property : OptionKind::ReadOnly;
     Put(Option{std::move(name), std::move(category), sort, kind, nullptr, std::move(get), std::move(set)});
 }
@@ -45,8 +42,7 @@ void DebugOptionsRegistry::AddProperty(std::string name, std::string category, s
 bool DebugOptionsRegistry::Remove(std::string_view name) {
     const auto it =
         std::find_if(options_.begin(), options_.end(), [&](const Option& option) { return option.Name == name; });
-    if (it == options_.end())
-        return false;
+    if (it == options_.end()) return false;
     options_.erase(it);
     return true;
 }
@@ -64,18 +60,15 @@ std::vector<const DebugOptionsRegistry::Option*> DebugOptionsRegistry::Ordered()
             categories.push_back(option.Category);
     std::vector<const Option*> ordered;
     ordered.reserve(options_.size());
-    for (const Option& option : options_)
-        ordered.push_back(&option);
+    for (const Option& option : options_) ordered.push_back(&option);
     const auto categoryIndex = [&](const Option* option) {
         return std::find(categories.begin(), categories.end(), option->Category) - categories.begin();
     };
     std::stable_sort(ordered.begin(), ordered.end(), [&](const Option* a, const Option* b) {
         const auto ca = categoryIndex(a);
         const auto cb = categoryIndex(b);
-        if (ca != cb)
-            return ca < cb;
-        if (a->Sort.has_value() != b->Sort.has_value())
-            return a->Sort.has_value();
+        if (ca != cb) return ca < cb;
+        if (a->Sort.has_value() != b->Sort.has_value()) return a->Sort.has_value();
         return a->Sort.value_or(0) < b->Sort.value_or(0);
     });
     return ordered;
@@ -85,10 +78,8 @@ std::optional<DebugOptionsRegistry::Request> DebugOptionsRegistry::ParseRequest(
     const auto equals = text.find('=');
     Request request;
     request.Name = std::string(text.substr(0, equals));
-    if (request.Name.empty())
-        return std::nullopt;
-    if (equals != std::string_view::npos)
-        request.Value = std::string(text.substr(equals + 1));
+    if (request.Name.empty()) return std::nullopt;
+    if (equals != std::string_view::npos) request.Value = std::string(text.substr(equals + 1));
     return request;
 }
 
@@ -156,8 +147,7 @@ bool DebugOptionsRegistry::Invoke(const Request& request, std::string* result) {
         Log().Info(line);
     else
         Log().Error(line);
-    if (result != nullptr)
-        *result = line;
+    if (result != nullptr) *result = line;
     return ok;
 }
 
@@ -166,8 +156,7 @@ std::size_t DebugOptionsRegistry::RunRequested() {
     requests.swap(requests_);
     std::size_t succeeded = 0;
     for (const Request& request : requests)
-        if (Invoke(request))
-            ++succeeded;
+        if (Invoke(request)) ++succeeded;
     return succeeded;
 }
 

@@ -26,9 +26,9 @@ public:
         std::string Category;
         std::optional<int> Sort;
         OptionKind Kind = OptionKind::Action;
-        std::function<void()> Run;                       // actions
-        std::function<std::string()> Get;                // properties
-        std::function<bool(std::string_view)> Set;       // writable properties: false for an unusable value
+        std::function<void()> Run;                  // actions
+        std::function<std::string()> Get;           // properties
+        std::function<bool(std::string_view)> Set;  // writable properties: false for an unusable value
     };
 
     // One "NAME[=VALUE]" request.
@@ -39,8 +39,8 @@ public:
 
     // Adds or replaces (by name) an option. An empty name or a missing function is a programming error.
     void AddAction(std::string name, std::string category, std::optional<int> sort, std::function<void()> run);
-    void AddProperty(std::string name, std::string category, std::optional<int> sort,
-                     std::function<std::string()> get, std::function<bool(std::string_view)> set = nullptr);
+    void AddProperty(std::string name, std::string category, std::optional<int> sort, std::function<std::string()> get,
+                     std::function<bool(std::string_view)> set = nullptr);
     bool Remove(std::string_view name);
     const Option* Find(std::string_view name) const;
     // The options in panel order: by category (in order of first appearance), then by sort number (options

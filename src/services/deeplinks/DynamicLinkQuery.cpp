@@ -15,7 +15,8 @@ std::optional<QueryParameters> DynamicLinkQuery::ParseOrDrop(AppContext& app) {
         return HttpUtility::ParseQueryString(link, true);
     } catch (const std::exception& e) {
         app.RemoveDynamicLink();
-        engine::Console::LogWarning("Deep link dropped, its query cannot be read (" + std::string(e.what()) + "): " + link);
+        engine::Console::LogWarning("Deep link dropped, its query cannot be read (" + std::string(e.what()) +
+                                    "): " + link);
         return std::nullopt;
     }
 }

@@ -21,7 +21,7 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 // the scaled value to the nearest whole number (ties to even), scale back. Values too large to carry
 // decimals stay as they are.
 double RoundToEven(double value, int digits) {
-    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+    static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     if (std::abs(value) >= 1e16) {
         return value;

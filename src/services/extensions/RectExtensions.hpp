@@ -6,7 +6,9 @@ namespace corvane {
 
 class RectExtensions {
 public:
-    static engine::Rect AddPadding(engine::Rect rect, float amount) { return AddPadding(rect, engine::Vector2(amount, amount)); }
+    static engine::Rect AddPadding(engine::Rect rect, float amount) {
+        return AddPadding(rect, engine::Vector2(amount, amount));
+    }
 
     // Grown by px in width and py in height, half on each side: the maximum corner moves out first, then the
     // minimum corner (which keeps the maximum where it is).

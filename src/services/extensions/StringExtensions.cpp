@@ -29,7 +29,9 @@ std::string StringExtensions::Colorize(std::string_view text, engine::Color colo
 }
 
 std::string StringExtensions::Red(std::string_view text) { return Colorize(text, {1, 0, 0, 1}); }
-std::string StringExtensions::Yellow(std::string_view text) { return Colorize(text, {1, 235.0f / 255.0f, 4.0f / 255.0f, 1}); }
+std::string StringExtensions::Yellow(std::string_view text) {
+    return Colorize(text, {1, 235.0f / 255.0f, 4.0f / 255.0f, 1});
+}
 std::string StringExtensions::Green(std::string_view text) { return Colorize(text, {0, 1, 0, 1}); }
 std::string StringExtensions::Magenta(std::string_view text) { return Colorize(text, {1, 0, 1, 1}); }
 std::string StringExtensions::Blue(std::string_view text) { return Colorize(text, {0, 0, 1, 1}); }

@@ -10,8 +10,14 @@ class Vector2Extensions {
 public:
     static engine::Vector3 XZ(engine::Vector2 v, float y) { return {v.x, y, v.y}; }
     static engine::Vector3 ZY(engine::Vector2 v, float x) { return {x, v.y, v.x}; }
-    static engine::Vector2 SetX(engine::Vector2 v, float value) { v.x = value; return v; }
-    static engine::Vector2 SetY(engine::Vector2 v, float value) { v.y = value; return v; }
+    static engine::Vector2 SetX(engine::Vector2 v, float value) {
+        v.x = value;
+        return v;
+    }
+    static engine::Vector2 SetY(engine::Vector2 v, float value) {
+        v.y = value;
+        return v;
+    }
     static engine::Vector2 Abs(engine::Vector2 v);
     // The rectangle at (smallest x, smallest y) with size (largest - smallest) per axis; callers pass at
     // least one point.

@@ -9,9 +9,18 @@ namespace corvane {
 class Vector3Extensions {
 public:
     static engine::Vector2 XZ(engine::Vector3 v) { return {v.x, v.z}; }
-    static engine::Vector3 SetX(engine::Vector3 v, float value) { v.x = value; return v; }
-    static engine::Vector3 SetY(engine::Vector3 v, float value) { v.y = value; return v; }
-    static engine::Vector3 SetZ(engine::Vector3 v, float value) { v.z = value; return v; }
+    static engine::Vector3 SetX(engine::Vector3 v, float value) {
+        v.x = value;
+        return v;
+    }
+    static engine::Vector3 SetY(engine::Vector3 v, float value) {
+        v.y = value;
+        return v;
+    }
+    static engine::Vector3 SetZ(engine::Vector3 v, float value) {
+        v.z = value;
+        return v;
+    }
     static engine::Vector3 Abs(engine::Vector3 v);
     // Per axis: centre = smallest + (largest - smallest) / 2, size = largest - smallest; callers pass at
     // least one point.

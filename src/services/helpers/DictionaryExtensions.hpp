@@ -16,7 +16,8 @@ public:
         }
         for (const auto& entry : second) {
             if (!result.emplace(entry.first, entry.second).second) {
-                throw std::invalid_argument("DictionaryExtensions::Combine: an item with the same key has already been added");
+                throw std::invalid_argument(
+                    "DictionaryExtensions::Combine: an item with the same key has already been added");
             }
         }
         return result;

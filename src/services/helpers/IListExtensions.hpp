@@ -59,7 +59,8 @@ public:
         }
         IRandomService* random = randomService != nullptr ? randomService : RandomService::Game.get();
         if (random == nullptr) {
-            throw std::logic_error("IListExtensions::Shuffle: no random service given and RandomService::Game is not created");
+            throw std::logic_error(
+                "IListExtensions::Shuffle: no random service given and RandomService::Game is not created");
         }
         while (n > 1) {
             const int32_t k = random->Int(n);

@@ -8,13 +8,13 @@ namespace {
 
 LogLevel FromLibraryLevel(spdlog::level::level_enum level) {
     switch (level) {
-        case spdlog::level::trace: return LogLevel::Trace;
-        case spdlog::level::debug: return LogLevel::Debug;
-        case spdlog::level::info: return LogLevel::Info;
-        case spdlog::level::warn: return LogLevel::Warn;
-        case spdlog::level::err: return LogLevel::Error;
-        case spdlog::level::critical: return LogLevel::Fatal;
-        default: return LogLevel::Off;
+    case spdlog::level::trace: return LogLevel::Trace;
+    case spdlog::level::debug: return LogLevel::Debug;
+    case spdlog::level::info: return LogLevel::Info;
+    case spdlog::level::warn: return LogLevel::Warn;
+    case spdlog::level::err: return LogLevel::Error;
+    case spdlog::level::critical: return LogLevel::Fatal;
+    default: return LogLevel::Off;
     }
 }
 
@@ -30,21 +30,14 @@ std::string ConsoleAppender::Format(std::string_view loggerName, LogLevel level,
 
 void ConsoleAppender::Write(std::string_view loggerName, LogLevel level, std::string_view message) {
     switch (level) {
-        case LogLevel::Trace:
-        case LogLevel::Debug:
-        case LogLevel::Info:
-            engine::Console::Log(Format(loggerName, level, message));
-            break;
-        case LogLevel::Warn:
-            engine::Console::LogWarning(Format(loggerName, level, message));
-            break;
-        case LogLevel::Error:
-        case LogLevel::Fatal:
-            engine::Console::LogError(Format(loggerName, level, message));
-            break;
-        case LogLevel::On:
-        case LogLevel::Off:
-            break;  // thresholds, not message levels
+    case LogLevel::Trace:
+    case LogLevel::Debug:
+    case LogLevel::Info: engine::Console::Log(Format(loggerName, level, message)); break;
+    case LogLevel::Warn: engine::Console::LogWarning(Format(loggerName, level, message)); break;
+    case LogLevel::Error:
+    case LogLevel::Fatal: engine::Console::LogError(Format(loggerName, level, message)); break;
+    case LogLevel::On:
+    case LogLevel::Off: break;  // thresholds, not message levels
     }
 }
 

@@ -11,14 +11,14 @@ LibraryLogger::LibraryLogger(std::string_view loggerName) : logger_(LogManager::
 void LibraryLogger::Log(LogLevel level, std::string_view text) {
     spdlog::level::level_enum libraryLevel = spdlog::level::off;
     switch (level) {
-        case LogLevel::Trace: libraryLevel = spdlog::level::trace; break;
-        case LogLevel::Debug: libraryLevel = spdlog::level::debug; break;
-        case LogLevel::Info: libraryLevel = spdlog::level::info; break;
-        case LogLevel::Warn: libraryLevel = spdlog::level::warn; break;
-        case LogLevel::Error: libraryLevel = spdlog::level::err; break;
-        case LogLevel::Fatal: libraryLevel = spdlog::level::critical; break;
-        case LogLevel::On:
-        case LogLevel::Off: return;  // not message levels
+    case LogLevel::Trace: libraryLevel = spdlog::level::trace; break;
+    case LogLevel::Debug: libraryLevel = spdlog::level::debug; break;
+    case LogLevel::Info: libraryLevel = spdlog::level::info; break;
+    case LogLevel::Warn: libraryLevel = spdlog::level::warn; break;
+    case LogLevel::Error: libraryLevel = spdlog::level::err; break;
+    case LogLevel::Fatal: libraryLevel = spdlog::level::critical; break;
+    case LogLevel::On:
+    case LogLevel::Off: return;  // not message levels
     }
     // The plain-text overload: the message is never read as a format string.
     logger_->log(libraryLevel, spdlog::string_view_t(text.data(), text.size()));

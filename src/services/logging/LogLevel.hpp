@@ -20,14 +20,14 @@ enum class LogLevel : int32_t {
 // "Trace", "Debug", "Info", "Warn", "Error", "Fatal"; "On" and "Off" for the thresholds.
 constexpr std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::On: return "On";
-        case LogLevel::Trace: return "Trace";
-        case LogLevel::Debug: return "Debug";
-        case LogLevel::Info: return "Info";
-        case LogLevel::Warn: return "Warn";
-        case LogLevel::Error: return "Error";
-        case LogLevel::Fatal: return "Fatal";
-        case LogLevel::Off: return "Off";
+    case LogLevel::On: return "On";
+    case LogLevel::Trace: return "Trace";
+    case LogLevel::Debug: return "Debug";
+    case LogLevel::Info: return "Info";
+    case LogLevel::Warn: return "Warn";
+    case LogLevel::Error: return "Error";
+    case LogLevel::Fatal: return "Fatal";
+    case LogLevel::Off: return "Off";
     }
     return "";
 }

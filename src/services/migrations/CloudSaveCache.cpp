@@ -39,8 +39,7 @@ public:
         return digits >= minDigits;
     }
     void SkipSpaces() {
-        while (pos_ < text_.size() && text_[pos_] == ' ')
-            ++pos_;
+        while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
     }
     std::string_view Rest() const { return text_.substr(pos_); }
     void Advance(std::size_t n) { pos_ += n; }
@@ -55,8 +54,7 @@ std::optional<engine::DateTime> Make(int year, int month, int day, int hour, int
     try {
         engine::DateTime value(year, month, day, hour, minute, second, 0, engine::DateTimeKind::Utc);
         int64_t ticks = value.Ticks() + fractionTicks - offsetMinutes * 60 * 10'000'000LL;
-        if (ticks < engine::DateTime::MinTicks || ticks > engine::DateTime::MaxTicks)
-            return std::nullopt;
+        if (ticks < engine::DateTime::MinTicks || ticks > engine::DateTime::MaxTicks) return std::nullopt;
         return engine::DateTime(ticks, engine::DateTimeKind::Utc);
     } catch (const std::exception&) {
         return std::nullopt;
@@ -65,11 +63,9 @@ std::optional<engine::DateTime> Make(int year, int month, int day, int hour, int
 
 // [HH:mm[:ss[.fffffff]]]
 bool ParseTime(Cursor& c, int& hour, int& minute, int& second, int64_t& fraction) {
-    if (!c.Number(1, 2, hour) || !c.Take(':') || !c.Number(2, 2, minute))
-        return false;
+    if (!c.Number(1, 2, hour) || !c.Take(':') || !c.Number(2, 2, minute)) return false;
     if (c.Take(':')) {
-        if (!c.Number(2, 2, second))
-            return false;
+        if (!c.Number(2, 2, second)) return false;
         if (c.Take('.')) {
             int64_t scale = 1'000'000;
             int digits = 0;
@@ -81,8 +77,7 @@ bool ParseTime(Cursor& c, int& hour, int& minute, int& second, int64_t& fraction
                 c.Advance(1);
                 ++digits;
             }
-            if (digits == 0)
-                return false;
+            if (digits == 0) return false;
         }
     }
     return true;
@@ -91,52 +86,42 @@ bool ParseTime(Cursor& c, int& hour, int& minute, int& second, int64_t& fraction
 }  // namespace
 
 std::optional<engine::DateTime> CloudSaveCache::ParseInvariantDateTime(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     Cursor c(text);
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     int64_t fraction = 0;
     int64_t offset = 0;
     int first = 0;
-    if (!c.Number(1, 4, first))
-        return std::nullopt;
+    if (!c.Number(1, 4, first)) return std::nullopt;
     if (c.Take('-')) {
         // ISO 8601.
         year = first;
-        if (!c.Number(2, 2, month) || !c.Take('-') || !c.Number(2, 2, day))
-            return std::nullopt;
+        if (!c.Number(2, 2, month) || !c.Take('-') || !c.Number(2, 2, day)) return std::nullopt;
         if (c.Take('T') || c.Take(' ')) {
-            if (!ParseTime(c, hour, minute, second, fraction))
-                return std::nullopt;
+            if (!ParseTime(c, hour, minute, second, fraction)) return std::nullopt;
         }
         if (c.Take('Z')) {
         } else if (c.Peek() == '+' || c.Peek() == '-') {
             const bool negative = c.Peek() == '-';
             c.Advance(1);
             int oh = 0, om = 0;
-            if (!c.Number(2, 2, oh))
-                return std::nullopt;
+            if (!c.Number(2, 2, oh)) return std::nullopt;
             c.Take(':');
-            if (!c.Number(2, 2, om))
-                return std::nullopt;
+            if (!c.Number(2, 2, om)) return std::nullopt;
             offset = (negative ? -1 : 1) * (oh * 60 + om);
         }
     } else if (c.Take('/')) {
         // Month/day/year hour:minute:second [AM|PM].
         month = first;
-        if (!c.Number(1, 2, day) || !c.Take('/') || !c.Number(4, 4, year))
-            return std::nullopt;
+        if (!c.Number(1, 2, day) || !c.Take('/') || !c.Number(4, 4, year)) return std::nullopt;
         c.SkipSpaces();
         if (!c.AtEnd()) {
-            if (!ParseTime(c, hour, minute, second, fraction))
-                return std::nullopt;
+            if (!ParseTime(c, hour, minute, second, fraction)) return std::nullopt;
             c.SkipSpaces();
             const std::string_view rest = c.Rest();
             if (rest == "AM" || rest == "PM") {
-                if (hour < 1 || hour > 12)
-                    return std::nullopt;
+                if (hour < 1 || hour > 12) return std::nullopt;
                 hour = hour % 12 + (rest == "PM" ? 12 : 0);
                 c.Advance(2);
             }
@@ -144,8 +129,7 @@ std::optional<engine::DateTime> CloudSaveCache::ParseInvariantDateTime(std::stri
     } else {
         return std::nullopt;
     }
-    if (!c.AtEnd())
-        return std::nullopt;
+    if (!c.AtEnd()) return std::nullopt;
     return Make(year, month, day, hour, minute, second, fraction, offset);
 }
 
@@ -179,14 +163,12 @@ std::optional<CloudSaveCache::Members> CloudSaveCache::Decode(std::string_view c
 
 std::string CloudSaveCache::Encode(const Members& members) {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    for (const auto& [name, value] : members)
-        json[name] = value;
+    for (const auto& [name, value] : members) json[name] = value;
     return Base64::Encode(Gzip::Compress(json.dump()));
 }
 
 std::size_t CloudSaveCache::Migrate(engine::PlayerPrefsStore& store, LibraryLogger& logger) {
-    if (store.GetInt(DoneKey, 0) == 1)
-        return 0;
+    if (store.GetInt(DoneKey, 0) == 1) return 0;
 
     std::vector<std::pair<std::string, std::string>> cached;
     for (const PlayerPrefEntry& entry : StavoPlayerPrefsUtils::GetAll(store)) {
@@ -196,8 +178,7 @@ std::size_t CloudSaveCache::Migrate(engine::PlayerPrefsStore& store, LibraryLogg
             logger.Warn("Skipping the preferences entry " + entry.Key + " of an unknown kind");
             continue;
         }
-        if (entry.Key.rfind(CacheKeyPrefix, 0) != 0)
-            continue;
+        if (entry.Key.rfind(CacheKeyPrefix, 0) != 0) continue;
         if (entry.DataType != DataType::String || !entry.StringValue) {
             logger.Warn("Skipping the cloud-save cache entry " + entry.Key + ": it holds no text");
             continue;
@@ -220,16 +201,14 @@ std::size_t CloudSaveCache::Migrate(engine::PlayerPrefsStore& store, LibraryLogg
             const auto time = std::find_if(members->begin(), members->end(),
                                            [](const auto& member) { return member.first == SaveTimeMember; });
             if (time == members->end()) {
-                if (!choice)
-                    choice = std::move(*members);
+                if (!choice) choice = std::move(*members);
                 continue;
             }
             const auto parsed = ParseInvariantDateTime(time->second);
             if (!parsed) {
                 logger.Error("The save time \"" + time->second + "\" of the cloud-save cache entry " + key +
                              " cannot be read; the save counts only when no other is chosen");
-                if (!choice)
-                    choice = std::move(*members);
+                if (!choice) choice = std::move(*members);
                 continue;
             }
             if (*parsed > latest) {
@@ -238,11 +217,9 @@ std::size_t CloudSaveCache::Migrate(engine::PlayerPrefsStore& store, LibraryLogg
             }
         }
         if (choice) {
-            for (const auto& [name, value] : *choice)
-                store.SetString(name, value);
+            for (const auto& [name, value] : *choice) store.SetString(name, value);
             copied = choice->size();
-            for (const auto& entry : cached)
-                store.DeleteKey(entry.first);
+            for (const auto& entry : cached) store.DeleteKey(entry.first);
         }
     }
 

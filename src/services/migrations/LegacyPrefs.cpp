@@ -9,21 +9,18 @@ namespace corvane {
 namespace {
 
 void WarnUnreadable(std::string_view key, const char* kind) {
-    LibraryLogger::For<LegacyPrefs>().Warn("The stored value under " + std::string(key) + " cannot be read as " +
-                                           kind + "; it stays where it is");
+    LibraryLogger::For<LegacyPrefs>().Warn("The stored value under " + std::string(key) + " cannot be read as " + kind +
+                                           "; it stays where it is");
 }
 
 }  // namespace
 
 std::optional<int32_t> LegacyPrefs::ReadInt(const engine::PlayerPrefsStore& store, std::string_view key) {
     const auto kind = store.KindOf(key);
-    if (!kind)
-        return std::nullopt;
-    if (*kind == engine::PrefKind::Integer)
-        return store.GetInt(key);
+    if (!kind) return std::nullopt;
+    if (*kind == engine::PrefKind::Integer) return store.GetInt(key);
     if (*kind == engine::PrefKind::String) {
-        if (auto value = LegacyNumberText::ParseInt(store.GetString(key)))
-            return value;
+        if (auto value = LegacyNumberText::ParseInt(store.GetString(key))) return value;
     }
     WarnUnreadable(key, "an integer");
     return std::nullopt;
@@ -31,14 +28,12 @@ std::optional<int32_t> LegacyPrefs::ReadInt(const engine::PlayerPrefsStore& stor
 
 std::optional<float> LegacyPrefs::ReadFloat(const engine::PlayerPrefsStore& store, std::string_view key) {
     const auto kind = store.KindOf(key);
-    if (!kind)
-        return std::nullopt;
-    if (*kind == engine::PrefKind::Float)
-        return store.GetFloat(key);
-    if (*kind == engine::PrefKind::Integer)
-        return static_cast<float>(store.GetInt(key));
+    if (!kind) return std::nullopt;
+    if (*kind == engine::PrefKind::Float) return store.GetFloat(key);
+    if (*kind == engine::PrefKind::Integer) return static_cast<float>(store.GetInt(key));
     if (*kind == engine::PrefKind::String) {
-        if (auto value = LegacyNumberText::ParseFloat(store.GetString(key), LegacyNumberText::CurrentDecimalSeparator()))
+        if (auto value =
+                LegacyNumberText::ParseFloat(store.GetString(key), LegacyNumberText::CurrentDecimalSeparator()))
             return value;
     }
     WarnUnreadable(key, "a number");
@@ -47,10 +42,8 @@ std::optional<float> LegacyPrefs::ReadFloat(const engine::PlayerPrefsStore& stor
 
 std::optional<std::string> LegacyPrefs::ReadString(const engine::PlayerPrefsStore& store, std::string_view key) {
     const auto kind = store.KindOf(key);
-    if (!kind)
-        return std::nullopt;
-    if (*kind == engine::PrefKind::String)
-        return store.GetString(key);
+    if (!kind) return std::nullopt;
+    if (*kind == engine::PrefKind::String) return store.GetString(key);
     WarnUnreadable(key, "text");
     return std::nullopt;
 }

@@ -12,12 +12,9 @@ engine::PlayerPrefsStore& PrefsToCloudMigration::Store() const {
 
 void PrefsToCloudMigration::Migrate(IBackendUserData& userData) {
     engine::PlayerPrefsStore& store = Store();
-    if (const KeyList* ints = IntKeys())
-        MigrateInts(store, userData, *ints);
-    if (const KeyList* floats = FloatKeys())
-        MigrateFloats(store, userData, *floats);
-    if (const KeyList* strings = StringKeys())
-        MigrateStrings(store, userData, *strings);
+    if (const KeyList* ints = IntKeys()) MigrateInts(store, userData, *ints);
+    if (const KeyList* floats = FloatKeys()) MigrateFloats(store, userData, *floats);
+    if (const KeyList* strings = StringKeys()) MigrateStrings(store, userData, *strings);
     store.Save();
 }
 
@@ -44,51 +41,42 @@ void PrefsToCloudMigration::MigrateString(IBackendUserData& userData, std::strin
 
 void PrefsToCloudMigration::MigrateInts(engine::PlayerPrefsStore& store, IBackendUserData& userData,
                                         const KeyList& keys) {
-    for (const std::string& key : keys)
-        MigrateInt(store, userData, key);
+    for (const std::string& key : keys) MigrateInt(store, userData, key);
 }
 void PrefsToCloudMigration::MigrateFloats(engine::PlayerPrefsStore& store, IBackendUserData& userData,
                                           const KeyList& keys) {
-    for (const std::string& key : keys)
-        MigrateFloat(store, userData, key);
+    for (const std::string& key : keys) MigrateFloat(store, userData, key);
 }
 void PrefsToCloudMigration::MigrateStrings(engine::PlayerPrefsStore& store, IBackendUserData& userData,
                                            const KeyList& keys) {
-    for (const std::string& key : keys)
-        MigrateString(store, userData, key);
+    for (const std::string& key : keys) MigrateString(store, userData, key);
 }
 
 // A value that cannot be read as its kind stays in the store (LegacyPrefs warns); nothing is written to the
 // user data for it.
 void PrefsToCloudMigration::MigrateInt(engine::PlayerPrefsStore& store, IBackendUserData& userData,
                                        std::string_view key) {
-    if (userData.HasKey(key))
-        return;
+    if (userData.HasKey(key)) return;
     const auto value = LegacyPrefs::ReadInt(store, key);
-    if (!value)
-        return;
+    if (!value) return;
     userData.SetInt(key, *value, true);
     store.DeleteKey(key);
 }
 
 void PrefsToCloudMigration::MigrateFloat(engine::PlayerPrefsStore& store, IBackendUserData& userData,
                                          std::string_view key) {
-    if (userData.HasKey(key))
-        return;
+    if (userData.HasKey(key)) return;
     const auto value = LegacyPrefs::ReadFloat(store, key);
-    if (!value)
-        return;
+    if (!value) return;
     userData.SetFloat(key, *value, true);
     store.DeleteKey(key);
 }
 
 void PrefsToCloudMigration::MigrateString(engine::PlayerPrefsStore& store, IBackendUserData& userData,
                                           std::string_view key) {
-    if (userData.HasKey(key))
-        return;
+    if (userData.HasKey(key)) return;
     const auto value = LegacyPrefs::ReadString(store, key);
-    if (!value)
-        return;
+    if (!value) return;
     userData.SetString(key, *value, true);
     store.DeleteKey(key);
 }

@@ -11,12 +11,9 @@ engine::PlayerPrefsStore& PrefsToPrefsMigration::Store() const {
 
 void PrefsToPrefsMigration::Migrate() {
     engine::PlayerPrefsStore& store = Store();
-    if (const KeyMap* ints = OldToNewInts())
-        MigrateInts(store, *ints);
-    if (const KeyMap* floats = OldToNewFloats())
-        MigrateFloats(store, *floats);
-    if (const KeyMap* strings = OldToNewStrings())
-        MigrateStrings(store, *strings);
+    if (const KeyMap* ints = OldToNewInts()) MigrateInts(store, *ints);
+    if (const KeyMap* floats = OldToNewFloats()) MigrateFloats(store, *floats);
+    if (const KeyMap* strings = OldToNewStrings()) MigrateStrings(store, *strings);
     store.Save();
 }
 
@@ -40,16 +37,13 @@ void PrefsToPrefsMigration::MigrateString(std::string_view oldKey, std::string_v
 }
 
 void PrefsToPrefsMigration::MigrateInts(engine::PlayerPrefsStore& store, const KeyMap& oldToNew) {
-    for (const auto& [oldKey, newKey] : oldToNew)
-        MigrateInt(store, oldKey, newKey);
+    for (const auto& [oldKey, newKey] : oldToNew) MigrateInt(store, oldKey, newKey);
 }
 void PrefsToPrefsMigration::MigrateFloats(engine::PlayerPrefsStore& store, const KeyMap& oldToNew) {
-    for (const auto& [oldKey, newKey] : oldToNew)
-        MigrateFloat(store, oldKey, newKey);
+    for (const auto& [oldKey, newKey] : oldToNew) MigrateFloat(store, oldKey, newKey);
 }
 void PrefsToPrefsMigration::MigrateStrings(engine::PlayerPrefsStore& store, const KeyMap& oldToNew) {
-    for (const auto& [oldKey, newKey] : oldToNew)
-        MigrateString(store, oldKey, newKey);
+    for (const auto& [oldKey, newKey] : oldToNew) MigrateString(store, oldKey, newKey);
 }
 
 // A value that cannot be read as its kind stays under the old key (LegacyPrefs warns), and the new key
@@ -57,8 +51,7 @@ void PrefsToPrefsMigration::MigrateStrings(engine::PlayerPrefsStore& store, cons
 void PrefsToPrefsMigration::MigrateInt(engine::PlayerPrefsStore& store, std::string_view oldKey,
                                        std::string_view newKey) {
     const auto value = LegacyPrefs::ReadInt(store, oldKey);
-    if (!value)
-        return;
+    if (!value) return;
     store.DeleteKey(oldKey);
     store.SetInt(newKey, *value);
 }
@@ -66,8 +59,7 @@ void PrefsToPrefsMigration::MigrateInt(engine::PlayerPrefsStore& store, std::str
 void PrefsToPrefsMigration::MigrateFloat(engine::PlayerPrefsStore& store, std::string_view oldKey,
                                          std::string_view newKey) {
     const auto value = LegacyPrefs::ReadFloat(store, oldKey);
-    if (!value)
-        return;
+    if (!value) return;
     store.DeleteKey(oldKey);
     store.SetFloat(newKey, *value);
 }
@@ -75,8 +67,7 @@ void PrefsToPrefsMigration::MigrateFloat(engine::PlayerPrefsStore& store, std::s
 void PrefsToPrefsMigration::MigrateString(engine::PlayerPrefsStore& store, std::string_view oldKey,
                                           std::string_view newKey) {
     const auto value = LegacyPrefs::ReadString(store, oldKey);
-    if (!value)
-        return;
+    if (!value) return;
     store.DeleteKey(oldKey);
     store.SetString(newKey, *value);
 }

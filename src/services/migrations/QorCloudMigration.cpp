@@ -47,8 +47,7 @@ void QorCloudMigration::Migrate(IBackendUserData& userData) {
 void QorCloudMigration::MigrateCompletedBonusLevels(IBackendUserData& userData, const std::string& game,
                                                     const IQorConfig& config) {
     const std::string key = game + ".CompletedBonusLevels";
-    if (userData.HasKey(key))
-        return;
+    if (userData.HasKey(key)) return;
     engine::PlayerPrefsStore& store = Store();
     const auto bonusLevels = static_cast<int32_t>(config.BonusTextures().size());
     int32_t completed = 0;
@@ -65,8 +64,7 @@ void QorCloudMigration::MigrateCompletedBonusLevels(IBackendUserData& userData, 
 void QorCloudMigration::MigrateBonusLevelStars(IBackendUserData& userData, const std::string& game) {
     const int32_t completed = userData.GetInt(game + ".CompletedBonusLevels");
     const std::string key = game + ".LevelBonusStars";
-    if (userData.HasKey(key))
-        return;
+    if (userData.HasKey(key)) return;
     engine::PlayerPrefsStore& store = Store();
     std::map<int32_t, int32_t> stars;
     for (int32_t i = 0; i < completed; ++i) {
@@ -79,8 +77,7 @@ void QorCloudMigration::MigrateBonusLevelStars(IBackendUserData& userData, const
 
 void QorCloudMigration::MigrateLevelStars(IBackendUserData& userData, const std::string& game) {
     const std::string key = game + ".LevelStars";
-    if (userData.HasKey(key))
-        return;
+    if (userData.HasKey(key)) return;
     engine::PlayerPrefsStore& store = Store();
     const int32_t completed = userData.GetInt(game + ".CompletedLevels");
     std::map<int32_t, int32_t> stars;

@@ -10,8 +10,7 @@
 
 namespace corvane {
 
-void NetworkingExtensions::LogWarning(std::string_view message, ILogger* customLogger)
-{
+void NetworkingExtensions::LogWarning(std::string_view message, ILogger* customLogger) {
     if (customLogger) {
         customLogger->Warn(message);
         return;
@@ -19,8 +18,7 @@ void NetworkingExtensions::LogWarning(std::string_view message, ILogger* customL
     LibraryLogger("NetworkingExtensions").Warn(message);
 }
 
-std::string NetworkingExtensions::CurrentExceptionTypeName()
-{
+std::string NetworkingExtensions::CurrentExceptionTypeName() {
     const std::type_info* type = abi::__cxa_current_exception_type();
     if (!type) return "unknown";
     int status = 0;

@@ -29,8 +29,7 @@ public:
     template <class T>
     static async::Task<T> RetryOnException(std::function<async::Task<T>()> func, int maxRetries,
                                            std::function<float(int)> calculateNextRetryTimeInSeconds,
-                                           std::shared_ptr<ILogger> customLogger = nullptr)
-    {
+                                           std::shared_ptr<ILogger> customLogger = nullptr) {
         maxRetries = std::max(0, maxRetries);
         std::vector<std::exception_ptr> errors;
         for (int attempt = 0; attempt <= maxRetries; ++attempt) {
@@ -53,7 +52,8 @@ public:
             }
             errors.push_back(failure);
         }
-        errors.push_back(std::make_exception_ptr(RetryException("Error after " + std::to_string(maxRetries + 1) + " tries.")));
+        errors.push_back(
+            std::make_exception_ptr(RetryException("Error after " + std::to_string(maxRetries + 1) + " tries.")));
         throw AggregateException(std::move(errors));
     }
 
@@ -62,12 +62,11 @@ public:
     template <class T>
     static async::Task<T> RetryOnExceptionWithConstantDelay(std::function<async::Task<T>()> func, int maxRetries,
                                                             float waitingInSecondsBetweenRetries,
-                                                            std::shared_ptr<ILogger> logger = nullptr)
-    {
+                                                            std::shared_ptr<ILogger> logger = nullptr) {
         if (!logger) logger = NewConsoleLogger();
-        return RetryOnException<T>(std::move(func), maxRetries,
-                                   [waitingInSecondsBetweenRetries](int) { return waitingInSecondsBetweenRetries; },
-                                   std::move(logger));
+        return RetryOnException<T>(
+            std::move(func), maxRetries,
+            [waitingInSecondsBetweenRetries](int) { return waitingInSecondsBetweenRetries; }, std::move(logger));
     }
 
     // To `customLogger` when given, else to the library logger "NetworkingExtensions".

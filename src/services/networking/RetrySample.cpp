@@ -13,14 +13,12 @@ namespace corvane {
 
 namespace {
 
-async::Task<void> RunAndLog(async::Task<std::string> request)
-{
+async::Task<void> RunAndLog(async::Task<std::string> request) {
     const std::string text = co_await request;
     engine::Console::Log(text);
 }
 
-std::function<async::Task<std::string>()> GetOf(const std::string& url)
-{
+std::function<async::Task<std::string>()> GetOf(const std::string& url) {
     return [url] { return RetrySample::Get(url); };
 }
 
@@ -28,8 +26,7 @@ void Run(async::Task<std::string> request) { async::FireAndForget(RunAndLog(std:
 
 }  // namespace
 
-async::Task<std::string> RetrySample::Get(std::string url)
-{
+async::Task<std::string> RetrySample::Get(std::string url) {
     auto request = std::make_shared<engine::WebRequest>(std::move(url), "GET");
     request->SetDownloadHandler(std::make_unique<engine::DownloadHandlerBuffer>());
     request->SendWebRequest();
@@ -38,33 +35,28 @@ async::Task<std::string> RetrySample::Get(std::string url)
     co_return std::to_string(request->responseCode()) + " " + request->downloadHandler()->text();
 }
 
-void RetrySample::SendSuccessfulRequest()
-{
+void RetrySample::SendSuccessfulRequest() {
     engine::Console::Log("Sending request that will succeed");
     Run(NetworkingExtensions::RetryOnException<std::string>(GetOf(SuccessUrl), 5, [](int i) { return 2.0f * i; }));
 }
 
-void RetrySample::SendFailedRequest()
-{
+void RetrySample::SendFailedRequest() {
     engine::Console::Log("Sending request that will fail");
     Run(NetworkingExtensions::RetryOnException<std::string>(GetOf(FailureUrl), 5, [](int i) { return 2.0f * i; }));
 }
 
-void RetrySample::SendDelayedRequest()
-{
+void RetrySample::SendDelayedRequest() {
     engine::Console::Log("Sending request that will be late");
     Run(NetworkingExtensions::RetryOnException<std::string>(GetOf(DelayedUrl), 5, [](int i) { return 2.0f * i; }));
 }
 
-void RetrySample::SendExceptionRequest()
-{
+void RetrySample::SendExceptionRequest() {
     engine::Console::Log("Sending request to URI that doesn't exist");
-    Run(NetworkingExtensions::RetryOnException<std::string>(GetOf(MissingHostUrl), 5, [](int i) { return 0.1f * i; },
-                                                            std::make_shared<StavoLogger>()));
+    Run(NetworkingExtensions::RetryOnException<std::string>(
+        GetOf(MissingHostUrl), 5, [](int i) { return 0.1f * i; }, std::make_shared<StavoLogger>()));
 }
 
-void RetrySample::SendExceptionRequestWithHelperMethod()
-{
+void RetrySample::SendExceptionRequestWithHelperMethod() {
     engine::Console::Log("Sending request to URI that doesn't exist");
     Run(NetworkingExtensions::RetryOnExceptionWithConstantDelay<std::string>(GetOf(MissingHostUrl), 5, 3.0f));
 }

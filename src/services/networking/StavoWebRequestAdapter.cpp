@@ -2,8 +2,7 @@
 
 namespace corvane {
 
-StavoWebRequestAdapter::StavoWebRequestAdapter() : request_(std::make_unique<engine::WebRequest>())
-{
+StavoWebRequestAdapter::StavoWebRequestAdapter() : request_(std::make_unique<engine::WebRequest>()) {
     request_->SetDownloadHandler(std::make_unique<engine::DownloadHandlerBuffer>());
 }
 

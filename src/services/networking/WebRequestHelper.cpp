@@ -10,8 +10,7 @@ namespace corvane {
 namespace {
 
 async::Task<void> Run(std::string url, std::string method, std::function<void(engine::WebRequest&)> buildRequest,
-                      std::function<void(const StavoWebResponse&)> onComplete)
-{
+                      std::function<void(const StavoWebResponse&)> onComplete) {
     auto request = std::make_unique<engine::WebRequest>(std::move(url), std::move(method));
     buildRequest(*request);
     request->SendWebRequest();
@@ -26,8 +25,7 @@ async::Task<void> Run(std::string url, std::string method, std::function<void(en
 
 void WebRequestHelper::SendWebRequest(std::string url, std::string method,
                                       std::function<void(engine::WebRequest&)> buildRequest,
-                                      std::function<void(const StavoWebResponse&)> onComplete)
-{
+                                      std::function<void(const StavoWebResponse&)> onComplete) {
     if (!buildRequest) throw std::invalid_argument("SendWebRequest: buildRequest is required");
     engine::Routines::Start(Run(std::move(url), std::move(method), std::move(buildRequest), std::move(onComplete)));
 }

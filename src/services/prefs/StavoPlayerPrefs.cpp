@@ -13,7 +13,9 @@ engine::PlayerPrefsStore& StavoPlayerPrefs::Store() const {
 }
 
 // The store yields the default for a missing key and for a key of another kind.
-float StavoPlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
+float StavoPlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    return Store().GetFloat(key, defaultValue);
+}
 float StavoPlayerPrefs::GetFloat(std::string_view key) { return Store().GetFloat(key, 0.0f); }
 void StavoPlayerPrefs::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
 
@@ -22,7 +24,9 @@ bool StavoPlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key)
 void StavoPlayerPrefs::Save() { Store().Save(); }
 void StavoPlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 
-int32_t StavoPlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) { return Store().GetInt(key, defaultValue); }
+int32_t StavoPlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
+    return Store().GetInt(key, defaultValue);
+}
 int32_t StavoPlayerPrefs::GetInt(std::string_view key) { return Store().GetInt(key, 0); }
 void StavoPlayerPrefs::SetInt(std::string_view key, int32_t value) { Store().SetInt(key, value); }
 

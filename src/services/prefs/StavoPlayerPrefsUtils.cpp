@@ -12,18 +12,18 @@ std::vector<PlayerPrefEntry> StavoPlayerPrefsUtils::GetAll(const engine::PlayerP
         PlayerPrefEntry entry;
         entry.Key = stored.key;
         switch (stored.kind) {
-            case engine::PrefKind::Integer:
-                entry.DataType = DataType::Integer;
-                entry.IntValue = stored.intValue;
-                break;
-            case engine::PrefKind::String:
-                entry.DataType = DataType::String;
-                entry.StringValue = stored.stringValue;
-                break;
-            case engine::PrefKind::Float:
-                entry.DataType = DataType::Float;
-                entry.FloatValue = stored.floatValue;
-                break;
+        case engine::PrefKind::Integer:
+            entry.DataType = DataType::Integer;
+            entry.IntValue = stored.intValue;
+            break;
+        case engine::PrefKind::String:
+            entry.DataType = DataType::String;
+            entry.StringValue = stored.stringValue;
+            break;
+        case engine::PrefKind::Float:
+            entry.DataType = DataType::Float;
+            entry.FloatValue = stored.floatValue;
+            break;
         }
         entries.push_back(std::move(entry));
     }

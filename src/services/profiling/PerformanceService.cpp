@@ -19,9 +19,7 @@ PerformanceService::PerformanceService(MemoryCounter memoryInUse) : memoryInUse_
     start_ = std::chrono::steady_clock::now();
 }
 
-std::int64_t PerformanceService::DefaultMemoryInUse() {
-    return engine::Profiler::GetTotalAllocatedMemoryLong();
-}
+std::int64_t PerformanceService::DefaultMemoryInUse() { return engine::Profiler::GetTotalAllocatedMemoryLong(); }
 
 double PerformanceService::MainMilliseconds() const {
     const auto elapsed = std::chrono::steady_clock::now() - start_;

@@ -27,9 +27,12 @@ std::string ProfilingSnapshot::SimpleName(std::string_view fullName) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < fullName.size(); ++i) {
         const char c = fullName[i];
-        if (c == '<') ++depth;
-        else if (c == '>') --depth;
-        else if (c == '.' && depth == 0) start = i + 1;
+        if (c == '<')
+            ++depth;
+        else if (c == '>')
+            --depth;
+        else if (c == '.' && depth == 0)
+            start = i + 1;
     }
     return std::string(fullName.substr(start));
 }

@@ -15,7 +15,8 @@ struct ProfilingSnapshotItem {
     std::string Name;          // the measured type's simple name
 
     nlohmann::ordered_json ToJson() const {
-        return nlohmann::ordered_json{{"Garbage", Garbage}, {"Started", Started}, {"Duration", Duration}, {"Name", Name}};
+        return nlohmann::ordered_json{
+            {"Garbage", Garbage}, {"Started", Started}, {"Duration", Duration}, {"Name", Name}};
     }
 };
 

@@ -42,7 +42,7 @@ public:
 
     // The element at Int(0, count) of any sized random-access list; the list must not be empty.
     template <typename R>
-        requires std::ranges::random_access_range<const R> && std::ranges::sized_range<const R>
+    requires std::ranges::random_access_range<const R> && std::ranges::sized_range<const R>
     decltype(auto) Element(const R& elements) {
         const auto count = std::ranges::size(elements);
         if (count == 0) {
@@ -57,8 +57,8 @@ public:
 
     // Element over the enumeration's defined values, passed in their declaration order (C++ cannot list them).
     template <typename R>
-        requires std::ranges::random_access_range<const R> && std::ranges::sized_range<const R>
-    std::ranges::range_value_t<const R> Enum(const R& definedValues) {
+    requires std::ranges::random_access_range<const R> && std::ranges::sized_range<const R>
+        std::ranges::range_value_t<const R> Enum(const R& definedValues) {
         return Element(definedValues);
     }
     template <typename E>

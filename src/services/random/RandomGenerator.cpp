@@ -86,8 +86,6 @@ int32_t RandomGenerator::Next(int32_t minValue, int32_t maxValue) {
     return static_cast<int32_t>(value);
 }
 
-double RandomGenerator::NextDouble() {
-    return static_cast<double>(NextBits() >> 11) * 0x1.0p-53;
-}
+double RandomGenerator::NextDouble() { return static_cast<double>(NextBits() >> 11) * 0x1.0p-53; }
 
 }  // namespace corvane

@@ -42,8 +42,8 @@ public:
     static std::shared_ptr<IRandomService> App;
     static std::shared_ptr<IRandomService> View;
 
-    using Triple = std::tuple<std::shared_ptr<IRandomService>, std::shared_ptr<IRandomService>,
-                              std::shared_ptr<IRandomService>>;
+    using Triple =
+        std::tuple<std::shared_ptr<IRandomService>, std::shared_ptr<IRandomService>, std::shared_ptr<IRandomService>>;
 
     // Creates App, View and Game from a seed source seeded by the system clock, stores them in the static
     // fields and returns (App, Game, View).

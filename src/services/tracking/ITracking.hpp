@@ -37,8 +37,7 @@ public:
                                   const std::vector<sdk::Parameter>& parameters) = 0;
     virtual void LogFirebaseEvent(int32_t version, std::string_view name, std::string_view param,
                                   std::string_view value) = 0;
-    virtual void LogFirebaseEvent(int32_t version, std::string_view name, std::string_view param,
-                                  int32_t value) = 0;
+    virtual void LogFirebaseEvent(int32_t version, std::string_view name, std::string_view param, int32_t value) = 0;
     // Keeps a text literal a text parameter (it would otherwise be taken for the parameter list).
     void LogFirebaseEvent(int32_t version, std::string_view name, std::string_view param, const char* value) {
         LogFirebaseEvent(version, name, param, std::string_view(value));

@@ -19,20 +19,16 @@ void Put(Map& map, std::string_view path, Value value) {
 
 }  // namespace
 
-AbstractUserData::AbstractUserData(const IAppConfig* appConfig)
-    : appConfig_(appConfig), logger_("AbstractUserData") {}
+AbstractUserData::AbstractUserData(const IAppConfig* appConfig) : appConfig_(appConfig), logger_("AbstractUserData") {}
 
 async::Task<void> AbstractUserData::InitAsync() { return async::Task<void>::CompletedTask(); }
 
 void AbstractUserData::RunMigrations() {
-    if (appConfig_ == nullptr)
-        return;
+    if (appConfig_ == nullptr) return;
     for (const auto& migration : appConfig_->LocalMigrations())
-        if (migration)
-            migration->Migrate();
+        if (migration) migration->Migrate();
     for (const auto& migration : appConfig_->CloudMigrations()) {
-        if (!migration)
-            continue;
+        if (!migration) continue;
         migration->Migrate(*this);
         migration->MarkImportantValues(*this);
     }
@@ -62,16 +58,14 @@ void AbstractUserData::SetDefaultObject(std::string_view path, std::string_view 
 }
 
 void AbstractUserData::MarkImportant(std::string_view path) {
-    if (importantValues_.find(path) != importantValues_.end())
-        return;
+    if (importantValues_.find(path) != importantValues_.end()) return;
     logger_.Info(std::string(path) + " marked as important");
     importantValues_.emplace(path);
 }
 
 std::optional<std::string> AbstractUserData::DefaultObjectText(std::string_view path) const {
     const auto it = defaultStrings_.find(path);
-    if (it == defaultStrings_.end())
-        return std::nullopt;
+    if (it == defaultStrings_.end()) return std::nullopt;
     return it->second;
 }
 
@@ -81,30 +75,26 @@ void AbstractUserData::ReportUnreadableObject(std::string_view path, std::string
                   "); the default is used and the saved text is kept under " + keep);
     // Keep the text aside before any later write of the path replaces it (a repeated read of the same text
     // writes nothing more).
-    if (!HasKey(keep) || GetString(keep) != text)
-        SetString(keep, text, true);
+    if (!HasKey(keep) || GetString(keep) != text) SetString(keep, text, true);
 }
 
 int32_t AbstractUserData::DefaultIntFor(std::string_view path) {
     const auto it = defaultInts_.find(path);
-    if (it != defaultInts_.end())
-        return it->second;
+    if (it != defaultInts_.end()) return it->second;
     defaultInts_.emplace(std::string(path), 0);
     return 0;
 }
 
 float AbstractUserData::DefaultFloatFor(std::string_view path) {
     const auto it = defaultFloats_.find(path);
-    if (it != defaultFloats_.end())
-        return it->second;
+    if (it != defaultFloats_.end()) return it->second;
     defaultFloats_.emplace(std::string(path), 0.0f);
     return 0.0f;
 }
 
 std::string AbstractUserData::DefaultStringFor(std::string_view path) {
     const auto it = defaultStrings_.find(path);
-    if (it != defaultStrings_.end())
-        return it->second;
+    if (it != defaultStrings_.end()) return it->second;
     defaultStrings_.emplace(std::string(path), std::string());
     return {};
 }

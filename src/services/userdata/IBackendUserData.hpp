@@ -82,16 +82,13 @@ public:
     bool TryGetObject(std::string_view path, T& value, std::string* error = nullptr) {
         const std::string text = GetString(path);
         std::string reason;
-        if (UserDataJson::TryRead(text, value, reason))
-            return true;
+        if (UserDataJson::TryRead(text, value, reason)) return true;
         ReportUnreadableObject(path, text, reason);
-        if (error != nullptr)
-            *error = reason;
+        if (error != nullptr) *error = reason;
         value = T{};
         if (const auto fallback = DefaultObjectText(path)) {
             std::string ignored;
-            if (!UserDataJson::TryRead(*fallback, value, ignored))
-                value = T{};
+            if (!UserDataJson::TryRead(*fallback, value, ignored)) value = T{};
         }
         return false;
     }

@@ -8,8 +8,7 @@ LocalUserData::LocalUserData(IPlayerPrefs& prefs, const IAppConfig* appConfig)
     : AbstractUserData(appConfig), prefs_(prefs) {}
 
 void LocalUserData::Update() {
-    if (!isDirty_)
-        return;
+    if (!isDirty_) return;
     SaveAsync();
     isDirty_ = false;
 }
@@ -33,8 +32,7 @@ void LocalUserData::SetBool(std::string_view path, bool value, bool setDirty) {
 }
 
 bool LocalUserData::GetBool(std::string_view path) {
-    if (prefs_.HasKey(path))
-        return prefs_.GetInt(path) == 1;
+    if (prefs_.HasKey(path)) return prefs_.GetInt(path) == 1;
     const int32_t value = DefaultIntFor(path);
     SetInt(path, value, true);
     return value == 1;
@@ -46,8 +44,7 @@ void LocalUserData::SetInt(std::string_view path, int32_t value, bool setDirty) 
 }
 
 int32_t LocalUserData::GetInt(std::string_view path) {
-    if (prefs_.HasKey(path))
-        return prefs_.GetInt(path);
+    if (prefs_.HasKey(path)) return prefs_.GetInt(path);
     const int32_t value = DefaultIntFor(path);
     SetInt(path, value, true);
     return value;
@@ -59,8 +56,7 @@ void LocalUserData::SetFloat(std::string_view path, float value, bool setDirty) 
 }
 
 float LocalUserData::GetFloat(std::string_view path) {
-    if (prefs_.HasKey(path))
-        return prefs_.GetFloat(path);
+    if (prefs_.HasKey(path)) return prefs_.GetFloat(path);
     const float value = DefaultFloatFor(path);
     SetFloat(path, value, true);
     return value;
@@ -72,8 +68,7 @@ void LocalUserData::SetString(std::string_view path, std::string_view value, boo
 }
 
 std::string LocalUserData::GetString(std::string_view path) {
-    if (prefs_.HasKey(path))
-        return prefs_.GetString(path);
+    if (prefs_.HasKey(path)) return prefs_.GetString(path);
     std::string value = DefaultStringFor(path);
     SetString(path, value, true);
     return value;

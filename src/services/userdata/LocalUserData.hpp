@@ -37,8 +37,7 @@ public:
 
 private:
     void MarkDirty(bool setDirty) {
-        if (setDirty)
-            isDirty_ = true;
+        if (setDirty) isDirty_ = true;
     }
 
     IPlayerPrefs& prefs_;

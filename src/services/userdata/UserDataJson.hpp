@@ -17,14 +17,14 @@
 // Declares the user-data JSON form of a plain type with its fields in declaration order, for ordered and
 // plain JSON alike:  CORVANE_JSON_FIELDS(LevelMetaData, Fails, Duration, Retries, Skipped, Hint)
 #define CORVANE_JSON_FIELDS(Type, ...)                                                                       \
-    template <typename BasicJsonType,                                                                       \
+    template <typename BasicJsonType,                                                                        \
               nlohmann::detail::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0> \
-    void to_json(BasicJsonType& nlohmann_json_j, const Type& nlohmann_json_t) {                             \
+    void to_json(BasicJsonType& nlohmann_json_j, const Type& nlohmann_json_t) {                              \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                             \
-    }                                                                                                       \
-    template <typename BasicJsonType,                                                                       \
+    }                                                                                                        \
+    template <typename BasicJsonType,                                                                        \
               nlohmann::detail::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0> \
-    void from_json(const BasicJsonType& nlohmann_json_j, Type& nlohmann_json_t) {                           \
+    void from_json(const BasicJsonType& nlohmann_json_j, Type& nlohmann_json_t) {                            \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(CORVANE_JSON_FROM, __VA_ARGS__))                            \
     }
 // Each field is read through UserDataJson, so its numbers are checked against the field's type.
@@ -108,8 +108,7 @@ private:
             return value ? ToJson(*value) : Json(nullptr);
         } else if constexpr (IntKeyedMap<T>::value) {
             Json object = Json::object();
-            for (const auto& [key, item] : value)
-                object[std::to_string(key)] = ToJson(item);
+            for (const auto& [key, item] : value) object[std::to_string(key)] = ToJson(item);
             return object;
         } else if constexpr (std::is_constructible_v<Json, const T&>) {
             return Json(value);
@@ -175,13 +174,11 @@ private:
 
     template <typename Key>
     static bool ParseKey(const std::string& name, Key& key) {
-        if (name.empty() || !(name[0] == '-' || (name[0] >= '0' && name[0] <= '9')))
-            return false;
+        if (name.empty() || !(name[0] == '-' || (name[0] >= '0' && name[0] <= '9'))) return false;
         std::size_t used = 0;
         try {
             const long long parsed = std::stoll(name, &used, 10);
-            if (used != name.size())
-                return false;
+            if (used != name.size()) return false;
             if constexpr (std::is_signed_v<Key>) {
                 if (parsed < static_cast<long long>(std::numeric_limits<Key>::min()) ||
                     parsed > static_cast<long long>(std::numeric_limits<Key>::max()))

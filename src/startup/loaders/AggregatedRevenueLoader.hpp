@@ -14,7 +14,8 @@ class RevenueThresholdLoader;
 // Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
 class AggregatedRevenueLoader : public LoaderBase<AggregatedRevenueLoader> {
 public:
-    using After = LoadAfter<LocalBackendUserDataLoader, CreateAppSystemsLoader, ConfigLoader, InitTrackingLoader, RevenueThresholdLoader>;
+    using After = LoadAfter<LocalBackendUserDataLoader, CreateAppSystemsLoader, ConfigLoader, InitTrackingLoader,
+                            RevenueThresholdLoader>;
 
     async::Task<void> Load(LoaderCollection&) override { co_return; }
 };

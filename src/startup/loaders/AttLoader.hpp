@@ -15,7 +15,8 @@ class RemoteConfigLoader;
 // Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
 class AttLoader : public LoaderBase<AttLoader> {
 public:
-    using After = LoadAfter<NewUserPptosLoader, RemoteConfigLoader, CreateAppSystemsLoader, ConfigLoader, InitTrackingLoader, InitAppInstallLoader>;
+    using After = LoadAfter<NewUserPptosLoader, RemoteConfigLoader, CreateAppSystemsLoader, ConfigLoader,
+                            InitTrackingLoader, InitAppInstallLoader>;
     using Kind = LoaderKind<LoaderType::UI>;
 
     AttLoader() : LoaderBase("consent_alert_popup") {}

@@ -13,7 +13,8 @@ class InitTrackingLoader;
 // Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
 class CheckNotificationsPermissionsLoader : public LoaderBase<CheckNotificationsPermissionsLoader> {
 public:
-    using After = LoadAfter<InitSessionServiceLoader, InitNotificationsLoader, InitTrackingLoader, CreateAppSystemsLoader>;
+    using After =
+        LoadAfter<InitSessionServiceLoader, InitNotificationsLoader, InitTrackingLoader, CreateAppSystemsLoader>;
     using Kind = LoaderKind<LoaderType::UI>;
 
     async::Task<void> Load(LoaderCollection&) override { co_return; }

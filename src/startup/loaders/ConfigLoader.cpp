@@ -29,13 +29,16 @@ ConfigLoader::~ConfigLoader() = default;
 async::Task<void> ConfigLoader::Load(LoaderCollection&) {
     Configs = contexts_.config.get();
     AddressableAssetsCatalogCollection* collection = appData_.AddressableAssetsCatalogCollection.get();
-    if (!collection) throw std::runtime_error("ConfigLoader: the entry object has no addressable asset catalog collection");
+    if (!collection)
+        throw std::runtime_error("ConfigLoader: the entry object has no addressable asset catalog collection");
     Configs->SetAddressableAssetsCatalog(collection);
 
     ConfigAssetReaders::Register();
     handles_->AppConfig = engine::Addressables::LoadAssetAsync<ScriptableAppConfig>(collection->Configs.AppConfigRef);
-    handles_->ServiceConfig = engine::Addressables::LoadAssetAsync<ScriptableServiceConfig>(collection->Configs.ServiceConfigRef);
-    handles_->AmazonConfig = engine::Addressables::LoadAssetAsync<ScriptableAmazonConfig>(collection->Configs.AmazonConfigRef);
+    handles_->ServiceConfig =
+        engine::Addressables::LoadAssetAsync<ScriptableServiceConfig>(collection->Configs.ServiceConfigRef);
+    handles_->AmazonConfig =
+        engine::Addressables::LoadAssetAsync<ScriptableAmazonConfig>(collection->Configs.AmazonConfigRef);
     ScriptableAppConfig* appConfig = co_await handles_->AppConfig.Task();
     ScriptableServiceConfig* serviceConfig = co_await handles_->ServiceConfig.Task();
     ScriptableAmazonConfig* amazonConfig = co_await handles_->AmazonConfig.Task();

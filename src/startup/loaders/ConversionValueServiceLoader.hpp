@@ -16,7 +16,8 @@ class LtvServiceLoader;
 // Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
 class ConversionValueServiceLoader : public LoaderBase<ConversionValueServiceLoader> {
 public:
-    using After = LoadAfter<ConfigLoader, CreateAppSystemsLoader, LocaleServiceLoader, CreateAdsLoader, LtvServiceLoader, AttLoader, InitTrackingLoader>;
+    using After = LoadAfter<ConfigLoader, CreateAppSystemsLoader, LocaleServiceLoader, CreateAdsLoader,
+                            LtvServiceLoader, AttLoader, InitTrackingLoader>;
 
     async::Task<void> Load(LoaderCollection&) override { co_return; }
 };

@@ -16,7 +16,8 @@ class LocalBackendUserDataLoader;
 // Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
 class CreateAdsLoader : public LoaderBase<CreateAdsLoader> {
 public:
-    using After = LoadAfter<AddressablesLoader, InitFirstSessionLoader, ConfigLoader, InitAppInstallLoader, CreateAppSystemsLoader, InitTrackingLoader, LocalBackendUserDataLoader>;
+    using After = LoadAfter<AddressablesLoader, InitFirstSessionLoader, ConfigLoader, InitAppInstallLoader,
+                            CreateAppSystemsLoader, InitTrackingLoader, LocalBackendUserDataLoader>;
     using Kind = LoaderKind<LoaderType::AsyncAddressables>;
 
     async::Task<void> Load(LoaderCollection&) override { co_return; }

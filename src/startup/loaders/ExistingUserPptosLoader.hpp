@@ -16,7 +16,8 @@ class RemoteConfigLoader;
 // Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
 class ExistingUserPptosLoader : public LoaderBase<ExistingUserPptosLoader> {
 public:
-    using After = LoadAfter<RemoteConfigLoader, NewUserPptosLoader, LocaleServiceLoader, ConfigLoader, InitTrackingLoader, CreateAppSystemsLoader, BlockRestrictedRegionsLoader>;
+    using After = LoadAfter<RemoteConfigLoader, NewUserPptosLoader, LocaleServiceLoader, ConfigLoader,
+                            InitTrackingLoader, CreateAppSystemsLoader, BlockRestrictedRegionsLoader>;
     using Kind = LoaderKind<LoaderType::UI>;
 
     async::Task<void> Load(LoaderCollection&) override { co_return; }

@@ -15,7 +15,8 @@ class NewUserPptosLoader;
 // Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
 class InitAdsLoader : public LoaderBase<InitAdsLoader> {
 public:
-    using After = LoadAfter<NewUserPptosLoader, ExistingUserPptosLoader, CreateAdsLoader, InitTrackingLoader, AggregatedRevenueLoader, AttLoader>;
+    using After = LoadAfter<NewUserPptosLoader, ExistingUserPptosLoader, CreateAdsLoader, InitTrackingLoader,
+                            AggregatedRevenueLoader, AttLoader>;
     using Kind = LoaderKind<LoaderType::Async>;
 
     InitAdsLoader() : LoaderBase("initialize_ads") {}

@@ -47,8 +47,10 @@ InitAppSystemsLoader::SafeAreaValues InitAppSystemsLoader::ComputeSafeArea(int w
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
     values.BorderScreenSize = engine::Vector2(bx, by);
-    values.RequiredCanvasSize = engine::Vector2((w + bx) / w * referenceResolution.x, (h + by) / h * referenceResolution.y);
-    values.BorderCanvasSize = engine::Vector2(bx / w * values.RequiredCanvasSize.x, by / h * values.RequiredCanvasSize.y);
+    values.RequiredCanvasSize =
+        engine::Vector2((w + bx) / w * referenceResolution.x, (h + by) / h * referenceResolution.y);
+    values.BorderCanvasSize =
+        engine::Vector2(bx / w * values.RequiredCanvasSize.x, by / h * values.RequiredCanvasSize.y);
     return values;
 }
 
@@ -57,7 +59,8 @@ void InitAppSystemsLoader::SetSafeArea(engine::Vector2 referenceResolution) {
                                                   engine::Screen::safeArea(), referenceResolution);
     if (values.ScreenWithoutSize && Logger())
         Logger()->Warn("The screen has no size (" + std::to_string(engine::Screen::width()) + " x " +
-                       std::to_string(engine::Screen::height()) + "): the safe-area factors keep the reference resolution");
+                       std::to_string(engine::Screen::height()) +
+                       "): the safe-area factors keep the reference resolution");
     contexts_.app->SetSafeArea(values.Top, values.Bottom, values.Left, values.Right);
     contexts_.app->ReplaceSafeAreaFactor(values.BorderScreenSize, values.BorderCanvasSize, values.RequiredCanvasSize);
 }

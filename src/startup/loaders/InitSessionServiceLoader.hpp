@@ -17,7 +17,8 @@ class SessionsService;
 // Creates the session service, restores its counters and starts the first session.
 class InitSessionServiceLoader : public LoaderBase<InitSessionServiceLoader> {
 public:
-    using After = LoadAfter<InitFirebaseMessagingLoader, ConfigLoader, InitTrackingLoader, CreateAppSystemsLoader, InitNotificationsLoader, LocalBackendUserDataLoader>;
+    using After = LoadAfter<InitFirebaseMessagingLoader, ConfigLoader, InitTrackingLoader, CreateAppSystemsLoader,
+                            InitNotificationsLoader, LocalBackendUserDataLoader>;
 
     InitSessionServiceLoader();
     ~InitSessionServiceLoader() override;

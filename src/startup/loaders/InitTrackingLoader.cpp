@@ -19,10 +19,10 @@ async::Task<void> InitTrackingLoader::Load(LoaderCollection& loaders) {
         hub->Track({
             [](ITracking& tracking) { tracking.Logger().Debug("TrackLoadingStep"); },
             [entry](ITracking& tracking) {
-                tracking.LogFirebaseEvent(1, "loading_step",
-                                          {sdk::Parameter("loading_start_ts", entry.TotalTime),
-                                           sdk::Parameter("step_name", entry.EntryName),
-                                           sdk::Parameter("step_duration_msec", entry.Duration)});
+                tracking.LogFirebaseEvent(
+                    1, "loading_step",
+                    {sdk::Parameter("loading_start_ts", entry.TotalTime), sdk::Parameter("step_name", entry.EntryName),
+                     sdk::Parameter("step_duration_msec", entry.Duration)});
             },
         });
     });

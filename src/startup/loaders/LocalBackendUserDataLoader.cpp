@@ -18,8 +18,7 @@ LocalBackendUserDataLoader::LocalBackendUserDataLoader(LocalBackend& backend, Co
 async::Task<void> LocalBackendUserDataLoader::Load(LoaderCollection& loaders) {
     const std::shared_ptr<IPlayerPrefs> prefs = loaders.GetLoader<CreateAppSystemsLoader>().PlayerPrefs;
     ConfigContext* configs = loaders.GetLoader<ConfigLoader>().Configs;
-    if (!prefs)
-        throw std::logic_error("LocalBackendUserDataLoader: the app systems brought no preferences store");
+    if (!prefs) throw std::logic_error("LocalBackendUserDataLoader: the app systems brought no preferences store");
     if (configs == nullptr || configs->app() == nullptr)
         throw std::logic_error("LocalBackendUserDataLoader: no app configuration is loaded");
     // The preferences store outlives the backend: the app systems' loader keeps it for the whole run.

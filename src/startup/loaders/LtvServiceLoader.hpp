@@ -20,7 +20,9 @@ class NewUserPptosLoader;
 // Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
 class LtvServiceLoader : public LoaderBase<LtvServiceLoader> {
 public:
-    using After = LoadAfter<NewUserPptosLoader, ExistingUserPptosLoader, InitAppInstallLoader, InitNotificationsLoader, InitSessionServiceLoader, InitTrackingLoader, LocalBackendUserDataLoader, CreateAppSystemsLoader, CreateAdsLoader, AttLoader, LocaleServiceLoader>;
+    using After = LoadAfter<NewUserPptosLoader, ExistingUserPptosLoader, InitAppInstallLoader, InitNotificationsLoader,
+                            InitSessionServiceLoader, InitTrackingLoader, LocalBackendUserDataLoader,
+                            CreateAppSystemsLoader, CreateAdsLoader, AttLoader, LocaleServiceLoader>;
 
     LtvServiceLoader() : LoaderBase("ltv_service") {}
 

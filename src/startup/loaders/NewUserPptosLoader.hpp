@@ -16,7 +16,8 @@ class LocaleServiceLoader;
 // Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
 class NewUserPptosLoader : public LoaderBase<NewUserPptosLoader> {
 public:
-    using After = LoadAfter<LocaleServiceLoader, FirebaseLoader, InitFirstSessionLoader, InitTrackingLoader, CreateAppSystemsLoader, InitAppSystemsLoader, AddressablesLoader>;
+    using After = LoadAfter<LocaleServiceLoader, FirebaseLoader, InitFirstSessionLoader, InitTrackingLoader,
+                            CreateAppSystemsLoader, InitAppSystemsLoader, AddressablesLoader>;
     using Kind = LoaderKind<LoaderType::UI>;
 
     NewUserPptosLoader() : LoaderBase("pptos_popup") {}

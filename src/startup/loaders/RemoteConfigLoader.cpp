@@ -13,7 +13,8 @@
 
 namespace corvane {
 
-RemoteConfigLoader::RemoteConfigLoader(Contexts& contexts) : LoaderBase("download_remote_config"), contexts_(contexts) {}
+RemoteConfigLoader::RemoteConfigLoader(Contexts& contexts)
+    : LoaderBase("download_remote_config"), contexts_(contexts) {}
 
 RemoteConfigLoader::~RemoteConfigLoader() = default;
 
@@ -26,7 +27,8 @@ async::Task<void> RemoteConfigLoader::Load(LoaderCollection& loaders) {
 
     auto& sdkInstance = sdk::FirebaseRemoteConfig::DefaultInstance();
     service_ = std::make_unique<FirebaseRemoteConfigService>(contexts_, sdkInstance, tracking);
-    fetcher_ = std::make_unique<FirebaseRemoteConfigFetcher>(*service_, engine::Application::isEditor(), useRemoteConfig);
+    fetcher_ =
+        std::make_unique<FirebaseRemoteConfigFetcher>(*service_, engine::Application::isEditor(), useRemoteConfig);
     Fetcher = fetcher_.get();
 
     service_->UpdateRemoteConfigsComponent(useRemoteConfig);

@@ -19,7 +19,8 @@ class InitializeAnalyticsLoader;
 // loaders after it wait for the fetch to succeed or fail.
 class RemoteConfigLoader : public LoaderBase<RemoteConfigLoader> {
 public:
-    using After = LoadAfter<ConfigLoader, FirebaseLoader, CreateAppSystemsLoader, InitTrackingLoader, InitializeAnalyticsLoader>;
+    using After =
+        LoadAfter<ConfigLoader, FirebaseLoader, CreateAppSystemsLoader, InitTrackingLoader, InitializeAnalyticsLoader>;
     using Kind = LoaderKind<LoaderType::Async>;
 
     explicit RemoteConfigLoader(Contexts& contexts);

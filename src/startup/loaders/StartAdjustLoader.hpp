@@ -17,7 +17,8 @@ class NewUserPptosLoader;
 // Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
 class StartAdjustLoader : public LoaderBase<StartAdjustLoader> {
 public:
-    using After = LoadAfter<NewUserPptosLoader, ExistingUserPptosLoader, ConfigLoader, InitAdjustLoader, InitTrackingLoader, InitAppSystemsLoader, AttLoader, AttributionServiceLoader>;
+    using After = LoadAfter<NewUserPptosLoader, ExistingUserPptosLoader, ConfigLoader, InitAdjustLoader,
+                            InitTrackingLoader, InitAppSystemsLoader, AttLoader, AttributionServiceLoader>;
 
     StartAdjustLoader() : LoaderBase("start_adjust") {}
 

@@ -21,10 +21,10 @@ void BeatCounterSystem::Execute() {
         if (type < BeatType::OffBeat || type > BeatType::DownBeat) continue;
         AudioEntity* flag = _contexts.audio->CreateEntity();
         switch (type) {
-            case BeatType::OffBeat: flag->isOffBeat(true); break;
-            case BeatType::OnBeat: flag->isOnBeat(true); break;
-            case BeatType::UpBeat: flag->isUpBeat(true); break;
-            case BeatType::DownBeat: flag->isDownBeat(true); break;
+        case BeatType::OffBeat: flag->isOffBeat(true); break;
+        case BeatType::OnBeat: flag->isOnBeat(true); break;
+        case BeatType::UpBeat: flag->isUpBeat(true); break;
+        case BeatType::DownBeat: flag->isDownBeat(true); break;
         }
     }
 }

@@ -12,8 +12,8 @@ namespace corvane {
 
 float BeatDecimalValues::SamplePeriod(BeatValue value, float bpm, int frequency) {
     const auto index = static_cast<int>(value);
-    const float notes = index >= 0 && index < static_cast<int>(Values.size()) ? Values[static_cast<std::size_t>(index)]
-                                                                              : 0.0f;
+    const float notes =
+        index >= 0 && index < static_cast<int>(Values.size()) ? Values[static_cast<std::size_t>(index)] : 0.0f;
     constexpr float infinite = std::numeric_limits<float>::infinity();
     if (!(notes > 0.0f) || !(bpm > 0.0f) || frequency <= 0) return infinite;
     const float period = 60.0f / (bpm * notes) * static_cast<float>(frequency);

@@ -21,7 +21,8 @@ void MusicSystem::Execute(std::vector<AudioEntity*>&) {
     if (!source) return;
     if (music.AudioClip) {
         // Clips are assets kept for the whole run: the source refers to it without owning it.
-        source->SetClip(std::shared_ptr<const engine::AudioClip>(std::shared_ptr<const engine::AudioClip>(), music.AudioClip));
+        source->SetClip(
+            std::shared_ptr<const engine::AudioClip>(std::shared_ptr<const engine::AudioClip>(), music.AudioClip));
         source->Play();
     } else {
         source->Stop();

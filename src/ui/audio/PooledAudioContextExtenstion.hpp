@@ -3,7 +3,7 @@
 namespace engine {
 class AudioClip;
 class AudioSource;
-}
+}  // namespace engine
 
 namespace corvane {
 

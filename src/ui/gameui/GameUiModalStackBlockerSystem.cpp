@@ -8,13 +8,13 @@
 namespace corvane {
 
 GameUiModalStackBlockerSystem::GameUiModalStackBlockerSystem(Contexts& contexts)
-    : ReactiveSystem(*contexts.game, {GameMatcher::Modal().Added(), GameMatcher::Modal().Removed(),
-                                      GameMatcher::GameUiIgnoreModal().Added(),
-                                      GameMatcher::GameUiIgnoreModal().Removed()}),
+    : ReactiveSystem(*contexts.game,
+                     {GameMatcher::Modal().Added(), GameMatcher::Modal().Removed(),
+                      GameMatcher::GameUiIgnoreModal().Added(), GameMatcher::GameUiIgnoreModal().Removed()}),
       _contexts(contexts),
-      _group(&contexts.game->GetGroup(GameMatcher::AllOf({GameComponentsLookup::ModalCategory})
-                                          .NoneOf({GameComponentsLookup::GameUiIgnoreModal,
-                                                   GameComponentsLookup::Destroyed}))) {}
+      _group(&contexts.game->GetGroup(
+          GameMatcher::AllOf({GameComponentsLookup::ModalCategory})
+              .NoneOf({GameComponentsLookup::GameUiIgnoreModal, GameComponentsLookup::Destroyed}))) {}
 
 bool GameUiModalStackBlockerSystem::Filter(GameEntity& /*entity*/) { return true; }
 

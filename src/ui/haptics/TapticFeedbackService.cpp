@@ -30,19 +30,19 @@ TapticFeedbackService::TapticFeedbackService() { PluginClass().CallStatic("init"
 
 void TapticFeedbackService::Notification(NotificationFeedback feedback) {
     switch (feedback) {
-        case NotificationFeedback::Success:
-        case NotificationFeedback::Warning:
-        case NotificationFeedback::Error: Vibrate(20); break;
-        default: break;
+    case NotificationFeedback::Success:
+    case NotificationFeedback::Warning:
+    case NotificationFeedback::Error: Vibrate(20); break;
+    default: break;
     }
 }
 
 void TapticFeedbackService::Impact(ImpactFeedback feedback) {
     switch (feedback) {
-        case ImpactFeedback::Light: Vibrate(10); break;
-        case ImpactFeedback::Medium: Vibrate(20); break;
-        case ImpactFeedback::Heavy: Vibrate(50); break;
-        default: break;
+    case ImpactFeedback::Light: Vibrate(10); break;
+    case ImpactFeedback::Medium: Vibrate(20); break;
+    case ImpactFeedback::Heavy: Vibrate(50); break;
+    default: break;
     }
 }
 

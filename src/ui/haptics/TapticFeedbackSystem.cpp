@@ -22,9 +22,9 @@ auto Strongest(const std::vector<AppEntity*>& entities, TRead read) {
 }  // namespace
 
 TapticFeedbackSystem::TapticFeedbackSystem(Contexts& contexts)
-    : ReactiveSystem(*contexts.app, {AppMatcher::TapticSelectionFeedback().Added(),
-                                     AppMatcher::TapticImpactFeedback().Added(),
-                                     AppMatcher::TapticNotificationFeedback().Added()}),
+    : ReactiveSystem(*contexts.app,
+                     {AppMatcher::TapticSelectionFeedback().Added(), AppMatcher::TapticImpactFeedback().Added(),
+                      AppMatcher::TapticNotificationFeedback().Added()}),
       _contexts(contexts) {}
 
 void TapticFeedbackSystem::Initialize() { TapticFeedbackService::Create(); }

@@ -43,7 +43,8 @@ void UiLocalizableImage::Localize() {
     if (sprite) Sprite(std::move(sprite));
 }
 
-void UiLocalizableImage::OnAnyLocalization(AppEntity& /*entity*/, const std::shared_ptr<corvane::Localization>& /*value*/) {
+void UiLocalizableImage::OnAnyLocalization(AppEntity& /*entity*/,
+                                           const std::shared_ptr<corvane::Localization>& /*value*/) {
     Localize();
 }
 

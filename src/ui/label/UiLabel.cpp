@@ -50,7 +50,8 @@ void UiLabel::SetText(std::string_view text) {
     const IThemeConfig* theme = Theme();
     const std::shared_ptr<engine::FontAsset> styleFont =
         theme != nullptr ? GetStyleContent(*theme, Style).Font : std::shared_ptr<engine::FontAsset>();
-    if (std::shared_ptr<engine::FontAsset> font = GetFont(styleFont); font && font != label->font()) label->SetFont(font);
+    if (std::shared_ptr<engine::FontAsset> font = GetFont(styleFont); font && font != label->font())
+        label->SetFont(font);
     label->SetText(text);
 }
 
@@ -59,7 +60,8 @@ void UiLabel::UpdateState() {
     const IThemeConfig* theme = Theme();
     if (label == nullptr || theme == nullptr || !IsThemeable()) return;
     const UiLabelStyleContent& style = GetStyleContent(*theme, Style);
-    if (std::shared_ptr<engine::FontAsset> font = GetFont(style.Font); font && font != label->font()) label->SetFont(font);
+    if (std::shared_ptr<engine::FontAsset> font = GetFont(style.Font); font && font != label->font())
+        label->SetFont(font);
     label->SetColor(style.Color);
     if (style.MaxSize > 0.0f) label->SetFontSizeMax(style.MaxSize);
 }

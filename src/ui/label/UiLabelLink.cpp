@@ -16,9 +16,11 @@ namespace corvane {
 UiLabelLink::~UiLabelLink() = default;
 
 void UiLabelLink::Awake() {
-    if (OnPointerClickHandler == nullptr) OnPointerClickHandler = gameObject().GetComponent<corvane::OnPointerClickHandler>();
+    if (OnPointerClickHandler == nullptr)
+        OnPointerClickHandler = gameObject().GetComponent<corvane::OnPointerClickHandler>();
     if (UiLabel == nullptr) UiLabel = gameObject().GetComponent<corvane::UiLabel>();
-    if (OnPointerClickHandler != nullptr) OnPointerClickHandler->OnPointerClicked.Subscribe(this, &UiLabelLink::OnLinkClick);
+    if (OnPointerClickHandler != nullptr)
+        OnPointerClickHandler->OnPointerClicked.Subscribe(this, &UiLabelLink::OnLinkClick);
 }
 
 void UiLabelLink::OnDestroy() {

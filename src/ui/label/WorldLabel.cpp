@@ -38,13 +38,15 @@ std::shared_ptr<engine::FontAsset> WorldLabel::GetFont(const std::shared_ptr<eng
                              label != nullptr ? label->font : std::shared_ptr<engine::FontAsset>());
 }
 
-std::shared_ptr<engine::Material> WorldLabel::GetFontMaterial(const std::shared_ptr<engine::Material>& styleMaterial) const {
+std::shared_ptr<engine::Material> WorldLabel::GetFontMaterial(
+    const std::shared_ptr<engine::Material>& styleMaterial) const {
     const IThemeConfig* theme = Theme();
     std::vector<NamedMaterial> materials;
     for (const WorldLabelFontOverwrite& entry : Overwrites(theme))
         materials.push_back({entry.Language, engine::Resources::Load<engine::Material>(entry.Material)});
     return LabelFont::Choose(LabelFont::CurrentLanguage(), materials, &NamedMaterial::Material,
-                             IsThemeable() && theme != nullptr, styleMaterial, _initialFontMaterial, _initialFontMaterial);
+                             IsThemeable() && theme != nullptr, styleMaterial, _initialFontMaterial,
+                             _initialFontMaterial);
 }
 
 void WorldLabel::SetText(std::string_view text) {
@@ -62,7 +64,8 @@ void WorldLabel::UpdateState() {
     const IThemeConfig* theme = Theme();
     if (label == nullptr || theme == nullptr || !IsThemeable()) return;
     const WorldLabelStyleContent& style = theme->WorldText();
-    if (std::shared_ptr<engine::Material> material = GetFontMaterial(engine::Resources::Load<engine::Material>(style.Material)))
+    if (std::shared_ptr<engine::Material> material =
+            GetFontMaterial(engine::Resources::Load<engine::Material>(style.Material)))
         label->SetSharedMaterial(material);
     if (std::shared_ptr<engine::FontAsset> font = GetFont(style.Font)) label->font = font;
     label->color = style.Color;

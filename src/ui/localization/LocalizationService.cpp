@@ -38,8 +38,8 @@ void LocalizationService::Language(std::string value) {
             language = TextTable::Parse(*languageText);
             withLanguage = true;
         } catch (const std::runtime_error& e) {
-            engine::Console::LogError("The text table \"" + _language + "\" is rejected, the base table serves: " +
-                                      e.what());
+            engine::Console::LogError("The text table \"" + _language +
+                                      "\" is rejected, the base table serves: " + e.what());
         }
     }
     engine::Console::Log("Corvane: language " + _language +

@@ -41,8 +41,9 @@ void AddModalSystem::Execute(std::vector<GameEntity*>& entities) {
             previous->isTopModal(false);
             previous->ReplaceModalState(ModalState::Suspend);
         }
-        std::stable_sort(_selected.begin(), _selected.end(),
-                         [](const GameEntity* a, const GameEntity* b) { return a->creationIndex() < b->creationIndex(); });
+        std::stable_sort(_selected.begin(), _selected.end(), [](const GameEntity* a, const GameEntity* b) {
+            return a->creationIndex() < b->creationIndex();
+        });
         stack->insert(stack->end(), _selected.begin(), _selected.end());
         for (std::size_t i = 0; i + 1 < _selected.size(); ++i) _selected[i]->ReplaceModalState(ModalState::Suspend);
         GameEntity* top = _selected.back();

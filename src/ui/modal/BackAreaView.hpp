@@ -25,7 +25,8 @@ public:
     corvane::DragAxis DragAxis = DragAxis::Horizontal;
 
     BackAreaView() = default;
-    BackAreaView(const BackAreaView& other) : Cloneable(other), ModalCategory(other.ModalCategory), DragAxis(other.DragAxis) {}
+    BackAreaView(const BackAreaView& other)
+        : Cloneable(other), ModalCategory(other.ModalCategory), DragAxis(other.DragAxis) {}
 
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;

@@ -22,7 +22,8 @@ public:
     void Initialize() override { _contexts.app->SetGoBackActions(std::make_shared<std::vector<GoBackAction>>()); }
 
     void Execute() override {
-        if (engine::KeyInput::GetKeyDown(engine::KeyInput::Key::Escape)) GoBackActionsExtension::RunLast(*_contexts.app);
+        if (engine::KeyInput::GetKeyDown(engine::KeyInput::Key::Escape))
+            GoBackActionsExtension::RunLast(*_contexts.app);
     }
 
 private:

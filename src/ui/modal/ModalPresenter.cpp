@@ -26,9 +26,7 @@ void ModalPresenter::OnBackButtonClicked(UiButtonBase&) {
     if (GameEntity* entity = LinkedEntity()) entity->isDestroyed(true);
 }
 
-void ModalPresenter::ForgetBackActions() {
-    GoBackActionsExtension::RemoveAll(*Contexts::sharedInstance().app, this);
-}
+void ModalPresenter::ForgetBackActions() { GoBackActionsExtension::RemoveAll(*Contexts::sharedInstance().app, this); }
 
 void ModalPresenter::OnDestroy() { ForgetBackActions(); }
 

@@ -37,18 +37,30 @@ public:
         return nullptr;
     }
     template <class T>
-    GameEntity* GetScreenEntity() { return GetModalEntity<T>(ModalCategory::Screen); }
+    GameEntity* GetScreenEntity() {
+        return GetModalEntity<T>(ModalCategory::Screen);
+    }
     template <class T>
-    GameEntity* GetPopupEntity() { return GetModalEntity<T>(ModalCategory::Popup); }
+    GameEntity* GetPopupEntity() {
+        return GetModalEntity<T>(ModalCategory::Popup);
+    }
 
     template <class T>
-    bool HasModal() { return GetModalEntity<T>() != nullptr; }
+    bool HasModal() {
+        return GetModalEntity<T>() != nullptr;
+    }
     template <class T>
-    bool HasModal(ModalCategory category) { return GetModalEntity<T>(category) != nullptr; }
+    bool HasModal(ModalCategory category) {
+        return GetModalEntity<T>(category) != nullptr;
+    }
     template <class T>
-    bool HasScreen() { return GetScreenEntity<T>() != nullptr; }
+    bool HasScreen() {
+        return GetScreenEntity<T>() != nullptr;
+    }
     template <class T>
-    bool HasPopup() { return GetPopupEntity<T>() != nullptr; }
+    bool HasPopup() {
+        return GetPopupEntity<T>() != nullptr;
+    }
 
     template <class T>
     void CloseModal() {

@@ -10,23 +10,23 @@ namespace corvane {
 corvane::UiScreen* ModalUiScreen::UiScreen() const { return GetComponent<corvane::UiScreen>(); }
 
 void ModalUiScreen::Show(Callback callback) {
-    ModalPresenting::Enter(*this, UiScreen(),
-        [](ModalStavoView& view, Callback done) { view.ModalStavoView::Show(std::move(done)); },
+    ModalPresenting::Enter(
+        *this, UiScreen(), [](ModalStavoView& view, Callback done) { view.ModalStavoView::Show(std::move(done)); },
         &corvane::UiScreen::Show, std::move(callback));
 }
 void ModalUiScreen::Hide(Callback callback) {
-    ModalPresenting::Leave(*this, UiScreen(),
-        [](ModalStavoView& view, Callback done) { view.ModalStavoView::Hide(std::move(done)); },
+    ModalPresenting::Leave(
+        *this, UiScreen(), [](ModalStavoView& view, Callback done) { view.ModalStavoView::Hide(std::move(done)); },
         &corvane::UiScreen::Hide, std::move(callback));
 }
 void ModalUiScreen::Suspend(Callback callback) {
-    ModalPresenting::Leave(*this, UiScreen(),
-        [](ModalStavoView& view, Callback done) { view.ModalStavoView::Suspend(std::move(done)); },
+    ModalPresenting::Leave(
+        *this, UiScreen(), [](ModalStavoView& view, Callback done) { view.ModalStavoView::Suspend(std::move(done)); },
         &corvane::UiScreen::Suspend, std::move(callback));
 }
 void ModalUiScreen::Resume(Callback callback) {
-    ModalPresenting::Enter(*this, UiScreen(),
-        [](ModalStavoView& view, Callback done) { view.ModalStavoView::Resume(std::move(done)); },
+    ModalPresenting::Enter(
+        *this, UiScreen(), [](ModalStavoView& view, Callback done) { view.ModalStavoView::Resume(std::move(done)); },
         &corvane::UiScreen::Resume, std::move(callback));
 }
 

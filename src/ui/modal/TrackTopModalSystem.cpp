@@ -26,7 +26,8 @@ std::string ToLower(std::string text) {
 
 void RemoveAll(std::string& text, const std::string& part) {
     if (part.empty()) return;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.erase(at, part.size());
 }
 
 }  // namespace
@@ -48,7 +49,8 @@ void TrackTopModalSystem::Initialize() {
 void TrackTopModalSystem::TearDown() { Unsubscribe(); }
 
 void TrackTopModalSystem::Unsubscribe() {
-    if (_pausedService != nullptr && _showingAdConnection) _pausedService->ShowingAdChanged.Unsubscribe(_showingAdConnection);
+    if (_pausedService != nullptr && _showingAdConnection)
+        _pausedService->ShowingAdChanged.Unsubscribe(_showingAdConnection);
     _showingAdConnection = events::Connection();
     _pausedService = nullptr;
 }
@@ -60,7 +62,8 @@ void TrackTopModalSystem::Execute(std::vector<GameEntity*>& /*entities*/) { Trac
 std::string TrackTopModalSystem::ScreenName(std::string* gameOut) const {
     std::string screen;
     GameContext& game = *_contexts.game;
-    const AppPausedService* paused = _pausedService != nullptr ? _pausedService : CorvaneService::Instance().GetAppPausedService();
+    const AppPausedService* paused =
+        _pausedService != nullptr ? _pausedService : CorvaneService::Instance().GetAppPausedService();
     if (paused != nullptr && paused->IsShowingAd()) {
         screen = "ad";
     } else if (game.hasModalHistory() && !game.modalHistory().Value->empty()) {
@@ -88,8 +91,8 @@ void TrackTopModalSystem::TrackScreen() {
     ITracking* tracking = _tracking ? _tracking() : nullptr;
     if (tracking == nullptr) return;
     const bool hasGame = _contexts.app->activeGameEntity() != nullptr;
-    ModalTrackingExtension::TrackScreen(*tracking,
-                                        hasGame ? std::optional<std::string>(gameName) : std::nullopt, screen);
+    ModalTrackingExtension::TrackScreen(*tracking, hasGame ? std::optional<std::string>(gameName) : std::nullopt,
+                                        screen);
 }
 
 }  // namespace corvane

@@ -16,7 +16,8 @@ void SafeAreaCamera::Start() {
 void SafeAreaCamera::OnAnySafeArea(AppEntity& /*entity*/, int32_t top, int32_t bottom, int32_t left, int32_t right) {
     if (_camera == nullptr || !HasVisibleArea(top, bottom, left, right)) return;
     const engine::Rect rect = CalculateSafeAreaRect(top, bottom, left, right);
-    const float fittedHeight = rect.width / rect.height > _targetAspectRatio ? rect.height : rect.width / _targetAspectRatio;
+    const float fittedHeight =
+        rect.width / rect.height > _targetAspectRatio ? rect.height : rect.width / _targetAspectRatio;
     const float screenHeight = static_cast<float>(engine::Screen::height());
     const float size = screenHeight / fittedHeight * _orthoSize;
     _camera->orthographicSize = size;

@@ -11,7 +11,8 @@ int SafeAreaUtil::CalculatePhysicalHeight(float height) {
     AppContext& app = *Contexts::sharedInstance().app;
     if (!app.hasSafeAreaFactor()) return static_cast<int>(height);
     const auto& factor = app.safeAreaFactor();
-    if (factor.BorderScreenSize.y > 0.0f) return static_cast<int>(factor.BorderCanvasSize.y * height / factor.BorderScreenSize.y);
+    if (factor.BorderScreenSize.y > 0.0f)
+        return static_cast<int>(factor.BorderCanvasSize.y * height / factor.BorderScreenSize.y);
     return static_cast<int>(height);
 }
 

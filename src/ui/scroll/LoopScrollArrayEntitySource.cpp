@@ -15,6 +15,8 @@ GameEntity& LoopScrollArrayEntitySource::Item(int index) const {
     return *objectsToFill[static_cast<std::size_t>(index)];
 }
 
-void LoopScrollArrayEntitySource::ProvideData(ICell& cell, int index) { cell.Setup(Contexts::sharedInstance(), Item(index)); }
+void LoopScrollArrayEntitySource::ProvideData(ICell& cell, int index) {
+    cell.Setup(Contexts::sharedInstance(), Item(index));
+}
 
 }  // namespace corvane

@@ -12,7 +12,8 @@ class GameEntity;
 // of entities changes.
 class LoopScrollArrayEntitySource : public LoopScrollDataSource {
 public:
-    explicit LoopScrollArrayEntitySource(std::vector<GameEntity*> objectsToFill) : objectsToFill(std::move(objectsToFill)) {}
+    explicit LoopScrollArrayEntitySource(std::vector<GameEntity*> objectsToFill)
+        : objectsToFill(std::move(objectsToFill)) {}
 
     int Count() const { return static_cast<int>(objectsToFill.size()); }
     GameEntity& Item(int index) const;

@@ -13,7 +13,7 @@ namespace corvane {
 // writes them after reading; tests build themes by setting the fields.
 class PrefabThemeConfig : public IThemeConfig {
 public:
-#define CORVANE_THEME_FIELD(Type, Name, Field) \
+#define CORVANE_THEME_FIELD(Type, Name, Field)          \
     const Type& Name() const override { return Field; } \
     Type Field{};
     CORVANE_THEME_PROPERTIES(CORVANE_THEME_FIELD)

@@ -20,9 +20,8 @@ void ScriptableThemesConfig::Read(ScriptableThemesConfig& config, const nlohmann
     for (std::size_t i = 0; i < themes.size(); ++i) {
         auto theme = std::make_shared<PrefabThemeConfig>(
             PrefabThemeConfig::Read(themes[i], "Themes[" + std::to_string(i) + "]"));
-        const bool repeated = std::any_of(read.begin(), read.end(), [&](const auto& other) {
-            return other->Id() == theme->Id();
-        });
+        const bool repeated =
+            std::any_of(read.begin(), read.end(), [&](const auto& other) { return other->Id() == theme->Id(); });
         if (repeated)
             throw PrefabThemeConfig::ReadError("theme \"" + theme->Id() +
                                                "\", property \"Id\": repeats the id of an earlier theme");

@@ -52,8 +52,7 @@ async::Task<void> ThemesService::Init(Contexts& contexts, IPlayerPrefs& playerPr
     if (!chosen) chosen = contexts.app->GetEntityWithTheme(DefaultThemeId);
     if (!chosen) {
         engine::Console::LogError("Themes: " + file + " has neither the stored theme \"" + CurrentThemeId() +
-                                  "\" nor \"" + DefaultThemeId + "\"; using \"" + asset->Themes().front()->Id() +
-                                  "\"");
+                                  "\" nor \"" + DefaultThemeId + "\"; using \"" + asset->Themes().front()->Id() + "\"");
         chosen = contexts.app->GetEntityWithTheme(asset->Themes().front()->Id());
     }
     IThemeConfig* theme = chosen->theme().Value;

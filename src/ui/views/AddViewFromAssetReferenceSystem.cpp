@@ -36,8 +36,8 @@ IView* InstantiateView(const engine::GameObject& asset, engine::Transform* paren
 }  // namespace
 
 AddViewFromAssetReferenceSystem::AddViewFromAssetReferenceSystem(Contexts& contexts)
-    : ReactiveSystem(*contexts.game, {GameMatcher::AnyOf({GameMatcher::AssetReference(), GameMatcher::AssetString()})
-                                          .Added()}),
+    : ReactiveSystem(*contexts.game,
+                     {GameMatcher::AnyOf({GameMatcher::AssetReference(), GameMatcher::AssetString()}).Added()}),
       _contexts(contexts) {}
 
 AddViewFromAssetReferenceSystem::~AddViewFromAssetReferenceSystem() {
@@ -114,8 +114,8 @@ void AddViewFromAssetReferenceSystem::AddView(GameEntity& entity) {
     entity.AddView(view);
 }
 
-void AddViewFromAssetReferenceSystem::ReleaseWithEntity(GameEntity& entity,
-                                                        const engine::AsyncOperationHandle<engine::GameObject*>& handle) {
+void AddViewFromAssetReferenceSystem::ReleaseWithEntity(
+    GameEntity& entity, const engine::AsyncOperationHandle<engine::GameObject*>& handle) {
     if (auto found = _entitiesToAsyncOperationHandles.find(&entity); found != _entitiesToAsyncOperationHandles.end()) {
         // Asked again for the same entity: the earlier load goes now.
         if (found->second.handle.IsValid()) found->second.handle.Release();
@@ -125,9 +125,8 @@ void AddViewFromAssetReferenceSystem::ReleaseWithEntity(GameEntity& entity,
     PendingRelease pending;
     pending.handle = handle;
     pending.version = entity.version();
-    pending.token = entity.OnDestroyEntity.Add([this](ecs::Entity& destroyed) {
-        OnEntityDestroyed(static_cast<GameEntity&>(destroyed));
-    });
+    pending.token = entity.OnDestroyEntity.Add(
+        [this](ecs::Entity& destroyed) { OnEntityDestroyed(static_cast<GameEntity&>(destroyed)); });
     _entitiesToAsyncOperationHandles.emplace(&entity, std::move(pending));
 }
 

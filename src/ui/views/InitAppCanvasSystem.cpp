@@ -12,8 +12,8 @@ namespace corvane {
 void InitAppCanvasSystem::Initialize() {
     ViewPrefabs::RegisterPrefabs();
     const auto& reference = Assets::GetCatalogCollection(_contexts)->View.SafeAppCanvasRef;
-    SafeCanvasView* canvas = Assets::InstantiateAssetReference<SafeCanvasView>(reference, _safeAppCanvasOperationHandle,
-                                                                               nullptr);
+    SafeCanvasView* canvas =
+        Assets::InstantiateAssetReference<SafeCanvasView>(reference, _safeAppCanvasOperationHandle, nullptr);
     GameEntity* content = _contexts.game->CreateEntity();
     content->isAppCanvas(true);
     content->AddView(canvas->Content);

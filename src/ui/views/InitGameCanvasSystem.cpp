@@ -12,8 +12,8 @@ namespace corvane {
 void InitGameCanvasSystem::Initialize() {
     ViewPrefabs::RegisterPrefabs();
     const auto& reference = Assets::GetCatalogCollection(_contexts)->View.SafeGameCanvasRef;
-    SafeCanvasView* canvas = Assets::InstantiateAssetReference<SafeCanvasView>(reference, _safeGameCanvasOperationHandle,
-                                                                               nullptr);
+    SafeCanvasView* canvas =
+        Assets::InstantiateAssetReference<SafeCanvasView>(reference, _safeGameCanvasOperationHandle, nullptr);
     GameEntity* entity = _contexts.game->CreateEntity();
     entity->isGameCanvas(true);
     entity->isSafeGameCanvas(true);

@@ -21,9 +21,7 @@ class StavoChildView;
 //
 // The entity is held through a generation-checked handle: once the entity object has been destroyed or reused
 // for another entity, the view no longer sees it, so a pooled view never acts on a recycled entity.
-class StavoView : public engine::Cloneable<StavoView, engine::Behaviour>,
-                  public IView,
-                  public IGameDestroyedListener {
+class StavoView : public engine::Cloneable<StavoView, engine::Behaviour>, public IView, public IGameDestroyedListener {
 public:
     StavoView() = default;
     // Copies of a template start unlinked and collect their own child views.

@@ -57,7 +57,8 @@ void UiBackground::OnEnable() {
 void UiBackground::OnDisable() { _listener.Release(); }
 void UiBackground::OnDestroy() { _listener.Release(); }
 
-void UiBackground::OnAnySafeArea(AppEntity& /*entity*/, int32_t top, int32_t bottom, int32_t /*left*/, int32_t /*right*/) {
+void UiBackground::OnAnySafeArea(AppEntity& /*entity*/, int32_t top, int32_t bottom, int32_t /*left*/,
+                                 int32_t /*right*/) {
     ApplySafeArea(top, bottom);
 }
 

@@ -55,7 +55,7 @@ const UiButtonStyleContent* UiButton::Content() const {
     return theme ? &GetStyleContent(*theme, Style) : nullptr;
 }
 
-void UiButton::ApplyLook(engine::Color UiButtonStyleContent::* color) {
+void UiButton::ApplyLook(engine::Color UiButtonStyleContent::*color) {
     const UiButtonStyleContent* content = Content();
     if (!content) return;
     if (UiImage* image = ImageOf()) {

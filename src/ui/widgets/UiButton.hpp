@@ -41,7 +41,7 @@ protected:
     float StylePitch() override;
 
 private:
-    void ApplyLook(engine::Color UiButtonStyleContent::* color);
+    void ApplyLook(engine::Color UiButtonStyleContent::*color);
     const UiButtonStyleContent* Content() const;
     UiImage* ImageOf() const;
     UiLabel* LabelOf() const;

@@ -17,7 +17,8 @@ public:
     bool IsThemeable = true;
 
     UiElement() = default;
-    UiElement(const UiElement& other) : Cloneable(other), IsThemeable(other.IsThemeable), _isEnabled(other._isEnabled) {}
+    UiElement(const UiElement& other)
+        : Cloneable(other), IsThemeable(other.IsThemeable), _isEnabled(other._isEnabled) {}
     ~UiElement() override;
 
     // The widget on the same object, or null.

@@ -48,7 +48,8 @@ void UiGlint::StartAnimation() {
                                      [target](engine::Vector2 v) { target->SetAnchorMax(v); }, _endAnchor, 0.5f)
                        .SetEase(tween::Ease::Linear));
     _sequence.Join(tween::Tweens::ToAxis([target] { return target->anchoredPosition(); },
-                                         [target](engine::Vector2 v) { target->SetAnchoredPosition(v); }, 0, width, 0.5f)
+                                         [target](engine::Vector2 v) { target->SetAnchoredPosition(v); }, 0, width,
+                                         0.5f)
                        .SetEase(tween::Ease::Linear));
     _sequence.SetLoops(-1, tween::LoopType::Restart);
     _sequence.SetLink(&stripe.gameObject());

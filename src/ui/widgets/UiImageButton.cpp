@@ -21,7 +21,7 @@ const UiImageButtonStyleContent* UiImageButton::Content() const {
     return theme ? &GetStyleContent(*theme, Style) : nullptr;
 }
 
-void UiImageButton::Tint(engine::Color UiImageButtonStyleContent::* color) {
+void UiImageButton::Tint(engine::Color UiImageButtonStyleContent::*color) {
     const UiImageButtonStyleContent* content = Content();
     UiImage* image = Image.Get(gameObject());
     if (!image) image = GetComponent<UiImage>();

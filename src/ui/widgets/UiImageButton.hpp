@@ -31,7 +31,7 @@ protected:
     float StylePitch() override;
 
 private:
-    void Tint(engine::Color UiImageButtonStyleContent::* color);
+    void Tint(engine::Color UiImageButtonStyleContent::*color);
     const UiImageButtonStyleContent* Content() const;
 };
 

@@ -9,7 +9,8 @@ namespace corvane {
 
 UiNotification::UiNotification(const UiNotification& other)
     : Cloneable(other),
-      _bubbleName(other._notificationBubble != nullptr ? other._notificationBubble->gameObject().name() : std::string()) {}
+      _bubbleName(other._notificationBubble != nullptr ? other._notificationBubble->gameObject().name()
+                                                       : std::string()) {}
 
 UiNotification::~UiNotification() = default;
 
@@ -34,7 +35,8 @@ void UiNotification::StartAnimation() {
     engine::RectTransform* target = &bubble;
     auto y = [target](float value, float duration) {
         return tween::Tweens::ToAxis([target] { return target->anchoredPosition(); },
-                                     [target](engine::Vector2 v) { target->SetAnchoredPosition(v); }, 1, value, duration);
+                                     [target](engine::Vector2 v) { target->SetAnchoredPosition(v); }, 1, value,
+                                     duration);
     };
     auto turn = [target](float degrees, float duration) {
         return tween::DOLocalRotate(*target, {0.0f, 0.0f, degrees}, duration);

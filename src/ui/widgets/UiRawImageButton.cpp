@@ -28,7 +28,7 @@ const UiImageButtonStyleContent* UiRawImageButton::Content() const {
     return theme ? &UiImageButton::GetStyleContent(*theme, Style) : nullptr;
 }
 
-void UiRawImageButton::Tint(engine::Color UiImageButtonStyleContent::* color) {
+void UiRawImageButton::Tint(engine::Color UiImageButtonStyleContent::*color) {
     const UiImageButtonStyleContent* content = Content();
     UiRawImage* image = Image.Get(gameObject());
     if (!image) image = GetComponent<UiRawImage>();

@@ -32,7 +32,10 @@ public:
 
     UiRawImageButton() = default;
     UiRawImageButton(const UiRawImageButton& other)
-        : Cloneable(other), Image(other.Image), HitArea(other.HitArea), IsInteractable(other.IsInteractable),
+        : Cloneable(other),
+          Image(other.Image),
+          HitArea(other.HitArea),
+          IsInteractable(other.IsInteractable),
           Style(other.Style) {}
 
     events::Connection AddClickListener(std::function<void(UiRawImageButton&)> listener) {
@@ -58,7 +61,7 @@ protected:
 
 private:
     const UiImageButtonStyleContent* Content() const;
-    void Tint(engine::Color UiImageButtonStyleContent::* color);
+    void Tint(engine::Color UiImageButtonStyleContent::*color);
 
     UiButtonClickDelegate _onClick;
 };

@@ -178,8 +178,7 @@ unsigned Compile(GLenum type, const char* source, std::string& error) {
 
 unsigned Link(const char* vertex, const char* fragment, std::string& error) {
     const GLuint vs = Compile(GL_VERTEX_SHADER, vertex, error);
-    if (!vs)
-        return 0;
+    if (!vs) return 0;
     const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, error);
     if (!fs) {
         glDeleteShader(vs);
@@ -208,18 +207,18 @@ Vector3 InverseScale(Vector3 scale) {
     return {inverse(scale.x), inverse(scale.y), inverse(scale.z)};
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<GlBackend> GlBackend::Create(const sdl::SdlOptions& options, bool windowed, std::string& error) {
     std::unique_ptr<GlBackend> backend(new GlBackend(options, windowed));
     CORVANE_DRIVER_ALLOCATIONS;
-    if (!backend->Open(error))
-        return nullptr;
+    if (!backend->Open(error)) return nullptr;
     return backend;
 }
 
 GlBackend::GlBackend(const sdl::SdlOptions& options, bool windowed)
-    : options_(options), windowed_(windowed),
+    : options_(options),
+      windowed_(windowed),
       input_([this](float x, float y) { return WindowToScreen(x, y); }, [this] { Resized(); }) {}
 
 GlBackend::~GlBackend() {
@@ -232,32 +231,22 @@ GlBackend::~GlBackend() {
             glDeleteBuffers(1, &gpu.vbo);
             glDeleteBuffers(1, &gpu.ibo);
         }
-        for (auto& [texture, gpu] : textures_)
-            glDeleteTextures(1, &gpu.id);
+        for (auto& [texture, gpu] : textures_) glDeleteTextures(1, &gpu.id);
         ReleaseTargets();
-        if (instanceBuffer_)
-            glDeleteBuffers(1, &instanceBuffer_);
-        if (quadVbo_)
-            glDeleteBuffers(1, &quadVbo_);
-        if (quadVao_)
-            glDeleteVertexArrays(1, &quadVao_);
-        if (white_)
-            glDeleteTextures(1, &white_);
-        if (meshProgram_)
-            glDeleteProgram(meshProgram_);
-        if (quadProgram_)
-            glDeleteProgram(quadProgram_);
+        if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+        if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
+        if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
+        if (white_) glDeleteTextures(1, &white_);
+        if (meshProgram_) glDeleteProgram(meshProgram_);
+        if (quadProgram_) glDeleteProgram(quadProgram_);
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     }
-    if (window_)
-        SDL_DestroyWindow(window_);
-    if (videoStarted_)
-        sdl::SdlWindowServices::StopVideo();
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) sdl::SdlWindowServices::StopVideo();
 }
 
 bool GlBackend::Open(std::string& error) {
-    if (!sdl::SdlWindowServices::StartVideo(options_, error))
-        return false;
+    if (!sdl::SdlWindowServices::StartVideo(options_, error)) return false;
     videoStarted_ = true;
     const bool windowless = isWindowlessDriver(SDL_GetCurrentVideoDriver());
     logicalWidth_ = Screen::width() > 0 ? Screen::width() : 1080;
@@ -270,13 +259,11 @@ bool GlBackend::Open(std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // the frame is drawn into our own framebuffer
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the frame is drawn into our own framebuffer
     std::string title = options_.title.empty() ? Application::productName() : options_.title;
-    if (title.empty())
-        title = "Corvane";
+    if (title.empty()) title = "Corvane";
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (windowed_ && !windowless)
-        flags |= SDL_WINDOW_RESIZABLE;
+    if (windowed_ && !windowless) flags |= SDL_WINDOW_RESIZABLE;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
         error = std::string("the window could not be made: ") + SDL_GetError();
@@ -301,8 +288,7 @@ bool GlBackend::Open(std::string& error) {
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
         samples_ = maxSamples >= 4 ? 4 : 0;
     }
-    if (!CompilePrograms(error))
-        return false;
+    if (!CompilePrograms(error)) return false;
 
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &quadVao_);
@@ -333,8 +319,7 @@ bool GlBackend::Open(std::string& error) {
     sdl::SdlTextCache::Uploader uploader;
     uploader.upload = [this](const SDL_Surface& surface) -> unsigned {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), SDL_PIXELFORMAT_RGBA32, 0);
-        if (!rgba)
-            return 0;
+        if (!rgba) return 0;
         GLuint id = 0;
         glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
@@ -346,13 +331,12 @@ bool GlBackend::Open(std::string& error) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         SDL_FreeSurface(rgba);
-        quadTexture_ = 0; // the binding moved
+        quadTexture_ = 0;  // the binding moved
         return id;
     };
     uploader.release = [](unsigned id) { glDeleteTextures(1, &id); };
     text_ = std::make_unique<sdl::SdlTextCache>(std::move(uploader), options_.fontPath, options_.cacheFrames);
-    for (const auto& [name, path] : options_.fontFaces)
-        text_->AddFace(name, path);
+    for (const auto& [name, path] : options_.fontFaces) text_->AddFace(name, path);
     quads_.reserve(4096);
     instances_.reserve(1024);
     instanceData_.reserve(1024 * kInstanceFloats);
@@ -366,11 +350,9 @@ bool GlBackend::Open(std::string& error) {
 
 bool GlBackend::CompilePrograms(std::string& error) {
     meshProgram_ = Link(kMeshVertex, kMeshFragment, error);
-    if (!meshProgram_)
-        return false;
+    if (!meshProgram_) return false;
     quadProgram_ = Link(kQuadVertex, kQuadFragment, error);
-    if (!quadProgram_)
-        return false;
+    if (!quadProgram_) return false;
     meshViewProj_ = glGetUniformLocation(meshProgram_, "uViewProjection");
     meshCameraPos_ = glGetUniformLocation(meshProgram_, "uCamera");
     meshLit_ = glGetUniformLocation(meshProgram_, "uLit");
@@ -384,22 +366,18 @@ bool GlBackend::CompilePrograms(std::string& error) {
 void GlBackend::ReleaseTargets() {
     const unsigned fbos[2] = {msaaFbo_, resolveFbo_};
     for (unsigned fbo : fbos)
-        if (fbo)
-            glDeleteFramebuffers(1, &fbo);
+        if (fbo) glDeleteFramebuffers(1, &fbo);
     const unsigned buffers[3] = {msaaColor_, msaaDepth_, resolveDepth_};
     for (unsigned rb : buffers)
-        if (rb)
-            glDeleteRenderbuffers(1, &rb);
-    if (resolveColor_)
-        glDeleteRenderbuffers(1, &resolveColor_);
+        if (rb) glDeleteRenderbuffers(1, &rb);
+    if (resolveColor_) glDeleteRenderbuffers(1, &resolveColor_);
     msaaFbo_ = msaaColor_ = msaaDepth_ = resolveFbo_ = resolveColor_ = resolveDepth_ = 0;
 }
 
 bool GlBackend::EnsureTargets(int width, int height) {
     width = std::max(1, width);
     height = std::max(1, height);
-    if (resolveFbo_ && width == targetWidth_ && height == targetHeight_)
-        return true;
+    if (resolveFbo_ && width == targetWidth_ && height == targetHeight_) return true;
     ReleaseTargets();
     auto storage = [&](unsigned& rb, GLenum format, int samples) {
         glGenRenderbuffers(1, &rb);
@@ -443,20 +421,20 @@ bool GlBackend::EnsureTargets(int width, int height) {
 }
 
 void GlBackend::Resized() {
-    if (!window_)
-        return;
+    if (!window_) return;
     SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
     // The logical screen keeps its height and takes the window's shape, so the canvas scaler and the cameras'
     // aspect follow the new size.
     if (windowWidth_ > 0 && windowHeight_ > 0 && logicalHeight_ > 0) {
-        const int width = std::max(1, static_cast<int>(std::lround(static_cast<double>(logicalHeight_) * windowWidth_ /
-                                                                    windowHeight_)));
+        const int width = std::max(
+            1, static_cast<int>(std::lround(static_cast<double>(logicalHeight_) * windowWidth_ / windowHeight_)));
         Screen::SetSize(width, logicalHeight_);
     }
 }
 
 void GlBackend::Install() {
-    services_.Install(*this, [this] { input_.Pump(); }, options_.audio);
+    services_.Install(
+        *this, [this] { input_.Pump(); }, options_.audio);
 }
 
 void GlBackend::Uninstall() { services_.Uninstall(*this); }
@@ -475,8 +453,7 @@ std::size_t GlBackend::liveTexts() const { return text_ ? text_->size() : 0; }
 const GlBackend::GpuMesh* GlBackend::MeshOf(const Mesh& mesh) {
     GpuMesh& gpu = meshes_[&mesh];
     gpu.lastUsed = frame_;
-    if (gpu.vao && gpu.revision == mesh.revision())
-        return gpu.indexCount > 0 ? &gpu : nullptr;
+    if (gpu.vao && gpu.revision == mesh.revision()) return gpu.indexCount > 0 ? &gpu : nullptr;
     if (!gpu.vao) {
         glGenVertexArrays(1, &gpu.vao);
         glGenBuffers(1, &gpu.vbo);
@@ -497,8 +474,8 @@ const GlBackend::GpuMesh* GlBackend::MeshOf(const Mesh& mesh) {
         const Vector3 n = hasNormals ? normals[i] : Vector3::zero();
         const Color c = hasColors ? colors[i] : Color::white();
         const Vector2 uv = hasUv ? uvs[i] : Vector2(0, 0);
-        const float values[kVertexFloats] = {vertices[i].x, vertices[i].y, vertices[i].z, n.x, n.y, n.z,
-                                             c.r, c.g, c.b, c.a, uv.x, uv.y};
+        const float values[kVertexFloats] = {vertices[i].x, vertices[i].y, vertices[i].z, n.x, n.y,  n.z,
+                                             c.r,           c.g,           c.b,           c.a, uv.x, uv.y};
         std::copy(values, values + kVertexFloats, v);
     }
     gpu.indexCount = static_cast<int>(mesh.triangles().size());
@@ -526,10 +503,8 @@ const GlBackend::GpuMesh* GlBackend::MeshOf(const Mesh& mesh) {
 }
 
 unsigned GlBackend::TextureOf(const Texture2D* texture) {
-    if (!texture)
-        return white_;
-    if (texture->width() <= 0 || texture->height() <= 0)
-        return 0;
+    if (!texture) return white_;
+    if (texture->width() <= 0 || texture->height() <= 0) return 0;
     GpuTexture& gpu = textures_[texture];
     gpu.lastUsed = frame_;
     const void* pixels = texture->GetPixels32().data();
@@ -559,8 +534,7 @@ unsigned GlBackend::TextureOf(const Texture2D* texture) {
 }
 
 void GlBackend::DropUnused() {
-    if (frame_ % 60 != 0)
-        return;
+    if (frame_ % 60 != 0) return;
     const auto keep = static_cast<std::uint64_t>(std::max(0, options_.cacheFrames));
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (frame_ - it->second.lastUsed > keep) {
@@ -591,8 +565,7 @@ void GlBackend::BeginFrame(int width, int height, Color clearColor) {
     }
     int outW = 0, outH = 0;
     SDL_GL_GetDrawableSize(window_, &outW, &outH);
-    if (outW > 0 && outH > 0)
-        EnsureTargets(outW, outH);
+    if (outW > 0 && outH > 0) EnsureTargets(outW, outH);
     scaleX_ = static_cast<float>(targetWidth_) / static_cast<float>(std::max(1, logicalWidth_));
     scaleY_ = static_cast<float>(targetHeight_) / static_cast<float>(std::max(1, logicalHeight_));
     glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_ ? msaaFbo_ : resolveFbo_);
@@ -614,26 +587,22 @@ void GlBackend::BeginFrame(int width, int height, Color clearColor) {
 }
 
 float GlBackend::DepthOf(float distance, const CameraView* view) const {
-    if (!view)
-        return 0.0f;
+    if (!view) return 0.0f;
     const float n = view->nearClipPlane, f = std::max(view->farClipPlane, view->nearClipPlane + 1e-3f);
-    if (view->orthographic)
-        return 2.0f * (distance - n) / (f - n) - 1.0f;
+    if (view->orthographic) return 2.0f * (distance - n) / (f - n) - 1.0f;
     const float z = std::max(distance, 1e-4f);
     return ((f + n) - 2.0f * f * n / z) / (f - n);
 }
 
 void GlBackend::Submit(const DrawList& list) {
     CORVANE_DRIVER_ALLOCATIONS;
-    if (!frameOpen_)
-        BeginFrame(list.screenWidth, list.screenHeight, Color::black());
+    if (!frameOpen_) BeginFrame(list.screenWidth, list.screenHeight, Color::black());
     const auto& commands = list.commands();
     std::size_t i = 0;
     while (i < commands.size()) {
         const int camera = commands[i].camera;
         std::size_t end = i + 1;
-        while (end < commands.size() && commands[end].camera == camera)
-            ++end;
+        while (end < commands.size() && commands[end].camera == camera) ++end;
         if (camera >= 0 && static_cast<std::size_t>(camera) < list.cameras().size()) {
             DrawCamera(list, i, end);
         } else if (camera < 0) {
@@ -641,8 +610,7 @@ void GlBackend::Submit(const DrawList& list) {
             UseQuadProgram(false);
             for (std::size_t k = i; k < end; ++k) {
                 const DrawCommand& c = commands[k];
-                if (c.color.a <= 0.0f)
-                    continue;
+                if (c.color.a <= 0.0f) continue;
                 if (c.kind == DrawKind::Text)
                     AddText(c, nullptr, 1.0f);
                 else if (c.kind != DrawKind::Mesh)
@@ -668,22 +636,18 @@ void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t 
     deferred_.clear();
     for (std::size_t k = begin; k < end; ++k) {
         const DrawCommand& c = commands[k];
-        if (c.kind != DrawKind::Mesh || c.color.a <= 0.0f || !c.mesh || !c.transform)
-            continue;
+        if (c.kind != DrawKind::Mesh || c.color.a <= 0.0f || !c.mesh || !c.transform) continue;
         const GpuMesh* mesh = MeshOf(*c.mesh);
         const unsigned texture = TextureOf(c.texture);
-        if (!mesh || !texture)
-            continue;
+        if (!mesh || !texture) continue;
         if (c.color.a >= 1.0f)
             instances_.push_back({mesh, texture, static_cast<std::uint32_t>(k)});
         else
             deferred_.push_back(static_cast<std::uint32_t>(k));
     }
     std::sort(instances_.begin(), instances_.end(), [](const Instance& a, const Instance& b) {
-        if (a.mesh != b.mesh)
-            return a.mesh < b.mesh;
-        if (a.texture != b.texture)
-            return a.texture < b.texture;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.texture != b.texture) return a.texture < b.texture;
         return a.command < b.command;
     });
     const std::size_t opaque = instances_.size();
@@ -699,9 +663,9 @@ void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t 
         const Vector3 ax = r * Vector3(s.x, 0, 0), ay = r * Vector3(0, s.y, 0), az = r * Vector3(0, 0, s.z);
         const Vector3 inv = InverseScale(s);
         const Vector3 nx = r * Vector3(inv.x, 0, 0), ny = r * Vector3(0, inv.y, 0), nz = r * Vector3(0, 0, inv.z);
-        const float values[kInstanceFloats] = {ax.x, ax.y, ax.z, 0, ay.x, ay.y, ay.z, 0, az.x, az.y, az.z, 0,
-                                               p.x,  p.y,  p.z,  1, nx.x, nx.y, nx.z, ny.x, ny.y, ny.z, nz.x,
-                                               nz.y, nz.z, c.color.r, c.color.g, c.color.b, c.color.a};
+        const float values[kInstanceFloats] = {
+            ax.x, ax.y, ax.z, 0,    ay.x, ay.y, ay.z, 0,    az.x, az.y, az.z,      0,         p.x,       p.y,      p.z,
+            1,    nx.x, nx.y, nx.z, ny.x, ny.y, ny.z, nz.x, nz.y, nz.z, c.color.r, c.color.g, c.color.b, c.color.a};
         instanceData_.insert(instanceData_.end(), values, values + kInstanceFloats);
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -711,8 +675,7 @@ void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t 
     instanceCapacity_ = std::max(bytes, instanceCapacity_);
     if (instanceCapacity_ > 0)
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    if (bytes > 0)
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData_.data());
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData_.data());
 
     const Matrix viewProjection = ViewProjection(view);
     auto useMeshProgram = [&] {
@@ -737,7 +700,8 @@ void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t 
         const std::size_t base = first * kInstanceFloats * sizeof(float);
         const GLsizei stride = kInstanceFloats * sizeof(float);
         for (GLuint a = 0; a < 4; ++a)
-            glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + a * 4 * sizeof(float)));
+            glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(base + a * 4 * sizeof(float)));
         for (GLuint a = 0; a < 3; ++a)
             glVertexAttribPointer(8 + a, 3, GL_FLOAT, GL_FALSE, stride,
                                   reinterpret_cast<void*>(base + (16 + a * 3) * sizeof(float)));
@@ -745,14 +709,16 @@ void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t 
         glUniform1i(meshLit_, in.mesh->lit ? 1 : 0);
         glUniform1i(meshTextured_, in.texture != white_ ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, in.texture);
-        glDrawElementsInstanced(GL_TRIANGLES, in.mesh->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+        glDrawElementsInstanced(GL_TRIANGLES, in.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(count));
         ++drawCalls_;
     };
     if (opaque > 0) {
         useMeshProgram();
         for (std::size_t g = 0; g < opaque;) {
             std::size_t e = g + 1;
-            while (e < opaque && instances_[e].mesh == instances_[g].mesh && instances_[e].texture == instances_[g].texture)
+            while (e < opaque && instances_[e].mesh == instances_[g].mesh &&
+                   instances_[e].texture == instances_[g].texture)
                 ++e;
             draw(g, e - g);
             g = e;
@@ -764,13 +730,11 @@ void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t 
     bool meshMode = false;
     for (std::size_t k = begin; k < end; ++k) {
         const DrawCommand& c = commands[k];
-        if (c.color.a <= 0.0f)
-            continue;
+        if (c.color.a <= 0.0f) continue;
         if (c.kind == DrawKind::Mesh) {
             if (next < instances_.size() && instances_[next].command == k) {
                 FlushQuads();
-                if (!meshMode)
-                    useMeshProgram();
+                if (!meshMode) useMeshProgram();
                 meshMode = true;
                 draw(next++, 1);
             }
@@ -793,8 +757,7 @@ void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t 
 }
 
 void GlBackend::UseQuadProgram(bool depth) {
-    if (depth != quadDepth_)
-        FlushQuads();
+    if (depth != quadDepth_) FlushQuads();
     quadDepth_ = depth;
 }
 
@@ -804,8 +767,7 @@ void GlBackend::AddVertex(float x, float y, float z, Color color, float u, float
 
 void GlBackend::AddQuad(const DrawCommand& c, const CameraView* view) {
     const unsigned texture = TextureOf(c.texture);
-    if (!texture)
-        return; // an empty or unusable texture shows nothing
+    if (!texture) return;  // an empty or unusable texture shows nothing
     if (texture != quadTexture_) {
         FlushQuads();
         quadTexture_ = texture;
@@ -813,8 +775,7 @@ void GlBackend::AddQuad(const DrawCommand& c, const CameraView* view) {
     auto at = [&](Vector3 corner) { return Vector3(corner.x * scaleX_, corner.y * scaleY_, DepthOf(corner.z, view)); };
     if (c.fill != DrawFill::None) {
         const sdl::RadialFill::Fan fan = sdl::RadialFill::Compute(c.fill, c.fillAmount, c.fillOrigin, c.fillClockwise);
-        if (fan.count < 3)
-            return;
+        if (fan.count < 3) return;
         const Vector3 bl = at(c.corners[0]), tl = at(c.corners[1]), tr = at(c.corners[2]), br = at(c.corners[3]);
         auto point = [&](int i) {
             const Vector2 q = fan.points[static_cast<std::size_t>(i)];
@@ -834,22 +795,19 @@ void GlBackend::AddQuad(const DrawCommand& c, const CameraView* view) {
     const Vector3 p[4] = {at(c.corners[0]), at(c.corners[1]), at(c.corners[2]), at(c.corners[3])};
     const float uv[4][2] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
     const int order[6] = {0, 1, 2, 0, 2, 3};
-    for (int i : order)
-        AddVertex(p[i].x, p[i].y, p[i].z, c.color, uv[i][0], uv[i][1]);
+    for (int i : order) AddVertex(p[i].x, p[i].y, p[i].z, c.color, uv[i][0], uv[i][1]);
 }
 
 void GlBackend::AddText(const DrawCommand& c, const CameraView* view, float unitPixels) {
-    if (c.text.empty() || !text_->fontAvailable())
-        return;
+    if (c.text.empty() || !text_->fontAvailable()) return;
     const Rect box = c.ScreenRect();
     const float top = static_cast<float>(targetHeight_) - box.yMax() * scaleY_;
     const float w = box.width * scaleX_, h = box.height * scaleY_;
     const int pixelSize = static_cast<int>(std::lround(c.fontSize * unitPixels * scaleY_));
-    if (pixelSize <= 0)
-        return;
-    const auto& rendered = text_->Get(c.text, pixelSize, w >= 1 ? static_cast<int>(std::ceil(w)) : 0, c.alignment % 3, c.font);
-    if (!rendered.handle)
-        return;
+    if (pixelSize <= 0) return;
+    const auto& rendered =
+        text_->Get(c.text, pixelSize, w >= 1 ? static_cast<int>(std::ceil(w)) : 0, c.alignment % 3, c.font);
+    if (!rendered.handle) return;
     const sdl::TextPlacement::Box at =
         sdl::TextPlacement::Place(c, {box.xMin() * scaleX_, top}, w, h, rendered.width, rendered.height);
     if (rendered.handle != quadTexture_) {
@@ -869,8 +827,7 @@ void GlBackend::AddText(const DrawCommand& c, const CameraView* view, float unit
 }
 
 void GlBackend::FlushQuads() {
-    if (quads_.empty())
-        return;
+    if (quads_.empty()) return;
     glUseProgram(quadProgram_);
     glUniform2f(quadTarget_, static_cast<float>(targetWidth_), static_cast<float>(targetHeight_));
     glUniform1i(quadSampler_, 0);
@@ -898,8 +855,7 @@ void GlBackend::FlushQuads() {
 
 void GlBackend::CheckErrors(const char* where) {
     GLenum code = glGetError();
-    if (code == GL_NO_ERROR)
-        return;
+    if (code == GL_NO_ERROR) return;
     // Logged once: a driver that keeps failing must not flood the log, and the frame goes on.
     if (!errorLogged_) {
         char hex[16];
@@ -908,8 +864,7 @@ void GlBackend::CheckErrors(const char* where) {
                             "; the items it hit are not drawn");
         errorLogged_ = true;
     }
-    for (int guard = 0; guard < 32 && code != GL_NO_ERROR; ++guard)
-        code = glGetError();
+    for (int guard = 0; guard < 32 && code != GL_NO_ERROR; ++guard) code = glGetError();
 }
 
 void GlBackend::EndFrame() {
@@ -943,8 +898,7 @@ void GlBackend::EndFrame() {
 }
 
 bool GlBackend::Capture(std::vector<std::uint8_t>& rgba, int& width, int& height) {
-    if (!resolveFbo_ || !drewFrame_)
-        return false;
+    if (!resolveFbo_ || !drewFrame_) return false;
     const std::size_t row = static_cast<std::size_t>(targetWidth_) * 4;
     rgba.resize(row * static_cast<std::size_t>(targetHeight_));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
@@ -983,4 +937,4 @@ void GlBackend::RequestScreenshot(std::string path, int frame) {
     screenshotFrame_ = std::max(1, frame);
 }
 
-} // namespace engine::gl
+}  // namespace engine::gl

@@ -21,11 +21,11 @@ struct DrawCommand;
 struct CameraView;
 class Mesh;
 class Texture2D;
-} // namespace engine
+}  // namespace engine
 
 namespace engine::sdl {
 class SdlTextCache;
-} // namespace engine::sdl
+}  // namespace engine::sdl
 
 namespace engine::gl {
 
@@ -176,4 +176,4 @@ private:
     bool errorLogged_ = false;
 };
 
-} // namespace engine::gl
+}  // namespace engine::gl

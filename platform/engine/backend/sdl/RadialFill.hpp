@@ -16,10 +16,10 @@ public:
     static constexpr int maxPoints = 8;
     struct Fan {
         std::array<Vector2, maxPoints> points{};
-        int count = 0; // 0: nothing to draw
+        int count = 0;  // 0: nothing to draw
     };
 
     static Fan Compute(DrawFill fill, float amount, int origin, bool clockwise);
 };
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

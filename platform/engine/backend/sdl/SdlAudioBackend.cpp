@@ -27,7 +27,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(int channels) {
 }
 
 SdlAudioBackend::SdlAudioBackend(int channels) {
-    Mix_Init(MIX_INIT_OGG); // best effort: only needed for clips loaded from compressed files
+    Mix_Init(MIX_INIT_OGG);  // best effort: only needed for clips loaded from compressed files
     int frequency = 0, deviceChannels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &deviceChannels);
@@ -43,8 +43,7 @@ SdlAudioBackend::SdlAudioBackend(int channels) {
 SdlAudioBackend::~SdlAudioBackend() {
     Mix_HaltChannel(-1);
     for (auto& [key, entry] : chunks_)
-        if (entry.chunk)
-            Mix_FreeChunk(entry.chunk);
+        if (entry.chunk) Mix_FreeChunk(entry.chunk);
     chunks_.clear();
     Mix_CloseAudio();
     Mix_Quit();
@@ -58,8 +57,7 @@ double SdlAudioBackend::Time() const {
 
 Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
     auto found = chunks_.find(clip.get());
-    if (found != chunks_.end())
-        return found->second.chunk;
+    if (found != chunks_.end()) return found->second.chunk;
     ClipChunk entry;
     entry.clip = clip;
     const std::vector<float>& data = clip->data();
@@ -78,12 +76,11 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& cli
             }
         }
         if (!entry.chunk)
-            Console::LogWarning("Clip " + clip->name() + " could not be converted for the sound device: " +
-                                SDL_GetError());
+            Console::LogWarning("Clip " + clip->name() +
+                                " could not be converted for the sound device: " + SDL_GetError());
     } else if (!clip->sourcePath().empty()) {
         entry.chunk = Mix_LoadWAV(clip->sourcePath().c_str());
-        if (!entry.chunk)
-            Console::LogWarning("Clip " + clip->name() + " could not be loaded: " + Mix_GetError());
+        if (!entry.chunk) Console::LogWarning("Clip " + clip->name() + " could not be loaded: " + Mix_GetError());
     }
     Mix_Chunk* chunk = entry.chunk;
     chunks_.emplace(clip.get(), std::move(entry));
@@ -92,15 +89,13 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& cli
 
 SdlAudioBackend::Voice* SdlAudioBackend::Find(AudioVoiceId id) {
     for (Voice& v : voices_)
-        if (v.id == id)
-            return &v;
+        if (v.id == id) return &v;
     return nullptr;
 }
 
 const SdlAudioBackend::Voice* SdlAudioBackend::Find(AudioVoiceId id) const {
     for (const Voice& v : voices_)
-        if (v.id == id)
-            return &v;
+        if (v.id == id) return &v;
     return nullptr;
 }
 
@@ -109,15 +104,13 @@ void SdlAudioBackend::Prune() {
 }
 
 void SdlAudioBackend::ApplyVolume(const Voice& v) {
-    if (v.channel < 0)
-        return;
+    if (v.channel < 0) return;
     float volume = v.mute ? 0.0f : std::clamp(v.volume, 0.0f, 1.0f);
     Mix_Volume(v.channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 
 AudioVoiceId SdlAudioBackend::Play(const AudioVoiceRequest& request) {
-    if (!request.clip)
-        return 0;
+    if (!request.clip) return 0;
     Prune();
     Voice v;
     v.id = nextVoice_++;
@@ -134,8 +127,7 @@ AudioVoiceId SdlAudioBackend::Play(const AudioVoiceRequest& request) {
         if (channel >= 0) {
             v.channel = channel;
             channelVoice_[static_cast<std::size_t>(channel)] = v.id;
-            if (masterPaused_)
-                Mix_Pause(channel);
+            if (masterPaused_) Mix_Pause(channel);
         } else {
             v.channel = -1;
         }
@@ -149,8 +141,7 @@ AudioVoiceId SdlAudioBackend::Play(const AudioVoiceRequest& request) {
 
 bool SdlAudioBackend::IsPlaying(AudioVoiceId voice) const {
     const Voice* v = Find(voice);
-    if (!v)
-        return false;
+    if (!v) return false;
     if (v->channel >= 0)
         return channelVoice_[static_cast<std::size_t>(v->channel)] == voice && Mix_Playing(v->channel) != 0;
     return v->pausedAt >= 0 || Time() < v->endsAt;
@@ -158,8 +149,7 @@ bool SdlAudioBackend::IsPlaying(AudioVoiceId voice) const {
 
 void SdlAudioBackend::Stop(AudioVoiceId voice) {
     Voice* v = Find(voice);
-    if (!v)
-        return;
+    if (!v) return;
     if (v->channel >= 0 && channelVoice_[static_cast<std::size_t>(v->channel)] == voice) {
         Mix_HaltChannel(v->channel);
         channelVoice_[static_cast<std::size_t>(v->channel)] = 0;
@@ -187,12 +177,10 @@ void SdlAudioBackend::SetMute(AudioVoiceId voice, bool mute) {
 
 void SdlAudioBackend::SetPaused(AudioVoiceId voice, bool paused) {
     Voice* v = Find(voice);
-    if (!v || !IsPlaying(voice) || (v->pausedAt >= 0) == paused)
-        return;
+    if (!v || !IsPlaying(voice) || (v->pausedAt >= 0) == paused) return;
     if (paused) {
         v->pausedAt = Time();
-        if (v->channel >= 0)
-            Mix_Pause(v->channel);
+        if (v->channel >= 0) Mix_Pause(v->channel);
     } else {
         if (v->channel < 0)
             v->endsAt += Time() - v->pausedAt;
@@ -207,8 +195,7 @@ void SdlAudioBackend::SetMasterVolume(float volume) {
 }
 
 void SdlAudioBackend::SetMasterPaused(bool paused) {
-    if (paused == masterPaused_)
-        return;
+    if (paused == masterPaused_) return;
     masterPaused_ = paused;
     if (paused) {
         Mix_Pause(-1);
@@ -220,4 +207,4 @@ void SdlAudioBackend::SetMasterPaused(bool paused) {
             Mix_Resume(v.channel);
 }
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

@@ -42,9 +42,9 @@ private:
     explicit SdlAudioBackend(int channels);
 
     struct ClipChunk {
-        std::shared_ptr<const AudioClip> clip; // held so the key's address stays this clip's
+        std::shared_ptr<const AudioClip> clip;  // held so the key's address stays this clip's
         Mix_Chunk* chunk = nullptr;
-        std::vector<std::uint8_t> buffer; // the converted samples the chunk points into
+        std::vector<std::uint8_t> buffer;  // the converted samples the chunk points into
     };
     struct Voice {
         AudioVoiceId id = 0;
@@ -67,9 +67,9 @@ private:
     std::uint64_t startCounter_ = 0;
     std::unordered_map<const AudioClip*, ClipChunk> chunks_;
     std::vector<Voice> voices_;
-    std::vector<AudioVoiceId> channelVoice_; // which voice each mixer channel plays
+    std::vector<AudioVoiceId> channelVoice_;  // which voice each mixer channel plays
     AudioVoiceId nextVoice_ = 1;
     bool masterPaused_ = false;
 };
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

@@ -46,44 +46,38 @@ CameraProjection projectionOf(const CameraView& v) {
     return p;
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::string* error) {
     std::unique_ptr<SdlBackend> backend(new SdlBackend(options));
     std::string reason;
     if (!backend->Open(reason)) {
         Console::LogWarning("The window could not be opened, running headless: " + reason);
-        if (error)
-            *error = reason;
+        if (error) *error = reason;
         return nullptr;
     }
     return backend;
 }
 
 SdlBackend::SdlBackend(const SdlOptions& options)
-    : options_(options), input_([this](float x, float y) { return WindowToScreen(x, y); },
-                                [this] {
-                                    if (window_)
-                                        SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
-                                }) {}
+    : options_(options),
+      input_([this](float x, float y) { return WindowToScreen(x, y); },
+             [this] {
+                 if (window_) SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+             }) {}
 
 SdlBackend::~SdlBackend() {
     Uninstall();
     text_.reset();
     textures_.reset();
-    if (target_)
-        SDL_DestroyTexture(target_);
-    if (renderer_)
-        SDL_DestroyRenderer(renderer_);
-    if (window_)
-        SDL_DestroyWindow(window_);
-    if (videoStarted_)
-        SdlWindowServices::StopVideo();
+    if (target_) SDL_DestroyTexture(target_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SdlWindowServices::StopVideo();
 }
 
 bool SdlBackend::Open(std::string& error) {
-    if (!SdlWindowServices::StartVideo(options_, error))
-        return false;
+    if (!SdlWindowServices::StartVideo(options_, error)) return false;
     videoStarted_ = true;
     const char* driver = SDL_GetCurrentVideoDriver();
     bool software = options_.software || (driver && isWindowlessDriver(driver));
@@ -94,8 +88,7 @@ bool SdlBackend::Open(std::string& error) {
     ChooseWindowSize(options_, logicalWidth_, logicalHeight_, w, h);
 
     std::string title = options_.title.empty() ? Application::productName() : options_.title;
-    if (title.empty())
-        title = "Corvane";
+    if (title.empty()) title = "Corvane";
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
     if (!window_) {
         error = std::string("SDL window creation failed: ") + SDL_GetError();
@@ -124,8 +117,7 @@ bool SdlBackend::Open(std::string& error) {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     text_ = std::make_unique<SdlTextCache>(renderer_, options_.fontPath, options_.cacheFrames);
-    for (const auto& [name, path] : options_.fontFaces)
-        text_->AddFace(name, path);
+    for (const auto& [name, path] : options_.fontFaces) text_->AddFace(name, path);
     textures_ = std::make_unique<SdlTextureCache>(renderer_, options_.cacheFrames);
     vertices_.reserve(4096);
     indices_.reserve(6144);
@@ -133,13 +125,10 @@ bool SdlBackend::Open(std::string& error) {
 }
 
 bool SdlBackend::EnsureTarget(int width, int height) {
-    if (target_ && width == targetWidth_ && height == targetHeight_)
-        return true;
-    if (target_)
-        SDL_DestroyTexture(target_);
+    if (target_ && width == targetWidth_ && height == targetHeight_) return true;
+    if (target_) SDL_DestroyTexture(target_);
     target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!target_)
-        return false;
+    if (!target_) return false;
     targetWidth_ = width;
     targetHeight_ = height;
     scaleX_ = static_cast<float>(targetWidth_) / static_cast<float>(logicalWidth_);
@@ -148,7 +137,8 @@ bool SdlBackend::EnsureTarget(int width, int height) {
 }
 
 void SdlBackend::Install() {
-    services_.Install(*this, [this] { PumpEvents(); }, options_.audio);
+    services_.Install(
+        *this, [this] { PumpEvents(); }, options_.audio);
 }
 
 void SdlBackend::Uninstall() { services_.Uninstall(*this); }
@@ -187,8 +177,7 @@ Vector2 SdlBackend::WindowToScreen(float x, float y) const {
 }
 
 SDL_Texture* SdlBackend::TextureOf(const DrawCommand& c) {
-    if (!c.texture)
-        return nullptr;
+    if (!c.texture) return nullptr;
     // Runs of commands share a texture (atlases, repeated cells): look it up once per run.
     if (c.texture != lastEngineTexture_) {
         lastEngineTexture_ = c.texture;
@@ -198,21 +187,15 @@ SDL_Texture* SdlBackend::TextureOf(const DrawCommand& c) {
 }
 
 void SdlBackend::Submit(const DrawList& list) {
-    if (!frameOpen_)
-        BeginFrame(list.screenWidth, list.screenHeight, Color::black());
+    if (!frameOpen_) BeginFrame(list.screenWidth, list.screenHeight, Color::black());
     projections_.clear();
-    for (const CameraView& view : list.cameras())
-        projections_.push_back(projectionOf(view));
+    for (const CameraView& view : list.cameras()) projections_.push_back(projectionOf(view));
     for (const DrawCommand& c : list.commands()) {
-        if (c.color.a <= 0.0f)
-            continue;
-        if (c.kind != DrawKind::Mesh || c.camera != meshCamera_)
-            FlushMeshes();
+        if (c.color.a <= 0.0f) continue;
+        if (c.kind != DrawKind::Mesh || c.camera != meshCamera_) FlushMeshes();
         switch (c.kind) {
         case DrawKind::Rect:
-        case DrawKind::Sprite:
-            DrawQuad(c);
-            break;
+        case DrawKind::Sprite: DrawQuad(c); break;
         case DrawKind::Text: {
             Flush();
             DrawText(c, TextPlacement::UnitPixels(c, list));
@@ -232,8 +215,7 @@ void SdlBackend::Submit(const DrawList& list) {
 
 void SdlBackend::DrawQuad(const DrawCommand& c) {
     SDL_Texture* texture = TextureOf(c);
-    if (c.texture && !texture)
-        return; // an empty or unusable texture shows nothing
+    if (c.texture && !texture) return;  // an empty or unusable texture shows nothing
     if (texture && c.fill == DrawFill::None && IsAxisAligned(c)) {
         // Upright textured quads are copied: SDL's software geometry path mis-samples very small textures,
         // and a copy is its fastest path anyway.
@@ -261,8 +243,7 @@ void SdlBackend::CopyQuad(const DrawCommand& c, SDL_Texture* texture) {
     const Vector2 bl = ScreenToTarget({c.corners[0].x, c.corners[0].y});
     const Vector2 tr = ScreenToTarget({c.corners[2].x, c.corners[2].y});
     const SDL_FRect dst{std::min(bl.x, tr.x), std::min(bl.y, tr.y), std::abs(tr.x - bl.x), std::abs(tr.y - bl.y)};
-    if (dst.w <= 0 || dst.h <= 0)
-        return;
+    if (dst.w <= 0 || dst.h <= 0) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     // Texture rows run top down; uvs run bottom up.
@@ -288,7 +269,7 @@ void SdlBackend::CopyQuad(const DrawCommand& c, SDL_Texture* texture) {
 void SdlBackend::AddQuadVertices(const DrawCommand& c) {
     const SDL_Color color = toSdl(c.color);
     const float u0 = c.uv.x, u1 = c.uv.x + c.uv.width;
-    const float v0 = 1.0f - c.uv.y, v1 = 1.0f - (c.uv.y + c.uv.height); // texture rows run top down
+    const float v0 = 1.0f - c.uv.y, v1 = 1.0f - (c.uv.y + c.uv.height);  // texture rows run top down
     const SDL_FPoint uvs[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
     const int base = static_cast<int>(vertices_.size());
     for (std::size_t i = 0; i < 4; ++i) {
@@ -296,14 +277,12 @@ void SdlBackend::AddQuadVertices(const DrawCommand& c) {
         vertices_.push_back({{p.x, p.y}, color, uvs[i]});
     }
     const int quad[6] = {0, 1, 2, 0, 2, 3};
-    for (int i : quad)
-        indices_.push_back(base + i);
+    for (int i : quad) indices_.push_back(base + i);
 }
 
 void SdlBackend::AddRadialVertices(const DrawCommand& c) {
     RadialFill::Fan fan = RadialFill::Compute(c.fill, c.fillAmount, c.fillOrigin, c.fillClockwise);
-    if (fan.count < 3)
-        return;
+    if (fan.count < 3) return;
     const SDL_Color color = toSdl(c.color);
     const Vector3 bl = c.corners[0], tl = c.corners[1], tr = c.corners[2], br = c.corners[3];
     const int base = static_cast<int>(vertices_.size());
@@ -331,18 +310,15 @@ void SdlBackend::Flush() {
 }
 
 void SdlBackend::DrawText(const DrawCommand& c, float unitPixels) {
-    if (c.text.empty() || !text_->fontAvailable())
-        return;
+    if (c.text.empty() || !text_->fontAvailable()) return;
     const Rect box = c.ScreenRect();
     const Vector2 topLeft = ScreenToTarget({box.xMin(), box.yMax()});
     const float w = box.width * scaleX_, h = box.height * scaleY_;
     const int pixelSize = static_cast<int>(std::lround(c.fontSize * unitPixels * scaleY_));
-    if (pixelSize <= 0)
-        return;
+    if (pixelSize <= 0) return;
     const int hAlign = c.alignment % 3;
     const auto& rendered = text_->Get(c.text, pixelSize, w >= 1 ? static_cast<int>(std::ceil(w)) : 0, hAlign, c.font);
-    if (!rendered.texture)
-        return;
+    if (!rendered.texture) return;
     // Text wider than its box (a single long word, or a font wider than the layout's) is shrunk to fit.
     const TextPlacement::Box at = TextPlacement::Place(c, topLeft, w, h, rendered.width, rendered.height);
     const SDL_FRect dst{at.x, at.y, at.width, at.height};
@@ -365,20 +341,17 @@ Vector3 InverseScale(Vector3 scale) {
 float LightAt(Vector3 normal, Vector3 toCamera) {
     static const Vector3 toLight = Vector3(-0.25f, 0.45f, -1.0f).normalized();
     const float length = normal.magnitude();
-    if (length < 1e-6f)
-        return 1.0f;
+    if (length < 1e-6f) return 1.0f;
     Vector3 n = normal / length;
-    if (Vector3::Dot(n, toCamera) < 0)
-        n = -n;
+    if (Vector3::Dot(n, toCamera) < 0) n = -n;
     return std::min(1.0f, 0.45f + 0.6f * std::max(0.0f, Vector3::Dot(n, toLight)));
 }
 
-} // namespace
+}  // namespace
 
 void SdlBackend::AddMesh(const DrawCommand& c, const CameraView& view, const CameraProjection& projection) {
     const Mesh* mesh = c.mesh;
-    if (!mesh || !c.transform || mesh->vertexCount() == 0 || mesh->triangles().empty())
-        return;
+    if (!mesh || !c.transform || mesh->vertexCount() == 0 || mesh->triangles().empty()) return;
     meshCamera_ = c.camera;
     SDL_Texture* texture = TextureOf(c);
     const auto& vertices = mesh->vertices();
@@ -402,7 +375,8 @@ void SdlBackend::AddMesh(const DrawCommand& c, const CameraView& view, const Cam
         const Vector2 p = ScreenToTarget({s.x, s.y});
         Color col = useColors ? colors[i] * c.color : c.color;
         if (lit) {
-            const float light = LightAt(rotation * Vector3::Scale(InverseScale(scale), normals[i]), view.position - world);
+            const float light =
+                LightAt(rotation * Vector3::Scale(InverseScale(scale), normals[i]), view.position - world);
             col = Color(col.r * light, col.g * light, col.b * light, col.a);
         }
         const SDL_FPoint uv = useUv ? SDL_FPoint{uvs[i].x, 1.0f - uvs[i].y} : SDL_FPoint{0, 0};
@@ -423,12 +397,12 @@ void SdlBackend::AddMesh(const DrawCommand& c, const CameraView& view, const Cam
     // part).
     const auto& tris = mesh->triangles();
     for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
-        const std::size_t a = base + static_cast<std::size_t>(tris[t]), b = base + static_cast<std::size_t>(tris[t + 1]),
+        const std::size_t a = base + static_cast<std::size_t>(tris[t]),
+                          b = base + static_cast<std::size_t>(tris[t + 1]),
                           d = base + static_cast<std::size_t>(tris[t + 2]);
         const int inView = (meshVisible_[a] == 1) + (meshVisible_[b] == 1) + (meshVisible_[d] == 1);
         const int behind = (meshVisible_[a] == 0) + (meshVisible_[b] == 0) + (meshVisible_[d] == 0);
-        if (meshVisible_[a] == 2 || meshVisible_[b] == 2 || meshVisible_[d] == 2 || behind == 3)
-            continue;
+        if (meshVisible_[a] == 2 || meshVisible_[b] == 2 || meshVisible_[d] == 2 || behind == 3) continue;
         if (inView == 3)
             AddBatchTriangle(a, b, d, texture);
         else
@@ -474,10 +448,8 @@ void SdlBackend::AddClippedTriangle(std::size_t a, std::size_t b, std::size_t c,
             const std::size_t p = polygon[static_cast<std::size_t>(k)];
             const std::size_t q = polygon[static_cast<std::size_t>((k + 1) % count)];
             const float sp = side(p, plane), sq = side(q, plane);
-            if (sp >= 0 && kept < 8)
-                next[static_cast<std::size_t>(kept++)] = p;
-            if ((sp >= 0) == (sq >= 0) || kept >= 8)
-                continue;
+            if (sp >= 0 && kept < 8) next[static_cast<std::size_t>(kept++)] = p;
+            if ((sp >= 0) == (sq >= 0) || kept >= 8) continue;
             const float t = sp / (sp - sq);
             const Vector3 world = meshWorld_[p] + (meshWorld_[q] - meshWorld_[p]) * t;
             const Vector3 at = projection.WorldToScreenPoint(world);
@@ -561,8 +533,7 @@ void SdlBackend::EndFrame() {
 }
 
 bool SdlBackend::Capture(std::vector<std::uint8_t>& rgba, int& width, int& height) {
-    if (!target_)
-        return false;
+    if (!target_) return false;
     rgba.resize(static_cast<std::size_t>(targetWidth_) * static_cast<std::size_t>(targetHeight_) * 4);
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, target_);
@@ -599,8 +570,7 @@ bool SdlBackend::HandleEvent(const SDL_Event& event) { return input_.HandleEvent
 std::unique_ptr<SdlBackend> TryCreateWindowBackend(const SdlOptions& options) {
     std::string driver = options.videoDriver;
     if (driver.empty())
-        if (const char* env = std::getenv("SDL_VIDEODRIVER"))
-            driver = env;
+        if (const char* env = std::getenv("SDL_VIDEODRIVER")) driver = env;
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const bool hasDisplay = (display && *display) || (wayland && *wayland);
@@ -611,4 +581,4 @@ std::unique_ptr<SdlBackend> TryCreateWindowBackend(const SdlOptions& options) {
     return SdlBackend::Create(options);
 }
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

@@ -22,7 +22,7 @@ namespace engine {
 struct DrawCommand;
 struct CameraView;
 class Texture2D;
-} // namespace engine
+}  // namespace engine
 
 namespace engine::sdl {
 
@@ -142,12 +142,12 @@ private:
     std::vector<std::uint8_t> meshVisible_;
     std::vector<std::uint32_t> triangleOrder_;
     std::vector<float> triangleDepth_;
-    std::vector<int> meshTriangles_;            // three batch vertex indices per triangle
-    std::vector<Vector3> meshWorld_;            // world position per batch vertex (for clipping)
-    std::vector<Vector2> meshScreen_;           // screen position per batch vertex (for clipping)
+    std::vector<int> meshTriangles_;   // three batch vertex indices per triangle
+    std::vector<Vector3> meshWorld_;   // world position per batch vertex (for clipping)
+    std::vector<Vector2> meshScreen_;  // screen position per batch vertex (for clipping)
     std::vector<SDL_Texture*> triangleTexture_;
     std::vector<int> meshIndices_;
-    int meshCamera_ = -1;                       // the camera of the batch, -1 when empty
+    int meshCamera_ = -1;  // the camera of the batch, -1 when empty
     std::vector<CameraProjection> projections_;
 
     SdlInput input_;
@@ -162,4 +162,4 @@ private:
 // SDL_VIDEODRIVER) or SDL fails, so the program goes on headless.
 std::unique_ptr<SdlBackend> TryCreateWindowBackend(const SdlOptions& options = {});
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

@@ -16,27 +16,25 @@ SdlInput::SdlInput(std::function<Vector2(float x, float y)> windowToScreen, std:
 
 void SdlInput::Pump() {
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0)
-        HandleEvent(event);
+    while (SDL_PollEvent(&event) != 0) HandleEvent(event);
 }
 
 bool SdlInput::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button != SDL_BUTTON_LEFT)
-            return false;
+        if (event.button.button != SDL_BUTTON_LEFT) return false;
         pointerDown_ = true;
-        PointerInput::InjectDown(windowToScreen_(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        PointerInput::InjectDown(
+            windowToScreen_(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         return true;
     case SDL_MOUSEMOTION:
         // A phone only sees a touch while the finger is down.
-        if (!pointerDown_)
-            return false;
-        PointerInput::InjectMove(windowToScreen_(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        if (!pointerDown_) return false;
+        PointerInput::InjectMove(
+            windowToScreen_(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         return true;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button != SDL_BUTTON_LEFT || !pointerDown_)
-            return false;
+        if (event.button.button != SDL_BUTTON_LEFT || !pointerDown_) return false;
         pointerDown_ = false;
         PointerInput::InjectUp(windowToScreen_(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         return true;
@@ -48,9 +46,7 @@ bool SdlInput::HandleEvent(const SDL_Event& event) {
             return true;
         }
         return false;
-    case SDL_QUIT:
-        Application::Quit();
-        return true;
+    case SDL_QUIT: Application::Quit(); return true;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
             Application::Quit();
@@ -66,14 +62,12 @@ bool SdlInput::HandleEvent(const SDL_Event& event) {
             return true;
         }
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            if (resized_)
-                resized_();
+            if (resized_) resized_();
             return true;
         }
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

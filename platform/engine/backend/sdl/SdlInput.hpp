@@ -28,4 +28,4 @@ private:
     bool pointerDown_ = false;
 };
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

@@ -45,12 +45,9 @@ inline void ChooseWindowSize(const SdlOptions& options, int logicalWidth, int lo
     width = options.windowWidth;
     height = options.windowHeight;
     const double aspect = static_cast<double>(logicalWidth) / logicalHeight;
-    if (width <= 0 && height <= 0)
-        height = std::min(logicalHeight, std::max(1, options.maxWindowHeight));
-    if (width <= 0)
-        width = std::max(1, static_cast<int>(std::lround(height * aspect)));
-    if (height <= 0)
-        height = std::max(1, static_cast<int>(std::lround(width / aspect)));
+    if (width <= 0 && height <= 0) height = std::min(logicalHeight, std::max(1, options.maxWindowHeight));
+    if (width <= 0) width = std::max(1, static_cast<int>(std::lround(height * aspect)));
+    if (height <= 0) height = std::max(1, static_cast<int>(std::lround(width / aspect)));
 }
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

@@ -29,7 +29,7 @@ bool Readable(const std::string& path) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::string fontPath, int keepFrames)
     : renderer_(renderer), keepFrames_(keepFrames) {
@@ -44,10 +44,8 @@ SdlTextCache::SdlTextCache(Uploader uploader, std::string fontPath, int keepFram
 }
 
 void SdlTextCache::Release(Rendered& rendered) {
-    if (rendered.texture)
-        SDL_DestroyTexture(rendered.texture);
-    if (rendered.handle && uploader_.release)
-        uploader_.release(rendered.handle);
+    if (rendered.texture) SDL_DestroyTexture(rendered.texture);
+    if (rendered.handle && uploader_.release) uploader_.release(rendered.handle);
     rendered = Rendered{};
 }
 
@@ -59,8 +57,7 @@ void SdlTextCache::Start() {
     ttfStarted_ = true;
     faces_[0].available = Readable(faces_[0].path);
     fontAvailable_ = faces_[0].available;
-    if (!fontAvailable_)
-        Console::LogWarning("Font not found, text is not drawn: " + faces_[0].path);
+    if (!fontAvailable_) Console::LogWarning("Font not found, text is not drawn: " + faces_[0].path);
 }
 
 void SdlTextCache::AddFace(std::string fontName, std::string path) {
@@ -68,11 +65,9 @@ void SdlTextCache::AddFace(std::string fontName, std::string path) {
     if (ttfStarted_ && !available)
         Console::LogWarning("Font face not found, texts of the font " + fontName + " use the default face: " + path);
     for (Face& face : faces_) {
-        if (face.name != fontName || fontName.empty())
-            continue;
+        if (face.name != fontName || fontName.empty()) continue;
         for (auto& [size, font] : face.fonts)
-            if (font)
-                TTF_CloseFont(font);
+            if (font) TTF_CloseFont(font);
         face.fonts.clear();
         face.path = std::move(path);
         face.available = available;
@@ -84,8 +79,7 @@ void SdlTextCache::AddFace(std::string fontName, std::string path) {
 
 int SdlTextCache::FaceIndex(std::string_view font) const {
     for (std::size_t i = 1; i < faces_.size(); ++i)
-        if (faces_[i].name == font)
-            return faces_[i].available ? static_cast<int>(i) : 0;
+        if (faces_[i].name == font) return faces_[i].available ? static_cast<int>(i) : 0;
     return 0;
 }
 
@@ -93,28 +87,23 @@ SdlTextCache::~SdlTextCache() {
     Clear();
     for (Face& face : faces_) {
         for (auto& [size, font] : face.fonts)
-            if (font)
-                TTF_CloseFont(font);
+            if (font) TTF_CloseFont(font);
         face.fonts.clear();
     }
-    if (ttfStarted_)
-        TTF_Quit();
+    if (ttfStarted_) TTF_Quit();
 }
 
 void SdlTextCache::Clear() {
-    for (auto& [key, entry] : entries_)
-        Release(entry.rendered);
+    for (auto& [key, entry] : entries_) Release(entry.rendered);
     entries_.clear();
 }
 
 TTF_Font* SdlTextCache::Font(int faceIndex, int pixelSize) {
     Face& face = faces_[static_cast<std::size_t>(faceIndex)];
     auto it = face.fonts.find(pixelSize);
-    if (it != face.fonts.end())
-        return it->second;
+    if (it != face.fonts.end()) return it->second;
     TTF_Font* font = face.available ? TTF_OpenFont(face.path.c_str(), pixelSize) : nullptr;
-    if (face.available && !font)
-        Console::LogWarning(std::string("Font could not be opened: ") + TTF_GetError());
+    if (face.available && !font) Console::LogWarning(std::string("Font could not be opened: ") + TTF_GetError());
     face.fonts.emplace(pixelSize, font);
     return font;
 }
@@ -122,17 +111,15 @@ TTF_Font* SdlTextCache::Font(int faceIndex, int pixelSize) {
 SdlTextCache::Rendered SdlTextCache::Render(std::string_view text, int face, int pixelSize, int wrapWidth, int hAlign) {
     Rendered out;
     TTF_Font* font = Font(face, pixelSize);
-    if (!font || text.empty())
-        return out;
-    scratch_.assign(text); // SDL_ttf wants a terminated string
+    if (!font || text.empty()) return out;
+    scratch_.assign(text);  // SDL_ttf wants a terminated string
     TTF_SetFontWrappedAlign(font, hAlign == 1   ? TTF_WRAPPED_ALIGN_CENTER
                                   : hAlign == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                 : TTF_WRAPPED_ALIGN_LEFT);
     SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, scratch_.c_str(), white,
-                                                          static_cast<Uint32>(std::max(0, wrapWidth)));
-    if (!surface)
-        return out;
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, scratch_.c_str(), white, static_cast<Uint32>(std::max(0, wrapWidth)));
+    if (!surface) return out;
     if (renderer_)
         out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     else if (uploader_.upload)
@@ -149,7 +136,7 @@ SdlTextCache::Rendered SdlTextCache::Render(std::string_view text, int face, int
 }
 
 const SdlTextCache::Rendered& SdlTextCache::Get(std::string_view text, int pixelSize, int wrapWidth, int hAlign,
-                                                 std::string_view font) {
+                                                std::string_view font) {
     pixelSize = std::clamp(pixelSize, 1, 1000);
     const int face = FaceIndex(font);
     KeyView view{text, pixelSize, wrapWidth, hAlign, face};
@@ -165,8 +152,7 @@ const SdlTextCache::Rendered& SdlTextCache::Get(std::string_view text, int pixel
 
 void SdlTextCache::EndFrame() {
     ++frame_;
-    if (frame_ % 60 != 0)
-        return;
+    if (frame_ % 60 != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > static_cast<std::uint64_t>(keepFrames_)) {
             Release(it->second.rendered);
@@ -177,4 +163,4 @@ void SdlTextCache::EndFrame() {
     }
 }
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

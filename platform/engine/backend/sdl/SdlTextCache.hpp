@@ -23,8 +23,8 @@ namespace engine::sdl {
 class SdlTextCache {
 public:
     struct Rendered {
-        SDL_Texture* texture = nullptr; // null: nothing visible (empty text, missing font, failed render)
-        unsigned handle = 0;            // with an uploader instead of a renderer: the uploaded copy (0: none)
+        SDL_Texture* texture = nullptr;  // null: nothing visible (empty text, missing font, failed render)
+        unsigned handle = 0;             // with an uploader instead of a renderer: the uploaded copy (0: none)
         int width = 0;
         int height = 0;
     };
@@ -74,13 +74,16 @@ private:
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(const KeyView& k) const noexcept;
-        std::size_t operator()(const Key& k) const noexcept { return (*this)(KeyView{k.text, k.size, k.wrap, k.align, k.face}); }
+        std::size_t operator()(const Key& k) const noexcept {
+            return (*this)(KeyView{k.text, k.size, k.wrap, k.align, k.face});
+        }
     };
     struct Equal {
         using is_transparent = void;
         static KeyView view(const Key& k) { return {k.text, k.size, k.wrap, k.align, k.face}; }
         static KeyView view(const KeyView& k) { return k; }
-        template <class A, class B> bool operator()(const A& a, const B& b) const noexcept {
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const noexcept {
             KeyView x = view(a), y = view(b);
             return x.size == y.size && x.wrap == y.wrap && x.align == y.align && x.face == y.face && x.text == y.text;
         }
@@ -116,4 +119,4 @@ private:
     std::uint64_t renders_ = 0;
 };
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

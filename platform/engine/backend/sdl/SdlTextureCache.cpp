@@ -17,8 +17,7 @@ SdlTextureCache::~SdlTextureCache() { Clear(); }
 
 void SdlTextureCache::Clear() {
     for (auto& [key, entry] : entries_)
-        if (entry.texture)
-            SDL_DestroyTexture(entry.texture);
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
     entries_.clear();
 }
 
@@ -29,16 +28,14 @@ std::array<Color32, 4> SdlTextureCache::Sample(const Texture2D& texture) {
 }
 
 SDL_Texture* SdlTextureCache::Get(const Texture2D& texture) {
-    if (texture.width() <= 0 || texture.height() <= 0)
-        return nullptr;
+    if (texture.width() <= 0 || texture.height() <= 0) return nullptr;
     Entry& entry = entries_[&texture];
     entry.lastUsed = frame_;
     const void* pixels = texture.GetPixels32().data();
     if (entry.texture && entry.width == texture.width() && entry.height == texture.height() &&
         entry.version == texture.version() && entry.pixels == pixels && entry.samples == Sample(texture))
         return entry.texture;
-    if (!Upload(texture, entry))
-        return nullptr;
+    if (!Upload(texture, entry)) return nullptr;
     entry.pixels = pixels;
     entry.version = texture.version();
     entry.samples = Sample(texture);
@@ -77,12 +74,10 @@ bool SdlTextureCache::Upload(const Texture2D& texture, Entry& entry) {
 
 void SdlTextureCache::EndFrame() {
     ++frame_;
-    if (frame_ % 60 != 0)
-        return;
+    if (frame_ % 60 != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > static_cast<std::uint64_t>(keepFrames_)) {
-            if (it->second.texture)
-                SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = entries_.erase(it);
         } else {
             ++it;
@@ -90,4 +85,4 @@ void SdlTextureCache::EndFrame() {
     }
 }
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

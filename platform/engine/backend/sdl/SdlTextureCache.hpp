@@ -60,4 +60,4 @@ private:
     std::uint64_t uploads_ = 0;
 };
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

@@ -16,8 +16,7 @@
 namespace engine::sdl {
 
 bool SdlWindowServices::StartVideo(const SdlOptions& options, std::string& error) {
-    if (!options.videoDriver.empty())
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str());
+    if (!options.videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str());
     // A click that focuses the window is still a tap.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -29,13 +28,11 @@ bool SdlWindowServices::StartVideo(const SdlOptions& options, std::string& error
 
 void SdlWindowServices::StopVideo() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
-        SDL_Quit();
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 void SdlWindowServices::Install(IRenderBackend& backend, std::function<void()> pumpInput, bool audio) {
-    if (installed_)
-        return;
+    if (installed_) return;
     installed_ = true;
     RenderSystem& render = RenderSystem::Instance();
     render.SetBackend(&backend);
@@ -57,21 +54,18 @@ void SdlWindowServices::Install(IRenderBackend& backend, std::function<void()> p
 }
 
 void SdlWindowServices::Uninstall(IRenderBackend& backend) {
-    if (!installed_)
-        return;
+    if (!installed_) return;
     installed_ = false;
     RenderSystem& render = RenderSystem::Instance();
-    if (&render.backend() == &backend)
-        render.SetBackend(nullptr);
+    if (&render.backend() == &backend) render.SetBackend(nullptr);
     FrameHost::Instance().RemoveHook(inputHook_);
     inputHook_ = 0;
     FrameHost::Instance().RemoveHook(pausedHook_);
     pausedHook_ = 0;
     Application::SetUrlOpener(nullptr);
     // The mixer goes with the window, unless something else was installed meanwhile (which freed it).
-    if (audio_ && &AudioSettings::Backend() == audio_)
-        AudioSettings::SetBackend(nullptr);
+    if (audio_ && &AudioSettings::Backend() == audio_) AudioSettings::SetBackend(nullptr);
     audio_ = nullptr;
 }
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

@@ -33,7 +33,7 @@ private:
     bool installed_ = false;
     std::size_t inputHook_ = 0;
     std::size_t pausedHook_ = 0;
-    SdlAudioBackend* audio_ = nullptr; // owned by AudioSettings while installed
+    SdlAudioBackend* audio_ = nullptr;  // owned by AudioSettings while installed
 };
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

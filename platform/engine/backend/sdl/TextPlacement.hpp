@@ -5,7 +5,7 @@
 namespace engine {
 struct DrawCommand;
 class DrawList;
-} // namespace engine
+}  // namespace engine
 
 namespace engine::sdl {
 
@@ -16,7 +16,7 @@ struct TextPlacement {
     static float UnitPixels(const DrawCommand& c, const DrawList& list);
 
     struct Box {
-        float x = 0, y = 0, width = 0, height = 0; // target pixels, top-left origin, y down
+        float x = 0, y = 0, width = 0, height = 0;  // target pixels, top-left origin, y down
     };
     // The rendered string of `width` x `height` target pixels in the command's box (top-left corner
     // `topLeft` and size `boxWidth` x `boxHeight` in target pixels, y down), aligned by the command's anchor:
@@ -24,4 +24,4 @@ struct TextPlacement {
     static Box Place(const DrawCommand& c, Vector2 topLeft, float boxWidth, float boxHeight, int width, int height);
 };
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

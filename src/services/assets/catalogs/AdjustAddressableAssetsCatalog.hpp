@@ -11,9 +11,7 @@ class AdjustAddressableAssetsCatalog : public AddressableAssetsCatalog {
 public:
     engine::AssetReference AdjustRef;
 
-    void Read(const nlohmann::json& data) override {
-        ReadReference(data, "AdjustRef", AdjustRef);
-    }
+    void Read(const nlohmann::json& data) override { ReadReference(data, "AdjustRef", AdjustRef); }
 };
 
 }  // namespace corvane

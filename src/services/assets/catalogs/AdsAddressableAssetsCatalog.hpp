@@ -11,9 +11,7 @@ class AdsAddressableAssetsCatalog : public AddressableAssetsCatalog {
 public:
     engine::AssetReference AdButtonRef;
 
-    void Read(const nlohmann::json& data) override {
-        ReadReference(data, "AdButtonRef", AdButtonRef);
-    }
+    void Read(const nlohmann::json& data) override { ReadReference(data, "AdButtonRef", AdButtonRef); }
 };
 
 }  // namespace corvane

@@ -11,9 +11,7 @@ class AsyncLoadingAddressableAssetsCatalog : public AddressableAssetsCatalog {
 public:
     engine::AssetReference AsyncLoadingRef;
 
-    void Read(const nlohmann::json& data) override {
-        ReadReference(data, "AsyncLoadingRef", AsyncLoadingRef);
-    }
+    void Read(const nlohmann::json& data) override { ReadReference(data, "AsyncLoadingRef", AsyncLoadingRef); }
 };
 
 }  // namespace corvane

@@ -11,9 +11,7 @@ class CameraAddressableAssetsCatalog : public AddressableAssetsCatalog {
 public:
     engine::AssetReference QorCameraRef;
 
-    void Read(const nlohmann::json& data) override {
-        ReadReference(data, "QorCameraRef", QorCameraRef);
-    }
+    void Read(const nlohmann::json& data) override { ReadReference(data, "QorCameraRef", QorCameraRef); }
 };
 
 }  // namespace corvane

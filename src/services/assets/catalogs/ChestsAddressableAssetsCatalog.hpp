@@ -11,9 +11,7 @@ class ChestsAddressableAssetsCatalog : public AddressableAssetsCatalog {
 public:
     engine::AssetReference ChestsPopupRef;
 
-    void Read(const nlohmann::json& data) override {
-        ReadReference(data, "ChestsPopupRef", ChestsPopupRef);
-    }
+    void Read(const nlohmann::json& data) override { ReadReference(data, "ChestsPopupRef", ChestsPopupRef); }
 };
 
 }  // namespace corvane

@@ -11,9 +11,7 @@ class ColorSelectorAddressableAssetsCatalog : public AddressableAssetsCatalog {
 public:
     engine::AssetReference ColorSelectorRef;
 
-    void Read(const nlohmann::json& data) override {
-        ReadReference(data, "ColorSelectorRef", ColorSelectorRef);
-    }
+    void Read(const nlohmann::json& data) override { ReadReference(data, "ColorSelectorRef", ColorSelectorRef); }
 };
 
 }  // namespace corvane

@@ -11,9 +11,7 @@ class CurrencyAddressableAssetsCatalog : public AddressableAssetsCatalog {
 public:
     engine::AssetReference FlyingCurrencyRef;
 
-    void Read(const nlohmann::json& data) override {
-        ReadReference(data, "FlyingCurrencyRef", FlyingCurrencyRef);
-    }
+    void Read(const nlohmann::json& data) override { ReadReference(data, "FlyingCurrencyRef", FlyingCurrencyRef); }
 };
 
 }  // namespace corvane

@@ -11,9 +11,7 @@ class ForceUpdateAddressableAssetsCatalog : public AddressableAssetsCatalog {
 public:
     engine::AssetReference ForceUpdatePopupRef;
 
-    void Read(const nlohmann::json& data) override {
-        ReadReference(data, "ForceUpdatePopupRef", ForceUpdatePopupRef);
-    }
+    void Read(const nlohmann::json& data) override { ReadReference(data, "ForceUpdatePopupRef", ForceUpdatePopupRef); }
 };
 
 }  // namespace corvane

@@ -11,9 +11,7 @@ class GenericPopupAddressableAssetsCatalog : public AddressableAssetsCatalog {
 public:
     engine::AssetReference GenericPopupRef;
 
-    void Read(const nlohmann::json& data) override {
-        ReadReference(data, "GenericPopupRef", GenericPopupRef);
-    }
+    void Read(const nlohmann::json& data) override { ReadReference(data, "GenericPopupRef", GenericPopupRef); }
 };
 
 }  // namespace corvane

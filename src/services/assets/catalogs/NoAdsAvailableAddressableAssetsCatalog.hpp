@@ -11,9 +11,7 @@ class NoAdsAvailableAddressableAssetsCatalog : public AddressableAssetsCatalog {
 public:
     engine::AssetReference NoAdsPopupRef;
 
-    void Read(const nlohmann::json& data) override {
-        ReadReference(data, "NoAdsPopupRef", NoAdsPopupRef);
-    }
+    void Read(const nlohmann::json& data) override { ReadReference(data, "NoAdsPopupRef", NoAdsPopupRef); }
 };
 
 }  // namespace corvane

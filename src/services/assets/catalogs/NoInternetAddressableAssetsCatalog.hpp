@@ -11,9 +11,7 @@ class NoInternetAddressableAssetsCatalog : public AddressableAssetsCatalog {
 public:
     engine::AssetReference NoInternetPopupRef;
 
-    void Read(const nlohmann::json& data) override {
-        ReadReference(data, "NoInternetPopupRef", NoInternetPopupRef);
-    }
+    void Read(const nlohmann::json& data) override { ReadReference(data, "NoInternetPopupRef", NoInternetPopupRef); }
 };
 
 }  // namespace corvane

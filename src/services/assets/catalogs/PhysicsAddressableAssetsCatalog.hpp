@@ -11,9 +11,7 @@ class PhysicsAddressableAssetsCatalog : public AddressableAssetsCatalog {
 public:
     engine::AssetReference QorPhysicsConfigRef;
 
-    void Read(const nlohmann::json& data) override {
-        ReadReference(data, "QorPhysicsConfigRef", QorPhysicsConfigRef);
-    }
+    void Read(const nlohmann::json& data) override { ReadReference(data, "QorPhysicsConfigRef", QorPhysicsConfigRef); }
 };
 
 }  // namespace corvane

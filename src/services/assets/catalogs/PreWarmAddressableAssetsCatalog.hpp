@@ -11,9 +11,7 @@ class PreWarmAddressableAssetsCatalog : public AddressableAssetsCatalog {
 public:
     engine::AssetReference PreWarmConfigRef;
 
-    void Read(const nlohmann::json& data) override {
-        ReadReference(data, "PreWarmConfigRef", PreWarmConfigRef);
-    }
+    void Read(const nlohmann::json& data) override { ReadReference(data, "PreWarmConfigRef", PreWarmConfigRef); }
 };
 
 }  // namespace corvane

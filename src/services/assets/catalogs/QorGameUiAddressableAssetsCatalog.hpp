@@ -11,9 +11,7 @@ class QorGameUiAddressableAssetsCatalog : public AddressableAssetsCatalog {
 public:
     engine::AssetReference QorGameUiRef;
 
-    void Read(const nlohmann::json& data) override {
-        ReadReference(data, "QorGameUiRef", QorGameUiRef);
-    }
+    void Read(const nlohmann::json& data) override { ReadReference(data, "QorGameUiRef", QorGameUiRef); }
 };
 
 }  // namespace corvane

@@ -11,9 +11,7 @@ class QorIdleAddressableAssetsCatalog : public AddressableAssetsCatalog {
 public:
     engine::AssetReference QorIdleConfigRef;
 
-    void Read(const nlohmann::json& data) override {
-        ReadReference(data, "QorIdleConfigRef", QorIdleConfigRef);
-    }
+    void Read(const nlohmann::json& data) override { ReadReference(data, "QorIdleConfigRef", QorIdleConfigRef); }
 };
 
 }  // namespace corvane

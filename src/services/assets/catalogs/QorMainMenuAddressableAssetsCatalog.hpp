@@ -11,9 +11,7 @@ class QorMainMenuAddressableAssetsCatalog : public AddressableAssetsCatalog {
 public:
     engine::AssetReference QorMainMenuRef;
 
-    void Read(const nlohmann::json& data) override {
-        ReadReference(data, "QorMainMenuRef", QorMainMenuRef);
-    }
+    void Read(const nlohmann::json& data) override { ReadReference(data, "QorMainMenuRef", QorMainMenuRef); }
 };
 
 }  // namespace corvane

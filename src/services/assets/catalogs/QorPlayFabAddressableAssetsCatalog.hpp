@@ -11,9 +11,7 @@ class QorPlayFabAddressableAssetsCatalog : public AddressableAssetsCatalog {
 public:
     engine::AssetReference QorLoginScreenRef;
 
-    void Read(const nlohmann::json& data) override {
-        ReadReference(data, "QorLoginScreenRef", QorLoginScreenRef);
-    }
+    void Read(const nlohmann::json& data) override { ReadReference(data, "QorLoginScreenRef", QorLoginScreenRef); }
 };
 
 }  // namespace corvane

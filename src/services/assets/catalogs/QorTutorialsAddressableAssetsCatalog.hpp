@@ -11,9 +11,7 @@ class QorTutorialsAddressableAssetsCatalog : public AddressableAssetsCatalog {
 public:
     engine::AssetReference TutorialViewRef;
 
-    void Read(const nlohmann::json& data) override {
-        ReadReference(data, "TutorialViewRef", TutorialViewRef);
-    }
+    void Read(const nlohmann::json& data) override { ReadReference(data, "TutorialViewRef", TutorialViewRef); }
 };
 
 }  // namespace corvane

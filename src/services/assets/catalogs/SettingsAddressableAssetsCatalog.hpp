@@ -11,9 +11,7 @@ class SettingsAddressableAssetsCatalog : public AddressableAssetsCatalog {
 public:
     engine::AssetReference SettingsScreenRef;
 
-    void Read(const nlohmann::json& data) override {
-        ReadReference(data, "SettingsScreenRef", SettingsScreenRef);
-    }
+    void Read(const nlohmann::json& data) override { ReadReference(data, "SettingsScreenRef", SettingsScreenRef); }
 };
 
 }  // namespace corvane

@@ -11,9 +11,7 @@ class SkinTavrineCorvaneSkinsAddressableAssetsCatalog : public AddressableAssets
 public:
     engine::AssetReference SkinScreenRef;
 
-    void Read(const nlohmann::json& data) override {
-        ReadReference(data, "SkinScreenRef", SkinScreenRef);
-    }
+    void Read(const nlohmann::json& data) override { ReadReference(data, "SkinScreenRef", SkinScreenRef); }
 };
 
 }  // namespace corvane

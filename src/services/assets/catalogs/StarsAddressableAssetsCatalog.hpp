@@ -11,9 +11,7 @@ class StarsAddressableAssetsCatalog : public AddressableAssetsCatalog {
 public:
     engine::AssetReference StarBarRef;
 
-    void Read(const nlohmann::json& data) override {
-        ReadReference(data, "StarBarRef", StarBarRef);
-    }
+    void Read(const nlohmann::json& data) override { ReadReference(data, "StarBarRef", StarBarRef); }
 };
 
 }  // namespace corvane
