@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/world/Camera.hpp"
 #include "ui/CameraView.hpp"
+#include "ui/images/UiBanner.hpp"
 #include "ui/safearea/SafeAreaCamera.hpp"
 #include "ui/safearea/SafeAreaCanvas.hpp"
 #include "ui/views/SafeCanvasView.hpp"
@@ -35,7 +36,7 @@ engine::GameObject& AddStretchedChild(engine::Transform& parent, const char* nam
     return *child;
 }
 
-void BuildSafeCanvas(engine::GameObject& root, int sortingOrder) {
+void BuildSafeCanvas(engine::GameObject& root, int sortingOrder, bool withBanner) {
     engine::GameObject& canvasObject = AddStretchedChild(root.transform(), "Canvas");
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
     canvas.renderMode = engine::Canvas::RenderMode::ScreenSpaceOverlay;
@@ -80,6 +81,16 @@ void BuildSafeCanvas(engine::GameObject& root, int sortingOrder) {
     auto& background = dim.AddComponent<UiBackground>();
     background.Style = UiBackgroundStyle::PopupBackground;
     dimmer.AddComponent<UiPopupBackground>().Background = &background;
+    if (withBanner) {
+        // The room of the banner advertisement, under the content and above the bottom strip.
+        engine::GameObject& strip = AddStretchedChild(canvasObject.transform(), "Banner");
+        strip.AddComponent<engine::Image>();
+        strip.AddComponent<UiImage>();
+        strip.AddComponent<UiElement>();
+        auto& stripElement = strip.AddComponent<engine::LayoutElement>();
+        auto& banner = strip.AddComponent<UiBanner>();
+        stripElement.preferredHeight = static_cast<float>(banner.Height);
+    }
     safeArea.Bottom = &spacer("BottomSpacer");
     view.UnsafeForeground = &fullScreen("Foreground").AddComponent<StavoView>();
 }
@@ -92,8 +103,8 @@ void RegisterIfAbsent(const char* name, engine::Addressables::PrefabBuilder buil
 
 void ViewPrefabs::RegisterPrefabs() {
     // The game canvas sits below the app canvas, which holds the app's own screens and popups.
-    RegisterIfAbsent("SafeGameCanvas", [](engine::GameObject& root) { BuildSafeCanvas(root, 0); });
-    RegisterIfAbsent("SafeAppCanvas", [](engine::GameObject& root) { BuildSafeCanvas(root, 10); });
+    RegisterIfAbsent("SafeGameCanvas", [](engine::GameObject& root) { BuildSafeCanvas(root, 0, true); });
+    RegisterIfAbsent("SafeAppCanvas", [](engine::GameObject& root) { BuildSafeCanvas(root, 10, false); });
     RegisterIfAbsent("AppCamera", [](engine::GameObject& root) {
         auto& camera = root.AddComponent<engine::Camera>();
         root.AddComponent<CameraView>().Camera = &camera;
