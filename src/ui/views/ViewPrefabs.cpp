@@ -12,6 +12,7 @@
 #include "engine/world/Camera.hpp"
 #include "ui/CameraView.hpp"
 #include "ui/images/UiBanner.hpp"
+#include "ui/menus/MenuPrefabs.hpp"
 #include "ui/safearea/SafeAreaCamera.hpp"
 #include "ui/safearea/SafeAreaCanvas.hpp"
 #include "ui/views/SafeCanvasView.hpp"
@@ -110,6 +111,7 @@ void ViewPrefabs::RegisterPrefabs() {
         root.AddComponent<CameraView>().Camera = &camera;
         root.AddComponent<SafeAreaCamera>();
     });
+    MenuPrefabs::RegisterPrefabs();
 }
 
 }  // namespace corvane
