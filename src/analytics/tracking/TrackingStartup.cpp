@@ -5,6 +5,7 @@
 
 #include "analytics/tracking/FirebaseAnalyticsProxy.hpp"
 #include "analytics/tracking/Tracking.hpp"
+#include "app/CorvaneService.hpp"
 #include "engine/StaticReset.hpp"
 
 namespace corvane {
@@ -23,6 +24,7 @@ Tracking& TrackingStartup::InitTracking(IServiceConfig* serviceConfig) {
     auto hub = std::make_unique<Tracking>(serviceConfig, std::make_shared<FirebaseAnalyticsProxy>());
     Owned() = std::move(hub);
     Tracking::Instance = Owned().get();
+    CorvaneService::Instance().SetTracking(Tracking::Instance);
     return *Owned();
 }
 

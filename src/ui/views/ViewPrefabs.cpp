@@ -13,6 +13,7 @@
 #include "ui/CameraView.hpp"
 #include "ui/images/UiBanner.hpp"
 #include "ui/modal/GenericPopupView.hpp"
+#include "ui/menus/MenuPrefabs.hpp"
 #include "ui/safearea/SafeAreaCamera.hpp"
 #include "ui/safearea/SafeAreaCanvas.hpp"
 #include "ui/views/SafeCanvasView.hpp"
@@ -112,6 +113,7 @@ void ViewPrefabs::RegisterPrefabs() {
         root.AddComponent<SafeAreaCamera>();
     });
     GenericPopupView::RegisterPrefabs();
+    MenuPrefabs::RegisterPrefabs();
 }
 
 }  // namespace corvane
