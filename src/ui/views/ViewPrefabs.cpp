@@ -12,6 +12,7 @@
 #include "engine/world/Camera.hpp"
 #include "ui/CameraView.hpp"
 #include "ui/images/UiBanner.hpp"
+#include "ui/modal/AsyncLoadingView.hpp"
 #include "ui/modal/GenericPopupView.hpp"
 #include "ui/safearea/SafeAreaCamera.hpp"
 #include "ui/safearea/SafeAreaCanvas.hpp"
@@ -112,6 +113,7 @@ void ViewPrefabs::RegisterPrefabs() {
         root.AddComponent<SafeAreaCamera>();
     });
     GenericPopupView::RegisterPrefabs();
+    AsyncLoadingView::RegisterPrefab();
 }
 
 }  // namespace corvane
