@@ -18,8 +18,9 @@ protected:
         nlohmann::json entries = nlohmann::json::array();
         for (const char* name : {"SafeAppCanvas", "SafeGameCanvas", "AppCamera"})
             entries.push_back({{"address", std::string("View/") + name}, {"name", name}, {"kind", "prefab"}});
-        for (const char* address : {"GenericPopup/GenericPopup", "GenericDebugPopup/GenericDebugPopup",
-                                    "AsyncLoading/AsyncLoading", "Level/LevelCompleteParticles", "Effects/Ring"}) {
+        for (const char* address :
+             {"GenericPopup/GenericPopup", "GenericDebugPopup/GenericDebugPopup", "AsyncLoading/AsyncLoading",
+              "Level/LevelCompleteParticles", "Effects/RingEffect"}) {
             const std::string name = std::string(address).substr(std::string(address).find('/') + 1);
             entries.push_back({{"address", address}, {"name", name}, {"kind", "prefab"}});
         }

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/world/Camera.hpp"
 #include "ui/CameraView.hpp"
+#include "ui/effects/EffectPrefabs.hpp"
 #include "ui/images/UiBanner.hpp"
 #include "ui/modal/AsyncLoadingView.hpp"
 #include "ui/modal/GenericPopupView.hpp"
@@ -114,6 +115,7 @@ void ViewPrefabs::RegisterPrefabs() {
     });
     GenericPopupView::RegisterPrefabs();
     AsyncLoadingView::RegisterPrefab();
+    EffectPrefabs::RegisterPrefabs();
 }
 
 }  // namespace corvane
