@@ -18,12 +18,31 @@ protected:
         nlohmann::json entries = nlohmann::json::array();
         for (const char* name : {"SafeAppCanvas", "SafeGameCanvas", "AppCamera"})
             entries.push_back({{"address", std::string("View/") + name}, {"name", name}, {"kind", "prefab"}});
-        for (const char* address : {"GenericPopup/GenericPopup", "GenericDebugPopup/GenericDebugPopup",
-                                    "AsyncLoading/AsyncLoading", "Level/LevelCompleteParticles", "Effects/Ring"}) {
+        for (const char* address :
+             {"GenericPopup/GenericPopup", "GenericDebugPopup/GenericDebugPopup", "AsyncLoading/AsyncLoading",
+              "Level/LevelCompleteParticles", "Effects/RingEffect"}) {
             const std::string name = std::string(address).substr(std::string(address).find('/') + 1);
             entries.push_back({{"address", address}, {"name", name}, {"kind", "prefab"}});
         }
         ASSERT_TRUE(engine::Addressables::LoadCatalogFromJson({{"assets", entries}}, "."));
+        // Canvases whose layers are rectangles over the whole screen, as the program's are, so that overlays and
+        // popups lay out on the screen.
+        const auto canvas = [](engine::GameObject& root) {
+            auto& view = root.AddComponent<SafeCanvasView>();
+            StavoView* layers[3] = {};
+            const char* names[3] = {"Background", "Content", "Foreground"};
+            for (int i = 0; i < 3; ++i) {
+                engine::GameObject& layer = UiObject(names[i], &root.transform());
+                Rect(layer).SetAnchors({0, 0}, {1, 1});
+                Rect(layer).SetSizeDelta({0, 0});
+                layers[i] = &layer.AddComponent<StavoView>();
+            }
+            view.UnsafeBackground = layers[0];
+            view.Content = layers[1];
+            view.UnsafeForeground = layers[2];
+        };
+        engine::Addressables::RegisterUiPrefab("SafeAppCanvas", canvas);
+        engine::Addressables::RegisterUiPrefab("SafeGameCanvas", canvas);
         catalogs->GenericPopup.GenericPopupRef = engine::AssetReference("GenericPopup/GenericPopup");
         catalogs->GenericDebugPopup.GenericDebugPopupRef =
             engine::AssetReference("GenericDebugPopup/GenericDebugPopup");
@@ -33,6 +52,7 @@ protected:
 
     // The screen point at the centre of a UI object.
     static engine::Vector2 CentreOf(const engine::GameObject& object) {
+        engine::Canvas::ForceUpdateCanvases();
         const auto corners = static_cast<const engine::RectTransform&>(object.transform()).GetWorldCorners();
         return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
     }

@@ -14,6 +14,7 @@
 #include "model/types/GenericPopupData.hpp"
 #include "ui/modal/UiPopup.hpp"
 #include "ui/widgets/GuardedCall.hpp"
+#include "ui/views/PrefabBuilding.hpp"
 #include "ui/widgets/UiElement.hpp"
 #include "ui/widgets/UiImage.hpp"
 
@@ -79,18 +80,6 @@ void GenericPopupView::OnConfirmClicked(UiButtonBase& /*button*/) {
 
 namespace {
 
-engine::GameObject& UiChild(engine::GameObject& parent, const char* name, engine::Vector2 anchorMin,
-                            engine::Vector2 anchorMax, engine::Vector2 sizeDelta = {0.0f, 0.0f},
-                            engine::Vector2 position = {0.0f, 0.0f}) {
-    engine::GameObject* child = engine::GameObject::CreateWith<engine::RectTransform>(name);
-    child->transform().SetParent(&parent.transform(), false);
-    auto& rect = static_cast<engine::RectTransform&>(child->transform());
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetSizeDelta(sizeDelta);
-    rect.SetAnchoredPosition(position);
-    return *child;
-}
-
 engine::Text& AddText(engine::GameObject& object, float size, engine::TextAnchor alignment) {
     auto& text = object.AddComponent<engine::Text>();
     text.SetFontSize(size);
@@ -112,20 +101,22 @@ void GenericPopupView::BuildPrefab(engine::GameObject& root, bool debug) {
     GenericPopupView& view = root.AddComponent<GenericPopupView>();
     auto& popup = root.AddComponent<corvane::UiPopup>();
 
-    engine::GameObject& panel = UiChild(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {900.0f, debug ? 1100.0f : 760.0f});
+    engine::GameObject& panel =
+        PrefabBuilding::UiChild(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {900.0f, debug ? 1100.0f : 760.0f});
     panel.AddComponent<engine::Image>();
     popup.Popup = &panel.AddComponent<UiImage>();
     panel.AddComponent<UiElement>();
 
-    engine::GameObject& title = UiChild(panel, "Title", {0.05f, 0.78f}, {0.95f, 0.95f});
+    engine::GameObject& title = PrefabBuilding::UiChild(panel, "Title", {0.05f, 0.78f}, {0.95f, 0.95f});
     view._titleText = &AddText(title, debug ? 56.0f : 80.0f, engine::TextAnchor::MiddleCenter);
 
-    engine::GameObject& description = UiChild(panel, "Description", {0.07f, 0.28f}, {0.93f, 0.76f});
+    engine::GameObject& description = PrefabBuilding::UiChild(panel, "Description", {0.07f, 0.28f}, {0.93f, 0.76f});
     view._descriptionText = &AddText(description, debug ? 36.0f : 52.0f,
                                      debug ? engine::TextAnchor::UpperLeft : engine::TextAnchor::MiddleCenter);
 
-    engine::GameObject& row = UiChild(panel, "ButtonRow", {0.0f, 0.04f}, {1.0f, 0.24f});
-    engine::GameObject& button = UiChild(row, "ConfirmButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {520.0f, 160.0f});
+    engine::GameObject& row = PrefabBuilding::UiChild(panel, "ButtonRow", {0.0f, 0.04f}, {1.0f, 0.24f});
+    engine::GameObject& button =
+        PrefabBuilding::UiChild(row, "ConfirmButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {520.0f, 160.0f});
     button.AddComponent<engine::Image>();
     auto& image = button.AddComponent<UiImage>();
     button.AddComponent<UiElement>();
@@ -134,7 +125,7 @@ void GenericPopupView::BuildPrefab(engine::GameObject& root, bool debug) {
     if (debug) confirm.Style = UiButtonStyle::Subtle;
     view._confirmButton = &confirm;
 
-    engine::GameObject& label = UiChild(button, "ConfirmLabel", {0.0f, 0.0f}, {1.0f, 1.0f});
+    engine::GameObject& label = PrefabBuilding::UiChild(button, "ConfirmLabel", {0.0f, 0.0f}, {1.0f, 1.0f});
     view._confirmButtonText = &AddText(label, debug ? 44.0f : 64.0f, engine::TextAnchor::MiddleCenter);
 }
 

@@ -11,7 +11,9 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/world/Camera.hpp"
 #include "ui/CameraView.hpp"
+#include "ui/effects/EffectPrefabs.hpp"
 #include "ui/images/UiBanner.hpp"
+#include "ui/modal/AsyncLoadingView.hpp"
 #include "ui/modal/GenericPopupView.hpp"
 #include "ui/menus/MenuPrefabs.hpp"
 #include "ui/safearea/SafeAreaCamera.hpp"
@@ -114,6 +116,8 @@ void ViewPrefabs::RegisterPrefabs() {
     });
     GenericPopupView::RegisterPrefabs();
     MenuPrefabs::RegisterPrefabs();
+    AsyncLoadingView::RegisterPrefab();
+    EffectPrefabs::RegisterPrefabs();
 }
 
 }  // namespace corvane
