@@ -18,6 +18,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <unordered_map>
 
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
@@ -202,6 +204,52 @@ unsigned Link(const char* vertex, const char* fragment, std::string& error) {
     return program;
 }
 
+// Whether a mesh is closed: with vertices of the same position taken as one (flat-shaded meshes repeat them
+// per face), every edge is used by exactly one triangle in each direction. `clockwise` then tells how its
+// outward faces wind on screen, from the sign of its volume.
+bool IsClosed(const Mesh& mesh, bool& clockwise) {
+    const auto& vertices = mesh.vertices();
+    const auto& triangles = mesh.triangles();
+    if (triangles.size() < 12) return false;  // a closed surface needs four triangles at least
+    std::map<std::array<float, 3>, std::uint32_t> welded;
+    std::vector<std::uint32_t> id(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        id[i] = welded
+                    .emplace(std::array<float, 3>{vertices[i].x, vertices[i].y, vertices[i].z},
+                             static_cast<std::uint32_t>(welded.size()))
+                    .first->second;
+    std::unordered_map<std::uint64_t, int> edges;
+    double volume = 0;
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        const std::uint32_t v[3] = {id[static_cast<std::size_t>(triangles[t])],
+                                    id[static_cast<std::size_t>(triangles[t + 1])],
+                                    id[static_cast<std::size_t>(triangles[t + 2])]};
+        for (int e = 0; e < 3; ++e) {
+            const std::uint32_t a = v[e], b = v[(e + 1) % 3];
+            if (a == b) return false;  // a degenerate triangle has no side to cull
+            if (++edges[(static_cast<std::uint64_t>(a) << 32) | b] > 1) return false;
+        }
+        const Vector3 p0 = vertices[static_cast<std::size_t>(triangles[t])];
+        const Vector3 p1 = vertices[static_cast<std::size_t>(triangles[t + 1])];
+        const Vector3 p2 = vertices[static_cast<std::size_t>(triangles[t + 2])];
+        volume += static_cast<double>(Vector3::Dot(p0, Vector3::Cross(p1, p2)));
+    }
+    for (const auto& [key, count] : edges) {
+        const std::uint64_t reverse = (key << 32) | (key >> 32);
+        if (edges.find(reverse) == edges.end()) return false;
+    }
+    if (std::abs(volume) < 1e-9) return false;
+    // Positive volume: each face's (p1 - p0) x (p2 - p0) points outward, which the camera (x right, y up,
+    // looking along +z) sees turning clockwise.
+    clockwise = volume > 0;
+    return true;
+}
+
+bool Mirrored(const Transform& transform) {
+    const Vector3 s = transform.lossyScale();
+    return s.x * s.y * s.z < 0;
+}
+
 Vector3 InverseScale(Vector3 scale) {
     auto inverse = [](float v) { return std::abs(v) > 1e-6f ? 1.0f / v : 0.0f; };
     return {inverse(scale.x), inverse(scale.y), inverse(scale.z)};
@@ -213,6 +261,7 @@ std::unique_ptr<GlBackend> GlBackend::Create(const sdl::SdlOptions& options, boo
     std::unique_ptr<GlBackend> backend(new GlBackend(options, windowed));
     CORVANE_DRIVER_ALLOCATIONS;
     if (!backend->Open(error)) return nullptr;
+    GpuCopies::SetListener(backend.get());
     return backend;
 }
 
@@ -223,14 +272,11 @@ GlBackend::GlBackend(const sdl::SdlOptions& options, bool windowed)
 
 GlBackend::~GlBackend() {
     CORVANE_DRIVER_ALLOCATIONS;
+    GpuCopies::RemoveListener(this);
     Uninstall();
     if (context_) {
         text_.reset();
-        for (auto& [mesh, gpu] : meshes_) {
-            glDeleteVertexArrays(1, &gpu.vao);
-            glDeleteBuffers(1, &gpu.vbo);
-            glDeleteBuffers(1, &gpu.ibo);
-        }
+        for (auto& [mesh, gpu] : meshes_) FreeMesh(gpu);
         for (auto& [texture, gpu] : textures_) glDeleteTextures(1, &gpu.id);
         ReleaseTargets();
         if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
@@ -467,6 +513,7 @@ const GlBackend::GpuMesh* GlBackend::MeshOf(const Mesh& mesh) {
     const bool hasNormals = normals.size() == vertices.size(), hasColors = colors.size() == vertices.size(),
                hasUv = uvs.size() == vertices.size();
     gpu.lit = hasNormals && !vertices.empty();
+    gpu.closed = IsClosed(mesh, gpu.clockwise);
     // Uploads happen when a mesh is new or changed, never per frame: a local buffer is fine here.
     std::vector<float> data(vertices.size() * kVertexFloats);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -533,14 +580,34 @@ unsigned GlBackend::TextureOf(const Texture2D* texture) {
     return gpu.id;
 }
 
+void GlBackend::FreeMesh(GpuMesh& gpu) {
+    if (gpu.vao) glDeleteVertexArrays(1, &gpu.vao);
+    if (gpu.vbo) glDeleteBuffers(1, &gpu.vbo);
+    if (gpu.ibo) glDeleteBuffers(1, &gpu.ibo);
+    gpu = GpuMesh{};
+}
+
+void GlBackend::MeshDestroyed(const Mesh& mesh) {
+    auto it = meshes_.find(&mesh);
+    if (it == meshes_.end()) return;
+    FreeMesh(it->second);
+    meshes_.erase(it);
+}
+
+void GlBackend::TextureDestroyed(const Texture2D& texture) {
+    auto it = textures_.find(&texture);
+    if (it == textures_.end()) return;
+    if (it->second.id) glDeleteTextures(1, &it->second.id);
+    if (quadTexture_ == it->second.id) quadTexture_ = 0;
+    textures_.erase(it);
+}
+
 void GlBackend::DropUnused() {
     if (frame_ % 60 != 0) return;
     const auto keep = static_cast<std::uint64_t>(std::max(0, options_.cacheFrames));
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (frame_ - it->second.lastUsed > keep) {
-            glDeleteVertexArrays(1, &it->second.vao);
-            glDeleteBuffers(1, &it->second.vbo);
-            glDeleteBuffers(1, &it->second.ibo);
+            FreeMesh(it->second);
             it = meshes_.erase(it);
         } else {
             ++it;
@@ -641,18 +708,20 @@ void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t 
         const unsigned texture = TextureOf(c.texture);
         if (!mesh || !texture) continue;
         if (c.color.a >= 1.0f)
-            instances_.push_back({mesh, texture, static_cast<std::uint32_t>(k)});
+            instances_.push_back({mesh, texture, static_cast<std::uint32_t>(k), Mirrored(*c.transform)});
         else
             deferred_.push_back(static_cast<std::uint32_t>(k));
     }
     std::sort(instances_.begin(), instances_.end(), [](const Instance& a, const Instance& b) {
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.texture != b.texture) return a.texture < b.texture;
+        if (a.mirrored != b.mirrored) return b.mirrored;
         return a.command < b.command;
     });
     const std::size_t opaque = instances_.size();
     for (std::uint32_t k : deferred_)
-        instances_.push_back({MeshOf(*commands[k].mesh), TextureOf(commands[k].texture), k});
+        instances_.push_back(
+            {MeshOf(*commands[k].mesh), TextureOf(commands[k].texture), k, Mirrored(*commands[k].transform)});
     // One upload of every instance of the camera into the shared instance buffer.
     instanceData_.clear();
     for (const Instance& in : instances_) {
@@ -706,6 +775,13 @@ void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t 
             glVertexAttribPointer(8 + a, 3, GL_FLOAT, GL_FALSE, stride,
                                   reinterpret_cast<void*>(base + (16 + a * 3) * sizeof(float)));
         glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 25 * sizeof(float)));
+        if (in.mesh->closed) {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            glFrontFace(in.mesh->clockwise != in.mirrored ? GL_CW : GL_CCW);
+        } else {
+            glDisable(GL_CULL_FACE);
+        }
         glUniform1i(meshLit_, in.mesh->lit ? 1 : 0);
         glUniform1i(meshTextured_, in.texture != white_ ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, in.texture);
@@ -718,12 +794,13 @@ void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t 
         for (std::size_t g = 0; g < opaque;) {
             std::size_t e = g + 1;
             while (e < opaque && instances_[e].mesh == instances_[g].mesh &&
-                   instances_[e].texture == instances_[g].texture)
+                   instances_[e].texture == instances_[g].texture && instances_[e].mirrored == instances_[g].mirrored)
                 ++e;
             draw(g, e - g);
             g = e;
         }
         glBindVertexArray(0);
+        glDisable(GL_CULL_FACE);
     }
     // The rest in the list's order (far to near), blended over what is there and depth tested against it.
     std::size_t next = opaque;
@@ -742,6 +819,7 @@ void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t 
         }
         if (meshMode) {
             glBindVertexArray(0);
+            glDisable(GL_CULL_FACE);
             meshMode = false;
         }
         UseQuadProgram(true);
@@ -751,6 +829,7 @@ void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t 
             AddQuad(c, &view);
     }
     glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
     FlushQuads();
     glViewport(0, 0, targetWidth_, targetHeight_);
     glDisable(GL_DEPTH_TEST);

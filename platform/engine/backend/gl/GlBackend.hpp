@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/SdlOptions.hpp"
 #include "engine/backend/sdl/SdlWindowServices.hpp"
 #include "engine/render/IRenderBackend.hpp"
+#include "engine/world/GpuCopies.hpp"
 
 struct SDL_Window;
 union SDL_Event;
@@ -37,10 +38,12 @@ namespace engine::gl {
 // the fixed key light and ambient level the software backend uses; meshes without normals are unlit.
 //
 // Meshes, textures and rendered strings are uploaded once and kept on the GPU while they are drawn: a mesh
-// again when its revision changes, a texture when its pixels do; what has not been drawn for the options'
-// cacheFrames frames is freed. The frame is drawn into an offscreen framebuffer (4x multisampled in a window
+// again when its revision changes, a texture when its pixels do. A mesh's or texture's copy is freed when the
+// mesh or texture is destroyed; what has not been drawn for the options' cacheFrames frames is freed too.
+// Closed meshes (every edge shared by two triangles running opposite ways) are drawn with their back faces
+// culled; open ones show both sides. The frame is drawn into an offscreen framebuffer (4x multisampled in a window
 // when the driver offers it) that is resolved, shown and read back by Capture (rows flipped to top first).
-class GlBackend final : public engine::IRenderBackend {
+class GlBackend final : public engine::IRenderBackend, private engine::GpuCopies::Listener {
 public:
     // Opens the window and its context; null with the driver's reason in `error` when it cannot.
     // `windowed` false (screenshots): no multisampling, no vsync.
@@ -86,6 +89,9 @@ private:
         unsigned vao = 0, vbo = 0, ibo = 0;
         int indexCount = 0;
         bool lit = false;
+        // Closed meshes cull their back faces; `clockwise` is the winding their outward faces show on screen.
+        bool closed = false;
+        bool clockwise = true;
         std::uint64_t revision = 0;
         std::uint64_t lastUsed = 0;
     };
@@ -101,6 +107,7 @@ private:
         const GpuMesh* mesh;
         unsigned texture;
         std::uint32_t command;
+        bool mirrored;  // a negative scale turns the mesh's winding over
     };
     struct QuadVertex {
         float x, y, z;
@@ -118,6 +125,9 @@ private:
     const GpuMesh* MeshOf(const Mesh& mesh);
     unsigned TextureOf(const Texture2D* texture);
     void DropUnused();
+    void FreeMesh(GpuMesh& gpu);
+    void MeshDestroyed(const Mesh& mesh) override;
+    void TextureDestroyed(const Texture2D& texture) override;
 
     void DrawCamera(const DrawList& list, std::size_t begin, std::size_t end);
     void AddQuad(const DrawCommand& c, const CameraView* view);
