@@ -27,9 +27,9 @@
 #include "engine/Screen.hpp"
 #include "engine/Transform.hpp"
 #include "engine/audio/AudioSettings.hpp"
+#include "engine/backend/gl/GlTextAtlases.hpp"
 #include "engine/backend/sdl/RadialFill.hpp"
 #include "engine/backend/sdl/SdlAudioBackend.hpp"
-#include "engine/backend/sdl/SdlTextCache.hpp"
 #include "engine/backend/sdl/SdlTextureCache.hpp"
 #include "engine/backend/sdl/TextPlacement.hpp"
 #include "engine/render/DrawList.hpp"
@@ -362,27 +362,10 @@ bool GlBackend::Open(std::string& error) {
         error = "the frame's framebuffer could not be made";
         return false;
     }
-    sdl::SdlTextCache::Uploader uploader;
-    uploader.upload = [this](const SDL_Surface& surface) -> unsigned {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), SDL_PIXELFORMAT_RGBA32, 0);
-        if (!rgba) return 0;
-        GLuint id = 0;
-        glGenTextures(1, &id);
-        glBindTexture(GL_TEXTURE_2D, id);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        SDL_FreeSurface(rgba);
-        quadTexture_ = 0;  // the binding moved
-        return id;
-    };
-    uploader.release = [](unsigned id) { glDeleteTextures(1, &id); };
-    text_ = std::make_unique<sdl::SdlTextCache>(std::move(uploader), options_.fontPath, options_.cacheFrames);
-    for (const auto& [name, path] : options_.fontFaces) text_->AddFace(name, path);
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    text_ = std::make_unique<GlTextAtlases>(options_.fontPath, options_.fontFaces, options_.cacheFrames,
+                                            std::clamp(static_cast<int>(maxSide), 64, 4096));
     quads_.reserve(4096);
     instances_.reserve(1024);
     instanceData_.reserve(1024 * kInstanceFloats);
@@ -568,7 +551,6 @@ unsigned GlBackend::TextureOf(const Texture2D* texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     glBindTexture(GL_TEXTURE_2D, gpu.id);
-    quadTexture_ = 0;
     // Engine rows run bottom first, as GL's do.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
@@ -884,25 +866,30 @@ void GlBackend::AddText(const DrawCommand& c, const CameraView* view, float unit
     const float w = box.width * scaleX_, h = box.height * scaleY_;
     const int pixelSize = static_cast<int>(std::lround(c.fontSize * unitPixels * scaleY_));
     if (pixelSize <= 0) return;
-    const auto& rendered =
-        text_->Get(c.text, pixelSize, w >= 1 ? static_cast<int>(std::ceil(w)) : 0, c.alignment % 3, c.font);
-    if (!rendered.handle) return;
+    const GlTextAtlases::Layout layout =
+        text_->Lay(c.text, pixelSize, w >= 1 ? static_cast<int>(std::ceil(w)) : 0, c.alignment % 3, c.font);
+    if (!layout.atlas || layout.width <= 0 || layout.height <= 0 || layout.glyphs->empty()) return;
     const sdl::TextPlacement::Box at =
-        sdl::TextPlacement::Place(c, {box.xMin() * scaleX_, top}, w, h, rendered.width, rendered.height);
-    if (rendered.handle != quadTexture_) {
+        sdl::TextPlacement::Place(c, {box.xMin() * scaleX_, top}, w, h, layout.width, layout.height);
+    const unsigned texture = layout.atlas->texture();
+    if (texture != quadTexture_) {
         FlushQuads();
-        quadTexture_ = rendered.handle;
+        quadTexture_ = texture;
     }
-    // The rendered rows run top first: v 0 is the top of the string.
-    const float x0 = at.x, x1 = at.x + at.width;
-    const float y1 = static_cast<float>(targetHeight_) - at.y, y0 = y1 - at.height;
+    const float sx = at.width / static_cast<float>(layout.width), sy = at.height / static_cast<float>(layout.height);
     const float z = DepthOf(c.depth, view);
-    AddVertex(x0, y0, z, c.color, 0, 1);
-    AddVertex(x0, y1, z, c.color, 0, 0);
-    AddVertex(x1, y1, z, c.color, 1, 0);
-    AddVertex(x0, y0, z, c.color, 0, 1);
-    AddVertex(x1, y1, z, c.color, 1, 0);
-    AddVertex(x1, y0, z, c.color, 1, 1);
+    const float screenTop = static_cast<float>(targetHeight_);
+    for (const GlTextAtlases::Placed& g : *layout.glyphs) {
+        // Block pixels run top down; the target's run bottom up. The atlas's rows run top first.
+        const float x0 = at.x + g.x * sx, x1 = x0 + g.width * sx;
+        const float y1 = screenTop - (at.y + g.y * sy), y0 = y1 - g.height * sy;
+        AddVertex(x0, y0, z, c.color, g.u0, g.v1);
+        AddVertex(x0, y1, z, c.color, g.u0, g.v0);
+        AddVertex(x1, y1, z, c.color, g.u1, g.v0);
+        AddVertex(x0, y0, z, c.color, g.u0, g.v1);
+        AddVertex(x1, y1, z, c.color, g.u1, g.v0);
+        AddVertex(x1, y0, z, c.color, g.u1, g.v1);
+    }
 }
 
 void GlBackend::FlushQuads() {

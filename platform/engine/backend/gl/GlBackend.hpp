@@ -24,11 +24,8 @@ class Mesh;
 class Texture2D;
 }  // namespace engine
 
-namespace engine::sdl {
-class SdlTextCache;
-}  // namespace engine::sdl
-
 namespace engine::gl {
+class GlTextAtlases;
 
 // The desktop window drawn by OpenGL 3.3 core. World items (meshes, world sprites and world text) are
 // depth tested and written against a 24-bit depth buffer, each camera with its own; opaque meshes go out
@@ -37,7 +34,7 @@ namespace engine::gl {
 // in screen space without depth, in the list's canvas and hierarchy order. Meshes with normals are lit by
 // the fixed key light and ambient level the software backend uses; meshes without normals are unlit.
 //
-// Meshes, textures and rendered strings are uploaded once and kept on the GPU while they are drawn: a mesh
+// Text is drawn from glyph atlases, one per face and pixel size. Meshes and textures are uploaded once and kept on the GPU while they are drawn: a mesh
 // again when its revision changes, a texture when its pixels do. A mesh's or texture's copy is freed when the
 // mesh or texture is destroyed; what has not been drawn for the options' cacheFrames frames is freed too.
 // Closed meshes (every edge shared by two triangles running opposite ways) are drawn with their back faces
@@ -75,7 +72,8 @@ public:
     int targetWidth() const { return targetWidth_; }
     int targetHeight() const { return targetHeight_; }
     int samples() const { return samples_; }
-    // GPU objects held for meshes, textures and strings (each a buffer set or a texture).
+    // GPU objects held for meshes, textures and text (each a buffer set or a texture; text one glyph atlas per
+    // face and size).
     std::size_t liveMeshes() const { return meshes_.size(); }
     std::size_t liveTextures() const { return textures_.size(); }
     std::size_t liveTexts() const;
@@ -145,7 +143,7 @@ private:
     bool videoStarted_ = false;
     std::string description_;
     sdl::SdlInput input_;
-    std::unique_ptr<sdl::SdlTextCache> text_;
+    std::unique_ptr<GlTextAtlases> text_;
     sdl::SdlWindowServices services_;
 
     int logicalWidth_ = 0, logicalHeight_ = 0;
