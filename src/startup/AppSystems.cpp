@@ -16,6 +16,7 @@
 #include "app/appsystems/TimeFeature.hpp"
 #include "app/appsystems/ViewBarrier.hpp"
 #include "app/gameswitcher/GameSwitcherFeature.hpp"
+#include "consent/standins/GdprOptOutPopup.hpp"
 #include "app/gameswitcher/SwitchGameSystem.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Object.hpp"
@@ -89,6 +90,8 @@ AppSystems::AppSystems(Contexts& contexts, MainThreadDispatcher* dispatcher, IPl
     contexts.app->SetAppSystemsViewBarrier(viewBarrier.get());
     Add(viewBarrier);
 
+    // The privacy opt-out popup the menus open.
+    GdprOptOutPopup::RegisterPrefab();
     // Screen views go to the analytics hub of the run, which a later start-up step creates.
     Add(std::make_shared<ModalFeature>(contexts, []() -> ITracking* { return Tracking::Instance; }));
     Add(std::make_shared<GameUiFeature>(contexts));

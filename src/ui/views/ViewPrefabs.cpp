@@ -15,6 +15,7 @@
 #include "ui/images/UiBanner.hpp"
 #include "ui/modal/AsyncLoadingView.hpp"
 #include "ui/modal/GenericPopupView.hpp"
+#include "ui/menus/MenuPrefabs.hpp"
 #include "ui/safearea/SafeAreaCamera.hpp"
 #include "ui/safearea/SafeAreaCanvas.hpp"
 #include "ui/views/SafeCanvasView.hpp"
@@ -114,6 +115,7 @@ void ViewPrefabs::RegisterPrefabs() {
         root.AddComponent<SafeAreaCamera>();
     });
     GenericPopupView::RegisterPrefabs();
+    MenuPrefabs::RegisterPrefabs();
     AsyncLoadingView::RegisterPrefab();
     EffectPrefabs::RegisterPrefabs();
 }
