@@ -21,7 +21,7 @@
 #include "puzzle/config/QorGameConfig.hpp"
 #include "puzzle/hud/HudPrefabs.hpp"
 #include "puzzle/standins/QorViews.hpp"
-#include "puzzle/standins/RenderPipelineAsset.hpp"
+#include "services/assets/RenderPipelineAsset.hpp"
 #include "puzzle/views/CellView.hpp"
 #include "level/PrefabLevelConfig.hpp"
 #include "ui/CameraView.hpp"

@@ -7,6 +7,8 @@ namespace corvane {
 
 // The lifetime-value parameters the game supplies (numbered as the prediction service lists them).
 enum class LtvParameter {
+    IdleCollect = 0,
+    IdleUpgrades = 1,
     Retries = 3,
     LevelStarts = 4,
     LevelStartsFirstSession = 5,
