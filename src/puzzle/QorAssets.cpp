@@ -16,6 +16,7 @@
 #include "engine/world/Material.hpp"
 #include "engine/world/MeshFilter.hpp"
 #include "engine/world/MeshRenderer.hpp"
+#include "idle/IdleAssets.hpp"
 #include "puzzle/ScriptableQorConfig.hpp"
 #include "puzzle/config/QorConfigAssets.hpp"
 #include "puzzle/config/QorGameConfig.hpp"
@@ -91,6 +92,7 @@ void QorAssets::Register() {
     Reader<QorLightingConfig>("QorLightingConfig");
     Reader<QorPhysicsConfig>("QorPhysicsConfig");
     Reader<PrefabChallengeConfig>("QorChallengeConfig");
+    IdleAssets::Register();
 
     engine::Addressables::RegisterPrefab("QorCamera", [](engine::GameObject& root) {
         auto& camera = root.AddComponent<engine::Camera>();
