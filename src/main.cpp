@@ -31,6 +31,8 @@
 #include "engine/PlayerPrefsStore.hpp"
 #include "engine/Screen.hpp"
 #include "engine/StaticReset.hpp"
+#include "sdk/bridge/RuntimeBridge.hpp"
+#include "services/locale/LocaleService.hpp"
 #include "engine/SystemLanguage.hpp"
 #include "engine/Time.hpp"
 #include "engine/backend/BackendFactory.hpp"
@@ -221,6 +223,9 @@ int main(int argc, char** argv) {
     InstallDebugOptions(options.debugOptions);
     if (!options.remoteConfig.empty()) sdk::FirebaseRemoteConfig::SetSource(options.remoteConfig);
     if (options.offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    // The device's country as the locale plug-in reports it.
+    if (!options.country.empty())
+        sdk::RuntimeBridge::SetAnswer(corvane::LocaleService::LocaleClassName, "getCountry", options.country);
 
     auto catalogs = std::make_shared<corvane::AddressableAssetsCatalogCollection>();
     const std::string catalogsFile =

@@ -1,6 +1,7 @@
 #include "startup/ProgramOptions.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <string_view>
 
@@ -119,6 +120,16 @@ const Flag Flags[] = {
      }},
     {"--offline", nullptr, "the device has no network (the connectivity reads NotReachable)",
      [](ProgramOptions& o, const std::string&) { o.offline = true; }},
+    {"--country", "XX", "the device's country, two letters such as DE or US (default: the locale's territory)",
+     [](ProgramOptions& o, const std::string& v) {
+         const bool letters = v.size() == 2 && std::isalpha(static_cast<unsigned char>(v[0])) &&
+                              std::isalpha(static_cast<unsigned char>(v[1]));
+         if (!letters)
+             throw CommandLineError("--country needs a two-letter country code such as DE, not '" + v + "'",
+                                    ProgramOptions::MalformedExitCode);
+         o.country = {static_cast<char>(std::toupper(static_cast<unsigned char>(v[0]))),
+                      static_cast<char>(std::toupper(static_cast<unsigned char>(v[1])))};
+     }},
     {"--press", "NAME", "after loading, press the UI object NAME once it has stood still for 1 s (repeatable)",
      [](ProgramOptions& o, const std::string& v) {
          if (v.empty())

@@ -46,6 +46,7 @@ struct ProgramOptions {
     std::optional<std::pair<int, int>> safeArea;  // --safe-area TOP,BOTTOM: hidden strips in pixels
     std::string remoteConfig;  // --remote-config FILE|URL: the remote values' source (default: the shipped file)
     bool offline = false;      // --offline: the device reports no network
+    std::string country;       // --country XX: the device's country (upper case); else the locale's territory
     // --press NAME and --back, repeatable, in command-line order: the scripted presses after loading ("" is
     // the back key).
     std::vector<std::string> presses;

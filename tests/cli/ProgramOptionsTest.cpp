@@ -70,9 +70,12 @@ TEST(ProgramOptionsTest, EveryFlagSetsItsOption) {
         {{"--remote-config", "http://127.0.0.1:8080/rc.json"},
          [](const ProgramOptions& o) { return o.remoteConfig == "http://127.0.0.1:8080/rc.json"; }},
         {{"--offline"}, [](const ProgramOptions& o) { return o.offline; }},
+        {{"--country", "DE"}, [](const ProgramOptions& o) { return o.country == "DE"; }},
+        {{"--country=us"}, [](const ProgramOptions& o) { return o.country == "US"; }},
         {{},
          [](const ProgramOptions& o) {
-             return o.language.empty() && !o.safeArea && o.remoteConfig.empty() && !o.offline && o.presses.empty();
+             return o.language.empty() && !o.safeArea && o.remoteConfig.empty() && !o.offline && o.presses.empty() &&
+                    o.country.empty();
          }},
         // Presses and the back key keep their command-line order; "" is the back key.
         {{"--press", "PlayButton", "--back", "--press=PauseButton"},
@@ -129,6 +132,9 @@ TEST(ProgramOptionsTest, MalformedCommandLinesAreRefusedWithExitCodeTwoAndTheRea
         {{"--remote-config"}, "--remote-config needs a value"},
         {{"--remote-config="}, "--remote-config needs a file or an address"},
         {{"--offline=yes"}, "unknown argument '--offline=yes'"},
+        {{"--country", "DEU"}, "--country needs a two-letter country code such as DE, not 'DEU'"},
+        {{"--country", "D1"}, "--country needs a two-letter country code such as DE, not 'D1'"},
+        {{"--country"}, "--country needs a value"},
         {{"--press"}, "--press needs a value"},
         {{"--press", ""}, "--press needs the name of an object"},
         {{"--back=1"}, "unknown argument '--back=1'"},
@@ -169,6 +175,7 @@ TEST(ProgramOptionsTest, UsageNamesEveryFlagOnALineOfItsOwn) {
                              "--back",
                              "--idle SECONDS",
                              "--clock-offset SECONDS",
+                             "--country XX",
                              "--help"}) {
         EXPECT_NE(usage.find("\n  " + std::string(flag)), std::string::npos) << flag << "\n" << usage;
         EXPECT_NE(usage.find("[" + std::string(flag)), std::string::npos) << flag << "\n" << usage;

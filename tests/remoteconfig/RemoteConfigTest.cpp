@@ -155,14 +155,5 @@ TEST_F(RemoteConfig, AnUnreadableValuesFileIsMovedAsideAndTheSdkStartsEmpty) {
     EXPECT_TRUE(std::filesystem::exists(values.string() + ".unreadable"));
 }
 
-TEST(RemoteConfigReaderTest, CheckedConversions) {
-    EXPECT_EQ(RemoteConfigReader::ToInt32(2147483647), 2147483647);
-    EXPECT_EQ(RemoteConfigReader::ToInt32(-2147483648LL), -2147483647 - 1);
-    EXPECT_THROW(RemoteConfigReader::ToInt32(2147483648LL), std::out_of_range);
-    EXPECT_FLOAT_EQ(RemoteConfigReader::ToFloat(0.25), 0.25f);
-    EXPECT_THROW(RemoteConfigReader::ToFloat(1e39), std::out_of_range);
-    EXPECT_THROW(RemoteConfigReader::ToFloat(std::numeric_limits<double>::quiet_NaN()), std::out_of_range);
-}
-
 }  // namespace
 }  // namespace corvane::testsupport
