@@ -181,24 +181,36 @@ TEST_F(Ltv, WithTheServiceDownItTriesThreeTimesThenReportsTheFailure) {
     LtvService& service = Start();
     auto& host = engine::FrameHost::Instance();
     const double start = host.Now();
-    std::vector<double> tries;
     std::optional<double> failedAt;
     service.SendLtvPredictionRequest([&](const std::optional<StavoWebResponse>& response) {
         EXPECT_TRUE(response.has_value());
         EXPECT_FALSE(response->Success());
         failedAt = host.Now() - start;
     });
-    while (!failedAt && host.Now() - start < 30.0) {
-        host.Step(0.01);
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-        while (tries.size() < endpoint.Hits()) tries.push_back(host.Now() - start);
+    // Frames of 50 ms; after each, frames that take no time while the local server may be answering a try,
+    // so the clock never runs ahead of a try in flight.
+    std::vector<double> tries;
+    while (!failedAt && host.Now() - start < 40.0) {
+        const auto quiet = std::chrono::steady_clock::now() + std::chrono::milliseconds(tries.size() < 3 ? 3 : 0);
+        do {
+            host.Step(0.0);
+            if (tries.size() < endpoint.Hits()) {
+                tries.push_back(host.Now() - start);
+                for (int i = 0; i < 50; ++i) {
+                    host.Step(0.0);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                }
+            }
+        } while (std::chrono::steady_clock::now() < quiet);
+        host.Step(0.05);
     }
     ASSERT_EQ(tries.size(), 3u);
     ASSERT_TRUE(failedAt.has_value());
-    EXPECT_NEAR(tries[0], 0.0, 0.3);
-    EXPECT_NEAR(tries[1], 3.0, 0.3);
-    EXPECT_NEAR(tries[2], 9.0, 0.3);
-    EXPECT_NEAR(*failedAt, 21.0, 0.3);
+    EXPECT_NEAR(tries[0], 0.0, 0.15);
+    EXPECT_NEAR(tries[1] - tries[0], 3.0, 0.15);
+    EXPECT_NEAR(tries[2] - tries[1], 6.0, 0.15);
+    EXPECT_NEAR(*failedAt - tries[2], 12.0, 0.15);
+    EXPECT_EQ(endpoint.Hits(), 3u);
 }
 
 TEST_F(Ltv, NoRequestWithoutAnalyticsConsentOrToAPlainAddress) {
