@@ -6,6 +6,7 @@
 #include "analytics/attribution/AdjustService.hpp"
 #include "analytics/attribution/AttributionService.hpp"
 #include "analytics/ltv/ConversionValueService.hpp"
+#include "analytics/revenue/AggregatedRevenueService.hpp"
 #include "analytics/tracking/Tracking.hpp"
 #include "app/CorvaneService.hpp"
 #include "app/loading/LoaderCollection.hpp"
@@ -19,6 +20,7 @@
 #include "services/notifications/NotificationService.hpp"
 #include "services/prefs/IPlayerPrefs.hpp"
 #include "services/time/TimeService.hpp"
+#include "services/userdata/IBackendUserData.hpp"
 #include "sessions/SessionsService.hpp"
 #include "startup/loaders/AllLoaders.hpp"
 
@@ -140,6 +142,33 @@ async::Task<void> StartAdjustLoader::Load(LoaderCollection& loaders) {
     Service->Start(*configs->serviceConfig().value, gdpr.GdprAnalytics(), gdpr.GdprAdvertising(),
                    std::move(dependencies));
     co_return;
+}
+
+}  // namespace corvane
+
+namespace corvane {
+
+async::Task<void> RevenueThresholdLoader::Load(LoaderCollection& loaders) {
+    ConfigContext* configs = loaders.GetLoader<ConfigLoader>().Configs;
+    if (!configs || !configs->hasServiceConfig() || !configs->serviceConfig().value) co_return;
+    const std::string& bundleId = engine::Application::identifier();
+    // The locale's region, once the locale service is reachable from here.
+    const std::string region = RegionFor(bundleId, std::string());
+    LibraryLogger logger = LibraryLogger::For<RevenueThresholdLoader>();
+    Data = co_await AggregatedRevenueData::Download(configs->serviceConfig().value->RevenueThresholdsRequestUrl(),
+                                                    bundleId, region, logger);
+}
+
+async::Task<void> AggregatedRevenueLoader::Load(LoaderCollection& loaders) {
+    ConfigContext* configs = loaders.GetLoader<ConfigLoader>().Configs;
+    IBackendUserData* userData = loaders.GetLoader<LocalBackendUserDataLoader>().UserData;
+    std::shared_ptr<IPlayerPrefs> prefs = loaders.GetLoader<CreateAppSystemsLoader>().PlayerPrefs;
+    Tracking* tracking = loaders.GetLoader<InitTrackingLoader>().Tracking;
+    if (!configs || !configs->hasServiceConfig() || !configs->serviceConfig().value || !userData || !prefs || !tracking)
+        co_return;
+    Service = std::make_shared<AggregatedRevenueService>(*userData, *prefs, *configs->serviceConfig().value, *tracking,
+                                                         loaders.GetLoader<RevenueThresholdLoader>().Data);
+    Service->TrackAggregatedRevenue();
 }
 
 }  // namespace corvane
