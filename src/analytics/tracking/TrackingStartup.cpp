@@ -12,6 +12,7 @@
 #include "analytics/builders/GdprTrackingEventBlocker.hpp"
 #include "analytics/tracking/FirebaseAnalyticsProxy.hpp"
 #include "analytics/tracking/Tracking.hpp"
+#include "app/CorvaneService.hpp"
 #include "engine/StaticReset.hpp"
 
 namespace corvane {
@@ -42,6 +43,7 @@ Tracking& TrackingStartup::InitTracking(IServiceConfig* serviceConfig) {
     auto hub = std::make_unique<Tracking>(serviceConfig, std::make_shared<FirebaseAnalyticsProxy>());
     Owned() = std::move(hub);
     Tracking::Instance = Owned().get();
+    CorvaneService::Instance().SetTracking(Tracking::Instance);
 
     // Builders of an earlier hub would point at its blocker: the classes start over.
     FirebaseEventBuilder::StaticReload();

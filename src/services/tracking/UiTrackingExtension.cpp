@@ -1,4 +1,4 @@
-#include "analytics/tracking/UiTrackingExtension.hpp"
+#include "services/tracking/UiTrackingExtension.hpp"
 
 #include <string>
 #include <vector>
