@@ -47,6 +47,7 @@
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
 #include "services/debug/DebugOptions.hpp"
 #include "services/debug/DebugOptionsRegistry.hpp"
+#include "startup/AnalyticsSummary.hpp"
 #include "startup/DataFolder.hpp"
 #include "startup/FirstScene.hpp"
 #include "startup/InputPaths.hpp"
@@ -349,6 +350,7 @@ int main(int argc, char** argv) {
         exitCode = corvane::ExitFailure;
     }
     backend.reset();
+    engine::Console::Log("Corvane: " + corvane::AnalyticsSummary::Line());
     engine::Console::Log("Corvane: stopped after " + std::to_string(ran) + " frames");
     if (options.quiet) engine::Console::RemoveSink(quietSink);
     // Releases the process-wide state in its reset order, before the static destructors run in theirs.
