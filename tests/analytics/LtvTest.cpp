@@ -16,6 +16,7 @@
 #include "analytics/ltv/ConversionValueService.hpp"
 #include "engine/Application.hpp"
 #include "engine/FrameHost.hpp"
+#include "engine/web/WebRequest.hpp"
 #include "services/consent/GdprService.hpp"
 #include "services/ltv/IPrivacyServiceContextsAdapter.hpp"
 #include "services/ltv/LtvService.hpp"
@@ -187,22 +188,21 @@ TEST_F(Ltv, WithTheServiceDownItTriesThreeTimesThenReportsTheFailure) {
         EXPECT_FALSE(response->Success());
         failedAt = host.Now() - start;
     });
-    // Frames of 50 ms; after each, frames that take no time while the local server may be answering a try,
-    // so the clock never runs ahead of a try in flight.
+    // Frames of 50 ms; while a try is in flight, frames that take no time, so the clock never runs ahead of
+    // a try that the local server is still answering.
     std::vector<double> tries;
-    while (!failedAt && host.Now() - start < 40.0) {
-        const auto quiet = std::chrono::steady_clock::now() + std::chrono::milliseconds(tries.size() < 3 ? 3 : 0);
+    const auto settle = [&] {
         do {
             host.Step(0.0);
-            if (tries.size() < endpoint.Hits()) {
-                tries.push_back(host.Now() - start);
-                for (int i = 0; i < 50; ++i) {
-                    host.Step(0.0);
-                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                }
-            }
-        } while (std::chrono::steady_clock::now() < quiet);
+            engine::WebRequest::WaitForActivity(5);
+        } while (engine::WebRequest::InFlight() > 0);
+        host.Step(0.0);  // the sender goes on at the frame after its request ended
+        while (tries.size() < endpoint.Hits()) tries.push_back(host.Now() - start);
+    };
+    settle();
+    while (!failedAt && host.Now() - start < 40.0) {
         host.Step(0.05);
+        settle();
     }
     ASSERT_EQ(tries.size(), 3u);
     ASSERT_TRUE(failedAt.has_value());
