@@ -52,6 +52,7 @@
 #include "services/debug/DebugOptionsRegistry.hpp"
 #include "services/time/SteppedClockTimeProvider.hpp"
 #include "services/time/TimeService.hpp"
+#include "startup/AnalyticsSummary.hpp"
 #include "startup/DataFolder.hpp"
 #include "startup/FirstScene.hpp"
 #include "startup/InputPaths.hpp"
@@ -372,6 +373,7 @@ int main(int argc, char** argv) {
         exitCode = corvane::ExitFailure;
     }
     backend.reset();
+    engine::Console::Log("Corvane: " + corvane::AnalyticsSummary::Line());
     engine::Console::Log("Corvane: stopped after " + std::to_string(ran) + " frames");
     if (options.quiet) engine::Console::RemoveSink(quietSink);
     // Releases the process-wide state in its reset order, before the static destructors run in theirs.

@@ -16,6 +16,7 @@
 #include "analytics/ltv/ConversionValueService.hpp"
 #include "engine/Application.hpp"
 #include "engine/FrameHost.hpp"
+#include "engine/web/WebRequest.hpp"
 #include "services/consent/GdprService.hpp"
 #include "services/ltv/IPrivacyServiceContextsAdapter.hpp"
 #include "services/ltv/LtvService.hpp"
@@ -181,24 +182,35 @@ TEST_F(Ltv, WithTheServiceDownItTriesThreeTimesThenReportsTheFailure) {
     LtvService& service = Start();
     auto& host = engine::FrameHost::Instance();
     const double start = host.Now();
-    std::vector<double> tries;
     std::optional<double> failedAt;
     service.SendLtvPredictionRequest([&](const std::optional<StavoWebResponse>& response) {
         EXPECT_TRUE(response.has_value());
         EXPECT_FALSE(response->Success());
         failedAt = host.Now() - start;
     });
-    while (!failedAt && host.Now() - start < 30.0) {
-        host.Step(0.01);
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    // Frames of 50 ms; while a try is in flight, frames that take no time, so the clock never runs ahead of
+    // a try that the local server is still answering.
+    std::vector<double> tries;
+    const auto settle = [&] {
+        do {
+            host.Step(0.0);
+            engine::WebRequest::WaitForActivity(5);
+        } while (engine::WebRequest::InFlight() > 0);
+        host.Step(0.0);  // the sender goes on at the frame after its request ended
         while (tries.size() < endpoint.Hits()) tries.push_back(host.Now() - start);
+    };
+    settle();
+    while (!failedAt && host.Now() - start < 40.0) {
+        host.Step(0.05);
+        settle();
     }
     ASSERT_EQ(tries.size(), 3u);
     ASSERT_TRUE(failedAt.has_value());
-    EXPECT_NEAR(tries[0], 0.0, 0.3);
-    EXPECT_NEAR(tries[1], 3.0, 0.3);
-    EXPECT_NEAR(tries[2], 9.0, 0.3);
-    EXPECT_NEAR(*failedAt, 21.0, 0.3);
+    EXPECT_NEAR(tries[0], 0.0, 0.15);
+    EXPECT_NEAR(tries[1] - tries[0], 3.0, 0.15);
+    EXPECT_NEAR(tries[2] - tries[1], 6.0, 0.15);
+    EXPECT_NEAR(*failedAt - tries[2], 12.0, 0.15);
+    EXPECT_EQ(endpoint.Hits(), 3u);
 }
 
 TEST_F(Ltv, NoRequestWithoutAnalyticsConsentOrToAPlainAddress) {

@@ -19,6 +19,10 @@
 #include "engine/Time.hpp"
 #include "sdk/analytics/FirebaseAnalytics.hpp"
 #include "services/config/IServiceConfig.hpp"
+#include "engine/web/DownloadHandler.hpp"
+#include "engine/web/WebRequest.hpp"
+#include "services/deeplinks/HttpUtility.hpp"
+#include "services/networking/StavoWebResponse.hpp"
 
 namespace corvane {
 
@@ -196,8 +200,20 @@ async::Task<void> Tracking::SendAndComplete(RequestSender sender, std::string ur
     } catch (const std::exception&) {
         succeeded = false;
     }
-    if (!succeeded) engine::Console::LogWarning("Track and Run failed: " + url);
+    // The query may carry device identifiers: the log line keeps the address only.
+    if (!succeeded) engine::Console::LogWarning("Track and Run failed: " + HttpUtility::WithoutQuery(url));
     if (onComplete) onComplete();
+}
+
+async::Task<bool> Tracking::SendGetRequest(const std::string& url) {
+    if (!HttpUtility::IsAllowedServiceUrl(url)) co_return false;
+    auto request = std::make_unique<engine::WebRequest>(url, "GET");
+    request->SetDownloadHandler(std::make_unique<engine::DownloadHandlerRefusing>());
+    request->SendWebRequest();
+    while (!request->isDone()) co_await async::Yield();
+    const bool success = StavoWebResponse(*request).Success();
+    request->Dispose();
+    co_return success;
 }
 
 void Tracking::SetRequestSender(RequestSender sender) {

@@ -69,6 +69,9 @@ public:
     // The request of TrackAndRun. Until the game's web requests are wired in, the default is a stand-in that
     // makes no request and succeeds at the next frame. Null restores the default; the static reset does too.
     static void SetRequestSender(RequestSender sender);
+    // The game's sender: a GET through the engine's web requests, to https addresses (plain http only to a
+    // loopback host); success is an answer without a connection or protocol error.
+    static async::Task<bool> SendGetRequest(const std::string& url);
     // The device memory reported as "device_ram", in megabytes.
     static int64_t SystemMemorySizeMegabytes();
     // Seconds formatted with group separators and two decimals ("1,234.57").

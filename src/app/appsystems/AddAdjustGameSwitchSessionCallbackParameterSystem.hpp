@@ -1,19 +1,30 @@
 #pragma once
 
-#include "ecs/ISystem.hpp"
+#include <vector>
+
+#include "ecs/ReactiveSystem.hpp"
+#include "model/app/AppEntity.hpp"
 
 namespace corvane {
 
+class AppContext;
 class Contexts;
 
-// Adds the active game to the attribution session parameters. It holds its place in the app systems; its behaviour
-// comes with its own area's code.
-class AddAdjustGameSwitchSessionCallbackParameterSystem : public ecs::IExecuteSystem {
+// Keeps the attribution session parameter "game" on the active game: removed at every game switch, then set
+// to the active game's name when there is one, once all services are up.
+class AddAdjustGameSwitchSessionCallbackParameterSystem : public ecs::ReactiveSystem<AppEntity> {
     ECS_SYSTEM_NAME("AddAdjustGameSwitchSessionCallbackParameterSystem")
 
 public:
-    explicit AddAdjustGameSwitchSessionCallbackParameterSystem(Contexts&) {}
-    void Execute() override {}
+    explicit AddAdjustGameSwitchSessionCallbackParameterSystem(Contexts& contexts);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(AppEntity& entity) override;
+    void Execute(std::vector<AppEntity*>& entities) override;
+
+private:
+    AppContext& _app;
 };
 
 }  // namespace corvane

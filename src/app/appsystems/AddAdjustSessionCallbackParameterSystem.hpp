@@ -1,19 +1,25 @@
 #pragma once
 
-#include "ecs/ISystem.hpp"
+#include <vector>
+
+#include "ecs/ReactiveSystem.hpp"
+#include "model/app/AppEntity.hpp"
 
 namespace corvane {
 
 class Contexts;
 
-// Adds the attribution session parameters once all services are up. It holds its place in the app systems; its
-// behaviour comes with its own area's code.
-class AddAdjustSessionCallbackParameterSystem : public ecs::IExecuteSystem {
+// Once all services are up, lets the attribution SDK send the first packages it held back.
+class AddAdjustSessionCallbackParameterSystem : public ecs::ReactiveSystem<AppEntity> {
     ECS_SYSTEM_NAME("AddAdjustSessionCallbackParameterSystem")
 
 public:
-    explicit AddAdjustSessionCallbackParameterSystem(Contexts&) {}
-    void Execute() override {}
+    explicit AddAdjustSessionCallbackParameterSystem(Contexts& contexts);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(AppEntity& entity) override;
+    void Execute(std::vector<AppEntity*>& entities) override;
 };
 
 }  // namespace corvane

@@ -25,6 +25,7 @@ void ScriptableServiceConfig::Read(ScriptableServiceConfig& config, const nlohma
     ConfigJson::Read(data, "AdjustAggregatedRevenueTikTok", config._adjustAggregatedRevenueTikTok);
     ConfigJson::Read(data, "AdjustAggregatedRevenueSnapchat", config._adjustAggregatedRevenueSnapchat);
     ConfigJson::Read(data, "IapStoreCommission", config._iapStoreCommission);
+    ConfigJson::Read(data, "XpromoClickTrackerUrl", config._xpromoClickTrackerUrl);
     if (data.contains("XpromoEntries")) {
         const nlohmann::json& entries = data["XpromoEntries"];
         if (!entries.is_array()) ConfigJson::Fail("XpromoEntries", "a list of entries", entries);

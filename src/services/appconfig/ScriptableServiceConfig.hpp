@@ -45,6 +45,7 @@ public:
     const std::string& AdjustAggregatedRevenueSnapchat() const override { return _adjustAggregatedRevenueSnapchat; }
     float IapStoreCommission() const override { return _iapStoreCommission; }
     const std::vector<XpromoEntry>& XpromoEntries() const override { return _xpromoEntries; }
+    const std::string& XpromoClickTrackerUrl() const override { return _xpromoClickTrackerUrl; }
 
     // Fills the configuration from its JSON object; a member of the wrong form throws std::runtime_error
     // naming it (a load error).
@@ -65,6 +66,7 @@ private:
     std::string _adjustAggregatedRevenueSnapchat;
     float _iapStoreCommission = 0.0f;
     std::vector<XpromoEntry> _xpromoEntries;
+    std::string _xpromoClickTrackerUrl;
 };
 
 }  // namespace corvane

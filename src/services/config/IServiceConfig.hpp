@@ -37,6 +37,8 @@ public:
     virtual const std::string& AdjustAggregatedRevenueSnapchat() const { return Empty(); }
     // Share of a purchase kept by the store, as a fraction ("Service_IapStoreCommission").
     virtual float IapStoreCommission() const { return 0.0f; }
+    // The attribution service's click-tracker address; a tracker token and the query follow it.
+    virtual const std::string& XpromoClickTrackerUrl() const { return Empty(); }
     // The games the cross-promotion tile advertises, in configuration order.
     virtual const std::vector<XpromoEntry>& XpromoEntries() const {
         static const std::vector<XpromoEntry> none;

@@ -137,6 +137,11 @@ void LtvService::SendLtvPredictionRequest(Completion completion) {
         return;
     }
     const std::string url = _contextsAdapter ? _contextsAdapter->LtvPredictionUrl() : std::string();
+    if (url.empty()) {
+        _logger.Info("No lifetime-value prediction address is configured.");
+        if (completion) completion(std::nullopt);
+        return;
+    }
     if (!HttpUtility::IsAllowedServiceUrl(url)) {
         _logger.Error("The lifetime-value prediction address is not an https address; no request is made: " +
                       HttpUtility::WithoutQuery(url));

@@ -3,17 +3,24 @@
 #include <memory>
 #include <string>
 
+#include "analytics/attribution/AdjustService.hpp"
+#include "analytics/attribution/AttributionService.hpp"
 #include "analytics/ltv/ConversionValueService.hpp"
+#include "analytics/revenue/AggregatedRevenueService.hpp"
 #include "analytics/tracking/Tracking.hpp"
 #include "app/CorvaneService.hpp"
 #include "app/loading/LoaderCollection.hpp"
+#include "engine/Application.hpp"
+#include "engine/GameObject.hpp"
 #include "model/config/ConfigContext.hpp"
 #include "services/appconfig/ScriptableAppConfig.hpp"
 #include "services/consent/GdprService.hpp"
 #include "services/ltv/IPrivacyServiceContextsAdapter.hpp"
 #include "services/ltv/LtvService.hpp"
 #include "services/notifications/NotificationService.hpp"
+#include "services/prefs/IPlayerPrefs.hpp"
 #include "services/time/TimeService.hpp"
+#include "services/userdata/IBackendUserData.hpp"
 #include "sessions/SessionsService.hpp"
 #include "startup/loaders/AllLoaders.hpp"
 
@@ -99,6 +106,69 @@ async::Task<void> ConversionValueServiceLoader::Load(LoaderCollection& loaders) 
         settings, time ? static_cast<ITimeService&>(*time) : TimeService::Instance(),
         *loaders.GetLoader<LtvServiceLoader>().Service, *tracking);
     co_return;
+}
+
+}  // namespace corvane
+
+namespace corvane {
+
+async::Task<void> InitAdjustLoader::Load(LoaderCollection&) {
+    AdjustObject = engine::GameObject::Create("Adjust");
+    engine::Object::DontDestroyOnLoad(AdjustObject);
+    co_return;
+}
+
+async::Task<void> AttributionServiceLoader::Load(LoaderCollection& loaders) {
+    Service = &AttributionService::Instance();
+    std::shared_ptr<IPlayerPrefs> prefs = loaders.GetLoader<CreateAppSystemsLoader>().PlayerPrefs;
+    Tracking* tracking = loaders.GetLoader<InitTrackingLoader>().Tracking;
+    if (!prefs || !tracking) co_return;
+    // The ad service's targeting keywords are handed over when the ad service exposes them.
+    Service->Init(*prefs, *tracking, nullptr);
+    co_return;
+}
+
+async::Task<void> StartAdjustLoader::Load(LoaderCollection& loaders) {
+    ConfigContext* configs = loaders.GetLoader<ConfigLoader>().Configs;
+    if (!configs || !configs->hasServiceConfig() || !configs->serviceConfig().value) co_return;
+    const IGdprService& gdpr = GdprService::Instance();
+    CorvaneService* corvane = loaders.GetLoader<CreateAppSystemsLoader>().CorvaneService;
+    AdjustService::Dependencies dependencies;
+    dependencies.Tracking = loaders.GetLoader<InitTrackingLoader>().Tracking;
+    dependencies.Dispatcher = corvane ? corvane->Dispatcher() : nullptr;
+    dependencies.Attribution = loaders.GetLoader<AttributionServiceLoader>().Service;
+    dependencies.IsEditor = engine::Application::isEditor();
+    Service = std::make_shared<AdjustService>();
+    Service->Start(*configs->serviceConfig().value, gdpr.GdprAnalytics(), gdpr.GdprAdvertising(),
+                   std::move(dependencies));
+    co_return;
+}
+
+}  // namespace corvane
+
+namespace corvane {
+
+async::Task<void> RevenueThresholdLoader::Load(LoaderCollection& loaders) {
+    ConfigContext* configs = loaders.GetLoader<ConfigLoader>().Configs;
+    if (!configs || !configs->hasServiceConfig() || !configs->serviceConfig().value) co_return;
+    const std::string& bundleId = engine::Application::identifier();
+    // The locale's region, once the locale service is reachable from here.
+    const std::string region = RegionFor(bundleId, std::string());
+    LibraryLogger logger = LibraryLogger::For<RevenueThresholdLoader>();
+    Data = co_await AggregatedRevenueData::Download(configs->serviceConfig().value->RevenueThresholdsRequestUrl(),
+                                                    bundleId, region, logger);
+}
+
+async::Task<void> AggregatedRevenueLoader::Load(LoaderCollection& loaders) {
+    ConfigContext* configs = loaders.GetLoader<ConfigLoader>().Configs;
+    IBackendUserData* userData = loaders.GetLoader<LocalBackendUserDataLoader>().UserData;
+    std::shared_ptr<IPlayerPrefs> prefs = loaders.GetLoader<CreateAppSystemsLoader>().PlayerPrefs;
+    Tracking* tracking = loaders.GetLoader<InitTrackingLoader>().Tracking;
+    if (!configs || !configs->hasServiceConfig() || !configs->serviceConfig().value || !userData || !prefs || !tracking)
+        co_return;
+    Service = std::make_shared<AggregatedRevenueService>(*userData, *prefs, *configs->serviceConfig().value, *tracking,
+                                                         loaders.GetLoader<RevenueThresholdLoader>().Data);
+    Service->TrackAggregatedRevenue();
 }
 
 }  // namespace corvane

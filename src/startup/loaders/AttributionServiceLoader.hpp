@@ -4,17 +4,19 @@
 
 namespace corvane {
 
+class AttributionService;
 class CreateAdsLoader;
 class CreateAppSystemsLoader;
 class InitTrackingLoader;
 
-// Creates the attribution service.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Initialises the attribution service (its campaign class restored from the device preferences).
 class AttributionServiceLoader : public LoaderBase<AttributionServiceLoader> {
 public:
     using After = LoadAfter<CreateAppSystemsLoader, InitTrackingLoader, CreateAdsLoader>;
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    async::Task<void> Load(LoaderCollection& loaders) override;
+
+    AttributionService* Service = nullptr;
 };
 
 }  // namespace corvane

@@ -2,12 +2,16 @@
 
 #include "app/loading/Loader.hpp"
 
+namespace engine {
+class GameObject;
+}
+
 namespace corvane {
 
 class AddressablesLoader;
 
-// Prepares the attribution SDK.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Prepares the attribution SDK: its scene object "Adjust", which the SDK's callbacks are addressed to, lives
+// for the whole run.
 class InitAdjustLoader : public LoaderBase<InitAdjustLoader> {
 public:
     using After = LoadAfter<AddressablesLoader>;
@@ -15,7 +19,9 @@ public:
 
     InitAdjustLoader() : LoaderBase("init_adjust") {}
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    async::Task<void> Load(LoaderCollection& loaders) override;
+
+    engine::GameObject* AdjustObject = nullptr;
 };
 
 }  // namespace corvane

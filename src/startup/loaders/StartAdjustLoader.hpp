@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "app/loading/Loader.hpp"
 
 namespace corvane {
 
+class AdjustService;
 class AttLoader;
 class AttributionServiceLoader;
 class ConfigLoader;
@@ -13,8 +16,7 @@ class InitAppSystemsLoader;
 class InitTrackingLoader;
 class NewUserPptosLoader;
 
-// Starts the attribution SDK.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Starts the attribution SDK once, with the player's analytics and advertising consent.
 class StartAdjustLoader : public LoaderBase<StartAdjustLoader> {
 public:
     using After = LoadAfter<NewUserPptosLoader, ExistingUserPptosLoader, ConfigLoader, InitAdjustLoader,
@@ -22,7 +24,9 @@ public:
 
     StartAdjustLoader() : LoaderBase("start_adjust") {}
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    async::Task<void> Load(LoaderCollection& loaders) override;
+
+    std::shared_ptr<AdjustService> Service;
 };
 
 }  // namespace corvane

@@ -17,12 +17,14 @@
 #include "ui/menus/SettingsScreenView.hpp"
 #include "ui/modal/BackAreaView.hpp"
 #include "ui/modal/UiScreen.hpp"
+#include "engine/VideoPlayer.hpp"
 #include "ui/widgets/UiBackground.hpp"
 #include "ui/widgets/UiButton.hpp"
 #include "ui/widgets/UiElement.hpp"
 #include "ui/widgets/UiImage.hpp"
 #include "ui/widgets/UiImageButton.hpp"
 #include "ui/widgets/UiSwitch.hpp"
+#include "ui/xpromo/XpromoView.hpp"
 
 namespace corvane {
 
@@ -164,6 +166,22 @@ void MenuPrefabs::BuildMainMenu(engine::GameObject& root) {
     view.RateButton = &TextButton(root, "RateButton", Localization::KeySettingsRateButton, {520.0f, 140.0f},
                                   {0.0f, -430.0f}, UiButtonStyle::Subtle);
     view.InstagramButton = &IconButton(root, "InstagramButton", "UiInstagramIcon", {140.0f, 140.0f}, {0.0f, -600.0f});
+
+    // The cross-promotion tile in the upper right: a clip of another of the maker's games with its name.
+    engine::GameObject& xpromo = UiChild(root, "XpromoView", {320.0f, 420.0f}, {330.0f, 560.0f});
+    xpromo.AddComponent<engine::Image>();
+    xpromo.AddComponent<UiImage>();
+    xpromo.AddComponent<UiElement>();
+    auto& player = xpromo.AddComponent<engine::VideoPlayer>();
+    player.clip.Duration = 6.0f;
+    auto& xpromoGroup = xpromo.AddComponent<engine::CanvasGroup>();
+    engine::GameObject& xpromoTitle = UiChild(xpromo, "XpromoTitle", {300.0f, 80.0f}, {0.0f, -170.0f});
+    UiLabel& titleLabel = Label(xpromoTitle, "", 44.0f);
+    titleLabel.IsLocalizable = false;  // the promoted game's own name
+    auto& tile = xpromo.AddComponent<XpromoView>();
+    tile.VideoPlayer.Set(&player);
+    tile.CanvasGroup.Set(&xpromoGroup);
+    tile.Title.Set(&titleLabel);
 
     // The privacy reminder near the bottom, fading in as a whole through its canvas group.
     UiButton& reminder = TextButton(root, "GdprReminderButton", Localization::KeyGdprReminderButton, {420.0f, 120.0f},
