@@ -38,12 +38,14 @@
 #include "engine/backend/BackendFactory.hpp"
 #include "engine/world/Sprite.hpp"
 #include "model/Contexts.hpp"
+#include "model/config/ConfigContext.hpp"
 #include "model/game/GameContext.hpp"
 #include "model/game/GameEntity.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "idle/IdleAutoPlayer.hpp"
 #include "puzzle/QorAssets.hpp"
 #include "puzzle/ScriptableQorConfig.hpp"
+#include "services/config/IChallengeConfig.hpp"
 #include "puzzle/autoplay/AutoPlayer.hpp"
 #include "puzzle/autoplay/LevelContinueStandIn.hpp"
 #include "puzzle/autoplay/PlayableLevelImage.hpp"
@@ -93,6 +95,16 @@ void LogBoard(corvane::Contexts& contexts) {
                          std::to_string(cells ? maxX - minX + 1 : 0) + "x" +
                          std::to_string(cells ? maxY - minY + 1 : 0) + ", " + std::to_string(cells) + " cells, " +
                          std::to_string(moves) + " moves");
+}
+
+// The lives as the run leaves them.
+void LogLives(corvane::Contexts& contexts) {
+    if (!contexts.game || !contexts.game->hasLife() || !contexts.config || !contexts.config->hasChallengeConfig() ||
+        contexts.config->challengeConfig().value == nullptr)
+        return;
+    std::printf("Corvane: lives %d of %d\n", contexts.game->life().Value,
+                contexts.config->challengeConfig().value->MaxLifeAmount());
+    std::fflush(stdout);
 }
 
 void PrintResult(const corvane::LevelResult& result, bool withBoard) {
@@ -352,6 +364,7 @@ int main(int argc, char** argv) {
                          (active && active->hasGame() ? active->game().GameName : std::string("none")));
     // The preferences are in use once the app systems exist (the framework service holds them from then on).
     const bool prefsInUse = entry && entry->CreateAppSystems() && entry->CreateAppSystems()->IsLoaded();
+    LogLives(corvane::Contexts::sharedInstance());
     if (!host.HasQuit()) host.RequestQuit();
     engine::Console::RemoveSink(loadingSink);
     host.Shutdown();

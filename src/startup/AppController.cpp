@@ -89,7 +89,18 @@ void AppController::OnApplicationPause(bool paused) {
     if (paused) FrameStep();
 }
 
-void AppController::OnApplicationQuit() { Quit(); }
+void AppController::OnApplicationQuit() {
+    // A phone goes to the background before it closes: quitting raises the pause first, so that whatever
+    // counts time away (the lives) learns of the absence and stores it before the saves at the end.
+    try {
+        if (createAppSystemsLoader_ && createAppSystemsLoader_->IsLoaded() &&
+            !createAppSystemsLoader_->AppPausedService->IsPaused())
+            OnApplicationPause(true);
+    } catch (...) {
+        engine::Console::LogException(std::current_exception());
+    }
+    Quit();
+}
 
 void AppController::Quit() {
     // Each step of the shutdown runs even when an earlier one throws (the error goes to the engine's log), so

@@ -135,6 +135,15 @@ TEST_F(GameModuleTest, TheFeatureTreeHasTheGamesOrder) {
         "  StarsSystem",
         "Qor.IdleFeature",
         "Qor.ChallengeFeature",
+        "  ChallengeFeature",
+        "    LifeFeature",
+        "      LifeUserDataLoadedSystem",
+        "      LifeUserDataSystem",
+        "      LifeEarnSystem",
+        "      LifeTimerSystem",
+        "      LifeReadyNotificationSystem",
+        "      AppPauseSystem",
+        "      AppPauseRemovedSystem",
         "ColorSelectorFeature",
     };
     EXPECT_EQ(lines, expected);

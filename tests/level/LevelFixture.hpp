@@ -13,6 +13,7 @@
 #include "analytics/tracking/IFirebaseAnalyticsProxy.hpp"
 #include "common/FakeQorConfig.hpp"
 #include "common/TestEnvironment.hpp"
+#include "common/UserDataBackend.hpp"
 #include "analytics/tracking/Tracking.hpp"
 #include "app/features/IGame.hpp"
 #include "app/features/ILevelBasedGame.hpp"
@@ -99,17 +100,7 @@ public:
     FakeProvider provider;
 };
 
-class TestBackend : public IBackendFeature {
-public:
-    explicit TestBackend(IBackendUserData& data) : data_(data) {}
-    events::Event<IBackendUserData&>& UserDataInitialized() override { return initialized_; }
-    IBackendUserData* UserData() const override { return &data_; }
-    IBackendWallet* Wallet() const override { return nullptr; }
-
-private:
-    IBackendUserData& data_;
-    events::Event<IBackendUserData&> initialized_;
-};
+using TestBackend = test::UserDataBackend;
 
 struct LoggedEvent {
     std::string name;

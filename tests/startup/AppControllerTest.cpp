@@ -129,7 +129,7 @@ TEST_F(AppControllerTest, PauseRunsOneStepAtOnceAndQueuedActionsWaitForTheResume
     AppPausedService& paused = *app.CreateAppSystems()->AppPausedService;
     MainThreadDispatcher& dispatcher = *CorvaneService::Instance().Dispatcher();
     std::vector<bool> changes;
-    paused.PauseChanged.Subscribe([&](bool value) { changes.push_back(value); });
+    const events::Connection recording = paused.PauseChanged.Subscribe([&](bool value) { changes.push_back(value); });
 
     // A one-frame request: the App cleanup destroys it at the end of the next frame step.
     Contexts& contexts = Contexts::sharedInstance();
@@ -153,6 +153,8 @@ TEST_F(AppControllerTest, PauseRunsOneStepAtOnceAndQueuedActionsWaitForTheResume
     EXPECT_EQ(ran, (std::vector<std::string>{"main", "first", "second"}));
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
     request->Release(this);
+    // The quit at the end pauses once more, after this test's record is gone.
+    paused.PauseChanged.Unsubscribe(recording);
 }
 
 TEST_F(AppControllerTest, AnExceptionInAFrameStepIsLoggedAndSkipsTheRestOfThatStep) {
@@ -238,6 +240,24 @@ TEST_F(AppControllerTest, WhatTheTearDownStoresIsSavedOnQuit) {
 
     engine::PlayerPrefsStore::SetPath(folder / "prefs.db");
     EXPECT_EQ(engine::PlayerPrefsStore::Instance().GetInt("Test.StoredOnTearDown", 0), 42);
+}
+
+// A phone goes to the background before it closes: the quit raises the pause once, before the shutdown, and the
+// lives' pause date it stores reaches the saved store.
+TEST_F(AppControllerTest, QuittingRaisesThePauseFirst) {
+    AppController& app = Create();
+    RunUntilLoaded();
+    ASSERT_TRUE(LoadingFinished());
+    Frames(3);
+    std::vector<bool> changes;
+    app.CreateAppSystems()->AppPausedService->PauseChanged.Subscribe([&](bool value) { changes.push_back(value); });
+    engine::FrameHost::Instance().RequestQuit();
+    engine::FrameHost::Instance().Shutdown();
+    EXPECT_EQ(changes, std::vector<bool>{true});
+    engine::PlayerPrefsStore::ResetInstance();
+
+    engine::PlayerPrefsStore::SetPath(folder / "prefs.db");
+    EXPECT_FALSE(engine::PlayerPrefsStore::Instance().GetString("Game.Life.LastPlayDate", "").empty());
 }
 
 class StoreThenThrowSystem : public ecs::ITearDownSystem {

@@ -1,8 +1,11 @@
 #include "puzzle/config/QorConfigAssets.hpp"
 
 #include <stdexcept>
+#include <string>
 
+#include "engine/Console.hpp"
 #include "services/config/ConfigJson.hpp"
+#include "services/config/RemoteConfigReader.hpp"
 
 namespace corvane {
 
@@ -36,6 +39,30 @@ void PrefabChallengeConfig::Read(PrefabChallengeConfig& config, const nlohmann::
     RequireObject(data);
     ConfigJson::Read(data, "MaxLifeAmount", config._maxLifeAmount);
     ConfigJson::Read(data, "RechargeSeconds", config._rechargeSeconds);
+    if (config._maxLifeAmount < 1) throw std::runtime_error("MaxLifeAmount must be at least 1");
+    if (config._rechargeSeconds < 1) throw std::runtime_error("RechargeSeconds must be at least 1");
+}
+
+namespace {
+
+// Reads one positive remote value; a value below 1 is an error and the field keeps what it held.
+void ReadPositive(const RemoteConfigReader& remote, const char* key, const char* field, int32_t& value) {
+    int32_t read = value;
+    remote.Read(key, field, read);
+    if (read >= 1) {
+        value = read;
+        return;
+    }
+    engine::Console::LogError(std::string(key) + " must be at least 1 (was " + std::to_string(read) + "); " + field +
+                              " stays " + std::to_string(value));
+}
+
+}  // namespace
+
+void PrefabChallengeConfig::Update() {
+    const RemoteConfigReader remote(RemoteConfigReader::SharedValues());
+    ReadPositive(remote, "Challenge_RechargeSeconds", "rechargeSeconds", _rechargeSeconds);
+    ReadPositive(remote, "Challenge_MaxLifeAmount", "maxLifeAmount", _maxLifeAmount);
 }
 
 }  // namespace corvane

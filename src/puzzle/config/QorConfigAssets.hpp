@@ -64,10 +64,12 @@ class PrefabChallengeConfig : public engine::Cloneable<PrefabChallengeConfig, en
 public:
     PrefabChallengeConfig() = default;
     PrefabChallengeConfig(const PrefabChallengeConfig&) = default;
+    // A recharge time or maximum below 1 is refused with an error naming the member.
     static void Read(PrefabChallengeConfig& config, const nlohmann::json& data);
 
-    // Remote values are not wired to this object yet: every value stays as authored.
-    void Update() override {}
+    // Re-reads "Challenge_RechargeSeconds" and "Challenge_MaxLifeAmount"; a remote value below 1 is logged and
+    // the previous value kept (the lives divide by the recharge time and count up to the maximum).
+    void Update() override;
     int32_t MaxLifeAmount() const override { return _maxLifeAmount; }
     int32_t RechargeSeconds() const override { return _rechargeSeconds; }
 

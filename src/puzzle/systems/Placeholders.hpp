@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "meta/challenges/ChallengeFeature.hpp"
 #include "meta/currency/CurrencyUserDataMigrationSystem.hpp"
 
 #include "app/systems/Feature.hpp"
@@ -32,12 +33,15 @@ public:
     explicit LevelCurrencyFeature(corvane::Contexts&) {}
 };
 
-// The flood-fill challenge's configuration and interface.
+// The flood-fill challenge's configuration and interface around the framework's challenge feature, which for
+// now runs the lives over the challenge settings the game's initialisation loaded.
 class ChallengeFeature : public corvane::Feature {
     ECS_SYSTEM_NAME("Qor.ChallengeFeature")
 
 public:
-    explicit ChallengeFeature(corvane::Contexts&) {}
+    explicit ChallengeFeature(corvane::Contexts& contexts) {
+        Add(std::make_shared<corvane::ChallengeFeature>(contexts));
+    }
 };
 
 }  // namespace Qor

@@ -16,6 +16,11 @@ struct PlayerChallengeSave {
 // saves, so every challenge level starts with a fresh play record.
 class ChallengesService {
 public:
+    // Where the lives keep their state in the user data.
+    static constexpr const char* LifeKey = "Game.Life";
+    static constexpr const char* LifeLastPlayDateKey = "Game.Life.LastPlayDate";
+    static constexpr const char* LifeLastKnownSecondsKey = "Game.Life.LastKnownSeconds";
+
     static PlayerChallengeSave GetChallengeSave(Contexts& contexts, int32_t level);
 };
 
