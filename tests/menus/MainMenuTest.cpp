@@ -13,6 +13,7 @@
 #include "services/consent/GdprService.hpp"
 #include "services/rating/AppRating.hpp"
 #include "services/standins/AdService.hpp"
+#include "ui/localization/Localization.hpp"
 #include "ui/modal/UiPopupBackground.hpp"
 
 namespace corvane::menus_test {
@@ -219,6 +220,36 @@ TEST_F(MenusTest, TheRateButtonsAskForARatingWithTheirTriggers) {
     Wait(0.5);
     EXPECT_EQ(ModalService::Instance->GetModalEntity<GdprOptOutPopup>(), nullptr);
     EXPECT_TRUE(Exceptions().empty()) << Joined(Exceptions());
+}
+
+// The social link is the text "Links.Instagram" of the current texts, opened only when it is a web, mail or
+// store address.
+TEST_F(MenusTest, TheSocialLinkOpensOnlyAnAddressTheApplicationAccepts) {
+    struct Case {
+        const char* link;
+        bool opened;
+    };
+    const std::vector<Case> cases = {
+        {"https://www.instagram.com/corvane.games/", true},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+    };
+    Boot(true);
+    // The shipped configuration hides the button; shown here by hand to press it.
+    UiButtonBase* instagram = Button(Menu(), Menu()->InstagramButton);
+    instagram->gameObject().SetActive(true);
+    StepUntil([&] { return Listening(instagram); }, 60);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        Contexts::sharedInstance().app->ReplaceLocalization(
+            std::make_shared<Localization>(std::string("Links.Instagram = ") + c.link));
+        const std::size_t before = engine::Application::OpenedURLs().size();
+        Tap(instagram->gameObject());
+        const auto& opened = engine::Application::OpenedURLs();
+        ASSERT_EQ(opened.size(), before + (c.opened ? 1 : 0));
+        if (c.opened) EXPECT_EQ(opened.back(), c.link);
+    }
+    EXPECT_EQ(LogLines("TrackButtonClicked Button: instagram Value: ").size(), cases.size());
 }
 
 }  // namespace
