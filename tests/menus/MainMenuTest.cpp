@@ -6,6 +6,7 @@
 
 #include "consent/standins/GdprOptOutPopup.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
 #include "level/round/PauseButton.hpp"
 #include "model/app/AppContext.hpp"
 #include "model/app/AppEntity.hpp"
@@ -216,6 +217,17 @@ TEST_F(MenusTest, TheRateButtonsAskForARatingWithTheirTriggers) {
     };
     StepUntil([&] { return Listening(back()); }, 300);
     ASSERT_TRUE(Listening(back()));
+    // Its panel shows, in the theme's popup look, with its title.
+    auto* view = dynamic_cast<GdprOptOutPopup*>(popup->view().Value);
+    const engine::Transform* panel = view->gameObject().transform().Find("Popup");
+    ASSERT_NE(panel, nullptr);
+    const auto* image = panel->gameObject().GetComponent<engine::Image>();
+    EXPECT_TRUE(panel->gameObject().activeInHierarchy());
+    EXPECT_NE(image->sprite(), nullptr);
+    EXPECT_EQ(image->color().a, 1.0f);
+    EXPECT_GT(Rect(panel->gameObject()).rect().width, 0.0f);
+    EXPECT_GT(Rect(panel->gameObject()).rect().height, 0.0f);
+    EXPECT_EQ(view->TitleLabel.Get(view->gameObject())->LocalizeTextKey(), "Gdpr.OptOut.Title");
     Tap(back()->gameObject());
     Wait(0.5);
     EXPECT_EQ(ModalService::Instance->GetModalEntity<GdprOptOutPopup>(), nullptr);
