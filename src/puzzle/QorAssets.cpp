@@ -22,6 +22,7 @@
 #include "puzzle/hud/HudPrefabs.hpp"
 #include "puzzle/standins/QorViews.hpp"
 #include "puzzle/standins/RenderPipelineAsset.hpp"
+#include "puzzle/stars/StarPrefabs.hpp"
 #include "puzzle/views/CellView.hpp"
 #include "level/PrefabLevelConfig.hpp"
 #include "ui/CameraView.hpp"
@@ -101,6 +102,7 @@ void QorAssets::Register() {
     });
     engine::Addressables::RegisterPrefab("Cell", BuildCell);
     Qor::RegisterHudPrefabs();
+    Qor::StarPrefabs::Register();
     engine::Addressables::RegisterPrefab("Sound", [](engine::GameObject& root) {
         root.AddComponent<engine::AudioSource>();
         root.AddComponent<StavoView>();
