@@ -14,6 +14,7 @@
 #include "services/consent/GdprService.hpp"
 #include "services/rating/AppRating.hpp"
 #include "services/standins/AdService.hpp"
+#include "ui/label/UiLabel.hpp"
 #include "ui/localization/Localization.hpp"
 #include "ui/modal/UiPopupBackground.hpp"
 
@@ -259,7 +260,9 @@ TEST_F(MenusTest, TheSocialLinkOpensOnlyAnAddressTheApplicationAccepts) {
         Tap(instagram->gameObject());
         const auto& opened = engine::Application::OpenedURLs();
         ASSERT_EQ(opened.size(), before + (c.opened ? 1 : 0));
-        if (c.opened) EXPECT_EQ(opened.back(), c.link);
+        if (c.opened) {
+            EXPECT_EQ(opened.back(), c.link);
+        }
     }
     EXPECT_EQ(LogLines("TrackButtonClicked Button: instagram Value: ").size(), cases.size());
 }
