@@ -29,6 +29,19 @@ int WholeNumber(const char* flag, const std::string& text) {
     return number;
 }
 
+// A whole number of seconds, negative too (a clock set back).
+long long SignedSeconds(const char* flag, const std::string& text) {
+    long long number = 0;
+    const char* begin = text.data() + (text.rfind('+', 0) == 0 ? 1 : 0);
+    const char* end = text.data() + text.size();
+    auto [at, ec] = std::from_chars(begin, end, number);
+    constexpr long long limit = 10'000LL * 366 * 24 * 3600;  // the calendar's span
+    if (text.empty() || ec != std::errc() || at != end || number > limit || number < -limit)
+        throw CommandLineError(std::string(flag) + " needs a whole number of seconds, not '" + text + "'",
+                               ProgramOptions::MalformedExitCode);
+    return number;
+}
+
 const Flag Flags[] = {
     {"--headless", nullptr, "no window even where a display exists",
      [](ProgramOptions& o, const std::string&) { o.headless = true; }},
@@ -39,6 +52,11 @@ const Flag Flags[] = {
      }},
     {"--levels", "N", "the automatic player plays N levels, then the game stops",
      [](ProgramOptions& o, const std::string& v) { o.levels = WholeNumber("--levels", v); }},
+    {"--idle", "SECONDS",
+     "after the levels (--levels N, N may be 0), the automatic player plays the idle islands for SECONDS of game time",
+     [](ProgramOptions& o, const std::string& v) { o.idleSeconds = WholeNumber("--idle", v); }},
+    {"--clock-offset", "SECONDS", "start the game's clock this many seconds on (negative: back)",
+     [](ProgramOptions& o, const std::string& v) { o.clockOffset = SignedSeconds("--clock-offset", v); }},
     {"--level", "FILE.png", "play this image as the only level (the preferences store is not touched)",
      [](ProgramOptions& o, const std::string& v) { o.level = v; }},
     {"--taps", "\"x,y x,y ...\"", "with --level: tap these board positions instead of the solution cells",

@@ -31,8 +31,10 @@ struct ProgramOptions {
     bool headless = false;  // --headless: no window even where a display exists
     int frames = 300;       // --frames N: headless runs (and screenshots) stop after N frames
     bool framesGiven = false;
-    int levels = -1;    // --levels N: the automatic player stops after N levels (-1: not bounded)
-    std::string level;  // --level FILE.png: play this image as the only level
+    int levels = -1;            // --levels N: the automatic player stops after N levels (-1: not bounded)
+    int idleSeconds = -1;       // --idle SECONDS: then the idle islands for that much game time (-1: not played)
+    long long clockOffset = 0;  // --clock-offset SECONDS: the game's clock starts that far on (or back)
+    std::string level;          // --level FILE.png: play this image as the only level
     std::optional<std::vector<engine::Vector2Int>> taps;  // --taps "x,y ...": with --level, tap these instead
     bool autoplay = false;                                // --autoplay: the automatic player in a window too
     bool quiet = false;                                   // --quiet: only the program's own lines, warnings and errors

@@ -38,6 +38,9 @@ TEST(ProgramOptionsTest, EveryFlagSetsItsOption) {
         {{"--frames", "0"}, [](const ProgramOptions& o) { return o.frames == 0 && o.framesGiven; }},
         {{"--frames=120"}, [](const ProgramOptions& o) { return o.frames == 120 && o.framesGiven; }},
         {{"--levels", "5"}, [](const ProgramOptions& o) { return o.levels == 5 && !o.framesGiven; }},
+        {{"--idle", "30"}, [](const ProgramOptions& o) { return o.idleSeconds == 30 && o.levels == -1; }},
+        {{"--clock-offset", "-86400"}, [](const ProgramOptions& o) { return o.clockOffset == -86400; }},
+        {{"--clock-offset=+4000"}, [](const ProgramOptions& o) { return o.clockOffset == 4000; }},
         {{"--level", "a b.png"}, [](const ProgramOptions& o) { return o.level == "a b.png" && !o.taps; }},
         {{"--level", "x.png", "--taps", "1,1 3,0"},
          [](const ProgramOptions& o) {
@@ -110,6 +113,9 @@ TEST(ProgramOptionsTest, MalformedCommandLinesAreRefusedWithExitCodeTwoAndTheRea
         {{"--frames", ""}, "--frames needs a whole number, not ''"},
         {{"--frames", "99999999999"}, "--frames needs a whole number, not '99999999999'"},
         {{"--levels", "two"}, "--levels needs a whole number, not 'two'"},
+        {{"--idle", "-5"}, "--idle needs a whole number, not '-5'"},
+        {{"--clock-offset", "1.5"}, "--clock-offset needs a whole number of seconds, not '1.5'"},
+        {{"--clock-offset", "99999999999999"}, "--clock-offset needs a whole number of seconds, not '99999999999999'"},
         {{"--level", "x.png", "--taps", "1;1"}, "--taps: "},
         {{"--taps", "1,1"}, "--taps needs --level: the taps belong to one given level image"},
         {{"--debug-option", "=3"}, "--debug-option needs NAME or NAME=VALUE, not '=3'"},
@@ -143,10 +149,27 @@ TEST(ProgramOptionsTest, MalformedCommandLinesAreRefusedWithExitCodeTwoAndTheRea
 TEST(ProgramOptionsTest, UsageNamesEveryFlagOnALineOfItsOwn) {
     const std::string usage = ProgramOptions::Usage();
     EXPECT_EQ(usage.rfind("usage: corvane [", 0), 0u) << usage;
-    for (const char* flag : {"--headless", "--frames N", "--levels N", "--level FILE.png", "--taps", "--autoplay",
-                             "--quiet", "--renderer gl|software", "--screenshot FILE", "--prefs FILE", "--data DIR",
-                             "--debug-option NAME[=VALUE]", "--language NAME", "--safe-area TOP,BOTTOM",
-                             "--remote-config FILE|URL", "--offline", "--press NAME", "--back", "--help"}) {
+    for (const char* flag : {"--headless",
+                             "--frames N",
+                             "--levels N",
+                             "--level FILE.png",
+                             "--taps",
+                             "--autoplay",
+                             "--quiet",
+                             "--renderer gl|software",
+                             "--screenshot FILE",
+                             "--prefs FILE",
+                             "--data DIR",
+                             "--debug-option NAME[=VALUE]",
+                             "--language NAME",
+                             "--safe-area TOP,BOTTOM",
+                             "--remote-config FILE|URL",
+                             "--offline",
+                             "--press NAME",
+                             "--back",
+                             "--idle SECONDS",
+                             "--clock-offset SECONDS",
+                             "--help"}) {
         EXPECT_NE(usage.find("\n  " + std::string(flag)), std::string::npos) << flag << "\n" << usage;
         EXPECT_NE(usage.find("[" + std::string(flag)), std::string::npos) << flag << "\n" << usage;
     }
