@@ -1,9 +1,10 @@
-// The game's own UI in whole frames: one frame of every app system with the main menu open, one during play
-// with the HUD over the board, and a swipe back over a screen through the pointer input (one drag slide built
-// per gesture, drag frames that allocate nothing).
+// The game's own UI in whole frames: one frame of every app system with the main menu open, one with the
+// settings screen open over it, one during play with the HUD over the board, and a swipe back over a screen
+// through the pointer input (one drag slide built per gesture, drag frames that allocate nothing).
 //
 // One game runs for the whole program over the shipped data and a scratch preferences store, on a stepped
-// clock of 1/60 s. The benchmarks run in order: the menu frames, the swipes over the menu, then play.
+// clock of 1/60 s. The benchmarks run in order: the menu frames, the swipes over the menu, the settings
+// screen, then play.
 // Allocations are counted over the measured frames only.
 
 #include <benchmark/benchmark.h>
@@ -28,7 +29,10 @@
 #include "model/game/GameContext.hpp"
 #include "model/game/GameEntity.hpp"
 #include "model/gamestate/GameStateContext.hpp"
+#include "services/assets/AddressableAssetsCatalogCollection.hpp"
+#include "services/assets/Assets.hpp"
 #include "ui/menus/MainMenuView.hpp"
+#include "ui/menus/SettingsScreenView.hpp"
 #include "tween/TweenManager.hpp"
 #include "ui/factory/ViewGameContextExtension.hpp"
 #include "ui/modal/BackAreaView.hpp"
@@ -224,6 +228,26 @@ BENCHMARK(BM_SwipeBackGesture)
     ->Iterations(50)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
+
+// The settings screen open over the main menu, its rows in place: a steady frame with its switches and
+// buttons listening.
+void BM_SettingsScreenFrame(benchmark::State& state) {
+    auto& host = engine::FrameHost::Instance();
+    Contexts& contexts = Contexts::sharedInstance();
+    GameEntity* screen = ViewGameContextExtension::CreateGameScreen(
+        *contexts.game, &Assets::GetCatalogCollection(contexts)->Settings.SettingsScreenRef);
+    host.StepFrames(90);
+    auto* view = screen && screen->hasView() ? dynamic_cast<SettingsScreenView*>(screen->view().Value) : nullptr;
+    UiButtonBase* sound = view ? view->SoundButton.Get(view->gameObject()) : nullptr;
+    if (!sound || !sound->RespondsToInteraction()) {
+        state.SkipWithError("the settings screen did not open");
+        return;
+    }
+    StepFrames(state);
+    screen->isDestroyed(true);
+    host.StepFrames(60);
+}
+BENCHMARK(BM_SettingsScreenFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_PlayFrameWithHud(benchmark::State& state) {
     auto& host = engine::FrameHost::Instance();

@@ -9,7 +9,6 @@
 #include "ui/localization/Localization.hpp"
 #include "ui/menus/MenuPrefabs.hpp"
 #include "ui/modal/UiPopup.hpp"
-#include "ui/widgets/UiBackground.hpp"
 #include "ui/widgets/UiImageButton.hpp"
 #include "ui/widgets/UiElement.hpp"
 #include "ui/widgets/UiImage.hpp"
@@ -31,14 +30,14 @@ void GdprOptOutPopup::RegisterPrefab() {
         panel.AddComponent<engine::Image>();
         UiImage& image = panel.AddComponent<UiImage>();
         panel.AddComponent<UiElement>();
-        panel.AddComponent<UiBackground>().Style = UiBackgroundStyle::GdprBackground;
+        // The presenter gives the panel the theme's popup look.
         presenter.Popup = &image;
 
         engine::GameObject& title = MenuPrefabs::UiChild(panel, "Title", {560.0f, 160.0f}, {0.0f, 200.0f});
         UiLabel& label = MenuPrefabs::Label(title, Localization::KeyGdprOptOutTitle, 72.0f);
-        // The title takes the privacy screens' title look from the theme.
+        // The title takes the popups' title look from the theme.
         title.GetComponent<UiElement>()->IsThemeable = true;
-        label.Style = UiLabelStyle::GdprTitle;
+        label.Style = UiLabelStyle::PopupTitle;
         view.TitleLabel = &label;
         UiButtonBase& back = MenuPrefabs::BackButton(panel, {-340.0f, 240.0f});
         view.BackButton = &back;

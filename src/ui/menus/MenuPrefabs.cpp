@@ -36,8 +36,8 @@ engine::RectTransform& Rect(engine::GameObject& object) {
 
 // A switch at the right end of a settings row. It only shows the setting: the row's button under it takes
 // the press, so none of its images catches the pointer.
-UiSwitch& RowSwitch(engine::GameObject& row) {
-    engine::GameObject& root = MenuPrefabs::UiChild(row, "Switch", {170.0f, 96.0f});
+UiSwitch& RowSwitch(engine::GameObject& row, const char* name) {
+    engine::GameObject& root = MenuPrefabs::UiChild(row, name, {170.0f, 96.0f});
     Rect(root).SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
     Rect(root).SetAnchoredPosition({-125.0f, 0.0f});
     root.AddComponent<UiElement>();
@@ -217,10 +217,10 @@ void MenuPrefabs::BuildSettingsScreen(engine::GameObject& root) {
 
     UiButton& sound = RowButton(list, "SoundButton", Localization::KeySettingsSoundButton);
     view.SoundButton = &sound;
-    view.SoundSwitch = &RowSwitch(sound.gameObject());
+    view.SoundSwitch = &RowSwitch(sound.gameObject(), "SoundSwitch");
     UiButton& vibration = RowButton(list, "VibrationButton", Localization::KeySettingsVibrationButton);
     view.VibrationButton = &vibration;
-    view.VibrationSwitch = &RowSwitch(vibration.gameObject());
+    view.VibrationSwitch = &RowSwitch(vibration.gameObject(), "VibrationSwitch");
     view.GdprButton = &RowButton(list, "GdprButton", Localization::KeySettingsGdprOptOutButton);
     view.RateButton = &RowButton(list, "RateButton", Localization::KeySettingsRateButton);
 

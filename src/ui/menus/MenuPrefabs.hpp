@@ -17,7 +17,8 @@ class UiLabel;
 
 // The framework's menu screens as the program ships them, built in code: the main menu (the game module's
 // "QorMainMenu" asset) and the settings screen ("SettingsScreen"). Widgets are named after the view fields
-// that hold them (`PlayButton`, `SoundButton`, ...), which is also how scripted presses find them. Positions
+// that hold them (`PlayButton`, `SoundButton`, ...), which is also how scripted presses find them; a view
+// finds its widgets again by these names, so they are unique within a screen. Positions
 // are in the canvas's reference units (1080 x 1920), from the parent's centre.
 class MenuPrefabs {
 public:
