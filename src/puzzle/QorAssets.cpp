@@ -20,6 +20,7 @@
 #include "puzzle/config/QorConfigAssets.hpp"
 #include "puzzle/config/QorGameConfig.hpp"
 #include "puzzle/hud/HudPrefabs.hpp"
+#include "puzzle/standins/LevelSelectorScreenStandIn.hpp"
 #include "puzzle/standins/QorViews.hpp"
 #include "puzzle/standins/RenderPipelineAsset.hpp"
 #include "puzzle/stars/StarPrefabs.hpp"
@@ -108,6 +109,7 @@ void QorAssets::Register() {
     });
     View<StavoView>("QorBottomUiSkipHint");
     engine::Addressables::RegisterUiPrefab("QorMainMenu", QorMainMenuView::BuildPrefab);
+    engine::Addressables::RegisterUiPrefab("LevelSelectorScreen", LevelSelectorScreenStandIn::BuildPrefab);
     for (const char* popup : {"QorLevelCompletePopup", "QorLevelCompleteSkinPopup", "QorLevelFailPopup",
                               "ChallengeCompletePopup", "ChallengeFailPopup"})
         View<ModalStavoView>(popup);

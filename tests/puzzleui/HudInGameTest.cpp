@@ -1,0 +1,142 @@
+#include "playthrough/GameFixture.hpp"
+
+#include <algorithm>
+
+#include "engine/Screen.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/world/Camera.hpp"
+#include "level/LevelMetaData.hpp"
+#include "level/LevelService.hpp"
+#include "model/app/AppContext.hpp"
+#include "model/game/GameContext.hpp"
+#include "model/game/GameEntity.hpp"
+#include "model/game/GameMatcher.hpp"
+#include "model/app/AppEntity.hpp"
+#include "model/config/ConfigContext.hpp"
+#include "services/config/IQorConfig.hpp"
+#include "model/gamestate/GameStateContext.hpp"
+#include "puzzle/hud/GameUiView.hpp"
+#include "puzzle/popups/LevelAds.hpp"
+#include "ui/widgets/UiButtonBase.hpp"
+
+namespace corvane::playthrough {
+namespace {
+
+// The shipped game started from its first scene, past the main menu, with the first board in play.
+class HudInGameTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        engine::Screen::SetSize(1080, 1920);
+        StartGame();
+        GameContext& game = *Contexts::sharedInstance().game;
+        StepUntil([&] { return game.hasCurrentLevel() && engine::GameObject::Find("PlayButton") != nullptr; }, 600);
+        Contexts::sharedInstance().gameState->isStartRound(true);
+        StepUntil([&] { return !ScreenOpen() && Button("SelectorButton") != nullptr; }, 600);
+        ASSERT_FALSE(ScreenOpen());
+        hud = engine::GameObject::FindObjectOfType<Qor::GameUiView>();
+        ASSERT_NE(hud, nullptr);
+    }
+
+    static bool ScreenOpen() {
+        AppEntity* screens = Contexts::sharedInstance().app->GetEntityWithModalStack(ModalCategory::Screen);
+        return screens != nullptr && screens->modalStack().Value && !screens->modalStack().Value->empty();
+    }
+    static UiButtonBase* Button(const char* name) {
+        engine::GameObject* object = engine::GameObject::Find(name);
+        return object != nullptr ? object->GetComponent<UiButtonBase>() : nullptr;
+    }
+    static void Steps(int frames) {
+        StepUntil([] { return false; }, frames);
+    }
+
+    Qor::GameUiView* hud = nullptr;
+};
+
+TEST_F(HudInGameTest, TheSelectorOpensItsScreenWhichClosesAndEndsThePause) {
+    GameStateContext& state = *Contexts::sharedInstance().gameState;
+    Button("SelectorButton")->InvokeButtonClick();
+    EXPECT_TRUE(state.isPause());
+    StepUntil([] { return Button("CloseButton") != nullptr && ScreenOpen(); }, 120);
+    ASSERT_TRUE(ScreenOpen());
+    Steps(30);
+    EXPECT_FALSE(hud->gameObject().activeSelf());
+    Button("CloseButton")->InvokeButtonClick();
+    StepUntil([] { return !ScreenOpen(); }, 120);
+    Steps(30);
+    EXPECT_FALSE(state.isPause());
+    EXPECT_TRUE(hud->gameObject().activeSelf());
+    EXPECT_TRUE(Exceptions().empty()) << Joined(Exceptions());
+}
+
+TEST_F(HudInGameTest, RestartCountsTheRetryShowsTheAdAndStartsTheLevelAgain) {
+    GameContext& game = *Contexts::sharedInstance().game;
+    const int level = game.currentLevel().Value;
+    UiButtonBase* restart = Button("RestartButton");
+    ASSERT_NE(restart, nullptr);
+    restart->InvokeButtonClick();
+    restart->InvokeButtonClick();
+    EXPECT_EQ(LevelAds::Requests(), (std::vector<std::string>{"level_retry"}));
+    StepUntil([&] { return game.hasCurrentLevelMetaData() && game.currentLevelMetaData().Data->Retries == 1; }, 10);
+    Steps(30);
+    EXPECT_EQ(game.currentLevel().Value, level);
+    EXPECT_EQ(game.currentLevelMetaData().Data->Retries, 1);
+    EXPECT_EQ(LevelService::CompletedLevels(), 0);
+    EXPECT_TRUE(Exceptions().empty()) << Joined(Exceptions());
+}
+
+// The screen rectangle of a UI object on the overlay canvas (its world corners are pixels).
+engine::Rect ScreenRect(const engine::GameObject& object) {
+    const auto& rect = static_cast<const engine::RectTransform&>(object.transform());
+    const auto corners = rect.GetWorldCorners();
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const auto& c : corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    return engine::Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+TEST_F(HudInGameTest, NoCellOfAnyShippedLevelLiesUnderAButtonOnThePortraitLayout) {
+    GameContext& game = *Contexts::sharedInstance().game;
+    std::vector<std::pair<std::string, engine::Rect>> buttons;
+    for (UiButtonBase* button : engine::GameObject::FindObjectsOfType<UiButtonBase>()) {
+        buttons.emplace_back(button->gameObject().name(), ScreenRect(button->gameObject()));
+    }
+    ASSERT_GE(buttons.size(), 6u);
+    const int levels = LevelService::LevelCount();
+    const int bonusLevels = static_cast<int>(Contexts::sharedInstance().config->qor()->BonusTextures().size());
+    ASSERT_GT(levels, 0);
+    ASSERT_GT(bonusLevels, 0);
+    for (int index = 0; index < levels + bonusLevels; ++index) {
+        const bool bonus = index >= levels;
+        const int level = bonus ? index - levels : index;
+        // Bonus levels start as the selector starts them.
+        game.ReplaceQorLevelType(bonus ? "Bonus" : "Normal");
+        game.ReplaceStartLevel(level);
+        Steps(3);
+        const std::string what = (bonus ? "bonus level " : "level ") + std::to_string(level);
+        engine::Camera* camera = game.camera().Value;
+        int cells = 0;
+        for (GameEntity* cell : game.GetGroup(GameMatcher::QorGridCell()).GetEntities()) {
+            const engine::Vector2Int at = cell->qorGridCell().Value;
+            // The cell's square, projected.
+            float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+            for (float dx : {-0.5f, 0.5f}) {
+                for (float dy : {-0.5f, 0.5f}) {
+                    const engine::Vector3 s = camera->WorldToScreenPoint({at.x + dx, at.y + dy, 0});
+                    x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
+                }
+            }
+            const engine::Rect square = engine::Rect::MinMaxRect(x0, y0, x1, y1);
+            for (const auto& [name, rect] : buttons) {
+                EXPECT_FALSE(square.Overlaps(rect)) << what << ": cell (" << at.x << ", " << at.y << ") under " << name;
+            }
+            ++cells;
+        }
+        EXPECT_GT(cells, 0) << what;
+    }
+    EXPECT_TRUE(Exceptions().empty()) << Joined(Exceptions());
+}
+
+}  // namespace
+}  // namespace corvane::playthrough
