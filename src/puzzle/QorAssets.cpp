@@ -27,6 +27,7 @@
 #include "puzzle/views/CellView.hpp"
 #include "level/PrefabLevelConfig.hpp"
 #include "ui/CameraView.hpp"
+#include "ui/menus/MenuPrefabs.hpp"
 #include "ui/modal/ModalStavoView.hpp"
 #include "ui/views/StavoView.hpp"
 
@@ -107,8 +108,8 @@ void QorAssets::Register() {
         root.AddComponent<engine::AudioSource>();
         root.AddComponent<StavoView>();
     });
-    View<StavoView>("QorBottomUiSkipHint");
-    engine::Addressables::RegisterUiPrefab("QorMainMenu", QorMainMenuView::BuildPrefab);
+    engine::Addressables::RegisterUiPrefab("QorBottomUiSkipHint", Qor::QorViews::BuildBottomUiSkipHint);
+    engine::Addressables::RegisterUiPrefab("QorMainMenu", MenuPrefabs::BuildMainMenu);
     engine::Addressables::RegisterUiPrefab("LevelSelectorScreen", LevelSelectorScreenStandIn::BuildPrefab);
     for (const char* popup : {"QorLevelCompletePopup", "QorLevelCompleteSkinPopup", "QorLevelFailPopup",
                               "ChallengeCompletePopup", "ChallengeFailPopup"})
