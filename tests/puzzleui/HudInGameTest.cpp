@@ -17,6 +17,7 @@
 #include "model/gamestate/GameStateContext.hpp"
 #include "puzzle/hud/GameUiView.hpp"
 #include "puzzle/popups/LevelAds.hpp"
+#include "ui/bottombar/UiBottomUiButton.hpp"
 #include "ui/widgets/UiButtonBase.hpp"
 
 namespace corvane::playthrough {
@@ -99,10 +100,23 @@ engine::Rect ScreenRect(const engine::GameObject& object) {
 TEST_F(HudInGameTest, NoCellOfAnyShippedLevelLiesUnderAButtonOnThePortraitLayout) {
     GameContext& game = *Contexts::sharedInstance().game;
     std::vector<std::pair<std::string, engine::Rect>> buttons;
-    for (UiButtonBase* button : engine::GameObject::FindObjectsOfType<UiButtonBase>()) {
-        buttons.emplace_back(button->gameObject().name(), ScreenRect(button->gameObject()));
+    // Every button of the game's interface, the bottom bar's too while it is hidden.
+    const engine::Transform* canvas = hud->transform().parent();
+    const auto collect = [&](const auto& found) {
+        for (const auto* button : found) {
+            if (!button->transform().IsChildOf(*canvas)) continue;
+            buttons.emplace_back(button->gameObject().name(), ScreenRect(button->gameObject()));
+        }
+    };
+    collect(engine::GameObject::FindObjectsOfType<UiButtonBase>(true));
+    collect(engine::GameObject::FindObjectsOfType<UiBottomUiButton>(true));
+    const auto named = [&](const std::string& name) {
+        return std::count_if(buttons.begin(), buttons.end(), [&](const auto& b) { return b.first == name; });
+    };
+    for (const char* name : {"PauseButton", "RestartButton", "SelectorButton", "SkinButton", "IdleButton",
+                             "ChallengeButton", "SkipButton", "HintButton"}) {
+        EXPECT_EQ(named(name), 1) << name;
     }
-    ASSERT_GE(buttons.size(), 6u);
     const int levels = LevelService::LevelCount();
     const int bonusLevels = static_cast<int>(Contexts::sharedInstance().config->qor()->BonusTextures().size());
     ASSERT_GT(levels, 0);
