@@ -42,7 +42,6 @@
 #include "puzzle/QorAssets.hpp"
 #include "puzzle/ScriptableQorConfig.hpp"
 #include "puzzle/autoplay/AutoPlayer.hpp"
-#include "puzzle/autoplay/LevelContinueStandIn.hpp"
 #include "puzzle/autoplay/PlayableLevelImage.hpp"
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
 #include "services/debug/DebugOptions.hpp"
@@ -264,9 +263,9 @@ int main(int argc, char** argv) {
     corvane::AutoPlayer* player = nullptr;
     if (error.empty()) {
         entry = &corvane::FirstScene::Build(catalogs);
-        engine::GameObject* helper = engine::GameObject::Create(plan.autoplay ? "AutoPlayer" : "LevelContinueStandIn");
-        engine::Object::DontDestroyOnLoad(helper);
         if (plan.autoplay) {
+            engine::GameObject* helper = engine::GameObject::Create("AutoPlayer");
+            engine::Object::DontDestroyOnLoad(helper);
             corvane::AutoPlayer::Options playerOptions;
             playerOptions.maxLevels = plan.maxLevels;
             playerOptions.taps = taps;
@@ -275,9 +274,10 @@ int main(int argc, char** argv) {
             playerOptions.onResult = [withBoard](const corvane::LevelResult& result) {
                 PrintResult(result, withBoard);
             };
+            playerOptions.onPress = [](const std::string& button, const std::string& popup) {
+                std::printf("Corvane: pressed %s on %s\n", button.c_str(), popup.c_str());
+            };
             player = &helper->AddComponent<corvane::AutoPlayer>(std::move(playerOptions));
-        } else {
-            helper->AddComponent<corvane::LevelContinueStandIn>();
         }
     }
 

@@ -20,6 +20,7 @@
 #include "puzzle/config/QorConfigAssets.hpp"
 #include "puzzle/config/QorGameConfig.hpp"
 #include "puzzle/hud/HudPrefabs.hpp"
+#include "puzzle/popups/LevelPopupPrefabs.hpp"
 #include "puzzle/standins/LevelSelectorScreenStandIn.hpp"
 #include "puzzle/standins/QorViews.hpp"
 #include "puzzle/standins/RenderPipelineAsset.hpp"
@@ -27,7 +28,6 @@
 #include "puzzle/views/CellView.hpp"
 #include "level/PrefabLevelConfig.hpp"
 #include "ui/CameraView.hpp"
-#include "ui/menus/MenuPrefabs.hpp"
 #include "ui/modal/ModalStavoView.hpp"
 #include "ui/views/StavoView.hpp"
 
@@ -109,11 +109,11 @@ void QorAssets::Register() {
         root.AddComponent<StavoView>();
     });
     engine::Addressables::RegisterUiPrefab("QorBottomUiSkipHint", Qor::QorViews::BuildBottomUiSkipHint);
-    engine::Addressables::RegisterUiPrefab("QorMainMenu", MenuPrefabs::BuildMainMenu);
     engine::Addressables::RegisterUiPrefab("LevelSelectorScreen", LevelSelectorScreenStandIn::BuildPrefab);
-    for (const char* popup : {"QorLevelCompletePopup", "QorLevelCompleteSkinPopup", "QorLevelFailPopup",
-                              "ChallengeCompletePopup", "ChallengeFailPopup"})
-        View<ModalStavoView>(popup);
+    // The level-end popups, the confetti and the main menu with the level to play; the challenge popups stay
+    // bare until the challenges exist.
+    LevelPopupPrefabs::Register();
+    for (const char* popup : {"ChallengeCompletePopup", "ChallengeFailPopup"}) View<ModalStavoView>(popup);
 }
 
 }  // namespace corvane
