@@ -15,7 +15,14 @@
 #include "model/config/ConfigContext.hpp"
 #include "services/config/IQorConfig.hpp"
 #include "model/gamestate/GameStateContext.hpp"
+#include "engine/ui/Image.hpp"
 #include "puzzle/hud/GameUiView.hpp"
+#include "puzzle/popups/LevelEndPopupView.hpp"
+#include "puzzle/popups/RestartButton.hpp"
+#include "ui/label/UiLabel.hpp"
+#include "ui/localization/Localization.hpp"
+#include "ui/widgets/UiButton.hpp"
+#include "ui/widgets/UiImageButton.hpp"
 #include "puzzle/popups/LevelAds.hpp"
 #include "ui/bottombar/UiBottomUiButton.hpp"
 #include "ui/widgets/UiButtonBase.hpp"
@@ -149,6 +156,111 @@ TEST_F(HudInGameTest, NoCellOfAnyShippedLevelLiesUnderAButtonOnThePortraitLayout
         }
         EXPECT_GT(cells, 0) << what;
     }
+    EXPECT_TRUE(Exceptions().empty()) << Joined(Exceptions());
+}
+
+}  // namespace
+}  // namespace corvane::playthrough
+
+namespace corvane::playthrough {
+namespace {
+
+class LevelPopupsInGameTest : public HudInGameTest {
+protected:
+    // Plays the first board to its end with the automatic player, which then presses nothing.
+    void WinFirstLevel() {
+        AutoPlayer::Options options;
+        options.maxLevels = 1;
+        options.continueWith = [](const LevelResult&) { return true; };
+        AutoPlayer& player = AddPlayer(std::move(options));
+        StepUntil([&] { return player.state() == AutoPlayer::State::Done; }, 3000);
+        ASSERT_EQ(player.results().size(), 1u);
+        ASSERT_TRUE(player.results()[0].won());
+    }
+    static LevelEndPopupView* OpenPopup() {
+        for (LevelEndPopupView* popup : engine::GameObject::FindObjectsOfType<LevelEndPopupView>())
+            if (popup->LinkedEntity() != nullptr) return popup;
+        return nullptr;
+    }
+};
+
+TEST_F(LevelPopupsInGameTest, TheCompletePopupRevealsItsPartsAndContinuesOnce) {
+    WinFirstLevel();
+    LevelEndPopupView* popup = nullptr;
+    StepUntil([&] { return (popup = OpenPopup()) != nullptr; }, 600);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->name(), "QorLevelCompletePopup");
+    UiButton* button = popup->ContinueButton.Get(popup->gameObject());
+    ASSERT_NE(button, nullptr);
+    // The reveal: Continue stays inert until 1.6 s into it.
+    ASSERT_TRUE(popup->showTween().IsActive());
+    EXPECT_FALSE(button->IsInteractable);
+    StepUntil([&] { return popup->showTween().Elapsed() >= 1.5f; }, 120);
+    EXPECT_FALSE(button->IsInteractable);
+    StepUntil([&] { return popup->showTween().Elapsed() >= 1.65f; }, 120);
+    EXPECT_TRUE(button->IsInteractable);
+    const auto* title = popup->Title.Get(popup->gameObject());
+    EXPECT_FALSE(title->Text().empty());
+    // The title is one of the text's entries.
+    const std::string titles = Contexts::sharedInstance().app->localization().value->LevelCompleteTitle();
+    EXPECT_NE(titles.find(title->Text()), std::string::npos) << title->Text();
+
+    StepUntil([] { return AutoPlayer::AnsweringPopup() != nullptr; }, 300);
+    ASSERT_NE(AutoPlayer::AnsweringPopup(), nullptr);
+    button->InvokeButtonClick();
+    button->InvokeButtonClick();  // while the interstitial runs: nothing more
+    EXPECT_EQ(LevelAds::Requests(), (std::vector<std::string>{"level_complete"}));
+    GameContext& game = *Contexts::sharedInstance().game;
+    StepUntil([&] { return !game.isLevelComplete(); }, 60);
+    Steps(30);
+    EXPECT_EQ(LevelService::CompletedLevels(), 1);
+    EXPECT_EQ(game.currentLevel().Value, 1);
+    EXPECT_TRUE(Exceptions().empty()) << Joined(Exceptions());
+}
+
+TEST_F(LevelPopupsInGameTest, ThePopupsRevealStopsWhenItsEntityGoes) {
+    WinFirstLevel();
+    LevelEndPopupView* popup = nullptr;
+    StepUntil([&] { return (popup = OpenPopup()) != nullptr; }, 600);
+    ASSERT_NE(popup, nullptr);
+    Steps(10);
+    ASSERT_TRUE(popup->showTween().IsActive());
+    popup->LinkedEntity()->isDestroyed(true);
+    Steps(2);
+    EXPECT_FALSE(popup->showTween().IsActive());
+    EXPECT_TRUE(Exceptions().empty()) << Joined(Exceptions());
+}
+
+TEST_F(HudInGameTest, TheMainMenuShowsTheLevelToPlay) {
+    Contexts::sharedInstance().gameState->isPause(true);
+    Button("PauseButton")->InvokeButtonClick();
+    StepUntil([] { return engine::GameObject::Find("CurrentLevel") != nullptr; }, 120);
+    engine::GameObject* level = engine::GameObject::Find("CurrentLevel");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->GetComponent<UiLabel>()->Text(), "Level 1");
+}
+
+TEST_F(HudInGameTest, TheFrameworkRetryRunsItsCallbackAndThenStartsTheLevelAgain) {
+    engine::GameObject* object = engine::GameObject::CreateWith<engine::RectTransform>("FrameworkRestart");
+    object->AddComponent<engine::Image>();
+    auto& button = object->AddComponent<UiImageButton>();
+    auto& restart = object->AddComponent<corvane::RestartButton>();
+    int completed = 0;
+    GameContext& game = *Contexts::sharedInstance().game;
+    restart.OnInterstitialComplete = [&] {
+        ++completed;
+        EXPECT_FALSE(game.hasStartLevel());  // before the level is asked for again
+    };
+    Steps(1);
+    button.InvokeButtonClick();
+    button.InvokeButtonClick();
+    EXPECT_TRUE(restart.pending());
+    EXPECT_EQ(game.levelEndResult().Value, "retry");
+    EXPECT_EQ(LevelAds::Requests(), (std::vector<std::string>{"level_retry"}));
+    Steps(30);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(game.currentLevelMetaData().Data->Retries, 1);
+    EXPECT_EQ(LevelService::CompletedLevels(), 0);
     EXPECT_TRUE(Exceptions().empty()) << Joined(Exceptions());
 }
 
