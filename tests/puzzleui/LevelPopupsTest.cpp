@@ -6,6 +6,12 @@
 #include "puzzle/popups/LevelCompleteHelper.hpp"
 #include "puzzle/popups/LevelCompleteParticlesView.hpp"
 #include "puzzle/popups/LevelEndPopupView.hpp"
+#include "puzzle/popups/LevelFailPopupView.hpp"
+#include "puzzle/popups/LevelAds.hpp"
+#include "puzzle/popups/LevelPopupPrefabs.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "model/gamestate/GameStateContext.hpp"
+#include "ui/widgets/UiButton.hpp"
 
 namespace corvane::playhud_test {
 namespace {
@@ -82,6 +88,34 @@ TEST_F(HudFixture, ConfettiSitsAtTheBottomCornersOfAnOrthographicView) {
     ExpectNear(right->localPosition(), {5, -10, 2});
     ExpectNear(left->localScale(), {5, 5, 5});
     ExpectNear(right->localScale(), {5, 5, 5});
+}
+
+TEST_F(HudFixture, ALostBonusLevelsContinueStartsThatBonusLevelAgainAfterItsInterstitial) {
+    engine::GameObject* original = engine::GameObject::CreateWith<engine::RectTransform>("QorLevelFailPopup");
+    LevelPopupPrefabs::BuildFailPopup(*original);
+    original->SetActive(false);
+    engine::GameObject* copy = engine::GameObject::Instantiate(*original);
+    auto* popup = copy->GetComponent<LevelFailPopupView>();
+    ASSERT_NE(popup, nullptr);
+    game().ReplaceQorLevelType("Bonus");
+    game().ReplaceQorBonusLevelIndex(3);
+    game().isLevelFailed(true);
+    GameEntity* entity = game().CreateEntity();
+    popup->Link(*contexts, *entity);
+    popup->AddListeners();
+    UiButton* button = popup->ContinueButton.Get(*copy);
+    ASSERT_NE(button, nullptr);
+    button->InvokeButtonClick();
+    button->InvokeButtonClick();  // the fail popup's Continue too answers once
+    EXPECT_EQ(LevelAds::Requests(), (std::vector<std::string>{"level_fail"}));
+    EXPECT_FALSE(game().hasStartLevel());
+    Frame(2);
+    ASSERT_TRUE(game().hasStartLevel());
+    EXPECT_EQ(game().startLevel().Value, 3);
+    EXPECT_EQ(game().qorLevelType().Value, "Bonus");
+    EXPECT_TRUE(contexts->gameState->isStartRound());
+    // The popup closed its own entity, which the cleanup has taken by now.
+    EXPECT_TRUE(!entity->isEnabled() || entity->isDestroyed());
 }
 
 }  // namespace

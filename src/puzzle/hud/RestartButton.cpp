@@ -29,12 +29,9 @@ void RestartButton::OnDisable() {
 void RestartButton::Restart(corvane::UiButtonBase&) {
     if (_pending) return;
     corvane::Contexts& contexts = corvane::Contexts::sharedInstance();
-    corvane::GameContext& game = *contexts.game;
-    if (game.hasQorLevelType() && game.qorLevelType().Value == corvane::LevelService::BonusType) {
+    if (corvane::LevelRetry::IsBonusLevel(contexts)) {
         // A bonus level starts again at once: no count, no report, no ad.
-        game.ReplaceQorLevelType(std::string(corvane::LevelService::BonusType));
-        game.ReplaceStartLevel(game.hasQorBonusLevelIndex() ? game.qorBonusLevelIndex().Value : 0);
-        contexts.gameState->isStartRound(true);
+        corvane::LevelRetry::StartBonusLevelAgain(contexts);
         return;
     }
     engine::ObjectRef<RestartButton> self(this);

@@ -7,6 +7,7 @@
 #include "model/game/GameContext.hpp"
 #include "model/gamestate/GameStateContext.hpp"
 #include "puzzle/popups/LevelAds.hpp"
+#include "puzzle/popups/LevelRetry.hpp"
 #include "ui/localization/Localization.hpp"
 
 namespace corvane {
@@ -27,13 +28,10 @@ void LevelFailPopupView::OnContinue(UiButtonBase&) {
 void LevelFailPopupView::RestartLevel() {
     if (this->contexts() == nullptr) return;
     Contexts& contexts = *this->contexts();
-    GameContext& game = *contexts.game;
-    if (game.hasQorLevelType() && game.qorLevelType().Value == LevelService::BonusType) {
-        // The same bonus level again, as the selector starts it: starting the current level would build another
-        // bonus board and store its stars under another index.
-        game.ReplaceQorLevelType(std::string(LevelService::BonusType));
-        game.ReplaceStartLevel(game.hasQorBonusLevelIndex() ? game.qorBonusLevelIndex().Value : 0);
-        contexts.gameState->isStartRound(true);
+    if (LevelRetry::IsBonusLevel(contexts)) {
+        // The same bonus level again: starting the current level would build another bonus board and store its
+        // stars under another index.
+        LevelRetry::StartBonusLevelAgain(contexts);
     } else {
         LevelService::StartCurrentLevel();
     }

@@ -9,10 +9,23 @@
 #include "model/Contexts.hpp"
 #include "model/game/GameContext.hpp"
 #include "model/game/GameEntity.hpp"
+#include "model/gamestate/GameStateContext.hpp"
 #include "puzzle/popups/LevelAds.hpp"
 #include "analytics/tracking/Tracking.hpp"
 
 namespace corvane {
+
+bool LevelRetry::IsBonusLevel(Contexts& contexts) {
+    GameContext& game = *contexts.game;
+    return game.hasQorLevelType() && game.qorLevelType().Value == LevelService::BonusType;
+}
+
+void LevelRetry::StartBonusLevelAgain(Contexts& contexts) {
+    GameContext& game = *contexts.game;
+    game.ReplaceQorLevelType(std::string(LevelService::BonusType));
+    game.ReplaceStartLevel(game.hasQorBonusLevelIndex() ? game.qorBonusLevelIndex().Value : 0);
+    contexts.gameState->isStartRound(true);
+}
 
 bool LevelRetry::Retry(Contexts& contexts, std::function<void()> done) {
     GameContext& game = *contexts.game;

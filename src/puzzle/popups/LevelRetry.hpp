@@ -13,6 +13,11 @@ class Contexts;
 class LevelRetry {
 public:
     static bool Retry(Contexts& contexts, std::function<void()> done);
+    // Whether the level in play is a bonus level.
+    static bool IsBonusLevel(Contexts& contexts);
+    // Starts the bonus level in play again as the level selector starts one: the puzzle's type "Bonus", the
+    // request of its bonus index and a new round. Nothing is counted or reported.
+    static void StartBonusLevelAgain(Contexts& contexts);
 };
 
 }  // namespace corvane
