@@ -31,6 +31,8 @@
 #include "engine/PlayerPrefsStore.hpp"
 #include "engine/Screen.hpp"
 #include "engine/StaticReset.hpp"
+#include "sdk/bridge/RuntimeBridge.hpp"
+#include "services/locale/LocaleService.hpp"
 #include "engine/SystemLanguage.hpp"
 #include "engine/Time.hpp"
 #include "engine/backend/BackendFactory.hpp"
@@ -39,6 +41,7 @@
 #include "model/game/GameContext.hpp"
 #include "model/game/GameEntity.hpp"
 #include "model/game/GameMatcher.hpp"
+#include "idle/IdleAutoPlayer.hpp"
 #include "puzzle/QorAssets.hpp"
 #include "puzzle/ScriptableQorConfig.hpp"
 #include "puzzle/autoplay/AutoPlayer.hpp"
@@ -46,6 +49,8 @@
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
 #include "services/debug/DebugOptions.hpp"
 #include "services/debug/DebugOptionsRegistry.hpp"
+#include "services/time/SteppedClockTimeProvider.hpp"
+#include "services/time/TimeService.hpp"
 #include "startup/DataFolder.hpp"
 #include "startup/FirstScene.hpp"
 #include "startup/InputPaths.hpp"
@@ -217,6 +222,9 @@ int main(int argc, char** argv) {
     InstallDebugOptions(options.debugOptions);
     if (!options.remoteConfig.empty()) sdk::FirebaseRemoteConfig::SetSource(options.remoteConfig);
     if (options.offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    // The device's country as the locale plug-in reports it.
+    if (!options.country.empty())
+        sdk::RuntimeBridge::SetAnswer(corvane::LocaleService::LocaleClassName, "getCountry", options.country);
 
     auto catalogs = std::make_shared<corvane::AddressableAssetsCatalogCollection>();
     const std::string catalogsFile =
@@ -246,6 +254,12 @@ int main(int argc, char** argv) {
         // waits a little for them (returning as soon as one has news), so a headless run sees their answers.
         host.AddInputHook([] { engine::WebRequest::WaitForActivity(5); });
     }
+    // The game's clock: headless it follows the stepped frames from the real time at start; --clock-offset
+    // moves it on or back, in a window too.
+    if (!plan.window || options.clockOffset != 0)
+        corvane::TimeService::SetInstance(
+            std::make_shared<corvane::TimeService>(std::make_shared<corvane::SteppedClockTimeProvider>(
+                static_cast<double>(options.clockOffset), !plan.window)));
 
     // Reports the frame and the time at which loading ends.
     corvane::ScriptedPresses* presses = nullptr;
@@ -261,6 +275,7 @@ int main(int argc, char** argv) {
 
     corvane::AppController* entry = nullptr;
     corvane::AutoPlayer* player = nullptr;
+    corvane::IdleAutoPlayer* idlePlayer = nullptr;
     if (error.empty()) {
         entry = &corvane::FirstScene::Build(catalogs);
         if (plan.autoplay) {
@@ -278,6 +293,13 @@ int main(int argc, char** argv) {
                 std::printf("Corvane: pressed %s on %s\n", button.c_str(), popup.c_str());
             };
             player = &helper->AddComponent<corvane::AutoPlayer>(std::move(playerOptions));
+            if (plan.idleSeconds >= 0) {
+                corvane::IdleAutoPlayer::Options idleOptions;
+                idleOptions.seconds = plan.idleSeconds;
+                corvane::AutoPlayer* levels = player;
+                idleOptions.canStart = [levels] { return levels->state() == corvane::AutoPlayer::State::Done; };
+                idlePlayer = &helper->AddComponent<corvane::IdleAutoPlayer>(std::move(idleOptions));
+            }
         }
     }
 
@@ -294,7 +316,8 @@ int main(int argc, char** argv) {
     int ran = 0;
     bool errorShown = false;
     while (!host.HasQuit() && (plan.frameBudget < 0 || ran < plan.frameBudget) &&
-           !(player && player->state() == corvane::AutoPlayer::State::Done)) {
+           !(idlePlayer ? idlePlayer->state() == corvane::IdleAutoPlayer::State::Done
+                        : player && player->state() == corvane::AutoPlayer::State::Done)) {
         if (!error.empty() && !errorShown) {
             corvane::StartupErrorScreen::Show(error);
             errorShown = true;

@@ -12,7 +12,12 @@ Task<void> framesRun(int frames) { co_await FrameAwaitable(frames); }
 
 Task<void> delayRun(double seconds) { co_await TimerAwaitable(seconds); }
 
-Task<void> pollRun(std::function<bool()> predicate) { co_await PollAwaitable(predicate); }
+// The predicate reaches the coroutine by reference and is copied into its frame before the first suspension
+// (the task runs eagerly until then, while the caller's object still exists).
+Task<void> pollRun(const std::function<bool()>& source) {
+    const std::function<bool()> predicate = source;
+    co_await PollAwaitable(predicate);
+}
 
 }  // namespace
 
@@ -26,9 +31,9 @@ Task<void> Delay(double seconds) {
     return delayRun(seconds);
 }
 
-Task<void> WaitUntil(std::function<bool()> predicate) {
+Task<void> WaitUntil(const std::function<bool()>& predicate) {
     if (!predicate) throw std::invalid_argument("WaitUntil needs a predicate");
-    return pollRun(std::move(predicate));
+    return pollRun(predicate);
 }
 
 }  // namespace async

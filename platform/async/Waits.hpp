@@ -5,6 +5,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <type_traits>
 
 namespace async {
 
@@ -90,6 +91,21 @@ Task<void> Delay(double seconds);
 
 // Finishes at once when the predicate holds, otherwise at the first Pump at which it does. A predicate that
 // throws faults the task. An empty predicate is a programming error (std::invalid_argument).
-Task<void> WaitUntil(std::function<bool()> predicate);
+//
+// The task keeps its own copy of the predicate. A predicate that owns state (captures by value of anything
+// with a destructor: shared pointers, strings, functions) must be a named object, not a temporary in the
+// co_await: GCC 12 mishandles such temporaries of a co_await expression when the coroutine resumes (a bitwise
+// copy is destroyed as well), which released a reference the predicate held and freed what the waiting
+// coroutine still used. Temporaries of that kind are refused at compile time; lambdas capturing only by
+// reference, or plain values, may be written in place.
+Task<void> WaitUntil(const std::function<bool()>& predicate);
+template <class Predicate>
+requires std::is_constructible_v<std::function<bool()>, Predicate> &&
+    (!std::is_lvalue_reference_v<Predicate>)Task<void> WaitUntil(Predicate&& predicate) {
+    static_assert(std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>>,
+                  "WaitUntil: name a predicate that owns state before awaiting it (see above)");
+    const std::function<bool()> owned(std::forward<Predicate>(predicate));
+    return WaitUntil(owned);
+}
 
 }  // namespace async

@@ -22,35 +22,36 @@ class JsonNumber {
 public:
     template <typename T, typename Json>
     static std::optional<T> Get(const Json& value) {
+        if (value.is_number_unsigned()) return Convert<T>(value.template get<std::uint64_t>());
+        if (value.is_number_integer()) return Convert<T>(value.template get<std::int64_t>());
+        if (value.is_number_float()) return Convert<T>(value.template get<double>());
+        return std::nullopt;
+    }
+
+    // The same rules for a number already read by other means (a remote value's integer or double).
+    template <typename T, typename From>
+    static std::optional<T> Convert(From number) {
         static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>, "JsonNumber reads numbers only");
+        static_assert(std::is_arithmetic_v<From> && !std::is_same_v<From, bool>, "JsonNumber reads numbers only");
         if constexpr (std::is_integral_v<T>) {
-            if (value.is_number_unsigned()) {
-                const std::uint64_t wide = value.template get<std::uint64_t>();
-                if (!std::in_range<T>(wide)) return std::nullopt;
-                return static_cast<T>(wide);
-            }
-            if (value.is_number_integer()) {
-                const std::int64_t wide = value.template get<std::int64_t>();
-                if (!std::in_range<T>(wide)) return std::nullopt;
-                return static_cast<T>(wide);
-            }
-            if (value.is_number_float()) {
-                const double number = value.template get<double>();
-                if (!std::isfinite(number) || number != std::trunc(number)) return std::nullopt;
+            if constexpr (std::is_integral_v<From>) {
+                if (!std::in_range<T>(number)) return std::nullopt;
+                return static_cast<T>(number);
+            } else {
+                const double wide = static_cast<double>(number);
+                if (!std::isfinite(wide) || wide != std::trunc(wide)) return std::nullopt;
                 // The bounds are powers of two, so they are exact in a double: [-2^digits, 2^digits) for a
                 // signed type, [0, 2^digits) for an unsigned one.
                 const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
                 const double lowest = std::is_signed_v<T> ? -limit : 0.0;
-                if (number < lowest || number >= limit) return std::nullopt;
-                return static_cast<T>(number);
+                if (wide < lowest || wide >= limit) return std::nullopt;
+                return static_cast<T>(wide);
             }
-            return std::nullopt;
         } else {
-            if (!value.is_number()) return std::nullopt;
-            const double number = value.template get<double>();
-            if (!std::isfinite(number)) return std::nullopt;
-            if (std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max())) return std::nullopt;
-            return static_cast<T>(number);
+            const double wide = static_cast<double>(number);
+            if (!std::isfinite(wide)) return std::nullopt;
+            if (std::fabs(wide) > static_cast<double>(std::numeric_limits<T>::max())) return std::nullopt;
+            return static_cast<T>(wide);
         }
     }
 

@@ -10,14 +10,15 @@ async::Task<void> Routines::WaitForSeconds(double seconds) {
 }
 
 async::Task<void> Routines::PollTask(std::function<bool()> done, std::function<std::exception_ptr()> failure) {
-    co_await async::WaitUntil(std::move(done));
+    co_await async::WaitUntil(done);
     if (std::exception_ptr error = failure()) std::rethrow_exception(error);
 }
 
 async::Task<void> Routines::NextFrame() { co_await async::Yield(); }
 
 async::Task<void> Routines::WaitWhile(std::function<bool()> predicate) {
-    co_await async::WaitUntil([p = std::move(predicate)] { return !p(); });
+    const std::function<bool()> negated = [&predicate] { return !predicate(); };
+    co_await async::WaitUntil(negated);
 }
 
 }  // namespace engine

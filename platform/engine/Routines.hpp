@@ -21,9 +21,8 @@ public:
     static async::Task<void> WaitForSecondsRealtime(double seconds) { return async::Delay(seconds); }
     // The next frame.
     static async::Task<void> NextFrame();
-    static async::Task<void> WaitUntil(std::function<bool()> predicate) {
-        return async::WaitUntil(std::move(predicate));
-    }
+    // As async::WaitUntil, with its rule: a predicate that owns state is named before it is awaited.
+    static async::Task<void> WaitUntil(const std::function<bool()>& predicate) { return async::WaitUntil(predicate); }
     static async::Task<void> WaitWhile(std::function<bool()> predicate);
 
     // Polls `task` once per frame until it has finished; rethrows its exception.

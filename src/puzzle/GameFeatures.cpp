@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/scene/LightingFeature.hpp"
+#include "idle/qor/IdleFeature.hpp"
 #include "app/scene/PhysicsFeature.hpp"
 #include "level/LevelFeature.hpp"
 #include "puzzle/systems/InitializeCameraSystem.hpp"

@@ -16,6 +16,7 @@
 #include "engine/world/Material.hpp"
 #include "engine/world/MeshFilter.hpp"
 #include "engine/world/MeshRenderer.hpp"
+#include "idle/IdleAssets.hpp"
 #include "puzzle/ScriptableQorConfig.hpp"
 #include "puzzle/config/QorConfigAssets.hpp"
 #include "puzzle/config/QorGameConfig.hpp"
@@ -23,7 +24,7 @@
 #include "puzzle/popups/LevelPopupPrefabs.hpp"
 #include "puzzle/standins/LevelSelectorScreenStandIn.hpp"
 #include "puzzle/standins/QorViews.hpp"
-#include "puzzle/standins/RenderPipelineAsset.hpp"
+#include "services/assets/RenderPipelineAsset.hpp"
 #include "puzzle/stars/StarPrefabs.hpp"
 #include "puzzle/views/CellView.hpp"
 #include "level/PrefabLevelConfig.hpp"
@@ -94,6 +95,7 @@ void QorAssets::Register() {
     Reader<QorLightingConfig>("QorLightingConfig");
     Reader<QorPhysicsConfig>("QorPhysicsConfig");
     Reader<PrefabChallengeConfig>("QorChallengeConfig");
+    IdleAssets::Register();
 
     engine::Addressables::RegisterPrefab("QorCamera", [](engine::GameObject& root) {
         auto& camera = root.AddComponent<engine::Camera>();

@@ -21,7 +21,7 @@ void ReachabilityPopupView::RegisterPrefab() {
         rect.SetSizeDelta({0.0f, 0.0f});
         auto& text = label->AddComponent<engine::Text>();
         text.SetText(Message);
-        view.Label = &text;
+        view.Label.Set(&text);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "ui/modal/ModalStavoView.hpp"
+#include "ui/widgets/WidgetRef.hpp"
 
 namespace engine {
 class Text;
@@ -18,9 +19,10 @@ public:
     static constexpr std::string_view Message = "No internet connection. Waiting for the network...";
 
     ReachabilityPopupView() = default;
-    ReachabilityPopupView(const ReachabilityPopupView& other) : Cloneable(other) {}
+    ReachabilityPopupView(const ReachabilityPopupView& other) : Cloneable(other), Label(other.Label) {}
 
-    engine::Text* Label = nullptr;
+    // The message line; found again by name in every copy of the popup.
+    WidgetRef<engine::Text> Label;
 
     // Registers the popup's template under its asset name, unless one of that name is there already.
     static void RegisterPrefab();

@@ -51,7 +51,7 @@ LoadingSequence::LoadingSequence(Contexts& contexts, const AppData& appData)
     loaders.Emplace<BlockRestrictedRegionsLoader>();
     loaders.Emplace<NewUserPptosLoader>();
     loaders.Emplace<ExistingUserPptosLoader>();
-    loaders.Emplace<AttLoader>();
+    loaders.Emplace<AttLoader>(contexts);
     loaders.Emplace<RemoteConfigLoader>(contexts);
     loaders.Emplace<CreateAppSystemsLoader>(contexts);
     loaders.Emplace<FirebaseLoader>();
@@ -59,7 +59,7 @@ LoadingSequence::LoadingSequence(Contexts& contexts, const AppData& appData)
     loaders.Emplace<AddressablesLoader>();
     loaders.Emplace<SaveMigrationLoader>();
     loaders.Emplace<ConfigLoader>(contexts, appData);
-    loaders.Emplace<LocaleServiceLoader>();
+    loaders.Emplace<LocaleServiceLoader>(contexts);
     auto& initAppSystems = loaders.Emplace<InitAppSystemsLoader>(contexts);
     loaders.Emplace<CreateAdsLoader>();
     loaders.Emplace<PreWarmLoader>(contexts);

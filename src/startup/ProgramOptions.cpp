@@ -1,6 +1,7 @@
 #include "startup/ProgramOptions.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <string_view>
 
@@ -29,6 +30,19 @@ int WholeNumber(const char* flag, const std::string& text) {
     return number;
 }
 
+// A whole number of seconds, negative too (a clock set back).
+long long SignedSeconds(const char* flag, const std::string& text) {
+    long long number = 0;
+    const char* begin = text.data() + (text.rfind('+', 0) == 0 ? 1 : 0);
+    const char* end = text.data() + text.size();
+    auto [at, ec] = std::from_chars(begin, end, number);
+    constexpr long long limit = 10'000LL * 366 * 24 * 3600;  // the calendar's span
+    if (text.empty() || ec != std::errc() || at != end || number > limit || number < -limit)
+        throw CommandLineError(std::string(flag) + " needs a whole number of seconds, not '" + text + "'",
+                               ProgramOptions::MalformedExitCode);
+    return number;
+}
+
 const Flag Flags[] = {
     {"--headless", nullptr, "no window even where a display exists",
      [](ProgramOptions& o, const std::string&) { o.headless = true; }},
@@ -39,6 +53,11 @@ const Flag Flags[] = {
      }},
     {"--levels", "N", "the automatic player plays N levels, then the game stops",
      [](ProgramOptions& o, const std::string& v) { o.levels = WholeNumber("--levels", v); }},
+    {"--idle", "SECONDS",
+     "after the levels (--levels N, N may be 0), the automatic player plays the idle islands for SECONDS of game time",
+     [](ProgramOptions& o, const std::string& v) { o.idleSeconds = WholeNumber("--idle", v); }},
+    {"--clock-offset", "SECONDS", "start the game's clock this many seconds on (negative: back)",
+     [](ProgramOptions& o, const std::string& v) { o.clockOffset = SignedSeconds("--clock-offset", v); }},
     {"--level", "FILE.png", "play this image as the only level (the preferences store is not touched)",
      [](ProgramOptions& o, const std::string& v) { o.level = v; }},
     {"--taps", "\"x,y x,y ...\"", "with --level: tap these board positions instead of the solution cells",
@@ -101,6 +120,16 @@ const Flag Flags[] = {
      }},
     {"--offline", nullptr, "the device has no network (the connectivity reads NotReachable)",
      [](ProgramOptions& o, const std::string&) { o.offline = true; }},
+    {"--country", "XX", "the device's country, two letters such as DE or US (default: the locale's territory)",
+     [](ProgramOptions& o, const std::string& v) {
+         const bool letters = v.size() == 2 && std::isalpha(static_cast<unsigned char>(v[0])) &&
+                              std::isalpha(static_cast<unsigned char>(v[1]));
+         if (!letters)
+             throw CommandLineError("--country needs a two-letter country code such as DE, not '" + v + "'",
+                                    ProgramOptions::MalformedExitCode);
+         o.country = {static_cast<char>(std::toupper(static_cast<unsigned char>(v[0]))),
+                      static_cast<char>(std::toupper(static_cast<unsigned char>(v[1])))};
+     }},
     {"--press", "NAME", "after loading, press the UI object NAME once it has stood still for 1 s (repeatable)",
      [](ProgramOptions& o, const std::string& v) {
          if (v.empty())

@@ -31,8 +31,10 @@ struct ProgramOptions {
     bool headless = false;  // --headless: no window even where a display exists
     int frames = 300;       // --frames N: headless runs (and screenshots) stop after N frames
     bool framesGiven = false;
-    int levels = -1;    // --levels N: the automatic player stops after N levels (-1: not bounded)
-    std::string level;  // --level FILE.png: play this image as the only level
+    int levels = -1;            // --levels N: the automatic player stops after N levels (-1: not bounded)
+    int idleSeconds = -1;       // --idle SECONDS: then the idle islands for that much game time (-1: not played)
+    long long clockOffset = 0;  // --clock-offset SECONDS: the game's clock starts that far on (or back)
+    std::string level;          // --level FILE.png: play this image as the only level
     std::optional<std::vector<engine::Vector2Int>> taps;  // --taps "x,y ...": with --level, tap these instead
     bool autoplay = false;                                // --autoplay: the automatic player in a window too
     bool quiet = false;                                   // --quiet: only the program's own lines, warnings and errors
@@ -44,6 +46,7 @@ struct ProgramOptions {
     std::optional<std::pair<int, int>> safeArea;  // --safe-area TOP,BOTTOM: hidden strips in pixels
     std::string remoteConfig;  // --remote-config FILE|URL: the remote values' source (default: the shipped file)
     bool offline = false;      // --offline: the device reports no network
+    std::string country;       // --country XX: the device's country (upper case); else the locale's territory
     // --press NAME and --back, repeatable, in command-line order: the scripted presses after loading ("" is
     // the back key).
     std::vector<std::string> presses;

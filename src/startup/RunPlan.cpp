@@ -19,12 +19,15 @@ RunPlan PlanRun(const ProgramOptions& options, bool window) {
     RunPlan plan;
     plan.window = window;
     plan.singleLevel = !options.level.empty();
-    const bool levelBound = plan.singleLevel || options.levels >= 0;
+    // The idle islands follow the levels: --idle alone plays no level first.
+    const bool idleAfterLevels = options.idleSeconds >= 0 && !plan.singleLevel;
+    const bool levelBound = plan.singleLevel || options.levels >= 0 || idleAfterLevels;
     // Headless the automatic player always plays; in a window when asked for or bounded by levels.
     // Scripted presses drive the game themselves: the automatic player stays away.
     plan.presses = options.presses;
     plan.autoplay = (!window || options.autoplay || levelBound) && plan.presses.empty();
-    plan.maxLevels = plan.singleLevel ? 1 : options.levels;
+    plan.maxLevels = plan.singleLevel ? 1 : (options.levels < 0 && idleAfterLevels ? 0 : options.levels);
+    plan.idleSeconds = plan.autoplay && !plan.singleLevel ? options.idleSeconds : -1;
 
     if (!options.screenshot.empty()) {
         if (!window) plan.refusal = "--screenshot needs a window, and none could be opened";
@@ -36,7 +39,9 @@ RunPlan PlanRun(const ProgramOptions& options, bool window) {
     plan.frameBudget = options.frames + (options.screenshot.empty() ? 0 : 1);
     if (!options.framesGiven && window) plan.frameBudget = -1;
     if (!options.framesGiven && !window && levelBound) {
-        const long long bound = static_cast<long long>(RunPlan::FramesPerLevelAtMost) * std::max(1, plan.maxLevels);
+        long long bound = static_cast<long long>(RunPlan::FramesPerLevelAtMost) * std::max(1, plan.maxLevels);
+        // The idle islands' seconds at 60 frames each, and a minute to open and close the world.
+        if (plan.idleSeconds >= 0) bound += (static_cast<long long>(plan.idleSeconds) + 60) * 60;
         plan.frameBudget = static_cast<int>(std::min<long long>(bound, std::numeric_limits<int>::max()));
     }
 
@@ -47,9 +52,11 @@ RunPlan PlanRun(const ProgramOptions& options, bool window) {
     if (plan.autoplay) {
         plan.startLine += ", the automatic player plays ";
         plan.startLine += plan.singleLevel       ? "the level " + options.level
-                          : options.levels >= 0  ? std::to_string(options.levels) + " levels"
+                          : plan.maxLevels >= 0  ? std::to_string(plan.maxLevels) + " levels"
                           : plan.frameBudget < 0 ? std::string("until the window is closed")
                                                  : "for " + std::to_string(options.frames) + " frames";
+        if (plan.idleSeconds >= 0)
+            plan.startLine += ", then the idle islands for " + std::to_string(plan.idleSeconds) + " s";
     }
     return plan;
 }

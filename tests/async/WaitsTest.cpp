@@ -148,3 +148,27 @@ TEST_F(WaitsTest, PumpHandlesTimersThenPollsThenFramesThenPostedItems) {
     Pump();
     EXPECT_EQ(order, (std::vector<std::string>{"timer", "poll", "frame", "posted"}));
 }
+
+// A coroutine that waits on a predicate sharing one of its locals, awaited by another coroutine: the wait's
+// completion resumes the waiter once, and the locals it reads after the wait are still its own.
+TEST_F(WaitsTest, WaitUntilResumesItsAwaiterOnceWithItsLocalsAlive) {
+    bool ready = false;
+    int resumed = 0;
+    auto inner = [](bool& flag, int& count) -> Task<int> {
+        auto shared = std::make_shared<int>(7);
+        const std::function<bool()> holds = [shared, &flag] { return flag && *shared == 7; };
+        co_await WaitUntil(holds);
+        ++count;
+        co_return *shared;
+    };
+    auto outer = [&inner](bool& flag, int& count) -> Task<int> { co_return co_await inner(flag, count) + 1; };
+    auto task = outer(ready, resumed);
+    Pump();
+    EXPECT_FALSE(task.IsCompleted());
+    ready = true;
+    Pump();
+    Pump();
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.Result(), 8);
+    EXPECT_EQ(resumed, 1);
+}

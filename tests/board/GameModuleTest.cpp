@@ -11,7 +11,7 @@
 #include "puzzle/CustomLevelProvider.hpp"
 #include "puzzle/Qor.hpp"
 #include "ui/menus/MainMenuView.hpp"
-#include "puzzle/standins/RenderPipelineAsset.hpp"
+#include "services/assets/RenderPipelineAsset.hpp"
 #include "services/config/IChallengeConfig.hpp"
 #include "services/config/IGameConfig.hpp"
 #include "services/config/ILevelConfig.hpp"

@@ -38,6 +38,9 @@ TEST(ProgramOptionsTest, EveryFlagSetsItsOption) {
         {{"--frames", "0"}, [](const ProgramOptions& o) { return o.frames == 0 && o.framesGiven; }},
         {{"--frames=120"}, [](const ProgramOptions& o) { return o.frames == 120 && o.framesGiven; }},
         {{"--levels", "5"}, [](const ProgramOptions& o) { return o.levels == 5 && !o.framesGiven; }},
+        {{"--idle", "30"}, [](const ProgramOptions& o) { return o.idleSeconds == 30 && o.levels == -1; }},
+        {{"--clock-offset", "-86400"}, [](const ProgramOptions& o) { return o.clockOffset == -86400; }},
+        {{"--clock-offset=+4000"}, [](const ProgramOptions& o) { return o.clockOffset == 4000; }},
         {{"--level", "a b.png"}, [](const ProgramOptions& o) { return o.level == "a b.png" && !o.taps; }},
         {{"--level", "x.png", "--taps", "1,1 3,0"},
          [](const ProgramOptions& o) {
@@ -67,9 +70,12 @@ TEST(ProgramOptionsTest, EveryFlagSetsItsOption) {
         {{"--remote-config", "http://127.0.0.1:8080/rc.json"},
          [](const ProgramOptions& o) { return o.remoteConfig == "http://127.0.0.1:8080/rc.json"; }},
         {{"--offline"}, [](const ProgramOptions& o) { return o.offline; }},
+        {{"--country", "DE"}, [](const ProgramOptions& o) { return o.country == "DE"; }},
+        {{"--country=us"}, [](const ProgramOptions& o) { return o.country == "US"; }},
         {{},
          [](const ProgramOptions& o) {
-             return o.language.empty() && !o.safeArea && o.remoteConfig.empty() && !o.offline && o.presses.empty();
+             return o.language.empty() && !o.safeArea && o.remoteConfig.empty() && !o.offline && o.presses.empty() &&
+                    o.country.empty();
          }},
         // Presses and the back key keep their command-line order; "" is the back key.
         {{"--press", "PlayButton", "--back", "--press=PauseButton"},
@@ -110,6 +116,9 @@ TEST(ProgramOptionsTest, MalformedCommandLinesAreRefusedWithExitCodeTwoAndTheRea
         {{"--frames", ""}, "--frames needs a whole number, not ''"},
         {{"--frames", "99999999999"}, "--frames needs a whole number, not '99999999999'"},
         {{"--levels", "two"}, "--levels needs a whole number, not 'two'"},
+        {{"--idle", "-5"}, "--idle needs a whole number, not '-5'"},
+        {{"--clock-offset", "1.5"}, "--clock-offset needs a whole number of seconds, not '1.5'"},
+        {{"--clock-offset", "99999999999999"}, "--clock-offset needs a whole number of seconds, not '99999999999999'"},
         {{"--level", "x.png", "--taps", "1;1"}, "--taps: "},
         {{"--taps", "1,1"}, "--taps needs --level: the taps belong to one given level image"},
         {{"--debug-option", "=3"}, "--debug-option needs NAME or NAME=VALUE, not '=3'"},
@@ -123,6 +132,9 @@ TEST(ProgramOptionsTest, MalformedCommandLinesAreRefusedWithExitCodeTwoAndTheRea
         {{"--remote-config"}, "--remote-config needs a value"},
         {{"--remote-config="}, "--remote-config needs a file or an address"},
         {{"--offline=yes"}, "unknown argument '--offline=yes'"},
+        {{"--country", "DEU"}, "--country needs a two-letter country code such as DE, not 'DEU'"},
+        {{"--country", "D1"}, "--country needs a two-letter country code such as DE, not 'D1'"},
+        {{"--country"}, "--country needs a value"},
         {{"--press"}, "--press needs a value"},
         {{"--press", ""}, "--press needs the name of an object"},
         {{"--back=1"}, "unknown argument '--back=1'"},
@@ -143,10 +155,28 @@ TEST(ProgramOptionsTest, MalformedCommandLinesAreRefusedWithExitCodeTwoAndTheRea
 TEST(ProgramOptionsTest, UsageNamesEveryFlagOnALineOfItsOwn) {
     const std::string usage = ProgramOptions::Usage();
     EXPECT_EQ(usage.rfind("usage: corvane [", 0), 0u) << usage;
-    for (const char* flag : {"--headless", "--frames N", "--levels N", "--level FILE.png", "--taps", "--autoplay",
-                             "--quiet", "--renderer gl|software", "--screenshot FILE", "--prefs FILE", "--data DIR",
-                             "--debug-option NAME[=VALUE]", "--language NAME", "--safe-area TOP,BOTTOM",
-                             "--remote-config FILE|URL", "--offline", "--press NAME", "--back", "--help"}) {
+    for (const char* flag : {"--headless",
+                             "--frames N",
+                             "--levels N",
+                             "--level FILE.png",
+                             "--taps",
+                             "--autoplay",
+                             "--quiet",
+                             "--renderer gl|software",
+                             "--screenshot FILE",
+                             "--prefs FILE",
+                             "--data DIR",
+                             "--debug-option NAME[=VALUE]",
+                             "--language NAME",
+                             "--safe-area TOP,BOTTOM",
+                             "--remote-config FILE|URL",
+                             "--offline",
+                             "--press NAME",
+                             "--back",
+                             "--idle SECONDS",
+                             "--clock-offset SECONDS",
+                             "--country XX",
+                             "--help"}) {
         EXPECT_NE(usage.find("\n  " + std::string(flag)), std::string::npos) << flag << "\n" << usage;
         EXPECT_NE(usage.find("[" + std::string(flag)), std::string::npos) << flag << "\n" << usage;
     }

@@ -76,4 +76,20 @@ TEST(JsonNumberTest, TheEdgesOfOtherTypes) {
     EXPECT_EQ(JsonNumber::Get<int>(nlohmann::ordered_json::parse("12")), 12);
 }
 
+// Numbers read by other means (a remote value's 64-bit integer or double) pass the same checks.
+TEST(JsonNumberTest, PlainNumbersFollowTheSameRules) {
+    EXPECT_EQ(JsonNumber::Convert<std::int32_t>(std::int64_t{2147483647}), 2147483647);
+    EXPECT_EQ(JsonNumber::Convert<std::int32_t>(std::int64_t{-2147483648LL}), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(JsonNumber::Convert<std::int32_t>(std::int64_t{2147483648LL}), std::nullopt);
+    EXPECT_EQ(JsonNumber::Convert<std::int32_t>(std::uint64_t{18446744073709551615ULL}), std::nullopt);
+    EXPECT_EQ(JsonNumber::Convert<std::uint8_t>(std::int64_t{-1}), std::nullopt);
+    EXPECT_EQ(JsonNumber::Convert<std::int32_t>(3.0), 3);
+    EXPECT_EQ(JsonNumber::Convert<std::int32_t>(3.5), std::nullopt);
+    EXPECT_EQ(JsonNumber::Convert<float>(0.25), 0.25f);
+    EXPECT_EQ(JsonNumber::Convert<float>(std::int64_t{-7}), -7.0f);
+    EXPECT_EQ(JsonNumber::Convert<float>(1e39), std::nullopt);
+    EXPECT_EQ(JsonNumber::Convert<float>(std::numeric_limits<double>::quiet_NaN()), std::nullopt);
+    EXPECT_EQ(JsonNumber::Convert<float>(-std::numeric_limits<double>::infinity()), std::nullopt);
+}
+
 }  // namespace

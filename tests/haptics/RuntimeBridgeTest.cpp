@@ -14,7 +14,17 @@ namespace sdk {
 inline void PrintTo(const BridgeCall& call, std::ostream* out) {
     *out << call.className << '.' << call.method << '(';
     for (const BridgeValue& argument : call.arguments)
-        std::visit([out](const auto& value) { *out << value << ' '; }, argument);
+        std::visit(
+            [out](const auto& value) {
+                using V = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<V, BridgeNull>)
+                    *out << "null ";
+                else if constexpr (std::is_same_v<V, BridgeError>)
+                    *out << "throw(" << value.message << ") ";
+                else
+                    *out << value << ' ';
+            },
+            argument);
     *out << ')';
 }
 }  // namespace sdk

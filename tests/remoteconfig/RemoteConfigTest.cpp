@@ -127,7 +127,7 @@ TEST_F(RemoteConfig, TheShippedSourceHoldsEveryTunableKeyOfTheAppServiceAndLevel
     sdk::FirebaseRemoteConfig::SetSource(std::string(CORVANE_SOURCE_DIR) + "/data/remoteconfig/RemoteConfig.json");
     ASSERT_TRUE(Run(/*withLevel=*/true));
     EXPECT_TRUE(engine::Console::Captured(engine::LogChannel::Error).empty());
-    EXPECT_EQ(ChangeEvents().size(), 29u);
+    EXPECT_EQ(ChangeEvents().size(), 30u);
 }
 
 TEST_F(RemoteConfig, AnHttpSourceIsReadThroughTheWebLayer) {
@@ -153,15 +153,6 @@ TEST_F(RemoteConfig, AnUnreadableValuesFileIsMovedAsideAndTheSdkStartsEmpty) {
     sdk::FirebaseRemoteConfig::Restart();
     EXPECT_TRUE(sdk::FirebaseRemoteConfig::DefaultInstance().AllValues().empty());
     EXPECT_TRUE(std::filesystem::exists(values.string() + ".unreadable"));
-}
-
-TEST(RemoteConfigReaderTest, CheckedConversions) {
-    EXPECT_EQ(RemoteConfigReader::ToInt32(2147483647), 2147483647);
-    EXPECT_EQ(RemoteConfigReader::ToInt32(-2147483648LL), -2147483647 - 1);
-    EXPECT_THROW(RemoteConfigReader::ToInt32(2147483648LL), std::out_of_range);
-    EXPECT_FLOAT_EQ(RemoteConfigReader::ToFloat(0.25), 0.25f);
-    EXPECT_THROW(RemoteConfigReader::ToFloat(1e39), std::out_of_range);
-    EXPECT_THROW(RemoteConfigReader::ToFloat(std::numeric_limits<double>::quiet_NaN()), std::out_of_range);
 }
 
 }  // namespace

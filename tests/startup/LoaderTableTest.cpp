@@ -238,7 +238,7 @@ protected:
         all.push_back(std::make_unique<BlockRestrictedRegionsLoader>());
         all.push_back(std::make_unique<NewUserPptosLoader>());
         all.push_back(std::make_unique<ExistingUserPptosLoader>());
-        all.push_back(std::make_unique<AttLoader>());
+        all.push_back(std::make_unique<AttLoader>(contexts));
         all.push_back(std::make_unique<RemoteConfigLoader>(contexts));
         all.push_back(std::make_unique<CreateAppSystemsLoader>(contexts));
         all.push_back(std::make_unique<FirebaseLoader>());
@@ -246,7 +246,7 @@ protected:
         all.push_back(std::make_unique<AddressablesLoader>());
         all.push_back(std::make_unique<SaveMigrationLoader>());
         all.push_back(std::make_unique<ConfigLoader>(contexts, AppData{}));
-        all.push_back(std::make_unique<LocaleServiceLoader>());
+        all.push_back(std::make_unique<LocaleServiceLoader>(contexts));
         all.push_back(std::make_unique<InitAppSystemsLoader>(contexts));
         all.push_back(std::make_unique<CreateAdsLoader>());
         all.push_back(std::make_unique<PreWarmLoader>(contexts));

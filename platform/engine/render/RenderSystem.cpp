@@ -154,9 +154,19 @@ void emitParticles(const ParticleSystem& system, const CameraProjection& cam, fl
     c.layer = system.SortingOrder;
     c.object = &system.gameObject();
     c.transform = &system.transform();
+    // Simulation space to camera space in one rotation, scale and offset, read once for all particles.
+    Quaternion turn = cam.inverseRotation;
+    Vector3 scale(1, 1, 1);
+    Vector3 offset = cam.inverseRotation * (Vector3() - cam.position);
+    if (system.LocalSpace) {
+        const Transform& t = system.transform();
+        turn = cam.inverseRotation * t.rotation();
+        scale = t.lossyScale();
+        offset = cam.inverseRotation * (t.position() - cam.position);
+    }
     for (int i = 0; i < system.particleCount(); ++i) {
         const Particle& p = particles[i];
-        const Vector3 centre = cam.ToCameraSpace(system.WorldPosition(p));
+        const Vector3 centre = turn * Vector3::Scale(scale, p.position) + offset;
         if (centre.z < nearPlane || centre.z > farPlane) continue;
         const float radians = p.rotation * 0.0174532925f;
         const float half = p.size * 0.5f;

@@ -1,6 +1,9 @@
 #include "sdk/bridge/RuntimeBridge.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <stdexcept>
 #include <cstdint>
 #include <mutex>
 #include <utility>
@@ -85,6 +88,26 @@ BridgeValue RuntimeBridge::Call(const std::string& className, std::string_view m
     state.arguments.insert(state.arguments.end(), arguments.begin(), arguments.end());
     for (const Answer& answer : state.answers)
         if (answer.className == record.className && answer.method == record.method) return answer.value;
+    return DeviceAnswer(className, method);
+}
+
+// What the device's own plug-ins answer on the desktop when no test set an answer.
+BridgeValue RuntimeBridge::DeviceAnswer(std::string_view className, std::string_view method) {
+    if (className == "com.tavrine.stavoplugins.Locale" && method == "getCountry") {
+        // The territory of the process locale: "de_DE.UTF-8" gives "DE"; a locale without one gives null.
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const char* value = std::getenv(variable);
+            if (value == nullptr || *value == '\0') continue;
+            std::string_view locale(value);
+            locale = locale.substr(0, locale.find_first_of(".@"));
+            const std::size_t underscore = locale.find('_');
+            if (underscore == std::string_view::npos || locale.size() - underscore - 1 != 2) return BridgeNull{};
+            std::string country(locale.substr(underscore + 1));
+            for (char& c : country) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            return country;
+        }
+        return BridgeNull{};
+    }
     return BridgeValue{};
 }
 
@@ -135,6 +158,14 @@ void RuntimeBridge::Reset() {
     state.answers.clear();
 }
 
+namespace {
+
+void ThrowIfError(const BridgeValue& answer) {
+    if (const auto* error = std::get_if<BridgeError>(&answer)) throw std::runtime_error(error->message);
+}
+
+}  // namespace
+
 void RuntimeBridgeClass::CallStatic(std::string_view method, std::initializer_list<BridgeValue> arguments) const {
     RuntimeBridge::Call(className_, method, arguments);
 }
@@ -142,6 +173,7 @@ void RuntimeBridgeClass::CallStatic(std::string_view method, std::initializer_li
 std::int64_t RuntimeBridgeClass::CallStaticInt64(std::string_view method,
                                                  std::initializer_list<BridgeValue> arguments) const {
     const BridgeValue answer = RuntimeBridge::Call(className_, method, arguments);
+    ThrowIfError(answer);
     const std::int64_t* value = std::get_if<std::int64_t>(&answer);
     return value ? *value : 0;
 }
@@ -149,8 +181,18 @@ std::int64_t RuntimeBridgeClass::CallStaticInt64(std::string_view method,
 std::string RuntimeBridgeClass::CallStaticString(std::string_view method,
                                                  std::initializer_list<BridgeValue> arguments) const {
     BridgeValue answer = RuntimeBridge::Call(className_, method, arguments);
+    ThrowIfError(answer);
     std::string* value = std::get_if<std::string>(&answer);
     return value ? std::move(*value) : std::string();
+}
+
+std::optional<std::string> RuntimeBridgeClass::CallStaticNullableString(
+    std::string_view method, std::initializer_list<BridgeValue> arguments) const {
+    BridgeValue answer = RuntimeBridge::Call(className_, method, arguments);
+    ThrowIfError(answer);
+    if (std::holds_alternative<BridgeNull>(answer)) return std::nullopt;
+    std::string* value = std::get_if<std::string>(&answer);
+    return value ? std::optional<std::string>(std::move(*value)) : std::string();
 }
 
 }  // namespace sdk

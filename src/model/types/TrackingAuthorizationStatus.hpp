@@ -4,13 +4,14 @@
 
 namespace corvane {
 
-// The platform's answer to the tracking-consent prompt, handed to the consent alert's completion.
+// The platform's answer to the tracking-consent prompt, handed to the consent alert's completion. 0 to 3 are
+// the prompt's own values; NotRequired marks a platform without the prompt.
 enum class TrackingAuthorizationStatus : int32_t {
-    NotRequired = 0,
-    NotDetermined = 1,
-    Restricted = 2,
-    Denied = 3,
-    Authorized = 4,
+    NotRequired = -1,
+    NotDetermined = 0,
+    Restricted = 1,
+    Denied = 2,
+    Authorized = 3,
 };
 
 }  // namespace corvane

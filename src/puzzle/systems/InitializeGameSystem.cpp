@@ -5,7 +5,7 @@
 #include "model/game/GameContext.hpp"
 #include "puzzle/ScriptableQorConfig.hpp"
 #include "puzzle/config/QorConfigAssets.hpp"
-#include "puzzle/standins/RenderPipelineAsset.hpp"
+#include "services/assets/RenderPipelineAsset.hpp"
 #include "services/assets/Assets.hpp"
 #include "services/config/IGameConfig.hpp"
 #include "services/random/RandomService.hpp"

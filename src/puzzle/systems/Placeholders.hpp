@@ -32,14 +32,6 @@ public:
     explicit LevelCurrencyFeature(corvane::Contexts&) {}
 };
 
-// The idle islands.
-class IdleFeature : public corvane::Feature {
-    ECS_SYSTEM_NAME("Qor.IdleFeature")
-
-public:
-    explicit IdleFeature(corvane::Contexts&) {}
-};
-
 // The flood-fill challenge's configuration and interface.
 class ChallengeFeature : public corvane::Feature {
     ECS_SYSTEM_NAME("Qor.ChallengeFeature")

@@ -119,6 +119,7 @@ std::vector<std::string> ScriptableAppConfig::Read(ScriptableAppConfig& config, 
                                         "LtvPredictionApiVersion",
                                         "ConversionValueTimeWindow",
                                         "ReachabilityHost",
+                                        "RegionServiceUrl",
                                         "UseReachability",
                                         "ReachabilityOnlineInterval",
                                         "ReachabilityOfflineInterval",
@@ -171,6 +172,7 @@ std::vector<std::string> ScriptableAppConfig::Read(ScriptableAppConfig& config, 
     ReadField(data, "LtvPredictionApiVersion", config._ltvPredictionApiVersion, errors);
     ReadField(data, "ConversionValueTimeWindow", config._conversionValueTimeWindow, errors);
     ReadField(data, "ReachabilityHost", config._reachabilityHost, errors);
+    ReadField(data, "RegionServiceUrl", config._regionServiceUrl, errors);
     ReadField(data, "UseReachability", config._useReachability, errors);
     ReadField(data, "ReachabilityOnlineInterval", config._reachabilityOnlineInterval, errors);
     ReadField(data, "ReachabilityOfflineInterval", config._reachabilityOfflineInterval, errors);

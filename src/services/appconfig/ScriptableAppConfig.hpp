@@ -85,6 +85,7 @@ public:
     const std::string& LtvPredictionApiVersion() const { return _ltvPredictionApiVersion; }
     int32_t ConversionValueTimeWindow() const { return _conversionValueTimeWindow; }
     const std::string& ReachabilityHost() const override { return _reachabilityHost; }
+    const std::string& RegionServiceUrl() const override { return _regionServiceUrl; }
     bool UseReachability() const override { return _useReachability; }
     float ReachabilityOnlineInterval() const override { return _reachabilityOnlineInterval; }
     float ReachabilityOfflineInterval() const override { return _reachabilityOfflineInterval; }
@@ -135,6 +136,7 @@ private:
     std::string _ltvPredictionApiVersion;
     int32_t _conversionValueTimeWindow{};
     std::string _reachabilityHost;
+    std::string _regionServiceUrl;
     bool _useReachability{};
     float _reachabilityOnlineInterval{};
     float _reachabilityOfflineInterval{};

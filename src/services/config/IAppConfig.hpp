@@ -45,6 +45,17 @@ public:
     virtual bool UseReachability() const { return false; }
     virtual float ReachabilityOnlineInterval() const { return 0.0f; }
     virtual float ReachabilityOfflineInterval() const { return 0.0f; }
+    // The base address of the region service the locale lookup asks (its path is fixed); empty: not asked.
+    virtual const std::string& RegionServiceUrl() const {
+        static const std::string none;
+        return none;
+    }
+    // The tracking-consent alert: asked at start, asked before an ad, preceded by the program's own
+    // pre-popup, and which pre-popup ("ConsentAlertPrePopup" + this number).
+    virtual bool ConsentAlertShowOnAppStart() const { return false; }
+    virtual bool ConsentAlertShowBeforeAd() const { return false; }
+    virtual bool ConsentAlertShowPreConsent() const { return false; }
+    virtual int32_t ConsentAlertPopupType() const { return 0; }
 };
 
 }  // namespace corvane

@@ -1,10 +1,10 @@
 #include "services/config/RemoteConfigReader.hpp"
 
-#include <cmath>
-#include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/Console.hpp"
+#include "engine/JsonNumber.hpp"
 #include "model/Contexts.hpp"
 
 namespace corvane {
@@ -15,17 +15,17 @@ const RemoteConfigValueMap* RemoteConfigReader::SharedValues() {
     return contexts.config->remoteConfigValues().Value.get();
 }
 
-int32_t RemoteConfigReader::ToInt32(int64_t value) {
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        throw std::out_of_range("outside the 32-bit range");
-    return static_cast<int32_t>(value);
+namespace {
+
+// One checked conversion for every reader: a value that does not fit is unreadable, never wrapped.
+template <typename T, typename From>
+T Checked(From value) {
+    const std::optional<T> converted = engine::JsonNumber::Convert<T>(value);
+    if (!converted) throw std::out_of_range("not " + engine::JsonNumber::Expected<T>());
+    return *converted;
 }
 
-float RemoteConfigReader::ToFloat(double value) {
-    const auto narrowed = static_cast<float>(value);
-    if (!std::isfinite(narrowed)) throw std::out_of_range("not a finite float");
-    return narrowed;
-}
+}  // namespace
 
 void RemoteConfigReader::Apply(std::string_view key, std::string_view field,
                                const std::function<void(const sdk::ConfigValue&)>& store) const {
@@ -46,11 +46,11 @@ void RemoteConfigReader::Read(std::string_view key, std::string_view field, bool
 }
 
 void RemoteConfigReader::Read(std::string_view key, std::string_view field, int32_t& value) const {
-    Apply(key, field, [&](const sdk::ConfigValue& remote) { value = ToInt32(remote.LongValue()); });
+    Apply(key, field, [&](const sdk::ConfigValue& remote) { value = Checked<int32_t>(remote.LongValue()); });
 }
 
 void RemoteConfigReader::Read(std::string_view key, std::string_view field, float& value) const {
-    Apply(key, field, [&](const sdk::ConfigValue& remote) { value = ToFloat(remote.DoubleValue()); });
+    Apply(key, field, [&](const sdk::ConfigValue& remote) { value = Checked<float>(remote.DoubleValue()); });
 }
 
 void RemoteConfigReader::Read(std::string_view key, std::string_view field, std::string& value) const {

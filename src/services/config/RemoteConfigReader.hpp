@@ -35,10 +35,6 @@ public:
               [&](const sdk::ConfigValue& remote) { value = parse(nlohmann::json::parse(remote.StringValue())); });
     }
 
-    // The checked conversions.
-    static int32_t ToInt32(int64_t value);
-    static float ToFloat(double value);
-
 private:
     void Apply(std::string_view key, std::string_view field,
                const std::function<void(const sdk::ConfigValue&)>& store) const;

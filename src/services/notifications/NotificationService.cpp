@@ -29,4 +29,19 @@ bool NotificationService::TryGetLastNotificationTrackingId(std::string& id) cons
     return true;
 }
 
+LocalNotification NotificationService::CreateNotification(const std::string& trackingId) const {
+    LocalNotification notification;
+    notification.TrackingId = trackingId;
+    return notification;
+}
+
+void NotificationService::ScheduleNotification(const LocalNotification& notification) {
+    CancelNotification(notification.Id);
+    scheduled_.push_back(notification);
+}
+
+void NotificationService::CancelNotification(int32_t id) {
+    std::erase_if(scheduled_, [id](const LocalNotification& n) { return n.Id == id; });
+}
+
 }  // namespace corvane

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "app/loading/Loader.hpp"
+#include "model/ContextsDecl.hpp"
 
 namespace corvane {
 
+class AttService;
 class ConfigLoader;
 class CreateAppSystemsLoader;
 class InitAppInstallLoader;
@@ -11,17 +15,24 @@ class InitTrackingLoader;
 class NewUserPptosLoader;
 class RemoteConfigLoader;
 
-// Shows the tracking-consent alert during start-up.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Creates the tracking-authorisation service (published as its Instance); shows the tracking-consent alert
+// during start-up on a platform that has one.
 class AttLoader : public LoaderBase<AttLoader> {
 public:
     using After = LoadAfter<NewUserPptosLoader, RemoteConfigLoader, CreateAppSystemsLoader, ConfigLoader,
                             InitTrackingLoader, InitAppInstallLoader>;
     using Kind = LoaderKind<LoaderType::UI>;
 
-    AttLoader() : LoaderBase("consent_alert_popup") {}
+    explicit AttLoader(Contexts& contexts);
+    ~AttLoader() override;
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    async::Task<void> Load(LoaderCollection& loaders) override;
+
+    AttService* Service = nullptr;
+
+private:
+    Contexts& _contexts;
+    std::unique_ptr<AttService> service_;
 };
 
 }  // namespace corvane

@@ -9,15 +9,15 @@ class CreateAppSystemsLoader;
 class InitFacebookLoader;
 class NewUserPptosLoader;
 
-// Configures the social SDK's tracking options.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Sets the social SDK's tracking options from the analytics and advertising consents and the tracking
+// authorisation, for the SDK and for its ad network.
 class FacebookLoader : public LoaderBase<FacebookLoader> {
 public:
     using After = LoadAfter<NewUserPptosLoader, InitFacebookLoader, AttLoader, CreateAppSystemsLoader>;
 
     FacebookLoader() : LoaderBase("initialize_facebook") {}
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    async::Task<void> Load(LoaderCollection& loaders) override;
 };
 
 }  // namespace corvane

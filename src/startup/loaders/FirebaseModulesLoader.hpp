@@ -8,15 +8,14 @@ class ExistingUserPptosLoader;
 class FirebaseLoader;
 class NewUserPptosLoader;
 
-// Initialises the analytics platform's modules.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Initialises the analytics platform's modules: crash-report collection follows the analytics consent.
 class FirebaseModulesLoader : public LoaderBase<FirebaseModulesLoader> {
 public:
     using After = LoadAfter<NewUserPptosLoader, ExistingUserPptosLoader, FirebaseLoader>;
 
     FirebaseModulesLoader() : LoaderBase("init_firebase_modules") {}
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    async::Task<void> Load(LoaderCollection& loaders) override;
 };
 
 }  // namespace corvane

@@ -1,21 +1,31 @@
 #pragma once
 
+#include <memory>
+
 #include "app/loading/Loader.hpp"
+#include "model/ContextsDecl.hpp"
 
 namespace corvane {
 
 class CreateAppSystemsLoader;
+class LocaleService;
 
-// Looks up the device's region.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Looks up the device's region and publishes the locale service; finishes when the lookup has.
 class LocaleServiceLoader : public LoaderBase<LocaleServiceLoader> {
 public:
     using After = LoadAfter<CreateAppSystemsLoader>;
     using Kind = LoaderKind<LoaderType::Async>;
 
-    LocaleServiceLoader() : LoaderBase("load_locale") {}
+    explicit LocaleServiceLoader(Contexts& contexts);
+    ~LocaleServiceLoader() override;
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    async::Task<void> Load(LoaderCollection& loaders) override;
+
+    LocaleService* Service = nullptr;
+
+private:
+    Contexts& _contexts;
+    std::unique_ptr<LocaleService> service_;
 };
 
 }  // namespace corvane

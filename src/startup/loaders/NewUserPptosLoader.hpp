@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "app/loading/Loader.hpp"
 
 namespace corvane {
@@ -7,22 +9,29 @@ namespace corvane {
 class AddressablesLoader;
 class CreateAppSystemsLoader;
 class FirebaseLoader;
+class GdprService;
 class InitAppSystemsLoader;
 class InitFirstSessionLoader;
 class InitTrackingLoader;
 class LocaleServiceLoader;
 
-// Asks a new user to accept the privacy policy and terms.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Creates the store of the player's privacy decisions (published as the service's Instance) and asks a new
+// user to accept the privacy policy and terms.
 class NewUserPptosLoader : public LoaderBase<NewUserPptosLoader> {
 public:
     using After = LoadAfter<LocaleServiceLoader, FirebaseLoader, InitFirstSessionLoader, InitTrackingLoader,
                             CreateAppSystemsLoader, InitAppSystemsLoader, AddressablesLoader>;
     using Kind = LoaderKind<LoaderType::UI>;
 
-    NewUserPptosLoader() : LoaderBase("pptos_popup") {}
+    NewUserPptosLoader();
+    ~NewUserPptosLoader() override;
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    async::Task<void> Load(LoaderCollection& loaders) override;
+
+    GdprService* Service = nullptr;
+
+private:
+    std::unique_ptr<GdprService> service_;
 };
 
 }  // namespace corvane

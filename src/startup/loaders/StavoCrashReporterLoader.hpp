@@ -6,15 +6,14 @@ namespace corvane {
 
 class NewUserPptosLoader;
 
-// Initialises the crash reporter.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Gives the engine's crash reports the device id, unless analytics consent was refused.
 class StavoCrashReporterLoader : public LoaderBase<StavoCrashReporterLoader> {
 public:
     using After = LoadAfter<NewUserPptosLoader>;
 
     StavoCrashReporterLoader() : LoaderBase("init_stavo_crash_reporter") {}
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    async::Task<void> Load(LoaderCollection& loaders) override;
 };
 
 }  // namespace corvane

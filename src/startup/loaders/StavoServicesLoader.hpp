@@ -6,8 +6,7 @@ namespace corvane {
 
 class AttLoader;
 
-// Initialises the engine's online services.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Initialises the engine's online services; a failure is logged and start-up goes on.
 class StavoServicesLoader : public LoaderBase<StavoServicesLoader> {
 public:
     using After = LoadAfter<AttLoader>;
@@ -15,7 +14,7 @@ public:
 
     StavoServicesLoader() : LoaderBase("initialize_stavo_services") {}
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    async::Task<void> Load(LoaderCollection& loaders) override;
 };
 
 }  // namespace corvane

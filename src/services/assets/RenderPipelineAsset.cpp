@@ -1,4 +1,4 @@
-#include "puzzle/standins/RenderPipelineAsset.hpp"
+#include "services/assets/RenderPipelineAsset.hpp"
 
 #include "engine/StaticReset.hpp"
 
