@@ -47,7 +47,6 @@
 #include "puzzle/ScriptableQorConfig.hpp"
 #include "services/config/IChallengeConfig.hpp"
 #include "puzzle/autoplay/AutoPlayer.hpp"
-#include "puzzle/autoplay/LevelContinueStandIn.hpp"
 #include "puzzle/autoplay/PlayableLevelImage.hpp"
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
 #include "services/debug/DebugOptions.hpp"
@@ -292,9 +291,9 @@ int main(int argc, char** argv) {
     corvane::IdleAutoPlayer* idlePlayer = nullptr;
     if (error.empty()) {
         entry = &corvane::FirstScene::Build(catalogs);
-        engine::GameObject* helper = engine::GameObject::Create(plan.autoplay ? "AutoPlayer" : "LevelContinueStandIn");
-        engine::Object::DontDestroyOnLoad(helper);
         if (plan.autoplay) {
+            engine::GameObject* helper = engine::GameObject::Create("AutoPlayer");
+            engine::Object::DontDestroyOnLoad(helper);
             corvane::AutoPlayer::Options playerOptions;
             playerOptions.maxLevels = plan.maxLevels;
             playerOptions.taps = taps;
@@ -302,6 +301,9 @@ int main(int argc, char** argv) {
             const bool withBoard = plan.singleLevel;
             playerOptions.onResult = [withBoard](const corvane::LevelResult& result) {
                 PrintResult(result, withBoard);
+            };
+            playerOptions.onPress = [](const std::string& button, const std::string& popup) {
+                std::printf("Corvane: pressed %s on %s\n", button.c_str(), popup.c_str());
             };
             player = &helper->AddComponent<corvane::AutoPlayer>(std::move(playerOptions));
             if (plan.idleSeconds >= 0) {
@@ -311,8 +313,6 @@ int main(int argc, char** argv) {
                 idleOptions.canStart = [levels] { return levels->state() == corvane::AutoPlayer::State::Done; };
                 idlePlayer = &helper->AddComponent<corvane::IdleAutoPlayer>(std::move(idleOptions));
             }
-        } else {
-            helper->AddComponent<corvane::LevelContinueStandIn>();
         }
     }
 

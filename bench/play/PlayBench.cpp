@@ -31,6 +31,8 @@
 #include "model/gamestate/GameStateContext.hpp"
 #include "puzzle/LevelImage.hpp"
 #include "puzzle/autoplay/AutoPlayer.hpp"
+#include "puzzle/popups/LevelEndPopupView.hpp"
+#include "ui/modal/ModalService.hpp"
 #include "puzzle/stars/StarRequirementsSystem.hpp"
 #include "puzzle/systems/FliptimeService.hpp"
 #include "services/config/IQorConfig.hpp"
@@ -64,11 +66,15 @@ public:
     int level() const { return level_; }
     int cells() const { return cells_; }
 
-    // Makes sure the board spreads: when it does not, starts the largest level again, taps its solution and
-    // plays on until the spreading runs. Untimed.
+    // Makes sure the board spreads: when it does not, plays a round of the largest level. Untimed.
     void EnsureSpreading() {
+        if (Contexts::sharedInstance().gameState->isQorSpread()) return;
+        PlayRound();
+    }
+
+    // Starts the largest level again, taps its solution and plays on until the spreading runs. Untimed.
+    void PlayRound() {
         Contexts& contexts = Contexts::sharedInstance();
-        if (contexts.gameState->isQorSpread()) return;
         auto& host = engine::FrameHost::Instance();
         GameContext& game = *contexts.game;
         Rebuild();
@@ -240,6 +246,67 @@ BENCHMARK(BM_FrameDuringSpreadWithoutStep)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_FrameDuringSpreadWithStep)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The open level popup while its reveal runs (its stars pulsing, the star bar filling), or null.
+LevelEndPopupView* RevealingPopup() {
+    for (LevelEndPopupView* popup : engine::GameObject::FindObjectsOfType<LevelEndPopupView>())
+        if (popup->LinkedEntity() != nullptr && popup->showTween().IsActive()) return popup;
+    return nullptr;
+}
+
+// Frames with the complete popup revealing over the won largest board: the popup's fades and moves, its stars
+// pulsing, the star bar filling and the result signs counting. Untimed frames close the popup, play the board
+// again and wait for the next reveal; the popup shown again comes from its pool.
+void BM_FrameWithCompletePopupRevealing(benchmark::State& state) {
+    auto& host = engine::FrameHost::Instance();
+    long long allocations = 0;
+    long long frames = 0;
+    std::vector<double> samples;
+    std::vector<long long> allocs;
+    samples.reserve(1 << 16);
+    allocs.reserve(1 << 16);
+    std::vector<const void*> popups;
+    for (auto _ : state) {
+        for (;;) {
+            LevelEndPopupView* popup = RevealingPopup();
+            if (popup == nullptr) {
+                if (ModalService::Instance != nullptr) ModalService::Instance->CloseAllPopups();
+                host.StepFrames(30);
+                g_game->PlayRound();
+                for (int i = 0; i < 900 && RevealingPopup() == nullptr; ++i) host.Step(kFrame);
+                continue;
+            }
+            if (std::find(popups.begin(), popups.end(), popup) == popups.end()) popups.push_back(popup);
+            const long long before = g_allocations.load();
+            const auto start = Clock::now();
+            host.Step(kFrame);
+            const auto end = Clock::now();
+            const long long made = g_allocations.load() - before;
+            const double seconds = std::chrono::duration<double>(end - start).count();
+            state.SetIterationTime(seconds);
+            allocations += made;
+            ++frames;
+            if (samples.size() < samples.capacity()) {
+                samples.push_back(seconds);
+                allocs.push_back(made);
+            }
+            break;
+        }
+    }
+    if (!samples.empty()) {
+        std::sort(samples.begin(), samples.end());
+        std::sort(allocs.begin(), allocs.end());
+        state.counters["frame_median_us"] = samples[samples.size() / 2] * 1e6;
+        state.counters["frame_median_allocs"] = static_cast<double>(allocs[allocs.size() / 2]);
+    }
+    state.counters["allocs/frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    state.counters["popup_objects"] = static_cast<double>(popups.size());
+}
+BENCHMARK(BM_FrameWithCompletePopupRevealing)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)

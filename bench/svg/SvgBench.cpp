@@ -14,7 +14,8 @@ std::string ThousandPaths() {
         const std::string y = std::to_string(i / 100 * 10);
         svg += "<path id=\"p" + std::to_string(i) + "\" d=\"M" + x + "," + y + " L" + x + "-5 H" + x + ".5 V" + y +
                ".25 C" + x + " 1 " + x + " 8 " + x + " 9.5 Z\" ";
-        svg += i % 2 == 0 ? R"(style="fill:#336699;stroke:#000;stroke-width:1px"/>)" : R"(fill="rgba(10,20,30,0.5)"/>)";
+        svg +=
+            i % 2 == 0 ? R"(style="fill:#336699;stroke:#000;stroke-width:1px"/>)" : R"x(fill="rgba(10,20,30,0.5)"/>)x";
     }
     return svg + "</svg>";
 }

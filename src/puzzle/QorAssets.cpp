@@ -21,13 +21,14 @@
 #include "puzzle/config/QorConfigAssets.hpp"
 #include "puzzle/config/QorGameConfig.hpp"
 #include "puzzle/hud/HudPrefabs.hpp"
+#include "puzzle/popups/LevelPopupPrefabs.hpp"
+#include "puzzle/standins/LevelSelectorScreenStandIn.hpp"
 #include "puzzle/standins/QorViews.hpp"
 #include "services/assets/RenderPipelineAsset.hpp"
 #include "puzzle/stars/StarPrefabs.hpp"
 #include "puzzle/views/CellView.hpp"
 #include "level/PrefabLevelConfig.hpp"
 #include "ui/CameraView.hpp"
-#include "ui/menus/MenuPrefabs.hpp"
 #include "ui/modal/ModalStavoView.hpp"
 #include "ui/views/StavoView.hpp"
 
@@ -110,10 +111,11 @@ void QorAssets::Register() {
         root.AddComponent<StavoView>();
     });
     engine::Addressables::RegisterUiPrefab("QorBottomUiSkipHint", Qor::QorViews::BuildBottomUiSkipHint);
-    engine::Addressables::RegisterUiPrefab("QorMainMenu", MenuPrefabs::BuildMainMenu);
-    for (const char* popup : {"QorLevelCompletePopup", "QorLevelCompleteSkinPopup", "QorLevelFailPopup",
-                              "ChallengeCompletePopup", "ChallengeFailPopup"})
-        View<ModalStavoView>(popup);
+    engine::Addressables::RegisterUiPrefab("LevelSelectorScreen", LevelSelectorScreenStandIn::BuildPrefab);
+    // The level-end popups, the confetti and the main menu with the level to play; the challenge popups stay
+    // bare until the challenges exist.
+    LevelPopupPrefabs::Register();
+    for (const char* popup : {"ChallengeCompletePopup", "ChallengeFailPopup"}) View<ModalStavoView>(popup);
 }
 
 }  // namespace corvane

@@ -23,6 +23,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "events/app/AppEventSystems.hpp"
 #include "events/game/GameEventSystems.hpp"
+#include "events/gamestate/GameStateEventSystems.hpp"
 #include "model/Contexts.hpp"
 #include "model/app/AppContext.hpp"
 #include "model/app/AppEntity.hpp"
@@ -110,6 +111,7 @@ protected:
         root = std::make_shared<Feature>();
         root->Add(std::make_shared<AddViewFromAssetReferenceSystem>(*contexts));
         root->Add(std::make_shared<AppEventSystems>(*contexts));
+        root->Add(std::make_shared<GameStateEventSystems>(*contexts));
         root->Add(std::make_shared<GameEventSystems>(*contexts));
         root->Add(std::make_shared<GameCleanupSystems>(*contexts));
         root->CommitChanges();

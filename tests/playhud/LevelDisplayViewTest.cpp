@@ -96,7 +96,8 @@ TEST_F(LevelDisplayViewTest, TheTitleLetsItsListenerEntitiesGoWithItsObject) {
     const int gameListeners = game().GetGroup(GameMatcher::AnyCurrentLevelListener()).count();
     Qor::LevelDisplayView* title = GameUi();
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(game().GetGroup(GameMatcher::AnyCurrentLevelListener()).count(), gameListeners + 1);
+    // The title's listener entity, and those of the HUD around it and of its star bar.
+    EXPECT_EQ(game().GetGroup(GameMatcher::AnyCurrentLevelListener()).count(), gameListeners + 3);
     engine::Object::Destroy(&ui->view().Value->gameObject());
     Frame();
     EXPECT_EQ(game().GetGroup(GameMatcher::AnyCurrentLevelListener()).count(), gameListeners);

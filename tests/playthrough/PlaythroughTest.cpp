@@ -17,7 +17,10 @@
 #include "level/LevelMetaData.hpp"
 #include "level/LevelService.hpp"
 #include "model/game/GameContext.hpp"
-#include "puzzle/autoplay/LevelContinueStandIn.hpp"
+#include "engine/input/PointerInput.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "puzzle/popups/LevelEndPopupView.hpp"
+#include "ui/widgets/UiButton.hpp"
 #include "ui/modal/ModalService.hpp"
 
 namespace corvane::playthrough {
@@ -44,22 +47,26 @@ TEST_F(PlaythroughTest, EveryShippedNormalAndBonusLevelIsWonAsTheCheckerPlaysIt)
     ASSERT_GT(normals, 0);
     ASSERT_GT(bonuses, 0);
 
-    // The normal levels in order through LevelService, then every bonus level started as the level selector
-    // starts one. A lost level still moves on, so that the results stay in step with the images.
+    // The normal levels in order through the complete popup's Continue, then every bonus level started as the
+    // level selector starts one. A lost level still moves on, so that the results stay in step with the images.
     AutoPlayer::Options options;
     options.maxLevels = normals + bonuses;
+    int presses = 0;
+    options.onPress = [&presses](const std::string& button, const std::string& popup) {
+        EXPECT_EQ(button, "ContinueButton");
+        EXPECT_EQ(popup, "QorLevelCompletePopup");
+        ++presses;
+    };
     options.continueWith = [normals](const LevelResult& result) {
         if (result.type == "Bonus") {
             AutoPlayer::StartBonusLevel(result.level);  // bonus index + 1: the next bonus level
         } else if (result.level < normals) {
-            if (result.won()) {
-                LevelService::StartNextLevel();
-            } else {
-                LevelService::StartLevel(result.level);
-            }
+            if (result.won()) return false;  // the popup's Continue
+            LevelService::StartLevel(result.level);
         } else {
             AutoPlayer::StartBonusLevel(0);
         }
+        return true;
     };
     StartGame();
     AutoPlayer& player = AddPlayer(std::move(options));
@@ -68,6 +75,7 @@ TEST_F(PlaythroughTest, EveryShippedNormalAndBonusLevelIsWonAsTheCheckerPlaysIt)
     EXPECT_FALSE(player.failed());
     EXPECT_TRUE(Exceptions().empty()) << Joined(Exceptions());
     ASSERT_EQ(static_cast<int>(player.results().size()), normals + bonuses);
+    EXPECT_EQ(presses, normals - 1);
 
     for (int i = 0; i < normals + bonuses; ++i) {
         const bool bonus = i >= normals;
@@ -132,13 +140,15 @@ TEST_F(PlaythroughTest, ALostLevelIsPlayedAgainThroughLevelService) {
         EXPECT_GT(result.seconds, 0.0f);
     }
     // The retry is the same logical level: no progress, and its play record counts both losses, with the play
-    // time of both attempts.
+    // time of both attempts (and the few frames of the third, which the last fail popup's Continue started
+    // before the player was done).
     GameContext& game = *Contexts::sharedInstance().game;
     EXPECT_EQ(LevelService::CompletedLevels(), 0);
     ASSERT_TRUE(game.hasCurrentLevelMetaData());
     EXPECT_EQ(game.currentLevelMetaData().Data->Fails, 2);
-    EXPECT_NEAR(game.currentLevelMetaData().Data->Duration, player.results()[0].seconds + player.results()[1].seconds,
-                0.01);
+    const float attempts = player.results()[0].seconds + player.results()[1].seconds;
+    EXPECT_GE(game.currentLevelMetaData().Data->Duration, attempts - 0.01f);
+    EXPECT_LE(game.currentLevelMetaData().Data->Duration, attempts + 0.2f);
 }
 
 TEST_F(PlaythroughTest, APocketNoColourReachesEndsTheRoundWhenTheSpreadingStops) {
@@ -169,33 +179,34 @@ TEST_F(PlaythroughTest, APocketNoColourReachesEndsTheRoundWhenTheSpreadingStops)
     EXPECT_EQ(result.stars, expected.stars);
 }
 
-TEST_F(PlaythroughTest, WithoutTheAutomaticPlayersMovesTheStandInContinuesAfterTheLevelEnds) {
-    // The player only taps; the stand-in of the level popups makes the move after each result.
+TEST_F(PlaythroughTest, NothingContinuesByItselfUntilThePopupsContinueIsPressed) {
+    // The player only plays: after its one result it presses nothing.
     AutoPlayer::Options options;
-    options.maxLevels = 2;
-    options.continueWith = [](const LevelResult&) {};
+    options.maxLevels = 1;
+    options.continueWith = [](const LevelResult&) { return true; };
     StartGame();
     AutoPlayer& player = AddPlayer(std::move(options));
-    constexpr double Delay = 2.5;
-    engine::GameObject::Create("LevelContinueStandIn")->AddComponent<LevelContinueStandIn>(Delay);
-
-    StepUntil([&] { return player.results().size() == 1; }, 3000);
+    StepUntil([&] { return player.state() == AutoPlayer::State::Done; }, 3000);
     ASSERT_EQ(player.results().size(), 1u);
     ASSERT_TRUE(player.results()[0].won());
     GameContext& game = *Contexts::sharedInstance().game;
-    // Just before the delay is over the won level is still on the board, with its popup open.
-    StepUntil([] { return false; }, static_cast<int>((Delay - 0.2) / FrameSeconds));
+    StepUntil([] { return false; }, static_cast<int>(20 / FrameSeconds));
     EXPECT_TRUE(game.isLevelComplete());
     EXPECT_EQ(game.currentLevel().Value, 0);
-    ASSERT_NE(ModalService::Instance, nullptr);
-    EXPECT_TRUE(ModalService::Instance->HasAnyModalUi());
-
-    StepUntil([&] { return player.results().size() == 2; }, 3000);
-    ASSERT_EQ(player.results().size(), 2u);
-    EXPECT_EQ(player.results()[1].level, 2);
-    EXPECT_TRUE(player.results()[1].won());
-    // The popup was closed before the next level: its play time counted.
-    EXPECT_GT(player.results()[1].seconds, 0.0f);
+    EXPECT_EQ(LevelService::CompletedLevels(), 0);
+    // The popup answers a press once its reveal is over; the press goes through the pointer input.
+    LevelEndPopupView* popup = AutoPlayer::AnsweringPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->name(), "QorLevelCompletePopup");
+    const auto* rect =
+        dynamic_cast<const engine::RectTransform*>(&popup->ContinueButton.Get(popup->gameObject())->transform());
+    const auto corners = rect->GetWorldCorners();
+    const engine::Vector2 at((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+    engine::PointerInput::InjectDown(at);
+    engine::PointerInput::InjectUp(at);
+    StepUntil([&] { return game.currentLevel().Value == 1; }, 300);
+    EXPECT_EQ(game.currentLevel().Value, 1);
+    EXPECT_FALSE(game.isLevelComplete());
     EXPECT_EQ(LevelService::CompletedLevels(), 1);
     EXPECT_TRUE(Exceptions().empty()) << Joined(Exceptions());
 }

@@ -23,6 +23,9 @@
 #include "model/gamestate/GameStateContext.hpp"
 #include "puzzle/ScriptableQorConfig.hpp"
 #include "puzzle/autoplay/BoardText.hpp"
+#include "puzzle/popups/LevelEndPopupView.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "ui/widgets/UiButton.hpp"
 #include "ui/menus/MainMenuView.hpp"
 #include "ui/modal/ModalService.hpp"
 #include "ui/widgets/UiScreenPoint.hpp"
@@ -49,11 +52,54 @@ int RoundHalfEven(float value) { return static_cast<int>(std::nearbyint(value));
 
 AutoPlayer::AutoPlayer(Options options) : _options(std::move(options)) {}
 
-void AutoPlayer::ContinueThroughLevelService(const LevelResult& result) {
-    if (result.won()) {
-        LevelService::StartNextLevel();
-    } else {
-        LevelService::StartCurrentLevel();
+LevelEndPopupView* AutoPlayer::AnsweringPopup() {
+    for (LevelEndPopupView* popup : engine::GameObject::FindObjectsOfType<LevelEndPopupView>()) {
+        if (popup->LinkedEntity() == nullptr || popup->continuePending()) continue;
+        UiButton* button = popup->ContinueButton.Get(popup->gameObject());
+        // Interactable, listened to (the popup has settled on top) and enabled along its element chain.
+        if (button != nullptr && button->isActiveAndEnabled() && button->IsInteractable &&
+            button->HasClickListeners() && button->RespondsToInteraction())
+            return popup;
+    }
+    return nullptr;
+}
+
+bool AutoPlayer::AllPlayed() const {
+    return _options.maxLevels >= 0 && static_cast<int>(_results.size()) >= _options.maxLevels;
+}
+
+void AutoPlayer::PressContinue(Contexts& contexts) {
+    LevelEndPopupView* popup = AnsweringPopup();
+    if (popup == nullptr) return;
+    UiButton* button = popup->ContinueButton.Get(popup->gameObject());
+    // The button's centre on the overlay canvas is its screen position.
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&button->transform());
+    if (rect == nullptr) return;
+    const auto corners = rect->GetWorldCorners();
+    const engine::Vector2 at((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+    engine::PointerInput::InjectDown(at);
+    engine::PointerInput::InjectUp(at);
+    _pressedFrame = engine::Time::frameCount();
+    _settleFrames = 0;
+    if (_options.onPress) _options.onPress(button->gameObject().name(), popup->name());
+    (void)contexts;
+    _state = State::Continuing;
+}
+
+void AutoPlayer::Continuing(Contexts& contexts) {
+    GameContext& game = *contexts.game;
+    if (game.isLevelComplete() || game.isLevelFailed()) {
+        // A press that reached nothing (the popup was still moving) is made again.
+        if (engine::Time::frameCount() - _pressedFrame > PressRetryFrames && AnsweringPopup() != nullptr)
+            _state = State::PressContinue;
+        return;
+    }
+    // The next level has been asked for and the level's end is over. The last one waits a few frames more,
+    // so that the systems have stored its progress before the run ends.
+    if (!AllPlayed()) {
+        _state = State::WaitBoard;
+    } else if (++_settleFrames >= SettleFrames) {
+        _state = State::Done;
     }
 }
 
@@ -88,17 +134,21 @@ void AutoPlayer::Update() {
     case State::Continue:
         // One frame after the result, so that the level systems have handled the level's end before the next
         // request cleans it up.
-        if (_options.maxLevels >= 0 && static_cast<int>(_results.size()) >= _options.maxLevels) {
+        if (_options.continueWith && !AllPlayed() && _options.continueWith(_results.back())) {
+            if (ModalService::Instance != nullptr) ModalService::Instance->CloseAllPopups();
+            _state = State::WaitBoard;
+            break;
+        }
+        if (_options.continueWith && AllPlayed()) {
             _state = State::Done;
             break;
         }
-        if (_options.continueWith) {
-            _options.continueWith(_results.back());
-        } else {
-            ContinueThroughLevelService(_results.back());
-        }
-        _state = State::WaitBoard;
+        // The popup's Continue, pressed as a person presses it; the last result's too, so that its progress
+        // is made before the player is done.
+        _state = State::PressContinue;
         break;
+    case State::PressContinue: PressContinue(contexts); break;
+    case State::Continuing: Continuing(contexts); break;
     case State::Done: break;
     }
 }
@@ -161,8 +211,10 @@ void AutoPlayer::WaitBoard(Contexts& contexts) {
     }
     if (!_boardSeen) return;
     // Play starts from the main menu; nothing is tapped while a screen covers the board.
+    // A level popup still fading out keeps the board covered too.
     if (PressPlayOnMenu(contexts) || contexts.gameState->isPause() ||
-        (ModalService::Instance != nullptr && ModalService::Instance->HasAnyModalUi())) {
+        (ModalService::Instance != nullptr && ModalService::Instance->HasAnyModalUi()) ||
+        !engine::GameObject::FindObjectsOfType<LevelEndPopupView>().empty()) {
         _readyFrames = 0;
         return;
     }

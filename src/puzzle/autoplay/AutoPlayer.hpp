@@ -16,6 +16,8 @@ class Sprite;
 
 namespace corvane {
 
+class LevelEndPopupView;
+
 class Contexts;
 class GameEntity;
 
@@ -32,7 +34,7 @@ class GameEntity;
 // It never quits the program itself: whoever runs the frames stops once it is Done.
 class AutoPlayer : public engine::Behaviour {
 public:
-    enum class State { Starting, WaitBoard, Tapping, WaitResult, Continue, Done };
+    enum class State { Starting, WaitBoard, Tapping, WaitResult, Continue, PressContinue, Continuing, Done };
 
     struct Options {
         // Stop after this many results (no bound when negative); the player is then Done.
@@ -46,8 +48,11 @@ public:
         std::shared_ptr<engine::Sprite> level;
         // Called with every result.
         std::function<void(const LevelResult&)> onResult;
-        // Makes the move after a result; LevelService's next or current level when not set.
-        std::function<void(const LevelResult&)> continueWith;
+        // Makes the move after a result instead of the level popup's Continue when it returns true (the open
+        // popups are then closed); when it is not set or returns false, the player presses the popup's Continue.
+        std::function<bool(const LevelResult&)> continueWith;
+        // Called with the button's and the popup's names after each press of a popup's Continue.
+        std::function<void(const std::string& button, const std::string& popup)> onPress;
     };
 
     explicit AutoPlayer(Options options);
@@ -57,8 +62,8 @@ public:
     // True when the run ended on a board that could not finish (unfinished or stuck).
     bool failed() const { return _failed; }
 
-    // The default move after a result: StartNextLevel after a win, StartCurrentLevel after a loss.
-    static void ContinueThroughLevelService(const LevelResult& result);
+    // The level popup whose Continue answers a press now, or null.
+    static LevelEndPopupView* AnsweringPopup();
     // Starts bonus level `bonusIndex` the way the level selector does: the puzzle's type "Bonus", the bonus
     // index and the level request.
     static void StartBonusLevel(int bonusIndex);
@@ -78,6 +83,9 @@ private:
     bool BoardReady(Contexts& contexts);
     void PlanTaps(Contexts& contexts);
     void Report(Contexts& contexts, const std::string& outcome);
+    void PressContinue(Contexts& contexts);
+    void Continuing(Contexts& contexts);
+    bool AllPlayed() const;
     int EmptyCells(Contexts& contexts);
 
     Options _options;
@@ -98,6 +106,10 @@ private:
     bool _checkLastTap = false;
     double _lastTapAt = 0.0;
     LevelResult _current;
+    int _pressedFrame = -1000;  // the frame the popup's Continue was last pressed in
+    static constexpr int PressRetryFrames = 60;
+    int _settleFrames = 0;
+    static constexpr int SettleFrames = 3;
     float _durationAtStart = 0.0f;
     double _idleSince = 0.0;  // game time since which nothing moved on the board
     int _progressFlips = 0;   // QorFlipCount when the empty cells last changed

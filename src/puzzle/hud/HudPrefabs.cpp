@@ -14,6 +14,11 @@
 #include "engine/world/MeshRenderer.hpp"
 #include "engine/world/TextMesh.hpp"
 #include "puzzle/hud/FinishSignView.hpp"
+#include "puzzle/hud/GameUiView.hpp"
+#include "puzzle/hud/RestartButton.hpp"
+#include "puzzle/stars/StarBarView.hpp"
+#include "puzzle/stars/StarPrefabs.hpp"
+#include "engine/world/Sprite.hpp"
 #include "puzzle/hud/LevelBackgroundView.hpp"
 #include "puzzle/hud/LevelDisplayView.hpp"
 #include "puzzle/hud/PitGrid.hpp"
@@ -21,7 +26,6 @@
 #include "puzzle/hud/TryRowLayout.hpp"
 #include "engine/Resources.hpp"
 #include "level/round/PauseButton.hpp"
-#include "ui/gameui/DefaultGameUiView.hpp"
 #include "ui/label/UiLabel.hpp"
 #include "ui/widgets/UiElement.hpp"
 #include "ui/widgets/UiImage.hpp"
@@ -31,6 +35,12 @@
 namespace Qor {
 
 namespace {
+
+// The HUD's rows on the game canvas (its centre is 0; the top edge is at 960), kept clear of the board.
+constexpr float HudTopRow = 840.0f;
+constexpr float HudSecondRow = 680.0f;
+constexpr float HudOuterColumn = 430.0f;
+constexpr float HudInnerColumn = 270.0f;
 
 std::shared_ptr<engine::Material> Colored(engine::Color color) {
     auto material = std::make_shared<engine::Material>("Standard");
@@ -162,16 +172,36 @@ void BuildTryGrid(engine::GameObject& root) {
     view.TryTemplate = &icon;
 }
 
-// The game's interface: the level title at the top and the pause button top left. It hides while a screen
-// or popup is open.
+// One of the HUD's round buttons, named after its field: a plate (invisible unless the environment skin
+// asks for opaque plates) under a themed icon.
+corvane::UiImageButton& HudButton(engine::GameObject& root, const char* name, const char* icon,
+                                  engine::Vector2 position, std::vector<engine::Image*>* plates) {
+    engine::GameObject& button = UiChild(root, name, {140.0f, 140.0f}, position);
+    auto& plate = button.AddComponent<engine::Image>();
+    plate.SetSprite(engine::Resources::Load<engine::Sprite>("UiButton"));
+    plate.SetColor(engine::Color::clear());
+    if (plates != nullptr) plates->push_back(&plate);
+    button.AddComponent<corvane::UiElement>();
+    engine::GameObject& image = UiChild(button, "Icon", {96.0f, 96.0f});
+    image.AddComponent<engine::Image>().SetSprite(engine::Resources::Load<engine::Sprite>(icon));
+    auto& uiImage = image.AddComponent<corvane::UiImage>();
+    image.AddComponent<corvane::UiElement>();
+    auto& widget = button.AddComponent<corvane::UiImageButton>();
+    widget.Image = &uiImage;
+    return widget;
+}
+
+// The game's interface: along the top the pause button, the idle-world button, the level title, the challenge
+// button and the retry button; below them the skin button on the left and the level-selector button on the
+// right (the four slide out sideways while the board spreads); and the star bar that grows in after a round. It hides while a screen is open.
 void BuildGameUi(engine::GameObject& root) {
-    root.AddComponent<corvane::DefaultGameUiView>();
-    engine::GameObject& pause = UiChild(root, "PauseButton", {140.0f, 140.0f}, {-430.0f, 840.0f});
+    auto& view = root.AddComponent<GameUiView>();
+    engine::GameObject& pause = UiChild(root, "PauseButton", {140.0f, 140.0f}, {-HudOuterColumn, HudTopRow});
     pause.AddComponent<engine::Image>().SetSprite(engine::Resources::Load<engine::Sprite>("UiPauseIcon"));
     pause.AddComponent<corvane::UiImage>();
     pause.AddComponent<corvane::UiElement>();
     pause.AddComponent<corvane::PauseButton>().Button = &pause.AddComponent<corvane::UiImageButton>();
-    engine::GameObject& title = UiChild(root, "LevelTitle", {800.0f, 110.0f}, {0.0f, 840.0f});
+    engine::GameObject& title = UiChild(root, "LevelTitle", {400.0f, 110.0f}, {0.0f, HudTopRow});
     auto& text = title.AddComponent<engine::Text>();
     text.SetFontSize(72.0f);
     text.SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -179,6 +209,23 @@ void BuildGameUi(engine::GameObject& root) {
     auto& label = title.AddComponent<corvane::UiLabel>();
     label.IsLocalizable = false;  // the level number is computed text
     title.AddComponent<LevelDisplayView>().Label = &label;
+
+    corvane::UiImageButton& restart =
+        HudButton(root, "RestartButton", "UiRestartIcon", {HudOuterColumn, HudTopRow}, nullptr);
+    restart.gameObject().AddComponent<RestartButton>().Button = &restart;
+
+    view.SelectorButton =
+        &HudButton(root, "SelectorButton", "UiSelectorIcon", {HudOuterColumn, HudSecondRow}, &view.ButtonBackgrounds);
+    view.ChallengeButton =
+        &HudButton(root, "ChallengeButton", "UiChallengeIcon", {HudInnerColumn, HudTopRow}, &view.ButtonBackgrounds);
+    view.SkinButton =
+        &HudButton(root, "SkinButton", "UiSkinIcon", {-HudOuterColumn, HudSecondRow}, &view.ButtonBackgrounds);
+    view.IdleButton =
+        &HudButton(root, "IdleButton", "UiIdleIcon", {-HudInnerColumn, HudTopRow}, &view.ButtonBackgrounds);
+
+    engine::GameObject& bar = UiChild(root, "StarBar", {600.0f, 90.0f}, {0.0f, 560.0f});
+    StarPrefabs::BuildStarBar(bar);
+    view.StarBar = bar.GetComponent<StarBarView>();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model/app/AppEntity.hpp"
 #include "model/game/GameContext.hpp"
 #include "model/game/GameEntity.hpp"
+#include "puzzle/hud/ScreenStack.hpp"
 #include "puzzle/hud/ViewPartPath.hpp"
 #include "ui/label/UiLabel.hpp"
 
@@ -89,9 +90,7 @@ void LevelDisplayView::OnAnyLevelType(corvane::GameEntity&, const std::string&) 
 
 void LevelDisplayView::OnAnyModalStack(corvane::AppEntity&, const corvane::ModalCategory&,
                                        const std::shared_ptr<std::vector<corvane::GameEntity*>>&) {
-    corvane::AppEntity* screens = contexts()->app->GetEntityWithModalStack(corvane::ModalCategory::Screen);
-    const bool noScreen = screens == nullptr || !screens->modalStack().Value || screens->modalStack().Value->empty();
-    gameObject().SetActive(noScreen);
+    gameObject().SetActive(ScreenStack::IsEmpty(*contexts()->app));
 }
 
 }  // namespace Qor

@@ -13,6 +13,7 @@
 #include "model/game/GameContext.hpp"
 #include "model/game/GameEntity.hpp"
 #include "puzzle/hud/HudSkins.hpp"
+#include "puzzle/hud/ScreenStack.hpp"
 #include "puzzle/hud/ViewPartPath.hpp"
 #include "puzzle/skins/EnvironmentSkinData.hpp"
 #include "puzzle/skins/PlaceableSkinData.hpp"
@@ -223,9 +224,7 @@ void TryGridView::OnAnySkinSelected(corvane::GameEntity&, const std::string& typ
 
 void TryGridView::OnAnyModalStack(corvane::AppEntity&, const corvane::ModalCategory&,
                                   const std::shared_ptr<std::vector<corvane::GameEntity*>>&) {
-    corvane::AppEntity* screens = contexts()->app->GetEntityWithModalStack(corvane::ModalCategory::Screen);
-    const bool noScreen = screens == nullptr || !screens->modalStack().Value || screens->modalStack().Value->empty();
-    gameObject().SetActive(noScreen);
+    gameObject().SetActive(ScreenStack::IsEmpty(*contexts()->app));
 }
 
 void TryGridView::Paint(engine::GameObject& icon, engine::Color color, const std::shared_ptr<engine::Sprite>& sprite) {

@@ -8,7 +8,7 @@
 #include "engine/world/Sprite.hpp"
 #include "level/standins/LevelSkipView.hpp"
 #include "puzzle/standins/LevelHintView.hpp"
-#include "ui/bottombar/BottomUiView.hpp"
+#include "puzzle/hud/QorBottomUiView.hpp"
 #include "ui/bottombar/UiBottomUiButton.hpp"
 #include "ui/label/UiLabel.hpp"
 #include "ui/localization/Localization.hpp"
@@ -57,7 +57,18 @@ void QorViews::BuildBottomUiSkipHint(engine::GameObject& root) {
     rect.SetAnchoredPosition({0.0f, 20.0f});
     root.AddComponent<corvane::UiElement>();
     auto& group = root.AddComponent<engine::CanvasGroup>();
-    auto& view = root.AddComponent<corvane::BottomUiView>();
+    // The strip behind the buttons: a white plate under an opaque environment skin, a light shade otherwise.
+    engine::GameObject& opaque = MenuPrefabs::Stretched(root, "OpaqueBackground");
+    auto& opaqueImage = opaque.AddComponent<engine::Image>();
+    opaqueImage.SetColor(engine::Color::white());
+    opaqueImage.raycastTarget = false;
+    engine::GameObject& shade = MenuPrefabs::Stretched(root, "ClearBackground");
+    auto& shadeImage = shade.AddComponent<engine::Image>();
+    shadeImage.SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.12f));
+    shadeImage.raycastTarget = false;
+    auto& view = root.AddComponent<corvane::QorBottomUiView>();
+    view.ImagesShowOnOpaque.emplace_back(&opaque.transform());
+    view.ImagesHideOnOpaque.emplace_back(&shade.transform());
     view._canvasGroup = &group;
     view._bottomUiButtons.emplace_back(
         &BarButton<corvane::LevelSkipView>(root, "SkipButton", corvane::Localization::KeyBottomUiSkip, -250.0f));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,12 @@ public:
 
     // The triggers of the requests of this run, oldest first.
     static const std::vector<std::string>& UserInitiatedTriggers();
+
+    // The prompt the game offers by itself (after a level, "level_complete"). Until the store integration
+    // exists it is kept and logged ("RateOrganically trigger: ..."); on the next frame it completes: the App
+    // flag AppRated is set (the player has been asked) and `completion` runs.
+    static void RateOrganically(std::string_view trigger, bool storeFallback, std::function<void()> completion);
+    static const std::vector<std::string>& OrganicTriggers();
     static void StaticReload();
 };
 

@@ -1,0 +1,68 @@
+#include "puzzle/popups/LevelAds.hpp"
+
+#include <utility>
+
+#include "engine/StaticReset.hpp"
+#include "services/standins/AdService.hpp"
+#include "tween/Tweens.hpp"
+
+namespace corvane {
+
+namespace {
+
+std::vector<std::string>& RequestList() {
+    static std::vector<std::string> requests;
+    return requests;
+}
+
+bool& RewardedEarned() {
+    static bool earned = true;
+    return earned;
+}
+
+void RegisterReset() {
+    engine::StaticReset::Register("corvane.LevelAds", [] { LevelAds::StaticReload(); });
+}
+
+}  // namespace
+
+void LevelAds::ShowInterstitial(const std::string& placement, std::function<void()> done) {
+    ShowInterstitial(Feature, placement, std::move(done));
+}
+
+void LevelAds::ShowInterstitial(const std::string&, const std::string& placement, std::function<void()> done) {
+    RegisterReset();
+    RequestList().push_back(placement);
+    if (AdService::Instance().AdsDisabled()) {
+        if (done) done();
+        return;
+    }
+    // Until the ad service shows interstitials, the step reports back on the next frame with nothing shown.
+    tween::Tweens::DelayedCall(0.0f, std::move(done), true);
+}
+
+void LevelAds::ShowRewardedVideo(const std::string&, const std::string& placement, std::function<void(bool)> done) {
+    RegisterReset();
+    RequestList().push_back(placement);
+    const bool earned = RewardedEarned();
+    tween::Tweens::DelayedCall(
+        0.0f,
+        [earned, done = std::move(done)] {
+            if (done) done(earned);
+        },
+        true);
+}
+
+void LevelAds::SetRewardedVideosEarned(bool earned) {
+    RegisterReset();
+    RewardedEarned() = earned;
+}
+
+const std::vector<std::string>& LevelAds::Requests() { return RequestList(); }
+
+void LevelAds::StaticReload() {
+    RequestList().clear();
+    RewardedEarned() = true;
+}
+
+}  // namespace corvane

@@ -1,0 +1,136 @@
+#include "puzzle/popups/LevelPopupPrefabs.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/Resources.hpp"
+#include "engine/addressables/Addressables.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/world/Sprite.hpp"
+#include "puzzle/popups/CurrentLevelView.hpp"
+#include "puzzle/popups/LevelCompleteParticlesView.hpp"
+#include "puzzle/popups/LevelCompletePopupView.hpp"
+#include "puzzle/popups/LevelFailPopupView.hpp"
+#include "puzzle/popups/QorLevelCompleteCurrencyPopupView.hpp"
+#include "puzzle/standins/BonusCurrencyView.hpp"
+#include "puzzle/standins/CurrencyUiView.hpp"
+#include "puzzle/stars/StarPrefabs.hpp"
+#include "ui/effects/FailEmojiView.hpp"
+#include "ui/effects/SuccessEmojiView.hpp"
+#include "ui/label/UiLabel.hpp"
+#include "ui/localization/Localization.hpp"
+#include "ui/menus/MenuPrefabs.hpp"
+#include "ui/modal/UiPopup.hpp"
+#include "ui/widgets/UiButton.hpp"
+#include "ui/widgets/UiElement.hpp"
+#include "ui/widgets/UiImageButton.hpp"
+#include "ui/widgets/UiImage.hpp"
+
+namespace corvane {
+
+namespace {
+
+constexpr float PanelWidth = 900.0f;
+constexpr float PanelHeight = 1100.0f;
+
+// The parts every level-end popup has, filled into `view`: the panel of the popup look, the emoji, the
+// title and subtitle, the three level-end stars and the continue button.
+template <class TEmoji>
+engine::GameObject& BuildLevelEnd(engine::GameObject& root, LevelEndPopupView& view, const char* emojiSprite,
+                                  std::string_view subtitleKey, std::string_view continueKey) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&root.transform())) {
+        rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        rect->SetSizeDelta({0.0f, 0.0f});
+    }
+    root.AddComponent<engine::CanvasGroup>();
+    root.AddComponent<UiElement>();
+    auto& popup = root.AddComponent<UiPopup>();
+
+    engine::GameObject& panel = MenuPrefabs::UiChild(root, "Panel", {PanelWidth, PanelHeight});
+    panel.AddComponent<engine::Image>();
+    popup.Popup = &panel.AddComponent<UiImage>();
+    panel.AddComponent<UiElement>();
+
+    engine::GameObject& emoji = MenuPrefabs::UiChild(panel, "Emoji", {220.0f, 220.0f}, {0.0f, 380.0f});
+    auto& emojiImage = emoji.AddComponent<engine::Image>();
+    auto sprite = engine::Resources::Load<engine::Sprite>(emojiSprite);
+    emojiImage.SetSprite(sprite);
+    emojiImage.raycastTarget = false;
+    auto& emojiWidget = emoji.AddComponent<UiImage>();
+    emoji.AddComponent<UiElement>().IsThemeable = false;
+    auto& animation = emoji.AddComponent<TEmoji>();
+    animation._image = &emojiWidget;
+    if (sprite) animation._emojis = {sprite};
+    view.Emoji = &emojiImage;
+
+    engine::GameObject& title = MenuPrefabs::UiChild(panel, "Title", {800.0f, 140.0f}, {0.0f, 180.0f});
+    UiLabel& titleLabel = MenuPrefabs::Label(title, "", 96.0f);
+    titleLabel.IsLocalizable = false;  // drawn from the title text at every link
+    view.Title = &titleLabel;
+
+    engine::GameObject& subtitle = MenuPrefabs::UiChild(panel, "Subtitle", {800.0f, 100.0f}, {0.0f, 60.0f});
+    view.Subtitle = &MenuPrefabs::Label(subtitle, subtitleKey, 56.0f);
+
+    Qor::StarPrefabs::BuildLevelEndStars(panel, -110.0f);
+
+    view.ContinueButton =
+        &MenuPrefabs::TextButton(panel, "ContinueButton", continueKey, {520.0f, 170.0f}, {0.0f, -420.0f});
+    // A level's end is left only through Continue: the back key does nothing, so the back arrow stays hidden.
+    UiImageButton& back = MenuPrefabs::BackButton(panel, {-370.0f, 470.0f});
+    back.gameObject().SetActive(false);
+    popup.BackButton = &back;
+    return panel;
+}
+
+}  // namespace
+
+void LevelPopupPrefabs::BuildCompletePopup(engine::GameObject& root) {
+    auto& view = root.AddComponent<LevelCompletePopupView>();
+    BuildLevelEnd<SuccessEmojiView>(root, view, "UiEmojiHappy", Localization::KeyLevelCompleteText,
+                                    Localization::KeyLevelCompleteContinue);
+}
+
+void LevelPopupPrefabs::BuildCurrencyCompletePopup(engine::GameObject& root) {
+    auto& view = root.AddComponent<Qor::QorLevelCompleteCurrencyPopupView>();
+    engine::GameObject& panel = BuildLevelEnd<SuccessEmojiView>(
+        root, view, "UiEmojiHappy", Localization::KeyLevelCompleteText, Localization::KeyLevelCompleteContinue);
+
+    // The coin reward under the stars, and the coin counter at the panel's top right.
+    engine::GameObject& reward = MenuPrefabs::UiChild(panel, "CurrencyReward", {300.0f, 110.0f}, {0.0f, -260.0f});
+    auto& group = reward.AddComponent<engine::CanvasGroup>();
+    engine::GameObject& coin = MenuPrefabs::UiChild(reward, "Coin", {90.0f, 90.0f});
+    auto& coinImage = coin.AddComponent<engine::Image>();
+    coinImage.SetSprite(engine::Resources::Load<engine::Sprite>("UiSkinIcon"));
+    coinImage.SetColor(engine::Color(1.0f, 0.8f, 0.16f, 1.0f));
+    coinImage.raycastTarget = false;
+    auto& bonus = reward.AddComponent<BonusCurrencyView>();
+    bonus.CanvasGroup = &group;
+    view.CurrencyReward = &bonus;
+
+    engine::GameObject& counter = MenuPrefabs::UiChild(panel, "CurrencyUiView", {200.0f, 80.0f}, {330.0f, 500.0f});
+    view.CurrencyUiView = &counter.AddComponent<CurrencyUiView>();
+}
+
+void LevelPopupPrefabs::BuildFailPopup(engine::GameObject& root) {
+    auto& view = root.AddComponent<LevelFailPopupView>();
+    BuildLevelEnd<FailEmojiView>(root, view, "UiEmojiSad", Localization::KeyLevelFailText,
+                                 Localization::KeyLevelFailContinue);
+}
+
+void LevelPopupPrefabs::BuildMainMenu(engine::GameObject& root) {
+    MenuPrefabs::BuildMainMenu(root);
+    engine::GameObject& level = MenuPrefabs::UiChild(root, "CurrentLevel", {700.0f, 120.0f}, {0.0f, 190.0f});
+    UiLabel& label = MenuPrefabs::Label(level, "", 72.0f);
+    label.IsLocalizable = false;  // the level number is computed text
+    level.AddComponent<CurrentLevelView>()._levelText = &label;
+}
+
+void LevelPopupPrefabs::Register() {
+    engine::Addressables::RegisterUiPrefab("QorLevelCompletePopup", BuildCurrencyCompletePopup);
+    engine::Addressables::RegisterUiPrefab("QorLevelCompleteSkinPopup", BuildCompletePopup);
+    engine::Addressables::RegisterUiPrefab("QorLevelFailPopup", BuildFailPopup);
+    engine::Addressables::RegisterUiPrefab("QorMainMenu", BuildMainMenu);
+    engine::Addressables::RegisterPrefab("LevelCompleteParticles", LevelCompleteParticlesView::BuildPrefab);
+}
+
+}  // namespace corvane

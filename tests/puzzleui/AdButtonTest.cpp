@@ -1,0 +1,122 @@
+#include "playhud/HudFixture.hpp"
+
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "model/app/AppContext.hpp"
+#include "puzzle/hud/AdButton.hpp"
+#include "puzzle/popups/LevelAds.hpp"
+#include "services/standins/AdService.hpp"
+#include "ui/widgets/UiButton.hpp"
+#include "ui/widgets/UiElement.hpp"
+
+namespace corvane::playhud_test {
+namespace {
+
+// A small asset: a button with its ad marker, and the ad button beside it.
+class AdButtonTest : public HudFixture {
+protected:
+    Qor::AdButton& Make(Qor::AdButton::AdType type, bool withMarker = true) {
+        engine::GameObject* object = engine::GameObject::CreateWith<engine::RectTransform>("WatchButton");
+        object->AddComponent<engine::Image>();
+        object->AddComponent<UiElement>();
+        auto& button = object->AddComponent<UiButton>();
+        if (withMarker) {
+            engine::GameObject* marker = engine::GameObject::CreateWith<engine::RectTransform>("AdMarker");
+            marker->transform().SetParent(&object->transform(), false);
+            marker->AddComponent<engine::Image>();
+        }
+        object->SetActive(false);
+        auto& ad = object->AddComponent<Qor::AdButton>();
+        ad._adType = type;
+        ad._adTrigger = "test_reward";
+        ad._button = &button;
+        if (withMarker) ad._adIcon = object->transform().Find("AdMarker")->gameObject().GetComponent<engine::Image>();
+        object->SetActive(true);
+        wrapped = &button;
+        return ad;
+    }
+    void Press() { wrapped->InvokeButtonClick(); }
+    bool MarkerShown() const { return wrapped->transform().Find("AdMarker")->gameObject().activeSelf(); }
+
+    UiButton* wrapped = nullptr;
+};
+
+TEST_F(AdButtonTest, InteractableFollowsTheRewardedVideoInRewardedModeOnly) {
+    Qor::AdButton& rewarded = Make(Qor::AdButton::AdType::Rewarded);
+    contexts->app->isRewardedVideoAvailable(true);
+    Frame();
+    EXPECT_TRUE(rewarded.IsInteractable());
+    contexts->app->isRewardedVideoAvailable(false);
+    Frame();
+    EXPECT_FALSE(rewarded.IsInteractable());
+    contexts->app->isRewardedVideoAvailable(true);
+    Frame();
+    EXPECT_TRUE(rewarded.IsInteractable());
+
+    Qor::AdButton& interstitial = Make(Qor::AdButton::AdType::Interstitial);
+    interstitial.IsInteractable(false);
+    contexts->app->isRewardedVideoAvailable(false);
+    Frame();
+    EXPECT_TRUE(interstitial.IsInteractable());
+    EXPECT_TRUE(interstitial.IsEnabled());
+}
+
+TEST_F(AdButtonTest, ARewardRunsTheListenersOnlyWhenEarnedAndOncePerPress) {
+    Qor::AdButton& ad = Make(Qor::AdButton::AdType::Rewarded);
+    int runs = 0;
+    ad.AddClickListener([&runs] { ++runs; });
+    LevelAds::SetRewardedVideosEarned(false);  // closed early
+    Press();
+    Frame(2);
+    EXPECT_EQ(runs, 0);
+    LevelAds::SetRewardedVideosEarned(true);
+    Press();
+    Press();  // while its video runs
+    EXPECT_TRUE(ad.pending());
+    Frame(2);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(LevelAds::Requests(), (std::vector<std::string>{"test_reward", "test_reward"}));
+}
+
+TEST_F(AdButtonTest, AnInterstitialWithAdsDisabledRunsTheListenersAtOnceAndHidesTheMarker) {
+    Qor::AdButton& ad = Make(Qor::AdButton::AdType::Interstitial);
+    int runs = 0;
+    const events::Connection handle = ad.AddClickListener([&runs] { ++runs; });
+    EXPECT_TRUE(MarkerShown());
+    AdService::Instance().SetAdsDisabled(true);
+    EXPECT_FALSE(MarkerShown());
+    Press();
+    EXPECT_EQ(runs, 1);
+    AdService::Instance().SetAdsDisabled(false);
+    EXPECT_TRUE(MarkerShown());
+    // With ads: the listeners run when the step reports back.
+    Press();
+    EXPECT_EQ(runs, 1);
+    Frame(2);
+    EXPECT_EQ(runs, 2);
+    // A removed listener, and all of them: the press still asks for the interstitial but runs nothing.
+    ad.RemoveClickListener(handle);
+    Press();
+    Frame(2);
+    EXPECT_EQ(runs, 2);
+    ad.AddClickListener([&runs] { runs += 10; });
+    ad.RemoveAllClickListeners();
+    Press();
+    Frame(2);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(LevelAds::Requests().size(), 4u);
+}
+
+TEST_F(AdButtonTest, AnyOtherModeIsAPlainButtonAndAButtonWithoutMarkerIgnoresTheAdsState) {
+    Qor::AdButton& ad = Make(static_cast<Qor::AdButton::AdType>(7), false);
+    int runs = 0;
+    ad.AddClickListener([&runs] { ++runs; });
+    AdService::Instance().SetAdsDisabled(true);
+    Press();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(LevelAds::Requests().empty());
+    AdService::Instance().SetAdsDisabled(false);
+}
+
+}  // namespace
+}  // namespace corvane::playhud_test
