@@ -127,7 +127,8 @@ TEST_F(RemoteConfig, TheShippedSourceHoldsEveryTunableKeyOfTheAppServiceAndLevel
     sdk::FirebaseRemoteConfig::SetSource(std::string(CORVANE_SOURCE_DIR) + "/data/remoteconfig/RemoteConfig.json");
     ASSERT_TRUE(Run(/*withLevel=*/true));
     EXPECT_TRUE(engine::Console::Captured(engine::LogChannel::Error).empty());
-    EXPECT_EQ(ChangeEvents().size(), 29u);
+    // With the idle islands' "Idle_MinLevelForIdleWorld".
+    EXPECT_EQ(ChangeEvents().size(), 30u);
 }
 
 TEST_F(RemoteConfig, AnHttpSourceIsReadThroughTheWebLayer) {
