@@ -21,7 +21,7 @@
 #include "services/config/IIdleConfig.hpp"
 #include "services/logging/LibraryLogger.hpp"
 #include "services/migrations/PrefsToCloudMigration.hpp"
-#include "services/standins/LtvService.hpp"
+#include "services/ltv/LtvService.hpp"
 #include "services/time/TimeService.hpp"
 #include "services/userdata/IBackendUserData.hpp"
 
@@ -221,9 +221,9 @@ TotalIdleCollectUserDataSystem::TotalIdleCollectUserDataSystem(Contexts& context
 
 void TotalIdleCollectUserDataSystem::Initialize() {
     Contexts* contexts = &_contexts;
-    LtvService::Instance().RegisterRetrievingFunction(LtvParameter::IdleCollect, [contexts] {
+    LtvService::Instance().RegisterRetrievingFunction(LtvParam::IdleCollect, [contexts]() -> int32_t {
         GameStateContext& state = *contexts->gameState;
-        return state.hasTotalIdleCollect() ? static_cast<double>(state.totalIdleCollect().Value) : 0.0;
+        return state.hasTotalIdleCollect() ? state.totalIdleCollect().Value : 0;
     });
 }
 
@@ -317,10 +317,10 @@ IdleIslandUpgradeLevelUserDataSystem::IdleIslandUpgradeLevelUserDataSystem(Conte
 
 void IdleIslandUpgradeLevelUserDataSystem::Initialize() {
     GameContext* game = _contexts.game.get();
-    LtvService::Instance().RegisterRetrievingFunction(LtvParameter::IdleUpgrades, [game] {
-        double sum = 0;
+    LtvService::Instance().RegisterRetrievingFunction(LtvParam::IdleUpgrades, [game]() -> int32_t {
+        int32_t sum = 0;
         for (GameEntity* e : game->GetGroup(GameMatcher::IdleStructureLevel()).GetEntities())
-            sum += e->idleStructureLevel().Value;
+            sum = IdleService::SaturatingAdd(sum, e->idleStructureLevel().Value);
         return sum;
     });
 }

@@ -128,7 +128,7 @@ TEST_F(RemoteConfig, TheShippedSourceHoldsEveryTunableKeyOfTheAppServiceAndLevel
     ASSERT_TRUE(Run(/*withLevel=*/true));
     EXPECT_TRUE(engine::Console::Captured(engine::LogChannel::Error).empty());
     // With the idle islands' "Idle_MinLevelForIdleWorld".
-    EXPECT_EQ(ChangeEvents().size(), 30u);
+    EXPECT_EQ(ChangeEvents().size(), 31u);
 }
 
 TEST_F(RemoteConfig, AnHttpSourceIsReadThroughTheWebLayer) {
