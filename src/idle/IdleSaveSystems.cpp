@@ -221,9 +221,9 @@ TotalIdleCollectUserDataSystem::TotalIdleCollectUserDataSystem(Contexts& context
 
 void TotalIdleCollectUserDataSystem::Initialize() {
     Contexts* contexts = &_contexts;
-    LtvService::Instance().RegisterRetrievingFunction(LtvParam::IdleCollect, [contexts] {
+    LtvService::Instance().RegisterRetrievingFunction(LtvParam::IdleCollect, [contexts]() -> int32_t {
         GameStateContext& state = *contexts->gameState;
-        return state.hasTotalIdleCollect() ? static_cast<int32_t>(state.totalIdleCollect().Value) : int32_t{0};
+        return state.hasTotalIdleCollect() ? state.totalIdleCollect().Value : 0;
     });
 }
 
@@ -317,10 +317,10 @@ IdleIslandUpgradeLevelUserDataSystem::IdleIslandUpgradeLevelUserDataSystem(Conte
 
 void IdleIslandUpgradeLevelUserDataSystem::Initialize() {
     GameContext* game = _contexts.game.get();
-    LtvService::Instance().RegisterRetrievingFunction(LtvParam::IdleUpgrades, [game] {
+    LtvService::Instance().RegisterRetrievingFunction(LtvParam::IdleUpgrades, [game]() -> int32_t {
         int32_t sum = 0;
         for (GameEntity* e : game->GetGroup(GameMatcher::IdleStructureLevel()).GetEntities())
-            sum += static_cast<int32_t>(e->idleStructureLevel().Value);
+            sum = IdleService::SaturatingAdd(sum, e->idleStructureLevel().Value);
         return sum;
     });
 }

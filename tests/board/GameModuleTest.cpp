@@ -29,8 +29,8 @@ namespace {
 void Walk(const Systems& systems, int depth, std::vector<std::string>& lines) {
     for (const auto& system : systems.AllSystems()) {
         lines.push_back(std::string(static_cast<std::size_t>(depth) * 2, ' ') + std::string(system->SystemName()));
-        // The framework's level feature has its own tests; the game's tree is what is checked here.
-        if (system->SystemName() == "LevelFeature") continue;
+        // The framework's level and idle features have their own tests; the game's tree is what is checked here.
+        if (system->SystemName() == "LevelFeature" || system->SystemName() == "IdleFeature") continue;
         if (const auto* nested = dynamic_cast<const Systems*>(system.get())) Walk(*nested, depth + 1, lines);
     }
 }
@@ -134,6 +134,8 @@ TEST_F(GameModuleTest, TheFeatureTreeHasTheGamesOrder) {
         "  StarRequirementsSystem",
         "  StarsSystem",
         "Qor.IdleFeature",
+        "  Qor.InitializeIdleFeatureSystem",
+        "  IdleFeature",
         "Qor.ChallengeFeature",
         "  ChallengeFeature",
         "    LifeFeature",

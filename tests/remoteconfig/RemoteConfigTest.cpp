@@ -127,7 +127,8 @@ TEST_F(RemoteConfig, TheShippedSourceHoldsEveryTunableKeyOfTheAppServiceAndLevel
     sdk::FirebaseRemoteConfig::SetSource(std::string(CORVANE_SOURCE_DIR) + "/data/remoteconfig/RemoteConfig.json");
     ASSERT_TRUE(Run(/*withLevel=*/true));
     EXPECT_TRUE(engine::Console::Captured(engine::LogChannel::Error).empty());
-    // With the lives' "Challenge_RechargeSeconds" and "Challenge_MaxLifeAmount".
+    // With the idle islands' "Idle_MinLevelForIdleWorld" and the lives' "Challenge_RechargeSeconds" and
+    // "Challenge_MaxLifeAmount".
     EXPECT_EQ(ChangeEvents().size(), 33u);
 }
 
