@@ -28,6 +28,11 @@ public:
     bool AggregatedRevenueEventsEnabled() const override { return _aggregatedRevenueEventsEnabled; }
     const std::string& RevenueThresholdsRequestUrl() const override { return _revenueThresholdsRequestUrl; }
     const std::string& MaxSdkKey() const override { return _maxSdkKey; }
+    const std::string& AdProvider() const override { return _adProvider; }
+    int32_t BannerPosition() const override { return _bannerPosition; }
+    const std::string& AndroidBannerAdUnitId() const override { return _androidBannerAdUnitId; }
+    const std::string& AndroidInterstitialAdUnitId() const override { return _androidInterstitialAdUnitId; }
+    const std::string& AndroidRewardedAdUnitId() const override { return _androidRewardedAdUnitId; }
 
     // Fills the configuration from its JSON object; a member of the wrong form throws std::runtime_error
     // naming it (a load error).
@@ -38,6 +43,11 @@ private:
     bool _aggregatedRevenueEventsEnabled = false;
     std::string _revenueThresholdsRequestUrl;
     std::string _maxSdkKey;
+    std::string _adProvider = "debug";
+    int32_t _bannerPosition = 1;
+    std::string _androidBannerAdUnitId;
+    std::string _androidInterstitialAdUnitId;
+    std::string _androidRewardedAdUnitId;
 };
 
 }  // namespace corvane
