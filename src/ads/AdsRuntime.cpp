@@ -6,6 +6,11 @@
 #include "ads/AdsTrackingContextAdapter.hpp"
 #include "ads/AdsUiActions.hpp"
 #include "ads/DebugAdProvider.hpp"
+#include "ads/max/MaxAdProvider.hpp"
+#include "ads/max/MaxAds.hpp"
+#include "ads/max/MaxBannerAdProvider.hpp"
+#include "ads/max/MaxInterstitialProvider.hpp"
+#include "ads/max/MaxRewardedAdProvider.hpp"
 #include "app/AppPausedService.hpp"
 #include "services/ads/BannerAdsService.hpp"
 #include "services/ads/DefaultAdsDisabledStrategy.hpp"
@@ -32,7 +37,16 @@ AdsRuntime& AdsRuntime::Create(AdService& service, Inputs inputs) {
 
     runtime.TrackingParameters = std::make_unique<AdsTrackingContextAdapter>(contexts, *inputs.appConfig, service);
     runtime.UiActions = std::make_unique<AdsUiActions>(contexts, inputs.pausedService.get());
-    {
+    if (inputs.provider == "max") {
+        runtime.ProviderName = "max";
+        runtime.Max =
+            std::make_unique<MaxAds>(*runtime.TrackingParameters, contexts, inputs.dispatcher, inputs.serviceConfig,
+                                     inputs.amazonConfig, inputs.appConfig, inputs.firebaseTracking, *inputs.random);
+        runtime.AdProvider = &runtime.Max->AdProvider();
+        runtime.BannerProvider = &runtime.Max->Banner();
+        runtime.InterstitialProvider = &runtime.Max->Interstitial();
+        runtime.RewardedProvider = &runtime.Max->Rewarded();
+    } else {
         runtime.ProviderName = "debug";
         runtime.Debug = std::make_unique<DebugAdProvider>(*runtime.TrackingParameters, contexts);
         runtime.AdProvider = runtime.Debug.get();

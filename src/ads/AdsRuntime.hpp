@@ -25,6 +25,7 @@ class IInterstitialAdProvider;
 class IRewardedAdProvider;
 class InterstitialAdsService;
 class MainThreadDispatcher;
+class MaxAds;
 class RewardedVideoAdsService;
 class ScriptableWaterfallSegmentationConfig;
 
@@ -64,6 +65,7 @@ public:
     std::unique_ptr<AdsTrackingContextAdapter> TrackingParameters;
     std::unique_ptr<AdsUiActions> UiActions;
     std::unique_ptr<DebugAdProvider> Debug;
+    std::unique_ptr<MaxAds> Max;
     IAdProvider* AdProvider = nullptr;
     IBannerAdProvider* BannerProvider = nullptr;
     IInterstitialAdProvider* InterstitialProvider = nullptr;

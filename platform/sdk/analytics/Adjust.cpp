@@ -11,6 +11,7 @@ namespace {
 struct State {
     std::mutex mutex;
     std::vector<AdjustEvent> events;
+    std::vector<AdjustAdRevenue> adRevenues;
 };
 
 State& Shared() {
@@ -34,6 +35,19 @@ void Adjust::trackEvent(const AdjustEvent& event) {
         events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(events.size() / 2));
 }
 
+void Adjust::trackAdRevenue(const AdjustAdRevenue& record) {
+    auto lock = Lock();
+    auto& records = Shared().adRevenues;
+    records.push_back(record);
+    if (records.size() > recordLimit)
+        records.erase(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(records.size() / 2));
+}
+
+std::vector<AdjustAdRevenue> Adjust::TrackedAdRevenues() {
+    auto lock = Lock();
+    return Shared().adRevenues;
+}
+
 std::vector<AdjustEvent> Adjust::TrackedEvents() {
     auto lock = Lock();
     return Shared().events;
@@ -42,11 +56,13 @@ std::vector<AdjustEvent> Adjust::TrackedEvents() {
 void Adjust::ClearRecords() {
     auto lock = Lock();
     Shared().events.clear();
+    Shared().adRevenues.clear();
 }
 
 void Adjust::Reset() {
     std::lock_guard<std::mutex> lock(Shared().mutex);
     Shared().events.clear();
+    Shared().adRevenues.clear();
 }
 
 }  // namespace sdk
