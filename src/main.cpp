@@ -48,6 +48,8 @@
 #include "services/debug/DebugOptions.hpp"
 #include "services/debug/DebugOptionsRegistry.hpp"
 #include "startup/DataFolder.hpp"
+#include "startup/loaders/CreateAdsLoader.hpp"
+#include "ads/AdsRuntime.hpp"
 #include "startup/FirstScene.hpp"
 #include "startup/InputPaths.hpp"
 #include "startup/ProgramOptions.hpp"
@@ -189,6 +191,7 @@ int main(int argc, char** argv) {
                                                                           engine::SystemLanguages::FromEnvironment()))
                                                                     : options.language);
     if (options.safeArea) engine::Screen::SetInsets(options.safeArea->first, options.safeArea->second);
+    corvane::CreateAdsLoader::ProviderOverride() = options.ads;
 
     std::shared_ptr<engine::Sprite> levelImage;
     std::optional<std::vector<engine::Vector2Int>> taps;
@@ -323,6 +326,8 @@ int main(int argc, char** argv) {
         }
     }
     LogBoard(corvane::Contexts::sharedInstance());
+    const corvane::AdsRuntime* ads = corvane::AdsRuntime::Current();
+    engine::Console::Log("Corvane: ads: " + (ads ? ads->Summary() : std::string("sdk not started, 0 loads, 0 shows")));
     corvane::AppEntity* active = corvane::Contexts::sharedInstance().app->activeGameEntity();
     engine::Console::Log(std::string("Corvane: active game: ") +
                          (active && active->hasGame() ? active->game().GameName : std::string("none")));

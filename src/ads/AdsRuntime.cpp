@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "sdk/ads/MaxSdk.hpp"
+
 #include "ads/AdsContextsAdapter.hpp"
 #include "ads/AdsTrackingContextAdapter.hpp"
 #include "ads/AdsUiActions.hpp"
@@ -22,8 +24,35 @@
 
 namespace corvane {
 
+namespace {
+AdsRuntime*& CurrentRuntime() {
+    static AdsRuntime* current = nullptr;
+    return current;
+}
+}  // namespace
+
 AdsRuntime::AdsRuntime() = default;
-AdsRuntime::~AdsRuntime() = default;
+
+AdsRuntime::~AdsRuntime() {
+    if (CurrentRuntime() == this) CurrentRuntime() = nullptr;
+}
+
+AdsRuntime* AdsRuntime::Current() { return CurrentRuntime(); }
+
+std::string AdsRuntime::Summary() const {
+    int loads = 0, shows = 0;
+    bool started = Service != nullptr && Service->IsStarted();
+    if (Debug) {
+        loads = Debug->Loads();
+        shows = Debug->Shows();
+    } else if (Max) {
+        loads = sdk::MaxSdk::Instance().Loads();
+        shows = sdk::MaxSdk::Instance().Shows();
+        started = started && Max->AdProvider().IsStarted();
+    }
+    return std::string(started ? "sdk started" : "sdk not started") + ", " + std::to_string(loads) + " loads, " +
+           std::to_string(shows) + " shows";
+}
 
 AdsRuntime& AdsRuntime::Create(AdService& service, Inputs inputs) {
     if (!inputs.contexts || !inputs.playerPrefs || !inputs.userData || !inputs.firstSession || !inputs.timeService ||
@@ -67,6 +96,7 @@ AdsRuntime& AdsRuntime::Create(AdService& service, Inputs inputs) {
         waterfall = runtime.Waterfall.get();
     }
 
+    CurrentRuntime() = &runtime;
     service.Own(owned);
     service.Init(contexts, *inputs.playerPrefs, *inputs.userData, *runtime.AdProvider, *runtime.Banner,
                  *runtime.Interstitial, *runtime.Rewarded, *inputs.firstSession,

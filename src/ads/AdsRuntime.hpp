@@ -59,6 +59,10 @@ public:
     // Builds the providers, adapters and format services over `inputs` and initialises `service` with them;
     // the service then owns the runtime. Returns the runtime (owned by the service).
     static AdsRuntime& Create(AdService& service, Inputs inputs);
+    // The runtime of the service in use, or null.
+    static AdsRuntime* Current();
+    // "sdk started|not started, N loads, M shows": what the ads did in this run.
+    std::string Summary() const;
 
     AdService* Service = nullptr;
     std::string ProviderName;

@@ -92,11 +92,17 @@ void DebugAdProvider::InitializeInterstitialAds(IAggregatedAdRevenueService*) {
     _logger->debug("InitializeInterstitialAds");
 }
 
-void DebugAdProvider::LoadInterstitial() { _logger->debug("LoadInterstitial"); }
+void DebugAdProvider::LoadInterstitial() {
+    _logger->debug("LoadInterstitial");
+    ++_loads;
+}
 
 void DebugAdProvider::InitializeRewardedAds(IAggregatedAdRevenueService*) { _logger->debug("InitializeRewardedAds"); }
 
-void DebugAdProvider::LoadRewardedAd() { _logger->debug("LoadRewardedAd"); }
+void DebugAdProvider::LoadRewardedAd() {
+    _logger->debug("LoadRewardedAd");
+    ++_loads;
+}
 
 async::Task<bool> DebugAdProvider::Present(const std::string& format, const AdCallParameters& parameters) {
     if (_presenter) co_return co_await _presenter(format, parameters);
@@ -112,6 +118,7 @@ void DebugAdProvider::AddRevenue(double revenue) {
 async::Task<bool> DebugAdProvider::ShowInterstitial(const AdCallParameters& parameters) {
     _logger->debug("{0} parameters: {1}", "ShowInterstitial", parameters.ToString());
     AdsTrackingExtension::TrackInterstitialShow(DebugShowEvent(_adsTrackingParameters, parameters));
+    ++_shows;
     std::shared_ptr<bool> alive = _alive;
     co_await Present("interstitial", parameters);
     if (!*alive) co_return false;
@@ -123,6 +130,7 @@ async::Task<bool> DebugAdProvider::ShowInterstitial(const AdCallParameters& para
 async::Task<bool> DebugAdProvider::ShowRewardedVideo(const AdCallParameters& parameters) {
     _logger->debug("ShowRewardedVideo {0}", parameters.ToString());
     AdsTrackingExtension::TrackRewardedVideoShow(DebugShowEvent(_adsTrackingParameters, parameters));
+    ++_shows;
     _contexts.app->isRewardedVideoAvailable(false);
     std::shared_ptr<bool> alive = _alive;
     Contexts* contexts = &_contexts;

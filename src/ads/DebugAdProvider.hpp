@@ -69,6 +69,8 @@ public:
     IRewardedAdsOperations& RewardedAdProvider() const;
 
     bool BannerShown() const { return _bannerShown; }
+    int Loads() const { return _loads; }
+    int Shows() const { return _shows; }
 
 private:
     async::Task<bool> Present(const std::string& format, const AdCallParameters& parameters);
@@ -83,6 +85,8 @@ private:
     std::unique_ptr<DummyRewardedAdsProvider> dummyRewardedAdProvider;
     Presenter _presenter;
     bool _bannerShown = false;
+    int _loads = 0;
+    int _shows = 0;
     // Cleared at destruction, so a show still waiting does not touch the provider.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

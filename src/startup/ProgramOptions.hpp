@@ -44,6 +44,7 @@ struct ProgramOptions {
     std::optional<std::pair<int, int>> safeArea;  // --safe-area TOP,BOTTOM: hidden strips in pixels
     std::string remoteConfig;  // --remote-config FILE|URL: the remote values' source (default: the shipped file)
     bool offline = false;      // --offline: the device reports no network
+    std::string ads;           // --ads debug|max: the ad provider (default: the service configuration's)
     // --press NAME and --back, repeatable, in command-line order: the scripted presses after loading ("" is
     // the back key).
     std::vector<std::string> presses;

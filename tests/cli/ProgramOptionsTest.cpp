@@ -67,6 +67,8 @@ TEST(ProgramOptionsTest, EveryFlagSetsItsOption) {
         {{"--remote-config", "http://127.0.0.1:8080/rc.json"},
          [](const ProgramOptions& o) { return o.remoteConfig == "http://127.0.0.1:8080/rc.json"; }},
         {{"--offline"}, [](const ProgramOptions& o) { return o.offline; }},
+        {{"--ads", "max"}, [](const ProgramOptions& o) { return o.ads == "max"; }},
+        {{"--ads", "debug"}, [](const ProgramOptions& o) { return o.ads == "debug"; }},
         {{},
          [](const ProgramOptions& o) {
              return o.language.empty() && !o.safeArea && o.remoteConfig.empty() && !o.offline && o.presses.empty();
@@ -123,6 +125,8 @@ TEST(ProgramOptionsTest, MalformedCommandLinesAreRefusedWithExitCodeTwoAndTheRea
         {{"--remote-config"}, "--remote-config needs a value"},
         {{"--remote-config="}, "--remote-config needs a file or an address"},
         {{"--offline=yes"}, "unknown argument '--offline=yes'"},
+        {{"--ads", "admob"}, "--ads needs debug or max, not 'admob'"},
+        {{"--ads"}, "--ads needs a value"},
         {{"--press"}, "--press needs a value"},
         {{"--press", ""}, "--press needs the name of an object"},
         {{"--back=1"}, "unknown argument '--back=1'"},
@@ -143,10 +147,26 @@ TEST(ProgramOptionsTest, MalformedCommandLinesAreRefusedWithExitCodeTwoAndTheRea
 TEST(ProgramOptionsTest, UsageNamesEveryFlagOnALineOfItsOwn) {
     const std::string usage = ProgramOptions::Usage();
     EXPECT_EQ(usage.rfind("usage: corvane [", 0), 0u) << usage;
-    for (const char* flag : {"--headless", "--frames N", "--levels N", "--level FILE.png", "--taps", "--autoplay",
-                             "--quiet", "--renderer gl|software", "--screenshot FILE", "--prefs FILE", "--data DIR",
-                             "--debug-option NAME[=VALUE]", "--language NAME", "--safe-area TOP,BOTTOM",
-                             "--remote-config FILE|URL", "--offline", "--press NAME", "--back", "--help"}) {
+    for (const char* flag : {"--headless",
+                             "--frames N",
+                             "--levels N",
+                             "--level FILE.png",
+                             "--taps",
+                             "--autoplay",
+                             "--quiet",
+                             "--renderer gl|software",
+                             "--screenshot FILE",
+                             "--prefs FILE",
+                             "--data DIR",
+                             "--debug-option NAME[=VALUE]",
+                             "--language NAME",
+                             "--safe-area TOP,BOTTOM",
+                             "--remote-config FILE|URL",
+                             "--offline",
+                             "--ads debug|max",
+                             "--press NAME",
+                             "--back",
+                             "--help"}) {
         EXPECT_NE(usage.find("\n  " + std::string(flag)), std::string::npos) << flag << "\n" << usage;
         EXPECT_NE(usage.find("[" + std::string(flag)), std::string::npos) << flag << "\n" << usage;
     }

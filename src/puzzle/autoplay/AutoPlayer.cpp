@@ -1,5 +1,7 @@
 #include "puzzle/autoplay/AutoPlayer.hpp"
 
+#include "ads/AdRequests.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -49,6 +51,8 @@ int RoundHalfEven(float value) { return static_cast<int>(std::nearbyint(value));
 
 AutoPlayer::AutoPlayer(Options options) : _options(std::move(options)) {}
 
+AutoPlayer::~AutoPlayer() { *_alive = false; }
+
 void AutoPlayer::ContinueThroughLevelService(const LevelResult& result) {
     if (result.won()) {
         LevelService::StartNextLevel();
@@ -92,6 +96,17 @@ void AutoPlayer::Update() {
             _state = State::Done;
             break;
         }
+        // The level-end interstitial first, as the level-end popups ask for it; the move once it has ended.
+        if (!_adRequested) {
+            _adRequested = true;
+            _adEnded = false;
+            std::shared_ptr<bool> alive = _alive;
+            AdRequests::LevelEndInterstitial(_results.back().won(), [this, alive] {
+                if (*alive) _adEnded = true;
+            });
+        }
+        if (!_adEnded) break;
+        _adRequested = false;
         if (_options.continueWith) {
             _options.continueWith(_results.back());
         } else {

@@ -51,6 +51,8 @@ public:
     };
 
     explicit AutoPlayer(Options options);
+    AutoPlayer(const AutoPlayer& other) : engine::Behaviour(other), _options(other._options) {}
+    ~AutoPlayer() override;
 
     State state() const { return _state; }
     const std::vector<LevelResult>& results() const { return _results; }
@@ -82,6 +84,10 @@ private:
 
     Options _options;
     State _state = State::Starting;
+    // The level-end interstitial was asked for, and has ended.
+    bool _adRequested = false;
+    bool _adEnded = false;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::vector<LevelResult> _results;
     bool _failed = false;
 

@@ -1,5 +1,6 @@
 #include "puzzle/autoplay/LevelContinueStandIn.hpp"
 
+#include "ads/AdRequests.hpp"
 #include "engine/Time.hpp"
 #include "level/LevelService.hpp"
 #include "model/Contexts.hpp"
@@ -29,14 +30,27 @@ void LevelContinueStandIn::Update() {
         _endedAt = now;
         return;
     }
-    if (now - _endedAt < _delay) return;
-    _waiting = false;
-    if (ModalService::Instance != nullptr) ModalService::Instance->CloseAllPopups();
-    if (_won) {
-        LevelService::StartNextLevel();
-    } else {
-        LevelService::StartCurrentLevel();
-    }
+    if (now - _endedAt < _delay || _adRequested) return;
+    // As the level-end popups do: the interstitial first, then on to the next level or the same one again.
+    _adRequested = true;
+    const bool won = _won;
+    std::shared_ptr<bool> alive = _alive;
+    AdRequests::LevelEndInterstitial(won, [this, alive, won] {
+        if (!*alive) return;
+        _adRequested = false;
+        _waiting = false;
+        GameContext& current = *Contexts::sharedInstance().game;
+        // Something else started a level meanwhile: leave it be.
+        if (!current.isLevelComplete() && !current.isLevelFailed()) return;
+        if (ModalService::Instance != nullptr) ModalService::Instance->CloseAllPopups();
+        if (won) {
+            LevelService::StartNextLevel();
+        } else {
+            LevelService::StartCurrentLevel();
+        }
+    });
 }
+
+LevelContinueStandIn::~LevelContinueStandIn() { *_alive = false; }
 
 }  // namespace corvane

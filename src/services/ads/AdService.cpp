@@ -154,6 +154,7 @@ async::Task<void> AdService::SetConsent(ITracking* tracking, IAdsConsentService*
     _isUserAffectedByCcpa = isUserAffectedByCcpa;
     co_await _adProvider->SetConsent(_consentGiven, isUserAffectedByCcpa, AdsDisabled(), aggregatedRevenueService,
                                      std::move(shouldForceInitialization));
+    _started = true;
     const float draw = _randomService->Float(0.0f, 1.0f);
     if (draw <= _appConfig->GoogleBiddingKeywordProbability()) AddWaterfallSegmentationKeyword("gb_test", "true");
     _adProvider->PreloadAds(AdsDisabled());

@@ -90,6 +90,8 @@ public:
                                  bool isUserAffectedByCcpa, IAggregatedAdRevenueService* aggregatedRevenueService,
                                  std::function<bool()> shouldForceInitialization = {});
     bool HasConsent() const { return _consentGiven; }
+    // The provider has started the SDK (the consent step has finished).
+    bool IsStarted() const { return _started; }
 
     void ShowBanner();
     void SetBannerBackgroundColor(engine::Color color);
@@ -203,6 +205,7 @@ private:
     ConfigEntity* _configListener = nullptr;
     bool _adsDisabledFallback = false;
     bool _consentGiven = false;
+    bool _started = false;
     bool _isUserAffectedByCcpa = false;
     engine::Color _bannerBackgroundColor{};
     // Last: destroyed first, after the destructor has let go of them.

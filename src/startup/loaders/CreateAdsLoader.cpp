@@ -1,6 +1,9 @@
 #include "startup/loaders/CreateAdsLoader.hpp"
 
+#include "ads/AdRequests.hpp"
 #include "ads/AdsPrefabs.hpp"
+#include "engine/Console.hpp"
+#include "services/debug/DebugOptionsRegistry.hpp"
 #include "ads/AdsRuntime.hpp"
 #include "analytics/tracking/Tracking.hpp"
 #include "app/CorvaneService.hpp"
@@ -24,6 +27,20 @@ std::string& CreateAdsLoader::ProviderOverride() {
         engine::StaticReset::Register("CreateAdsLoader.ProviderOverride", [] { ProviderOverride().clear(); });
     }
     return value;
+}
+
+void CreateAdsLoader::RegisterDebugOptions() {
+    // The ad flows no screen offers yet, for a person in the window and for scripted runs.
+    auto& registry = DebugOptionsRegistry::Instance();
+    registry.AddAction("ShowRewardedVideo", "Ads", 0,
+                       [] { AdRequests::Rewarded(AdCallParameters("debug", "ShowRewardedVideo"), nullptr); });
+    registry.AddAction("ShowInterstitial", "Ads", 1,
+                       [] { AdRequests::Interstitial(AdCallParameters("debug", "ShowInterstitial"), nullptr, true); });
+    registry.AddAction("ToggleNoAds", "Ads", 2, [] {
+        AdService& ads = AdService::Instance();
+        ads.AdsDisabled(!ads.AdsDisabled());
+        engine::Console::Log(std::string("Corvane: ads ") + (ads.AdsDisabled() ? "disabled" : "enabled"));
+    });
 }
 
 async::Task<void> CreateAdsLoader::Load(LoaderCollection& loaders) {
@@ -58,6 +75,7 @@ async::Task<void> CreateAdsLoader::Load(LoaderCollection& loaders) {
     if (!configs.hasWaterfallSegmentationConfig() && runtime.Waterfall)
         configs.SetWaterfallSegmentationConfig(runtime.Waterfall.get());
     if (created.CorvaneService) created.CorvaneService->SetAdService(&service, [&service] { service.Deinit(); });
+    RegisterDebugOptions();
     co_return;
 }
 

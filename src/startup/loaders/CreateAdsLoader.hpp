@@ -36,6 +36,10 @@ public:
     AdsRuntime* Runtime = nullptr;
     // The provider in use ("debug" or "max").
     std::string Provider;
+
+private:
+    // "ShowRewardedVideo", "ShowInterstitial" and "ToggleNoAds" (category "Ads").
+    static void RegisterDebugOptions();
 };
 
 }  // namespace corvane
