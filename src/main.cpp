@@ -50,6 +50,7 @@
 #include "startup/DataFolder.hpp"
 #include "startup/loaders/CreateAdsLoader.hpp"
 #include "ads/AdsRuntime.hpp"
+#include "sdk/ads/AdPresenter.hpp"
 #include "startup/FirstScene.hpp"
 #include "startup/InputPaths.hpp"
 #include "startup/ProgramOptions.hpp"
@@ -207,6 +208,8 @@ int main(int argc, char** argv) {
         return corvane::ExitFailure;
     }
     const corvane::RunPlan plan = corvane::PlanRun(options, backend->HasWindow());
+    // In a window the ads are overlays a person closes or watches to the end.
+    sdk::AdPresenter::SetWindowed(plan.window);
     if (!plan.refusal.empty()) {
         Fail(plan.refusal);
         return corvane::ExitFailure;

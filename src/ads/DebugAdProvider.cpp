@@ -6,6 +6,7 @@
 #include "ads/DummyAdProviders.hpp"
 #include "async/FireAndForget.hpp"
 #include "async/Waits.hpp"
+#include "sdk/ads/AdPresenter.hpp"
 #include "model/Contexts.hpp"
 #include "model/app/AppContext.hpp"
 #include "services/ads/AdService.hpp"
@@ -106,8 +107,7 @@ void DebugAdProvider::LoadRewardedAd() {
 
 async::Task<bool> DebugAdProvider::Present(const std::string& format, const AdCallParameters& parameters) {
     if (_presenter) co_return co_await _presenter(format, parameters);
-    co_await async::Delay(ShowSeconds);
-    co_return true;
+    co_return co_await sdk::AdPresenter::Present(format, parameters.ToString(), ShowSeconds);
 }
 
 void DebugAdProvider::AddRevenue(double revenue) {

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "async/FireAndForget.hpp"
+#include "async/Waits.hpp"
 #include "engine/StaticReset.hpp"
+#include "sdk/ads/AdPresenter.hpp"
 
 namespace sdk {
 
@@ -16,6 +19,35 @@ std::mutex& InstanceMutex() {
     return mutex;
 }
 const char* Flag(bool value) { return value ? "true" : "false"; }
+
+MaxAdInfo SimulatedInfo(const std::string& unit, double revenue) {
+    MaxAdInfo info;
+    info.AdUnitIdentifier = unit;
+    info.NetworkName = "StandIn";
+    info.Placement = "";
+    info.CreativeIdentifier = "standin-creative";
+    info.Revenue = revenue;
+    info.WaterfallName = "standin";
+    info.TestName = "";
+    return info;
+}
+
+// Fills `unit` after `seconds` (main thread), as a network answering the load.
+async::Task<void> Fill(MaxSdk* sdk, MaxFormatEvents* events, std::string unit, double seconds) {
+    co_await async::Yield();  // never inside the call that asked for the load
+    co_await async::Delay(seconds);
+    sdk->SetReady(unit, true);
+    events->Loaded.Raise(unit, SimulatedInfo(unit, 0.0));
+}
+
+async::Task<void> PresentAd(MaxFormatEvents* events, std::string unit, std::string format, double revenue,
+                            bool rewarded) {
+    events->Displayed.Raise(unit, SimulatedInfo(unit, 0.0));
+    const bool watched = co_await AdPresenter::Present(format, unit, 1.0);
+    events->RevenuePaid.Raise(unit, SimulatedInfo(unit, revenue));
+    if (rewarded && watched) events->ReceivedReward.Raise(unit, "reward", 1, SimulatedInfo(unit, 0.0));
+    events->Hidden.Raise(unit, SimulatedInfo(unit, 0.0));
+}
 }  // namespace
 
 MaxSdk& MaxSdk::Instance() {
@@ -45,10 +77,26 @@ void MaxSdk::SetSdkKey(const std::string& key) {
     }
     Record("SetSdkKey");  // the key itself is a secret: recorded apart
 }
+void MaxSdk::Simulate(double fillSeconds, double revenue) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    simulate_ = true;
+    fillSeconds_ = fillSeconds;
+    revenue_ = revenue;
+}
+
 void MaxSdk::InitializeSdk() {
     Record("InitializeSdk");
-    std::lock_guard<std::mutex> lock(mutex_);
-    initialized_ = true;
+    bool simulate = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        initialized_ = true;
+        simulate = simulate_;
+    }
+    if (simulate)
+        async::FireAndForget([](MaxSdk* sdk) -> async::Task<void> {
+            co_await async::Yield();
+            sdk->SdkInitialized.Raise();
+        }(this));
 }
 bool MaxSdk::IsInitialized() const {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -84,6 +132,14 @@ const char* PositionName(MaxBannerPosition position) {
 
 void MaxSdk::CreateBanner(const std::string& adUnit, MaxBannerPosition position) {
     Record("CreateBanner " + adUnit + " " + PositionName(position));
+    bool simulate = false;
+    double seconds = 0.0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        simulate = simulate_;
+        seconds = fillSeconds_;
+    }
+    if (simulate) async::FireAndForget(Fill(this, &Banner, adUnit, seconds));
 }
 void MaxSdk::ShowBanner(const std::string& adUnit) { Record("ShowBanner " + adUnit); }
 void MaxSdk::HideBanner(const std::string& adUnit) { Record("HideBanner " + adUnit); }
@@ -96,6 +152,7 @@ void MaxSdk::LoadInterstitial(const std::string& adUnit) {
     Record("LoadInterstitial " + adUnit);
     std::lock_guard<std::mutex> lock(mutex_);
     ++loads_;
+    if (simulate_) async::FireAndForget(Fill(this, &Interstitial, adUnit, fillSeconds_));
 }
 bool MaxSdk::IsInterstitialReady(const std::string& adUnit) const {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -104,21 +161,30 @@ bool MaxSdk::IsInterstitialReady(const std::string& adUnit) const {
 }
 void MaxSdk::ShowInterstitial(const std::string& adUnit) {
     Record("ShowInterstitial " + adUnit);
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     ++shows_;
     ready_[adUnit] = false;
+    const bool simulate = simulate_;
+    const double revenue = revenue_;
+    lock.unlock();
+    if (simulate) async::FireAndForget(PresentAd(&Interstitial, adUnit, "interstitial", revenue, false));
 }
 void MaxSdk::LoadRewardedAd(const std::string& adUnit) {
     Record("LoadRewardedAd " + adUnit);
     std::lock_guard<std::mutex> lock(mutex_);
     ++loads_;
+    if (simulate_) async::FireAndForget(Fill(this, &Rewarded, adUnit, fillSeconds_));
 }
 bool MaxSdk::IsRewardedAdReady(const std::string& adUnit) const { return IsInterstitialReady(adUnit); }
 void MaxSdk::ShowRewardedAd(const std::string& adUnit) {
     Record("ShowRewardedAd " + adUnit);
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     ++shows_;
     ready_[adUnit] = false;
+    const bool simulate = simulate_;
+    const double revenue = revenue_;
+    lock.unlock();
+    if (simulate) async::FireAndForget(PresentAd(&Rewarded, adUnit, "rewarded", revenue, true));
 }
 
 void MaxSdk::SetReady(const std::string& adUnit, bool ready) {

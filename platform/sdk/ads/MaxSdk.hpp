@@ -81,6 +81,11 @@ public:
     bool IsRewardedAdReady(const std::string& adUnit) const;
     void ShowRewardedAd(const std::string& adUnit);
 
+    // The shipped behaviour: the SDK reports initialised at the next frame, every load fills after
+    // `fillSeconds`, and every show is presented (AdPresenter) and pays `revenue`; a rewarded video watched to
+    // its end grants its reward. Tests leave it off and script the events themselves.
+    void Simulate(double fillSeconds, double revenue);
+
     // Scripting and reading.
     void SetReady(const std::string& adUnit, bool ready);
     std::vector<std::string> Calls() const;
@@ -103,6 +108,9 @@ private:
     std::string sdkKey_;
     std::string countryCode_ = "de";
     bool initialized_ = false;
+    bool simulate_ = false;
+    double fillSeconds_ = 0.0;
+    double revenue_ = 0.0;
     int loads_ = 0;
     int shows_ = 0;
 };

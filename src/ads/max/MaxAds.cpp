@@ -6,10 +6,17 @@
 #include "ads/max/MaxRewardedAdProvider.hpp"
 #include "ads/max/MaxTrackingService.hpp"
 #include "model/Contexts.hpp"
+#include "sdk/ads/MaxSdk.hpp"
 #include "services/config/IAppConfig.hpp"
 #include "services/config/IServiceConfig.hpp"
 
 namespace corvane {
+
+namespace {
+// The stand-in SDK's fill time and the revenue of a shown ad (USD).
+constexpr double StandInFillSeconds = 2.0;
+constexpr double StandInShowRevenue = 0.002;
+}  // namespace
 
 MaxAds::MaxAds(IAdsTrackingParameters& trackingParameters, Contexts& contexts, MainThreadDispatcher* dispatcher,
                const IServiceConfig* serviceConfig, const IAmazonConfig* /*amazonConfig*/, const IAppConfig* appConfig,
@@ -19,6 +26,7 @@ MaxAds::MaxAds(IAdsTrackingParameters& trackingParameters, Contexts& contexts, M
     const std::string& interstitial = serviceConfig ? serviceConfig->AndroidInterstitialAdUnitId() : none;
     const std::string& rewarded = serviceConfig ? serviceConfig->AndroidRewardedAdUnitId() : none;
     AppContext& app = *contexts.app;
+    sdk::MaxSdk::Instance().Simulate(StandInFillSeconds, StandInShowRevenue);
     _trackingService = std::make_unique<MaxTrackingService>(firebaseTracking, trackingParameters);
     _banner =
         std::make_unique<MaxBannerAdProvider>(trackingParameters, *_trackingService, banner, app,

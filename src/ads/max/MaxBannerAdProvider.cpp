@@ -71,6 +71,8 @@ void MaxBannerAdProvider::CreateAndLoad() {
 }
 
 void MaxBannerAdProvider::ShowBanner() {
+    // Before the SDK has started (with the consent) nothing reaches it.
+    if (!_initialized) return;
     if (!_isBannerCreated) {
         _logger->warn("Called 'Show Banner' without a created Banner. Will create one first!");
         CreateAndLoad();
@@ -87,6 +89,7 @@ void MaxBannerAdProvider::SetBannerBackgroundColor(engine::Color color) {
 }
 
 void MaxBannerAdProvider::DestroyBanner() {
+    if (!_initialized) return;
     _logger->debug("DestroyBanner");
     if (!_isBannerCreated) _logger->warn("Called 'Destroy Banner' but no banner is yet created!");
     sdk::MaxSdk::Instance().HideBanner(_adUnitId);
