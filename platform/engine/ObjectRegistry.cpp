@@ -30,6 +30,29 @@ void guarded(F&& call) {
 
 }  // namespace
 
+// The set of scratch buffers of one nesting depth, handed back (emptied) when the walk ends.
+class ObjectRegistry::ScratchLease {
+public:
+    explicit ScratchLease(ObjectRegistry& registry) : registry_(registry) {
+        if (registry.scratchDepth_ == registry.scratch_.size()) registry.scratch_.emplace_back();
+        scratch_ = &registry.scratch_[registry.scratchDepth_++];
+    }
+    ~ScratchLease() {
+        scratch_->subtree.clear();
+        scratch_->changed.clear();
+        scratch_->behaviours.clear();
+        --registry_.scratchDepth_;
+    }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+    ActivationScratch& operator*() const { return *scratch_; }
+    ActivationScratch* operator->() const { return scratch_; }
+
+private:
+    ObjectRegistry& registry_;
+    ActivationScratch* scratch_ = nullptr;
+};
+
 // The engine's callbacks are protected members of Behaviour; this registry is its friend, and the small
 // functions below are the only callers.
 struct BehaviourCalls {
@@ -87,16 +110,17 @@ void ObjectRegistry::Disable(Behaviour& behaviour) {
 }
 
 void ObjectRegistry::Activate(GameObject& object) {
-    std::vector<Behaviour*> behaviours;
+    ScratchLease scratch(*this);
+    auto& refs = scratch->behaviours;
     for (auto& component : object.components_)
-        if (auto* b = dynamic_cast<Behaviour*>(component.get())) behaviours.push_back(b);
-    std::vector<ObjectRef<Behaviour>> refs(behaviours.begin(), behaviours.end());
+        if (auto* b = dynamic_cast<Behaviour*>(component.get())) refs.emplace_back(b);
     for (auto& ref : refs)
         if (Behaviour* b = ref.get()) Enable(*b);
 }
 
 void ObjectRegistry::Deactivate(GameObject& object) {
-    std::vector<ObjectRef<Behaviour>> refs;
+    ScratchLease scratch(*this);
+    auto& refs = scratch->behaviours;
     for (auto& component : object.components_)
         if (auto* b = dynamic_cast<Behaviour*>(component.get())) refs.emplace_back(b);
     for (auto& ref : refs)
@@ -105,9 +129,10 @@ void ObjectRegistry::Deactivate(GameObject& object) {
 
 void ObjectRegistry::RefreshActive(GameObject& object) {
     // First settle the flags of the whole subtree, then call back, so that callbacks see a consistent tree.
-    std::vector<GameObject*> subtree;
+    ScratchLease scratch(*this);
+    auto& subtree = scratch->subtree;
     collect(object, subtree);
-    std::vector<std::pair<ObjectRef<GameObject>, bool>> changed;
+    auto& changed = scratch->changed;
     for (GameObject* o : subtree) {
         Transform* parent = o->transform().parent();
         bool active = o->activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);

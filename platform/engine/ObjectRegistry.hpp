@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Object.hpp"
@@ -53,6 +55,15 @@ public:
     std::size_t pendingFreeCount() const { return graveyard_.size(); }
 
 private:
+    // Buffers of the activation walks, reused from frame to frame so that switching objects on and off
+    // allocates nothing once they have grown; one set per nesting depth, as callbacks may switch others.
+    struct ActivationScratch {
+        std::vector<GameObject*> subtree;
+        std::vector<std::pair<ObjectRef<GameObject>, bool>> changed;
+        std::vector<ObjectRef<Behaviour>> behaviours;
+    };
+    class ScratchLease;
+
     void DestroyGameObject(GameObject& object, bool detachFromParent);
     void DestroyComponent(Component& component, bool removeFromObject);
     void RemoveFromUpdates(Behaviour& behaviour);
@@ -61,6 +72,8 @@ private:
     void CompactUpdates();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::deque<ActivationScratch> scratch_;
+    std::size_t scratchDepth_ = 0;
     std::vector<Transform*> roots_;
     std::vector<Behaviour*> updates_;
     std::size_t updateHoles_ = 0;

@@ -20,7 +20,7 @@ namespace corvane {
 
 namespace {
 void RegisterIfAbsent(const char* name, engine::Addressables::PrefabBuilder builder) {
-    if (!engine::Addressables::HasPrefab(name)) engine::Addressables::RegisterPrefab(name, std::move(builder));
+    if (!engine::Addressables::HasPrefab(name)) engine::Addressables::RegisterUiPrefab(name, std::move(builder));
 }
 }  // namespace
 

@@ -29,7 +29,7 @@ class WebViewController;
 // completion source with true. Without an address, or with a refused one, it shows nothing and still closes.
 class GenericWebViewPopup : public engine::Cloneable<GenericWebViewPopup, ModalUiPopup>, public IModalDelegate {
 public:
-    static constexpr const char* AssetName = "WebView/GenericWebViewPopup";
+    static constexpr const char* AssetName = "GenericWebViewPopup";
 
     WidgetRef<engine::RectTransform> WebviewArea;
     WidgetRef<UiButton> CloseButton;

@@ -16,7 +16,7 @@ class Contexts;
 // Tells the player that no video can be played now; its OK button closes it.
 class NoAdsAvailablePopupView : public engine::Cloneable<NoAdsAvailablePopupView, ModalUiPopup>, public IModalDelegate {
 public:
-    static constexpr const char* AssetName = "NoAdsAvailable/NoAdsPopup";
+    static constexpr const char* AssetName = "NoAdsPopup";
 
     WidgetRef<UiButton> OkButton;
 

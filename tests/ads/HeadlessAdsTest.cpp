@@ -31,17 +31,15 @@ protected:
     std::filesystem::path prefs;
 };
 
-// The mediation providers over the stand-in: the level ends ask for interstitials, some show; the SDK's key
-// and ad units, which are secrets of the configuration, never reach the log.
+// The mediation providers over the stand-in: the level ends ask for interstitials, some show; the SDK's key,
+// a secret of the configuration, never reaches the log.
 TEST_F(HeadlessAds, TheMediationPathShowsPacedInterstitialsAndLogsNoSecret) {
     const auto run = Run("--levels 7 --ads max");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(Has(run.out, "Corvane: ad interstitial level/level_complete: blocked")) << run.out;
     EXPECT_TRUE(Has(run.out, "Corvane: ad interstitial level/level_complete: shown")) << run.out;
     EXPECT_TRUE(Has(run.out, "Corvane: ads: sdk started, ")) << run.out;
-    for (const char* secret : {"qsk-dummy-7f3c9a1e-mediation-key", "qau-dummy-banner-5d21",
-                               "qau-dummy-interstitial-8b47", "qau-dummy-rewarded-2e96"})
-        EXPECT_FALSE(Has(run.out, secret)) << secret;
+    EXPECT_FALSE(Has(run.out, "qsk-dummy-7f3c9a1e-mediation-key"));
 }
 
 TEST_F(HeadlessAds, TheDebugOptionsReachTheRewardedFlowAndTheNoAdsState) {

@@ -86,19 +86,20 @@ TEST_F(BoardGlRenderTest, BothBackendsAgreeOnTheBoardJustBuilt) {
     EXPECT_LE(differing, pixels * 4 / 100) << differing << " of " << pixels << " pixels differ";
 }
 
-// Many boards one after another: the GPU copies of meshes and textures that are no longer drawn are freed,
-// so the number of live GPU objects returns to what one board needs.
+// Many boards one after another: the GPU copies of the meshes and textures that each new board destroys go
+// with them, long before copies that are no longer drawn would age out (300 frames), so the number of live
+// GPU objects returns to what one board needs.
 TEST_F(BoardGlRenderTest, GpuObjectsReturnToTheSameNumberOverSeveralBoards) {
-    if (!target.Open(Kind::Gl, 180, 320, /*cacheFrames=*/30)) GTEST_SKIP() << "no OpenGL context";
+    if (!target.Open(Kind::Gl, 180, 320)) GTEST_SKIP() << "no OpenGL context";
     Start(Board);
     Wait(0.5f);
-    Frame(130);  // past the release period of copies only the first frames drew
+    Frame(5);
     const std::size_t first = target.gl->liveObjects();
     EXPECT_GT(first, 0u);
     for (int round = 0; round < 4; ++round) {
         provider->CreateLevel(0);
         Wait(0.5f);
-        Frame(130);
+        Frame(5);
         EXPECT_EQ(target.gl->liveObjects(), first) << "after board " << round + 2;
     }
 }

@@ -206,6 +206,70 @@ TEST_P(DepthRenderTest, AMultisampledWindowIsResolvedBeforeItIsReadBack) {
     EXPECT_TRUE(Near(target.Pixel({5, 5}), 26, 26, 26, 2));
 }
 
+// Back faces of closed meshes are culled, open meshes show both sides. Seen from inside, every face of a
+// closed box turns its back to the camera; a translucent box whose far face comes first in its triangle list
+// shows that face through the near one unless it is culled.
+TEST_P(DepthRenderTest, ClosedMeshesCullTheirBackFacesAndOpenOnesShowBothSides) {
+    if (!Open()) GTEST_SKIP() << "no OpenGL context";
+    // Faces in the cube's order: near (-z), far (+z), left, right, top, bottom; two triangles each.
+    const std::vector<int> faces = Cube(1)->triangles();
+    auto box = [&](std::vector<int> order) {
+        auto mesh = Cube(4);
+        std::vector<int> triangles;
+        for (int face : order)
+            triangles.insert(triangles.end(), faces.begin() + face * 6, faces.begin() + face * 6 + 6);
+        mesh->SetTriangles(std::move(triangles));
+        return mesh;
+    };
+    const Color background(0.1f, 0.1f, 0.1f, 1), red(0.9f, 0.1f, 0.1f, 1);
+    struct Case {
+        const char* name;
+        std::shared_ptr<Mesh> mesh;
+        Vector3 position, scale;
+        Color color, expected;
+    } cases[] = {
+        {"camera inside a closed box", box({0, 1, 2, 3, 4, 5}), {0, 0, -10}, {1, 1, 1}, red, background},
+        {"camera inside a mirrored closed box", box({0, 1, 2, 3, 4, 5}), {0, 0, -10}, {-1, 1, 1}, red, background},
+        {"camera inside a box without its near face", box({1, 2, 3, 4, 5}), {0, 0, -10}, {1, 1, 1}, red, red},
+        {"translucent closed box, far face first",
+         box({1, 0, 2, 3, 4, 5}),
+         {0, 0, 10},
+         {1, 1, 1},
+         Color(0.9f, 0.1f, 0.1f, 0.5f),
+         Color(0.5f, 0.1f, 0.1f, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* o = Place(c.mesh, c.position, c.color);
+        o->transform().SetLocalScale(c.scale);
+        FrameHost::Instance().Step();
+        target.Grab();
+        EXPECT_TRUE(Near(target.Pixel({180, 320}), c.expected, 3));
+        Object::DestroyImmediate(o);
+    }
+}
+
+// A mesh's and a texture's GPU copies go when the mesh or texture does, long before they would age out.
+TEST_P(DepthRenderTest, DestroyingAMeshOrTextureFreesItsGpuCopyAtOnce) {
+    if (!Open()) GTEST_SKIP() << "no OpenGL context";
+    FrameHost::Instance().Step();
+    const std::size_t meshes = target.gl->liveMeshes(), textures = target.gl->liveTextures();
+    auto texture = std::make_shared<Texture2D>(2, 2, Color32(255, 255, 255, 255));
+    GameObject* o = Place(Cube(2), {0, 0, 0}, Color::white());
+    auto material = std::make_shared<Material>();
+    material->SetMainTexture(texture);
+    o->GetComponent<MeshRenderer>()->SetSharedMaterial(material);
+    FrameHost::Instance().Step();
+    EXPECT_EQ(target.gl->liveMeshes(), meshes + 1);
+    EXPECT_EQ(target.gl->liveTextures(), textures + 1);
+    texture.reset();
+    material.reset();
+    Object::Destroy(o);
+    FrameHost::Instance().Step();
+    EXPECT_EQ(target.gl->liveMeshes(), meshes);
+    EXPECT_EQ(target.gl->liveTextures(), textures);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SceneRenderTest, ::testing::Values(Kind::Gl, Kind::Software),
                          [](const auto& info) { return std::string(render_test::NameOf(info.param)); });
 INSTANTIATE_TEST_SUITE_P(Backends, DepthRenderTest, ::testing::Values(Kind::Gl),

@@ -4,12 +4,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/world/GpuCopies.hpp"
+
 namespace engine {
 
 std::uint64_t Mesh::NextRevision() {
     static std::atomic<std::uint64_t> next{1};
     return next.fetch_add(1, std::memory_order_relaxed);
 }
+
+Mesh::~Mesh() { GpuCopies::Destroyed(*this); }
 
 Mesh::Mesh(const Mesh& other)
     : name(other.name),

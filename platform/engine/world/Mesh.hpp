@@ -44,7 +44,8 @@ public:
     Mesh& operator=(const Mesh& other);
     Mesh(Mesh&& other) noexcept;
     Mesh& operator=(Mesh&& other) noexcept;
-    ~Mesh() = default;
+    // A GPU copy of the mesh is freed with it.
+    ~Mesh();
 
 private:
     void CheckPerVertex(std::size_t count, const char* what) const;

@@ -5,10 +5,13 @@
 #include <stdexcept>
 
 #include "engine/Console.hpp"
+#include "engine/world/GpuCopies.hpp"
 
 #include "engine/world/PngCodec.hpp"
 
 namespace engine {
+
+Texture2D::~Texture2D() { GpuCopies::Destroyed(*this); }
 
 Texture2D::Texture2D(int width, int height, Color32 fill) {
     if (width < 0 || height < 0) throw std::invalid_argument("Texture2D: negative size");

@@ -18,6 +18,12 @@ public:
     Texture2D() = default;
     // A width x height texture filled with `fill` (std::invalid_argument for negative sizes).
     Texture2D(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
+    // A GPU copy of the texture is freed with it.
+    ~Texture2D();
+    Texture2D(const Texture2D&) = default;
+    Texture2D& operator=(const Texture2D&) = default;
+    Texture2D(Texture2D&&) noexcept = default;
+    Texture2D& operator=(Texture2D&&) noexcept = default;
 
     // The largest side a texture read from outside may have; an image whose header claims more is refused
     // before it is decoded.

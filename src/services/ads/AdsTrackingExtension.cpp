@@ -1,6 +1,8 @@
 #include "services/ads/AdsTrackingExtension.hpp"
 
 #include "engine/StaticReset.hpp"
+#include "services/ltv/LtvService.hpp"
+#include "services/tracking/PrivacyTrackingExtension.hpp"
 
 namespace corvane {
 
@@ -9,6 +11,7 @@ struct State {
     std::shared_ptr<IAdsTrackingSink> sink;
     std::vector<AdsTrackingExtension::Recorded> recorded;
     double ltv = 0.0;
+    ITracking* tracking = nullptr;
 };
 State& TheState() {
     static State state;
@@ -39,14 +42,17 @@ void AdsTrackingExtension::StaticReload() {
     state.sink.reset();
     state.recorded.clear();
     state.ltv = 0.0;
+    state.tracking = nullptr;
 }
 
+void AdsTrackingExtension::SetTracking(ITracking* tracking) { TheState().tracking = tracking; }
+
 void AdsTrackingExtension::AddLtvRevenue(double revenue) {
-    // Summed in single precision, as the lifetime value is kept.
-    TheState().ltv = static_cast<float>(TheState().ltv) + static_cast<float>(revenue);
-    AdTrackingEvent event;
-    event.Revenue = revenue;
-    Send("TrackLtv", event);
+    State& state = TheState();
+    state.ltv += static_cast<float>(revenue);
+    LtvService& ltv = LtvService::Instance();
+    ltv.Ltv(ltv.Ltv() + static_cast<float>(revenue));
+    if (state.tracking) PrivacyTrackingExtension::TrackLtv(*state.tracking, ltv.Ltv());
 }
 
 double AdsTrackingExtension::LtvTotal() { return TheState().ltv; }

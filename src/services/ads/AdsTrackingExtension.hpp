@@ -9,6 +9,8 @@
 
 namespace corvane {
 
+class ITracking;
+
 // Where the ad events go: the analytics feature installs its reporter with SetSink. Until one is installed
 // the events are only recorded (operation and fields), so nothing leaves the device.
 class IAdsTrackingSink {
@@ -33,10 +35,11 @@ public:
     static void StaticReload();
 
     static void TrackAggregatedAdsWatched();
-    // A paid impression's revenue for the lifetime value: the sink adds it to the value and reports the new
-    // total ("TrackLtv", Revenue = the amount added). The stand-in keeps the sum.
+    // A paid impression's revenue: added to the lifetime value (single precision), whose new total is
+    // reported through the hub given to SetTracking. LtvTotal is what this run added.
     static void AddLtvRevenue(double revenue);
     static double LtvTotal();
+    static void SetTracking(ITracking* tracking);
     static void TrackBannerState(const AdTrackingEvent& event) { Send("TrackBannerState", event); }
     static void TrackBannerClick(const AdTrackingEvent& event) { Send("TrackBannerClick", event); }
     static void TrackInterstitialState(const AdTrackingEvent& event) { Send("TrackInterstitialState", event); }

@@ -8,6 +8,7 @@
 #include "engine/Component.hpp"
 #include "services/config/IServiceConfig.hpp"
 #include "services/helpers/SearchableDataAsset.hpp"
+#include "services/tracking/ITrackingServiceConfig.hpp"
 
 namespace corvane {
 
@@ -15,13 +16,15 @@ namespace corvane {
 // data file (members named like the properties; missing ones keep their defaults).
 class ScriptableServiceConfig : public engine::Cloneable<ScriptableServiceConfig, engine::Component>,
                                 public SearchableDataAsset,
-                                public IServiceConfig {
+                                public IServiceConfig,
+                                public ITrackingServiceConfig {
 public:
     ScriptableServiceConfig() = default;
     ScriptableServiceConfig(const ScriptableServiceConfig&) = default;
 
     // Remote configuration is not wired yet: every value stays as authored.
-    // Re-reads "Service_AggregatedRevenueEventsEnabled" and "Service_RevenueThresholdsRequestUrl".
+    // Re-reads "Service_AggregatedRevenueEventsEnabled", "Service_RevenueThresholdsRequestUrl" and
+    // "Service_IapStoreCommission".
     void Update() override;
 
     const std::string& AdjustAppToken() const override { return _adjustAppToken; }
@@ -33,6 +36,20 @@ public:
     const std::string& AndroidBannerAdUnitId() const override { return _androidBannerAdUnitId; }
     const std::string& AndroidInterstitialAdUnitId() const override { return _androidInterstitialAdUnitId; }
     const std::string& AndroidRewardedAdUnitId() const override { return _androidRewardedAdUnitId; }
+
+    int64_t AdjustSecretId() const override { return _adjustSecretId; }
+    int64_t AdjustSecretInfo1() const override { return _adjustSecretInfo[0]; }
+    int64_t AdjustSecretInfo2() const override { return _adjustSecretInfo[1]; }
+    int64_t AdjustSecretInfo3() const override { return _adjustSecretInfo[2]; }
+    int64_t AdjustSecretInfo4() const override { return _adjustSecretInfo[3]; }
+    int32_t AdjustLogLevel() const override { return _adjustLogLevel; }
+    const std::string& AdjustLevelComplete() const override { return _adjustLevelComplete; }
+    const std::string& AdjustConversionValue() const override { return _adjustConversionValue; }
+    const std::string& AdjustAggregatedRevenueFacebook() const override { return _adjustAggregatedRevenueFacebook; }
+    const std::string& AdjustAggregatedRevenueTikTok() const override { return _adjustAggregatedRevenueTikTok; }
+    const std::string& AdjustAggregatedRevenueSnapchat() const override { return _adjustAggregatedRevenueSnapchat; }
+    float IapStoreCommission() const override { return _iapStoreCommission; }
+    const std::vector<XpromoEntry>& XpromoEntries() const override { return _xpromoEntries; }
 
     // Fills the configuration from its JSON object; a member of the wrong form throws std::runtime_error
     // naming it (a load error).
@@ -48,6 +65,16 @@ private:
     std::string _androidBannerAdUnitId;
     std::string _androidInterstitialAdUnitId;
     std::string _androidRewardedAdUnitId;
+    int64_t _adjustSecretId = 0;
+    int64_t _adjustSecretInfo[4] = {0, 0, 0, 0};
+    int32_t _adjustLogLevel = 0;
+    std::string _adjustLevelComplete;
+    std::string _adjustConversionValue;
+    std::string _adjustAggregatedRevenueFacebook;
+    std::string _adjustAggregatedRevenueTikTok;
+    std::string _adjustAggregatedRevenueSnapchat;
+    float _iapStoreCommission = 0.0f;
+    std::vector<XpromoEntry> _xpromoEntries;
 };
 
 }  // namespace corvane

@@ -18,6 +18,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <unordered_map>
 
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
@@ -25,9 +27,9 @@
 #include "engine/Screen.hpp"
 #include "engine/Transform.hpp"
 #include "engine/audio/AudioSettings.hpp"
+#include "engine/backend/gl/GlTextAtlases.hpp"
 #include "engine/backend/sdl/RadialFill.hpp"
 #include "engine/backend/sdl/SdlAudioBackend.hpp"
-#include "engine/backend/sdl/SdlTextCache.hpp"
 #include "engine/backend/sdl/SdlTextureCache.hpp"
 #include "engine/backend/sdl/TextPlacement.hpp"
 #include "engine/render/DrawList.hpp"
@@ -202,6 +204,52 @@ unsigned Link(const char* vertex, const char* fragment, std::string& error) {
     return program;
 }
 
+// Whether a mesh is closed: with vertices of the same position taken as one (flat-shaded meshes repeat them
+// per face), every edge is used by exactly one triangle in each direction. `clockwise` then tells how its
+// outward faces wind on screen, from the sign of its volume.
+bool IsClosed(const Mesh& mesh, bool& clockwise) {
+    const auto& vertices = mesh.vertices();
+    const auto& triangles = mesh.triangles();
+    if (triangles.size() < 12) return false;  // a closed surface needs four triangles at least
+    std::map<std::array<float, 3>, std::uint32_t> welded;
+    std::vector<std::uint32_t> id(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        id[i] = welded
+                    .emplace(std::array<float, 3>{vertices[i].x, vertices[i].y, vertices[i].z},
+                             static_cast<std::uint32_t>(welded.size()))
+                    .first->second;
+    std::unordered_map<std::uint64_t, int> edges;
+    double volume = 0;
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        const std::uint32_t v[3] = {id[static_cast<std::size_t>(triangles[t])],
+                                    id[static_cast<std::size_t>(triangles[t + 1])],
+                                    id[static_cast<std::size_t>(triangles[t + 2])]};
+        for (int e = 0; e < 3; ++e) {
+            const std::uint32_t a = v[e], b = v[(e + 1) % 3];
+            if (a == b) return false;  // a degenerate triangle has no side to cull
+            if (++edges[(static_cast<std::uint64_t>(a) << 32) | b] > 1) return false;
+        }
+        const Vector3 p0 = vertices[static_cast<std::size_t>(triangles[t])];
+        const Vector3 p1 = vertices[static_cast<std::size_t>(triangles[t + 1])];
+        const Vector3 p2 = vertices[static_cast<std::size_t>(triangles[t + 2])];
+        volume += static_cast<double>(Vector3::Dot(p0, Vector3::Cross(p1, p2)));
+    }
+    for (const auto& [key, count] : edges) {
+        const std::uint64_t reverse = (key << 32) | (key >> 32);
+        if (edges.find(reverse) == edges.end()) return false;
+    }
+    if (std::abs(volume) < 1e-9) return false;
+    // Positive volume: each face's (p1 - p0) x (p2 - p0) points outward, which the camera (x right, y up,
+    // looking along +z) sees turning clockwise.
+    clockwise = volume > 0;
+    return true;
+}
+
+bool Mirrored(const Transform& transform) {
+    const Vector3 s = transform.lossyScale();
+    return s.x * s.y * s.z < 0;
+}
+
 Vector3 InverseScale(Vector3 scale) {
     auto inverse = [](float v) { return std::abs(v) > 1e-6f ? 1.0f / v : 0.0f; };
     return {inverse(scale.x), inverse(scale.y), inverse(scale.z)};
@@ -213,6 +261,7 @@ std::unique_ptr<GlBackend> GlBackend::Create(const sdl::SdlOptions& options, boo
     std::unique_ptr<GlBackend> backend(new GlBackend(options, windowed));
     CORVANE_DRIVER_ALLOCATIONS;
     if (!backend->Open(error)) return nullptr;
+    GpuCopies::SetListener(backend.get());
     return backend;
 }
 
@@ -223,14 +272,11 @@ GlBackend::GlBackend(const sdl::SdlOptions& options, bool windowed)
 
 GlBackend::~GlBackend() {
     CORVANE_DRIVER_ALLOCATIONS;
+    GpuCopies::RemoveListener(this);
     Uninstall();
     if (context_) {
         text_.reset();
-        for (auto& [mesh, gpu] : meshes_) {
-            glDeleteVertexArrays(1, &gpu.vao);
-            glDeleteBuffers(1, &gpu.vbo);
-            glDeleteBuffers(1, &gpu.ibo);
-        }
+        for (auto& [mesh, gpu] : meshes_) FreeMesh(gpu);
         for (auto& [texture, gpu] : textures_) glDeleteTextures(1, &gpu.id);
         ReleaseTargets();
         if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
@@ -316,27 +362,10 @@ bool GlBackend::Open(std::string& error) {
         error = "the frame's framebuffer could not be made";
         return false;
     }
-    sdl::SdlTextCache::Uploader uploader;
-    uploader.upload = [this](const SDL_Surface& surface) -> unsigned {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), SDL_PIXELFORMAT_RGBA32, 0);
-        if (!rgba) return 0;
-        GLuint id = 0;
-        glGenTextures(1, &id);
-        glBindTexture(GL_TEXTURE_2D, id);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        SDL_FreeSurface(rgba);
-        quadTexture_ = 0;  // the binding moved
-        return id;
-    };
-    uploader.release = [](unsigned id) { glDeleteTextures(1, &id); };
-    text_ = std::make_unique<sdl::SdlTextCache>(std::move(uploader), options_.fontPath, options_.cacheFrames);
-    for (const auto& [name, path] : options_.fontFaces) text_->AddFace(name, path);
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    text_ = std::make_unique<GlTextAtlases>(options_.fontPath, options_.fontFaces, options_.cacheFrames,
+                                            std::clamp(static_cast<int>(maxSide), 64, 4096));
     quads_.reserve(4096);
     instances_.reserve(1024);
     instanceData_.reserve(1024 * kInstanceFloats);
@@ -467,6 +496,7 @@ const GlBackend::GpuMesh* GlBackend::MeshOf(const Mesh& mesh) {
     const bool hasNormals = normals.size() == vertices.size(), hasColors = colors.size() == vertices.size(),
                hasUv = uvs.size() == vertices.size();
     gpu.lit = hasNormals && !vertices.empty();
+    gpu.closed = IsClosed(mesh, gpu.clockwise);
     // Uploads happen when a mesh is new or changed, never per frame: a local buffer is fine here.
     std::vector<float> data(vertices.size() * kVertexFloats);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -521,7 +551,6 @@ unsigned GlBackend::TextureOf(const Texture2D* texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     glBindTexture(GL_TEXTURE_2D, gpu.id);
-    quadTexture_ = 0;
     // Engine rows run bottom first, as GL's do.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
@@ -533,14 +562,34 @@ unsigned GlBackend::TextureOf(const Texture2D* texture) {
     return gpu.id;
 }
 
+void GlBackend::FreeMesh(GpuMesh& gpu) {
+    if (gpu.vao) glDeleteVertexArrays(1, &gpu.vao);
+    if (gpu.vbo) glDeleteBuffers(1, &gpu.vbo);
+    if (gpu.ibo) glDeleteBuffers(1, &gpu.ibo);
+    gpu = GpuMesh{};
+}
+
+void GlBackend::MeshDestroyed(const Mesh& mesh) {
+    auto it = meshes_.find(&mesh);
+    if (it == meshes_.end()) return;
+    FreeMesh(it->second);
+    meshes_.erase(it);
+}
+
+void GlBackend::TextureDestroyed(const Texture2D& texture) {
+    auto it = textures_.find(&texture);
+    if (it == textures_.end()) return;
+    if (it->second.id) glDeleteTextures(1, &it->second.id);
+    if (quadTexture_ == it->second.id) quadTexture_ = 0;
+    textures_.erase(it);
+}
+
 void GlBackend::DropUnused() {
     if (frame_ % 60 != 0) return;
     const auto keep = static_cast<std::uint64_t>(std::max(0, options_.cacheFrames));
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (frame_ - it->second.lastUsed > keep) {
-            glDeleteVertexArrays(1, &it->second.vao);
-            glDeleteBuffers(1, &it->second.vbo);
-            glDeleteBuffers(1, &it->second.ibo);
+            FreeMesh(it->second);
             it = meshes_.erase(it);
         } else {
             ++it;
@@ -641,18 +690,20 @@ void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t 
         const unsigned texture = TextureOf(c.texture);
         if (!mesh || !texture) continue;
         if (c.color.a >= 1.0f)
-            instances_.push_back({mesh, texture, static_cast<std::uint32_t>(k)});
+            instances_.push_back({mesh, texture, static_cast<std::uint32_t>(k), Mirrored(*c.transform)});
         else
             deferred_.push_back(static_cast<std::uint32_t>(k));
     }
     std::sort(instances_.begin(), instances_.end(), [](const Instance& a, const Instance& b) {
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.texture != b.texture) return a.texture < b.texture;
+        if (a.mirrored != b.mirrored) return b.mirrored;
         return a.command < b.command;
     });
     const std::size_t opaque = instances_.size();
     for (std::uint32_t k : deferred_)
-        instances_.push_back({MeshOf(*commands[k].mesh), TextureOf(commands[k].texture), k});
+        instances_.push_back(
+            {MeshOf(*commands[k].mesh), TextureOf(commands[k].texture), k, Mirrored(*commands[k].transform)});
     // One upload of every instance of the camera into the shared instance buffer.
     instanceData_.clear();
     for (const Instance& in : instances_) {
@@ -706,6 +757,13 @@ void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t 
             glVertexAttribPointer(8 + a, 3, GL_FLOAT, GL_FALSE, stride,
                                   reinterpret_cast<void*>(base + (16 + a * 3) * sizeof(float)));
         glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 25 * sizeof(float)));
+        if (in.mesh->closed) {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            glFrontFace(in.mesh->clockwise != in.mirrored ? GL_CW : GL_CCW);
+        } else {
+            glDisable(GL_CULL_FACE);
+        }
         glUniform1i(meshLit_, in.mesh->lit ? 1 : 0);
         glUniform1i(meshTextured_, in.texture != white_ ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, in.texture);
@@ -718,12 +776,13 @@ void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t 
         for (std::size_t g = 0; g < opaque;) {
             std::size_t e = g + 1;
             while (e < opaque && instances_[e].mesh == instances_[g].mesh &&
-                   instances_[e].texture == instances_[g].texture)
+                   instances_[e].texture == instances_[g].texture && instances_[e].mirrored == instances_[g].mirrored)
                 ++e;
             draw(g, e - g);
             g = e;
         }
         glBindVertexArray(0);
+        glDisable(GL_CULL_FACE);
     }
     // The rest in the list's order (far to near), blended over what is there and depth tested against it.
     std::size_t next = opaque;
@@ -742,6 +801,7 @@ void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t 
         }
         if (meshMode) {
             glBindVertexArray(0);
+            glDisable(GL_CULL_FACE);
             meshMode = false;
         }
         UseQuadProgram(true);
@@ -751,6 +811,7 @@ void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t 
             AddQuad(c, &view);
     }
     glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
     FlushQuads();
     glViewport(0, 0, targetWidth_, targetHeight_);
     glDisable(GL_DEPTH_TEST);
@@ -805,25 +866,30 @@ void GlBackend::AddText(const DrawCommand& c, const CameraView* view, float unit
     const float w = box.width * scaleX_, h = box.height * scaleY_;
     const int pixelSize = static_cast<int>(std::lround(c.fontSize * unitPixels * scaleY_));
     if (pixelSize <= 0) return;
-    const auto& rendered =
-        text_->Get(c.text, pixelSize, w >= 1 ? static_cast<int>(std::ceil(w)) : 0, c.alignment % 3, c.font);
-    if (!rendered.handle) return;
+    const GlTextAtlases::Layout layout =
+        text_->Lay(c.text, pixelSize, w >= 1 ? static_cast<int>(std::ceil(w)) : 0, c.alignment % 3, c.font);
+    if (!layout.atlas || layout.width <= 0 || layout.height <= 0 || layout.glyphs->empty()) return;
     const sdl::TextPlacement::Box at =
-        sdl::TextPlacement::Place(c, {box.xMin() * scaleX_, top}, w, h, rendered.width, rendered.height);
-    if (rendered.handle != quadTexture_) {
+        sdl::TextPlacement::Place(c, {box.xMin() * scaleX_, top}, w, h, layout.width, layout.height);
+    const unsigned texture = layout.atlas->texture();
+    if (texture != quadTexture_) {
         FlushQuads();
-        quadTexture_ = rendered.handle;
+        quadTexture_ = texture;
     }
-    // The rendered rows run top first: v 0 is the top of the string.
-    const float x0 = at.x, x1 = at.x + at.width;
-    const float y1 = static_cast<float>(targetHeight_) - at.y, y0 = y1 - at.height;
+    const float sx = at.width / static_cast<float>(layout.width), sy = at.height / static_cast<float>(layout.height);
     const float z = DepthOf(c.depth, view);
-    AddVertex(x0, y0, z, c.color, 0, 1);
-    AddVertex(x0, y1, z, c.color, 0, 0);
-    AddVertex(x1, y1, z, c.color, 1, 0);
-    AddVertex(x0, y0, z, c.color, 0, 1);
-    AddVertex(x1, y1, z, c.color, 1, 0);
-    AddVertex(x1, y0, z, c.color, 1, 1);
+    const float screenTop = static_cast<float>(targetHeight_);
+    for (const GlTextAtlases::Placed& g : *layout.glyphs) {
+        // Block pixels run top down; the target's run bottom up. The atlas's rows run top first.
+        const float x0 = at.x + g.x * sx, x1 = x0 + g.width * sx;
+        const float y1 = screenTop - (at.y + g.y * sy), y0 = y1 - g.height * sy;
+        AddVertex(x0, y0, z, c.color, g.u0, g.v1);
+        AddVertex(x0, y1, z, c.color, g.u0, g.v0);
+        AddVertex(x1, y1, z, c.color, g.u1, g.v0);
+        AddVertex(x0, y0, z, c.color, g.u0, g.v1);
+        AddVertex(x1, y1, z, c.color, g.u1, g.v0);
+        AddVertex(x1, y0, z, c.color, g.u1, g.v1);
+    }
 }
 
 void GlBackend::FlushQuads() {

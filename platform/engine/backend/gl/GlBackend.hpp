@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/SdlOptions.hpp"
 #include "engine/backend/sdl/SdlWindowServices.hpp"
 #include "engine/render/IRenderBackend.hpp"
+#include "engine/world/GpuCopies.hpp"
 
 struct SDL_Window;
 union SDL_Event;
@@ -23,11 +24,8 @@ class Mesh;
 class Texture2D;
 }  // namespace engine
 
-namespace engine::sdl {
-class SdlTextCache;
-}  // namespace engine::sdl
-
 namespace engine::gl {
+class GlTextAtlases;
 
 // The desktop window drawn by OpenGL 3.3 core. World items (meshes, world sprites and world text) are
 // depth tested and written against a 24-bit depth buffer, each camera with its own; opaque meshes go out
@@ -36,11 +34,13 @@ namespace engine::gl {
 // in screen space without depth, in the list's canvas and hierarchy order. Meshes with normals are lit by
 // the fixed key light and ambient level the software backend uses; meshes without normals are unlit.
 //
-// Meshes, textures and rendered strings are uploaded once and kept on the GPU while they are drawn: a mesh
-// again when its revision changes, a texture when its pixels do; what has not been drawn for the options'
-// cacheFrames frames is freed. The frame is drawn into an offscreen framebuffer (4x multisampled in a window
+// Text is drawn from glyph atlases, one per face and pixel size. Meshes and textures are uploaded once and kept on the GPU while they are drawn: a mesh
+// again when its revision changes, a texture when its pixels do. A mesh's or texture's copy is freed when the
+// mesh or texture is destroyed; what has not been drawn for the options' cacheFrames frames is freed too.
+// Closed meshes (every edge shared by two triangles running opposite ways) are drawn with their back faces
+// culled; open ones show both sides. The frame is drawn into an offscreen framebuffer (4x multisampled in a window
 // when the driver offers it) that is resolved, shown and read back by Capture (rows flipped to top first).
-class GlBackend final : public engine::IRenderBackend {
+class GlBackend final : public engine::IRenderBackend, private engine::GpuCopies::Listener {
 public:
     // Opens the window and its context; null with the driver's reason in `error` when it cannot.
     // `windowed` false (screenshots): no multisampling, no vsync.
@@ -72,7 +72,8 @@ public:
     int targetWidth() const { return targetWidth_; }
     int targetHeight() const { return targetHeight_; }
     int samples() const { return samples_; }
-    // GPU objects held for meshes, textures and strings (each a buffer set or a texture).
+    // GPU objects held for meshes, textures and text (each a buffer set or a texture; text one glyph atlas per
+    // face and size).
     std::size_t liveMeshes() const { return meshes_.size(); }
     std::size_t liveTextures() const { return textures_.size(); }
     std::size_t liveTexts() const;
@@ -86,6 +87,9 @@ private:
         unsigned vao = 0, vbo = 0, ibo = 0;
         int indexCount = 0;
         bool lit = false;
+        // Closed meshes cull their back faces; `clockwise` is the winding their outward faces show on screen.
+        bool closed = false;
+        bool clockwise = true;
         std::uint64_t revision = 0;
         std::uint64_t lastUsed = 0;
     };
@@ -101,6 +105,7 @@ private:
         const GpuMesh* mesh;
         unsigned texture;
         std::uint32_t command;
+        bool mirrored;  // a negative scale turns the mesh's winding over
     };
     struct QuadVertex {
         float x, y, z;
@@ -118,6 +123,9 @@ private:
     const GpuMesh* MeshOf(const Mesh& mesh);
     unsigned TextureOf(const Texture2D* texture);
     void DropUnused();
+    void FreeMesh(GpuMesh& gpu);
+    void MeshDestroyed(const Mesh& mesh) override;
+    void TextureDestroyed(const Texture2D& texture) override;
 
     void DrawCamera(const DrawList& list, std::size_t begin, std::size_t end);
     void AddQuad(const DrawCommand& c, const CameraView* view);
@@ -135,7 +143,7 @@ private:
     bool videoStarted_ = false;
     std::string description_;
     sdl::SdlInput input_;
-    std::unique_ptr<sdl::SdlTextCache> text_;
+    std::unique_ptr<GlTextAtlases> text_;
     sdl::SdlWindowServices services_;
 
     int logicalWidth_ = 0, logicalHeight_ = 0;
