@@ -55,6 +55,9 @@
 #include "services/time/TimeService.hpp"
 #include "startup/AnalyticsSummary.hpp"
 #include "startup/DataFolder.hpp"
+#include "startup/loaders/CreateAdsLoader.hpp"
+#include "ads/AdsRuntime.hpp"
+#include "sdk/ads/AdPresenter.hpp"
 #include "startup/FirstScene.hpp"
 #include "startup/InputPaths.hpp"
 #include "startup/ProgramOptions.hpp"
@@ -206,6 +209,7 @@ int main(int argc, char** argv) {
                                                                           engine::SystemLanguages::FromEnvironment()))
                                                                     : options.language);
     if (options.safeArea) engine::Screen::SetInsets(options.safeArea->first, options.safeArea->second);
+    corvane::CreateAdsLoader::ProviderOverride() = options.ads;
 
     std::shared_ptr<engine::Sprite> levelImage;
     std::optional<std::vector<engine::Vector2Int>> taps;
@@ -221,6 +225,8 @@ int main(int argc, char** argv) {
         return corvane::ExitFailure;
     }
     const corvane::RunPlan plan = corvane::PlanRun(options, backend->HasWindow());
+    // In a window the ads are overlays a person closes or watches to the end.
+    sdk::AdPresenter::SetWindowed(plan.window);
     if (!plan.refusal.empty()) {
         Fail(plan.refusal);
         return corvane::ExitFailure;
@@ -359,6 +365,8 @@ int main(int argc, char** argv) {
         }
     }
     LogBoard(corvane::Contexts::sharedInstance());
+    const corvane::AdsRuntime* ads = corvane::AdsRuntime::Current();
+    engine::Console::Log("Corvane: ads: " + (ads ? ads->Summary() : std::string("sdk not started, 0 loads, 0 shows")));
     corvane::AppEntity* active = corvane::Contexts::sharedInstance().app->activeGameEntity();
     engine::Console::Log(std::string("Corvane: active game: ") +
                          (active && active->hasGame() ? active->game().GameName : std::string("none")));

@@ -1,5 +1,7 @@
 #include "engine/Application.hpp"
 
+#include <filesystem>
+
 #include <utility>
 
 #include "engine/Console.hpp"
@@ -49,6 +51,8 @@ struct State {
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::string persistentDataPath;
     std::string dataPath;
+    std::string streamingAssetsPath;
+    std::string temporaryCachePath;
     std::vector<std::string> openedUrls;
     Application::UrlOpener urlOpener;
     GCMode gcMode = GCMode::Enabled;
@@ -106,6 +110,18 @@ const std::string& Application::persistentDataPath() {
     return s.persistentDataPath;
 }
 const std::string& Application::dataPath() { return state().dataPath; }
+std::string Application::streamingAssetsPath() {
+    auto& s = state();
+    if (!s.streamingAssetsPath.empty()) return s.streamingAssetsPath;
+    return (std::filesystem::path(s.dataPath.empty() ? "." : s.dataPath) / "StreamingAssets").string();
+}
+std::string Application::temporaryCachePath() {
+    auto& s = state();
+    if (!s.temporaryCachePath.empty()) return s.temporaryCachePath;
+    return (std::filesystem::temp_directory_path() / (s.identifier.empty() ? "corvane" : s.identifier)).string();
+}
+void Application::SetStreamingAssetsPath(std::string value) { state().streamingAssetsPath = std::move(value); }
+void Application::SetTemporaryCachePath(std::string value) { state().temporaryCachePath = std::move(value); }
 int Application::targetFrameRate() { return Time::targetFrameRate(); }
 void Application::SetTargetFrameRate(int rate) { Time::SetTargetFrameRate(rate); }
 

@@ -51,6 +51,12 @@ public:
     // ($XDG_DATA_HOME or ~/.local/share, then the identifier). dataPath is the shipped data (--data).
     static const std::string& persistentDataPath();
     static const std::string& dataPath();
+    // Pages and files shipped beside the data (as set, or dataPath + "/StreamingAssets"), and a folder for
+    // throw-away copies (as set, or the system's temporary folder, then the identifier).
+    static std::string streamingAssetsPath();
+    static std::string temporaryCachePath();
+    static void SetStreamingAssetsPath(std::string value);
+    static void SetTemporaryCachePath(std::string value);
     static int targetFrameRate();
     static void SetTargetFrameRate(int rate);
 

@@ -94,6 +94,12 @@ const Flag Flags[] = {
                                     ProgramOptions::MalformedExitCode);
          o.debugOptions.push_back(v);
      }},
+    {"--ads", "debug|max", "the ad provider: simulated ads or the mediation SDK stand-in (default: debug)",
+     [](ProgramOptions& o, const std::string& v) {
+         if (v != "debug" && v != "max")
+             throw CommandLineError("--ads needs debug or max, not '" + v + "'", ProgramOptions::MalformedExitCode);
+         o.ads = v;
+     }},
     {"--language", "NAME", "the device's language, such as German (default: from LC_ALL, LC_MESSAGES, LANG)",
      [](ProgramOptions& o, const std::string& v) {
          if (!engine::SystemLanguages::FromName(v))

@@ -72,6 +72,8 @@ TEST(ProgramOptionsTest, EveryFlagSetsItsOption) {
         {{"--offline"}, [](const ProgramOptions& o) { return o.offline; }},
         {{"--country", "DE"}, [](const ProgramOptions& o) { return o.country == "DE"; }},
         {{"--country=us"}, [](const ProgramOptions& o) { return o.country == "US"; }},
+        {{"--ads", "max"}, [](const ProgramOptions& o) { return o.ads == "max"; }},
+        {{"--ads", "debug"}, [](const ProgramOptions& o) { return o.ads == "debug"; }},
         {{},
          [](const ProgramOptions& o) {
              return o.language.empty() && !o.safeArea && o.remoteConfig.empty() && !o.offline && o.presses.empty() &&
@@ -135,6 +137,8 @@ TEST(ProgramOptionsTest, MalformedCommandLinesAreRefusedWithExitCodeTwoAndTheRea
         {{"--country", "DEU"}, "--country needs a two-letter country code such as DE, not 'DEU'"},
         {{"--country", "D1"}, "--country needs a two-letter country code such as DE, not 'D1'"},
         {{"--country"}, "--country needs a value"},
+        {{"--ads", "admob"}, "--ads needs debug or max, not 'admob'"},
+        {{"--ads"}, "--ads needs a value"},
         {{"--press"}, "--press needs a value"},
         {{"--press", ""}, "--press needs the name of an object"},
         {{"--back=1"}, "unknown argument '--back=1'"},
@@ -176,6 +180,7 @@ TEST(ProgramOptionsTest, UsageNamesEveryFlagOnALineOfItsOwn) {
                              "--idle SECONDS",
                              "--clock-offset SECONDS",
                              "--country XX",
+                             "--ads debug|max",
                              "--help"}) {
         EXPECT_NE(usage.find("\n  " + std::string(flag)), std::string::npos) << flag << "\n" << usage;
         EXPECT_NE(usage.find("[" + std::string(flag)), std::string::npos) << flag << "\n" << usage;

@@ -16,7 +16,13 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "model/Contexts.hpp"
+#include "model/config/ConfigContext.hpp"
+#include "model/game/GameContext.hpp"
+#include "model/game/GameEntity.hpp"
+#include "services/assets/AddressableAssetsCatalogCollection.hpp"
 #include "ui/label/UiLabel.hpp"
+#include "ui/views/StavoView.hpp"
 #include "ui/label/UiLabelLink.hpp"
 #include "ui/widgets/OnPointerClickHandler.hpp"
 
@@ -84,6 +90,27 @@ TEST_F(LabelLinkTest, OnlyAddressesTheRuleAllowsLeaveTheProgram) {
     Click(OverLink(link));
     EXPECT_TRUE(engine::Application::OpenedURLs().empty());
     EXPECT_FALSE(engine::Console::Captured(engine::LogChannel::Warning).empty());
+}
+
+// With UseWebView the link opens the web-view popup with the address on its entity, not the browser.
+TEST_F(LabelLinkTest, AWebViewLinkOpensThePopupWithItsAddress) {
+    AddressableAssetsCatalogCollection catalogs;
+    catalogs.WebView.GenericWebViewPopupRef = engine::AssetReference("WebView/GenericWebViewPopup");
+    Contexts::sharedInstance().config->SetAddressableAssetsCatalog(&catalogs);
+    // The app canvas the popup goes under.
+    engine::GameObject* appCanvas = engine::GameObject::CreateWith<engine::RectTransform>("AppCanvas");
+    GameEntity* canvasEntity = Contexts::sharedInstance().game->CreateEntity();
+    canvasEntity->isAppCanvas(true);
+    canvasEntity->AddView(&appCanvas->AddComponent<StavoView>());
+    UiLabelLink& link = Link("<link=\"https://corvane.example/privacy\">privacy</link>");
+    link.UseWebView = true;
+    Click(OverLink(link));
+    EXPECT_TRUE(engine::Application::OpenedURLs().empty());
+    std::vector<std::string> urls;
+    for (GameEntity* entity : Contexts::sharedInstance().game->GetEntities())
+        if (entity->hasWebViewPopupUrl()) urls.push_back(entity->webViewPopupUrl().Value);
+    EXPECT_EQ(urls, (std::vector<std::string>{"https://corvane.example/privacy"}));
+    Contexts::sharedInstance().config->RemoveAddressableAssetsCatalog();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace {
 struct State {
     std::mutex mutex;
     std::vector<AdjustEvent> events;
+    std::vector<AdjustAdRevenue> adRevenues;
     std::optional<AdjustConfig> config;
     bool enabled = true;
     bool thirdPartySharing = true;
@@ -27,6 +28,7 @@ struct State {
         firstPackagesSent = 0;
         adid.clear();
         sessionParameters.clear();
+        adRevenues.clear();
     }
 };
 
@@ -156,6 +158,19 @@ void Adjust::trackEvent(const AdjustEvent& event) {
         events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(events.size() / 2));
 }
 
+void Adjust::trackAdRevenue(const AdjustAdRevenue& record) {
+    auto lock = Lock();
+    auto& records = Shared().adRevenues;
+    records.push_back(record);
+    if (records.size() > recordLimit)
+        records.erase(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(records.size() / 2));
+}
+
+std::vector<AdjustAdRevenue> Adjust::TrackedAdRevenues() {
+    auto lock = Lock();
+    return Shared().adRevenues;
+}
+
 std::vector<AdjustEvent> Adjust::TrackedEvents() {
     auto lock = Lock();
     return Shared().events;
@@ -164,6 +179,7 @@ std::vector<AdjustEvent> Adjust::TrackedEvents() {
 void Adjust::ClearRecords() {
     auto lock = Lock();
     Shared().events.clear();
+    Shared().adRevenues.clear();
 }
 
 void Adjust::Reset() {

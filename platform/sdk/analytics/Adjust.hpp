@@ -112,6 +112,37 @@ private:
 // analytics stand-ins); while the SDK is disabled nothing is recorded as sent. Nothing leaves the process.
 // Any thread may call. A started SDK writes its start line through the configured log delegate, as the real
 // one does at verbose levels (with its configuration in it).
+// One ad-revenue record of the attribution SDK: the source, the revenue with its currency, and the
+// network, ad unit and placement.
+class AdjustAdRevenue {
+public:
+    explicit AdjustAdRevenue(std::string source) : source_(std::move(source)) {}
+    void setRevenue(double amount, std::string currency) {
+        revenue_ = amount;
+        currency_ = std::move(currency);
+    }
+    void setAdRevenueNetwork(std::string value) { network_ = std::move(value); }
+    void setAdRevenueUnit(std::string value) { unit_ = std::move(value); }
+    void setAdRevenuePlacement(std::string value) { placement_ = std::move(value); }
+
+    const std::string& source() const { return source_; }
+    double revenue() const { return revenue_; }
+    const std::string& currency() const { return currency_; }
+    const std::string& network() const { return network_; }
+    const std::string& unit() const { return unit_; }
+    const std::string& placement() const { return placement_; }
+
+private:
+    std::string source_;
+    double revenue_ = 0.0;
+    std::string currency_;
+    std::string network_;
+    std::string unit_;
+    std::string placement_;
+};
+
+// Stand-in of the attribution SDK's event tracking: every tracked event is recorded in order (capped like
+// the other analytics stand-ins). Nothing leaves the process. Any thread may call.
 class Adjust {
 public:
     static constexpr std::size_t recordLimit = 10000;
@@ -127,6 +158,8 @@ public:
     static void addSessionCallbackParameter(const std::string& key, const std::string& value);
     static void removeSessionCallbackParameter(const std::string& key);
     static void trackEvent(const AdjustEvent& event);
+    static void trackAdRevenue(const AdjustAdRevenue& record);
+    static std::vector<AdjustAdRevenue> TrackedAdRevenues();
 
     // For tests and the headless run.
     static std::vector<AdjustEvent> TrackedEvents();

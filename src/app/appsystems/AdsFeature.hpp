@@ -6,12 +6,12 @@ namespace corvane {
 
 class Contexts;
 
-// The advertising systems. It holds its place in the app systems; its behaviour comes with its own area's code.
+// The advertising systems of the app: the banner follows the active game.
 class AdsFeature : public Feature {
     ECS_SYSTEM_NAME("AdsFeature")
 
 public:
-    explicit AdsFeature(Contexts&) {}
+    explicit AdsFeature(Contexts& contexts);
 };
 
 }  // namespace corvane

@@ -45,13 +45,15 @@ public:
     int32_t MinutesFirstNotificationAfterInstall() const { return _minutesFirstNotificationAfterInstall; }
     int32_t MinutesNotificationInterval() const { return _minutesNotificationInterval; }
     int32_t MaximumNotificationAmount() const { return _maximumNotificationAmount; }
-    int32_t FirstAdFreeSeconds() const { return _firstAdFreeSeconds; }
-    int32_t AdFreeSeconds() const { return _adFreeSeconds; }
-    int32_t AdFreeSkips() const { return _adFreeSkips; }
-    int32_t AggregatedInterstitialsIntervalFacebook() const { return _aggregatedInterstitialsIntervalFacebook; }
-    float GoogleBiddingKeywordProbability() const { return _googleBiddingKeywordProbability; }
+    int32_t FirstAdFreeSeconds() const override { return _firstAdFreeSeconds; }
+    int32_t AdFreeSeconds() const override { return _adFreeSeconds; }
+    int32_t AdFreeSkips() const override { return _adFreeSkips; }
+    int32_t AggregatedInterstitialsIntervalFacebook() const override {
+        return _aggregatedInterstitialsIntervalFacebook;
+    }
+    float GoogleBiddingKeywordProbability() const override { return _googleBiddingKeywordProbability; }
     bool AdsGoogleBiddingTest() const { return _adsGoogleBiddingTest; }
-    bool ShouldForcePreloadInterstitialAds() const { return _shouldForcePreloadInterstitialAds; }
+    bool ShouldForcePreloadInterstitialAds() const override { return _shouldForcePreloadInterstitialAds; }
     bool DisableCorvaneAdsDisabledUserDataLoadedSystem() const {
         return _disableCorvaneAdsDisabledUserDataLoadedSystem;
     }

@@ -12,6 +12,11 @@ void ScriptableServiceConfig::Read(ScriptableServiceConfig& config, const nlohma
     ConfigJson::Read(data, "AdjustAppToken", config._adjustAppToken);
     ConfigJson::Read(data, "RevenueThresholdsRequestUrl", config._revenueThresholdsRequestUrl);
     ConfigJson::Read(data, "MaxSdkKey", config._maxSdkKey);
+    ConfigJson::Read(data, "AdProvider", config._adProvider);
+    ConfigJson::Read(data, "BannerPosition", config._bannerPosition);
+    ConfigJson::Read(data, "AndroidBannerAdUnitId", config._androidBannerAdUnitId);
+    ConfigJson::Read(data, "AndroidInterstitialAdUnitId", config._androidInterstitialAdUnitId);
+    ConfigJson::Read(data, "AndroidRewardedAdUnitId", config._androidRewardedAdUnitId);
     ConfigJson::Read(data, "AggregatedRevenueEventsEnabled", config._aggregatedRevenueEventsEnabled);
     ConfigJson::Read(data, "AdjustSecretId", config._adjustSecretId);
     ConfigJson::Read(data, "AdjustSecretInfo1", config._adjustSecretInfo[0]);

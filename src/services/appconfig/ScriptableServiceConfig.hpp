@@ -31,6 +31,11 @@ public:
     bool AggregatedRevenueEventsEnabled() const override { return _aggregatedRevenueEventsEnabled; }
     const std::string& RevenueThresholdsRequestUrl() const override { return _revenueThresholdsRequestUrl; }
     const std::string& MaxSdkKey() const override { return _maxSdkKey; }
+    const std::string& AdProvider() const override { return _adProvider; }
+    int32_t BannerPosition() const override { return _bannerPosition; }
+    const std::string& AndroidBannerAdUnitId() const override { return _androidBannerAdUnitId; }
+    const std::string& AndroidInterstitialAdUnitId() const override { return _androidInterstitialAdUnitId; }
+    const std::string& AndroidRewardedAdUnitId() const override { return _androidRewardedAdUnitId; }
 
     int64_t AdjustSecretId() const override { return _adjustSecretId; }
     int64_t AdjustSecretInfo1() const override { return _adjustSecretInfo[0]; }
@@ -56,6 +61,11 @@ private:
     bool _aggregatedRevenueEventsEnabled = false;
     std::string _revenueThresholdsRequestUrl;
     std::string _maxSdkKey;
+    std::string _adProvider = "debug";
+    int32_t _bannerPosition = 1;
+    std::string _androidBannerAdUnitId;
+    std::string _androidInterstitialAdUnitId;
+    std::string _androidRewardedAdUnitId;
     int64_t _adjustSecretId = 0;
     int64_t _adjustSecretInfo[4] = {0, 0, 0, 0};
     int32_t _adjustLogLevel = 0;

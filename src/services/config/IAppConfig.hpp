@@ -56,6 +56,15 @@ public:
     virtual bool ConsentAlertShowBeforeAd() const { return false; }
     virtual bool ConsentAlertShowPreConsent() const { return false; }
     virtual int32_t ConsentAlertPopupType() const { return 0; }
+    // Interstitial pacing: the ad-free seconds of a first session and of later ones, the skipped requests
+    // that end an ad-free period early, every how many interstitials the aggregated Facebook event goes out,
+    // the chance of the Google bidding test keyword, and whether interstitials load while ads are disabled.
+    virtual int32_t FirstAdFreeSeconds() const { return 0; }
+    virtual int32_t AdFreeSeconds() const { return 0; }
+    virtual int32_t AdFreeSkips() const { return 0; }
+    virtual int32_t AggregatedInterstitialsIntervalFacebook() const { return 0; }
+    virtual float GoogleBiddingKeywordProbability() const { return 0.0f; }
+    virtual bool ShouldForcePreloadInterstitialAds() const { return false; }
 };
 
 }  // namespace corvane

@@ -22,6 +22,16 @@ public:
     virtual const std::string& RevenueThresholdsRequestUrl() const = 0;
     // The ad mediation SDK key.
     virtual const std::string& MaxSdkKey() const = 0;
+    // Which ad provider serves: "debug" (simulated ads) or "max" (the mediation SDK).
+    virtual const std::string& AdProvider() const {
+        static const std::string debug = "debug";
+        return debug;
+    }
+    // Where the banner sits: 0 top, 1 bottom.
+    virtual int32_t BannerPosition() const { return 1; }
+    virtual const std::string& AndroidBannerAdUnitId() const { return Empty(); }
+    virtual const std::string& AndroidInterstitialAdUnitId() const { return Empty(); }
+    virtual const std::string& AndroidRewardedAdUnitId() const { return Empty(); }
 
     // The attribution SDK's app secret (its id and four parts) and log level. Secrets: never logged.
     virtual int64_t AdjustSecretId() const { return 0; }

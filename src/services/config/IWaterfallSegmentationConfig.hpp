@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "services/ads/WaterfallSegmentationKeywords.hpp"
 #include "services/config/IRemoteConfig.hpp"
 
 namespace corvane {
@@ -9,6 +12,8 @@ namespace corvane {
 class IWaterfallSegmentationConfig : public virtual IRemoteConfig {
 public:
     virtual bool WaterfallSegmentationEnabled() const = 0;
+    // The keyword name to use for each keyword kind.
+    virtual const std::vector<KeywordStringMatch>& KeywordStringMatches() const = 0;
 };
 
 }  // namespace corvane

@@ -11,8 +11,8 @@ class ExistingUserPptosLoader;
 class InitTrackingLoader;
 class NewUserPptosLoader;
 
-// Initialises the ad mediation.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Passes the advertising consent to the ad service, which starts the mediation SDK and preloads ads. The
+// step finishes once the SDK has initialised.
 class InitAdsLoader : public LoaderBase<InitAdsLoader> {
 public:
     using After = LoadAfter<NewUserPptosLoader, ExistingUserPptosLoader, CreateAdsLoader, InitTrackingLoader,
@@ -21,7 +21,7 @@ public:
 
     InitAdsLoader() : LoaderBase("initialize_ads") {}
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    async::Task<void> Load(LoaderCollection& loaders) override;
 };
 
 }  // namespace corvane

@@ -9,14 +9,14 @@ class DisableSplashScreenLoader;
 class InitAdsLoader;
 class LocalBackendUserDataLoader;
 
-// Sets the default strategy for users without ads.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Gives the ad service its no-ads state holder over the user data; its stored state is loaded later, when
+// the advertising consent starts the ads.
 class SetDefaultAdsDisabledStrategyLoader : public LoaderBase<SetDefaultAdsDisabledStrategyLoader> {
 public:
     using After = LoadAfter<CreateAdsLoader, LocalBackendUserDataLoader>;
     using Before = LoadBefore<InitAdsLoader, DisableSplashScreenLoader>;
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    async::Task<void> Load(LoaderCollection& loaders) override;
 };
 
 }  // namespace corvane

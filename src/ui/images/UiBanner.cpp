@@ -25,7 +25,7 @@ void UiBanner::Awake() {
         if (engine::Image* drawn = image->Image()) drawn->SetEnabled(false);
     }
     _adService = &AdService::Instance();
-    _adService->AdsDisabledChanged.Subscribe(this, &UiBanner::UpdateVisible);
+    _adService->AdsDisabledChanged.Subscribe(this, [this](bool) { UpdateVisible(); });
     AppEntity& listener = _listener.Create(this);
     listener.AddAnyActiveGameListener(this);
     listener.AddAnyActiveGameRemovedListener(this);
@@ -34,7 +34,7 @@ void UiBanner::Awake() {
 }
 
 void UiBanner::OnDestroy() {
-    if (_adService) _adService->AdsDisabledChanged.Unsubscribe(this, &UiBanner::UpdateVisible);
+    if (_adService) _adService->AdsDisabledChanged.Unsubscribe(this);
     _adService = nullptr;
     _listener.Release();
 }

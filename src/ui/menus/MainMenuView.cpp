@@ -61,7 +61,7 @@ void MainMenuView::Link(Contexts& contexts, GameEntity& entity) {
     ReleaseListeners();
     AppStateListener.Create(this).AddAnyGdprConsentUpdatedListener(this);
     _adService = &AdService::Instance();
-    _adsDisabledConnection = _adService->AdsDisabledChanged.Subscribe(this, &MainMenuView::OnAdsDisabledChanged);
+    _adsDisabledConnection = _adService->AdsDisabledChanged.Subscribe([this](bool) { OnAdsDisabledChanged(); });
     _gameStateListener = ListenerContextExtension::CreateListenerEntity(*contexts.gameState, this);
     _gameStateListener->AddAnyStartRoundListener(this);
     _gameStateListener->AddAnyPauseRemovedListener(this);
