@@ -24,7 +24,7 @@ void AdButton::Awake() {
     _appListener->AddAnyRewardedVideoAvailableListener(this);
     _appListener->AddAnyRewardedVideoAvailableRemovedListener(this);
     engine::ObjectRef<AdButton> self(this);
-    _adsDisabledConnection = corvane::AdService::Instance().AdsDisabledChanged.Subscribe([self] {
+    _adsDisabledConnection = corvane::AdService::Instance().AdsDisabledChanged.Subscribe([self](bool) {
         if (AdButton* button = self.get()) button->OnAdsDisabledChanged();
     });
     if (corvane::UiButton* button = Button()) button->AddClickListener(this, &AdButton::OnPressed);
