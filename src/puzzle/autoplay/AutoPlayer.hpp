@@ -56,8 +56,6 @@ public:
     };
 
     explicit AutoPlayer(Options options);
-    AutoPlayer(const AutoPlayer& other) : engine::Behaviour(other), _options(other._options) {}
-    ~AutoPlayer() override;
 
     State state() const { return _state; }
     const std::vector<LevelResult>& results() const { return _results; }
@@ -92,7 +90,6 @@ private:
 
     Options _options;
     State _state = State::Starting;
-    // The level-end interstitial was asked for, and has ended.
     std::vector<LevelResult> _results;
     bool _failed = false;
 
