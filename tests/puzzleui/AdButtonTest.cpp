@@ -89,9 +89,8 @@ TEST_F(AdButtonTest, AnInterstitialWithAdsDisabledRunsTheListenersAtOnceAndHides
     EXPECT_EQ(runs, 1);
     AdService::Instance().SetAdsDisabled(false);
     EXPECT_TRUE(MarkerShown());
-    // With ads: the listeners run when the step reports back.
+    // With ads: the listeners run once the ad service's request has ended (at once when none can show).
     Press();
-    EXPECT_EQ(runs, 1);
     Frame(2);
     EXPECT_EQ(runs, 2);
     // A removed listener, and all of them: the press still asks for the interstitial but runs nothing.

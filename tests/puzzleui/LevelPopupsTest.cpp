@@ -108,7 +108,6 @@ TEST_F(HudFixture, ALostBonusLevelsContinueStartsThatBonusLevelAgainAfterItsInte
     button->InvokeButtonClick();
     button->InvokeButtonClick();  // the fail popup's Continue too answers once
     EXPECT_EQ(LevelAds::Requests(), (std::vector<std::string>{"level_fail"}));
-    EXPECT_FALSE(game().hasStartLevel());
     Frame(2);
     ASSERT_TRUE(game().hasStartLevel());
     EXPECT_EQ(game().startLevel().Value, 3);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/AdRequests.hpp"
 #include "engine/StaticReset.hpp"
 #include "services/standins/AdService.hpp"
 #include "tween/Tweens.hpp"
@@ -30,15 +31,17 @@ void LevelAds::ShowInterstitial(const std::string& placement, std::function<void
     ShowInterstitial(Feature, placement, std::move(done));
 }
 
-void LevelAds::ShowInterstitial(const std::string&, const std::string& placement, std::function<void()> done) {
+void LevelAds::ShowInterstitial(const std::string& feature, const std::string& placement, std::function<void()> done) {
     RegisterReset();
     RequestList().push_back(placement);
     if (AdService::Instance().AdsDisabled()) {
         if (done) done();
         return;
     }
-    // Until the ad service shows interstitials, the step reports back on the next frame with nothing shown.
-    tween::Tweens::DelayedCall(0.0f, std::move(done), true);
+    // The ad service paces the request; the step goes on once it has ended, whatever its outcome.
+    AdRequests::Interstitial(AdCallParameters(feature, placement), [done = std::move(done)](bool) {
+        if (done) done();
+    });
 }
 
 void LevelAds::ShowRewardedVideo(const std::string&, const std::string& placement, std::function<void(bool)> done) {
