@@ -105,6 +105,47 @@ void BM_CreateKillChurn(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateKillChurn);
 
+// The end of a round on the largest board: one sequence of four (a wait, two colour moves and a haptic call
+// between them) for each of 140 cells, made in one frame and played out; what making them costs, and what
+// they allocate in steady state (their items share one list that a reused sequence keeps).
+void BM_EndSweepSequences(benchmark::State& state) {
+    Clean();
+    std::vector<float> colors(140, 0.0f);
+    std::vector<tween::Sequence> sweeps(140);
+    int impacts = 0;
+    auto sweep = [&] {
+        for (std::size_t i = 0; i < sweeps.size(); ++i) {
+            float* c = &colors[i];
+            sweeps[i].Kill(false);
+            sweeps[i] = tween::Tweens::NewSequence();
+            sweeps[i].AppendInterval(static_cast<float>(i % 14) * 0.1f);
+            sweeps[i].Append(tween::Tweens::Virtual(0.0f, 1.0f, 0.2f, [c](float v) { *c = v; }));
+            sweeps[i].AppendCallback([&impacts] { ++impacts; });
+            sweeps[i].Append(tween::Tweens::Virtual(1.0f, 0.0f, 0.2f, [c](float v) { *c = v; }));
+        }
+    };
+    auto playOut = [] {
+        for (int frame = 0; frame < 120; ++frame) tween::Tweens::Update(1 / 60.0f);
+    };
+    sweep();  // the pool grows once
+    playOut();
+    long long allocated = 0;
+    for (auto _ : state) {
+        const long long before = allocations.load();
+        sweep();
+        tween::Tweens::Update(1 / 60.0f);
+        allocated += allocations.load() - before;
+        state.PauseTiming();
+        playOut();
+        state.ResumeTiming();
+    }
+    state.counters["allocs/round"] =
+        benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(state.iterations()));
+    benchmark::DoNotOptimize(impacts);
+    Clean();
+}
+BENCHMARK(BM_EndSweepSequences)->Unit(benchmark::kMicrosecond);
+
 // Delayed calls created and fired.
 void BM_DelayedCalls(benchmark::State& state) {
     Clean();
