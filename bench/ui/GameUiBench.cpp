@@ -28,7 +28,7 @@
 #include "model/game/GameContext.hpp"
 #include "model/game/GameEntity.hpp"
 #include "model/gamestate/GameStateContext.hpp"
-#include "puzzle/standins/QorViews.hpp"
+#include "ui/menus/MainMenuView.hpp"
 #include "tween/TweenManager.hpp"
 #include "ui/factory/ViewGameContextExtension.hpp"
 #include "ui/modal/BackAreaView.hpp"
@@ -97,9 +97,9 @@ public:
     // The menu fully shown: its Play button listens.
     static bool MenuShown() {
         if (ModalService::Instance == nullptr) return false;
-        GameEntity* menu = ModalService::Instance->GetScreenEntity<QorMainMenuView>();
-        auto* view = menu && menu->hasView() ? dynamic_cast<QorMainMenuView*>(menu->view().Value) : nullptr;
-        UiButton* play = view ? view->PlayButton.Get(view->gameObject()) : nullptr;
+        GameEntity* menu = ModalService::Instance->GetScreenEntity<MainMenuView>();
+        auto* view = menu && menu->hasView() ? dynamic_cast<MainMenuView*>(menu->view().Value) : nullptr;
+        UiButtonBase* play = view ? view->PlayButton.Get(view->gameObject()) : nullptr;
         return play && play->RespondsToInteraction();
     }
 
@@ -107,7 +107,7 @@ public:
     static bool HudShown() {
         Contexts& contexts = Contexts::sharedInstance();
         if (!contexts.game->hasCurrentLevel() || ModalService::Instance == nullptr) return false;
-        if (ModalService::Instance->GetScreenEntity<QorMainMenuView>() != nullptr) return false;
+        if (ModalService::Instance->GetScreenEntity<MainMenuView>() != nullptr) return false;
         auto* pause = engine::GameObject::FindObjectOfType<PauseButton>();
         UiButtonBase* button = pause ? pause->Button.Get(pause->gameObject()) : nullptr;
         return button && button->RespondsToInteraction();

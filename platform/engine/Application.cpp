@@ -6,6 +6,10 @@
 #include "engine/PlayerPrefsStore.hpp"
 #include "engine/Time.hpp"
 
+#ifndef CORVANE_VERSION
+#error "CORVANE_VERSION (the project's version) is set by the build"
+#endif
+
 namespace engine {
 namespace {
 
@@ -31,7 +35,7 @@ struct HandlerList {
 };
 
 struct State {
-    std::string version = "1.0.0";
+    std::string version = CORVANE_VERSION;
     std::string identifier = "com.corvane.qor";
     std::string productName = "Qor";
     std::string companyName = "Corvane";

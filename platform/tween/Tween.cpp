@@ -109,6 +109,14 @@ Tween& Tween::SetLink(const engine::Object* owner) {
     return *this;
 }
 
+Tween& Tween::SetTarget(const engine::Object& target) {
+    if (auto* c = Live()) {
+        c->target = &target;
+        c->targetLife = target.life();
+    }
+    return *this;
+}
+
 Tween& Tween::SetUpdate(bool ignoreTimeScale) {
     if (auto* c = Live()) c->ignoreTimeScale = ignoreTimeScale;
     return *this;

@@ -50,6 +50,9 @@ public:
     Tween& SetRelative(bool relative = true);
     // Ties the tween to an owner object: when the owner is destroyed, the tween is killed without completing.
     Tween& SetLink(const engine::Object* owner);
+    // Names the object the tween drives: Tweens::Kill(&target) ends it, and when the target is destroyed the
+    // tween is killed without touching it again.
+    Tween& SetTarget(const engine::Object& target);
     // Runs on unscaled time (true) or on the engine's scaled time (false, the default).
     Tween& SetUpdate(bool ignoreTimeScale);
     // When false the tween stays alive (and reusable with Goto) after completing; the owner kills it.

@@ -13,6 +13,7 @@ class AdService;
 class AppPausedService;
 class AudioService;
 class IPlayerPrefs;
+class ITracking;
 class LocalizationService;
 class MainThreadDispatcher;
 class SessionsService;
@@ -61,6 +62,9 @@ public:
     // The sessions take a frame step each Update (`frame`) and a de-initialisation at shutdown.
     SessionsService* GetSessionsService() const { return sessions_; }
     void SetSessionsService(SessionsService* service, std::function<void()> frame, Deinitializer deinit = {});
+    // The analytics hub of this run, for the framework's own screens (null until the tracking exists).
+    ITracking* GetTracking() const { return tracking_; }
+    void SetTracking(ITracking* tracking) { tracking_ = tracking; }
     AdService* GetAdService() const { return adService_; }
     void SetAdService(AdService* service, Deinitializer deinit = {});
 
@@ -82,6 +86,7 @@ private:
     SessionsService* sessions_ = nullptr;
     std::function<void()> sessionsFrame_;
     Deinitializer sessionsDeinit_;
+    ITracking* tracking_ = nullptr;
     AdService* adService_ = nullptr;
     Deinitializer adDeinit_;
     engine::DateTime appInstall_{};

@@ -8,7 +8,7 @@
 #include "model/Contexts.hpp"
 #include "model/game/GameContext.hpp"
 #include "model/game/GameMatcher.hpp"
-#include "services/standins/LtvService.hpp"
+#include "services/ltv/LtvService.hpp"
 
 namespace corvane {
 
@@ -17,7 +17,7 @@ HighestLevelSystem::HighestLevelSystem(Contexts& contexts)
 
 void HighestLevelSystem::Initialize() {
     LtvService::Instance().RegisterRetrievingFunction(
-        LtvParameter::MaxLevel, [] { return static_cast<double>(LevelService::CompletedLevels()); });
+        LtvParam::MaxLevel, [] { return static_cast<int32_t>(LevelService::CompletedLevels()); });
 }
 
 bool HighestLevelSystem::Filter(GameEntity& entity) { return entity.hasCurrentLevel(); }

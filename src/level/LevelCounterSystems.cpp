@@ -7,7 +7,7 @@
 #include "model/game/GameContext.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "model/gamestate/GameStateContext.hpp"
-#include "services/standins/LtvService.hpp"
+#include "services/ltv/LtvService.hpp"
 
 namespace corvane {
 
@@ -26,9 +26,9 @@ int32_t CountOf(GameStateContext& state, CounterHas has, CounterGet<C> get) {
 
 // Supplies a counter's current value to the lifetime-value service.
 template <class C>
-void SupplyCounter(Contexts* c, LtvParameter parameter, CounterHas has, CounterGet<C> get) {
-    LtvService::Instance().RegisterRetrievingFunction(
-        parameter, [c, has, get] { return static_cast<double>(CountOf(*c->gameState, has, get)); });
+void SupplyCounter(Contexts* c, LtvParam parameter, CounterHas has, CounterGet<C> get) {
+    LtvService::Instance().RegisterRetrievingFunction(parameter,
+                                                      [c, has, get] { return CountOf(*c->gameState, has, get); });
 }
 
 template <class C>
@@ -45,9 +45,9 @@ TotalLevelStartsSystem::TotalLevelStartsSystem(Contexts& contexts)
     : LevelCounterSystem(contexts, GameMatcher::StartLevel().Added()) {}
 
 void TotalLevelStartsSystem::Initialize() {
-    SupplyCounter(&_contexts, LtvParameter::LevelStarts, &GameStateContext::hasTotalLevelStarts,
+    SupplyCounter(&_contexts, LtvParam::LevelStarts, &GameStateContext::hasTotalLevelStarts,
                   &GameStateContext::totalLevelStarts);
-    SupplyCounter(&_contexts, LtvParameter::LevelStartsFirstSession, &GameStateContext::hasTotalLevelStartsFirstSession,
+    SupplyCounter(&_contexts, LtvParam::LevelStartsFirstSession, &GameStateContext::hasTotalLevelStartsFirstSession,
                   &GameStateContext::totalLevelStartsFirstSession);
 }
 
@@ -66,9 +66,9 @@ TotalLevelCompletesSystem::TotalLevelCompletesSystem(Contexts& contexts)
     : LevelCounterSystem(contexts, GameMatcher::LevelComplete().Added()) {}
 
 void TotalLevelCompletesSystem::Initialize() {
-    SupplyCounter(&_contexts, LtvParameter::LevelCompletes, &GameStateContext::hasTotalLevelCompletes,
+    SupplyCounter(&_contexts, LtvParam::LevelCompletes, &GameStateContext::hasTotalLevelCompletes,
                   &GameStateContext::totalLevelCompletes);
-    SupplyCounter(&_contexts, LtvParameter::LevelCompletesFirstSession,
+    SupplyCounter(&_contexts, LtvParam::LevelCompletesFirstSession,
                   &GameStateContext::hasTotalLevelCompletesFirstSession,
                   &GameStateContext::totalLevelCompletesFirstSession);
 }
@@ -88,7 +88,7 @@ TotalLevelRetriesSystem::TotalLevelRetriesSystem(Contexts& contexts)
     : LevelCounterSystem(contexts, GameMatcher::StartLevel().Added()) {}
 
 void TotalLevelRetriesSystem::Initialize() {
-    SupplyCounter(&_contexts, LtvParameter::Retries, &GameStateContext::hasTotalLevelRetries,
+    SupplyCounter(&_contexts, LtvParam::Retries, &GameStateContext::hasTotalLevelRetries,
                   &GameStateContext::totalLevelRetries);
 }
 

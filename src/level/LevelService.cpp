@@ -10,7 +10,7 @@
 #include "engine/StaticReset.hpp"
 #include "level/ILevelProvider.hpp"
 #include "level/LevelMetaData.hpp"
-#include "level/standins/QorTrackingExtension.hpp"
+#include "analytics/tracking/QorTrackingExtension.hpp"
 #include "model/Contexts.hpp"
 #include "model/app/AppContext.hpp"
 #include "model/app/AppEntity.hpp"

@@ -22,9 +22,11 @@
 #include "puzzle/hud/HudPrefabs.hpp"
 #include "puzzle/standins/QorViews.hpp"
 #include "puzzle/standins/RenderPipelineAsset.hpp"
+#include "puzzle/stars/StarPrefabs.hpp"
 #include "puzzle/views/CellView.hpp"
 #include "level/PrefabLevelConfig.hpp"
 #include "ui/CameraView.hpp"
+#include "ui/menus/MenuPrefabs.hpp"
 #include "ui/modal/ModalStavoView.hpp"
 #include "ui/views/StavoView.hpp"
 
@@ -100,12 +102,13 @@ void QorAssets::Register() {
     });
     engine::Addressables::RegisterPrefab("Cell", BuildCell);
     Qor::RegisterHudPrefabs();
+    Qor::StarPrefabs::Register();
     engine::Addressables::RegisterPrefab("Sound", [](engine::GameObject& root) {
         root.AddComponent<engine::AudioSource>();
         root.AddComponent<StavoView>();
     });
-    View<StavoView>("QorBottomUiSkipHint");
-    engine::Addressables::RegisterUiPrefab("QorMainMenu", QorMainMenuView::BuildPrefab);
+    engine::Addressables::RegisterUiPrefab("QorBottomUiSkipHint", Qor::QorViews::BuildBottomUiSkipHint);
+    engine::Addressables::RegisterUiPrefab("QorMainMenu", MenuPrefabs::BuildMainMenu);
     for (const char* popup : {"QorLevelCompletePopup", "QorLevelCompleteSkinPopup", "QorLevelFailPopup",
                               "ChallengeCompletePopup", "ChallengeFailPopup"})
         View<ModalStavoView>(popup);

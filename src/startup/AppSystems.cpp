@@ -9,7 +9,6 @@
 #include "app/appsystems/AdsFeature.hpp"
 #include "app/appsystems/AfterEventsBarrier.hpp"
 #include "app/appsystems/AppRatingUserDataSystem.hpp"
-#include "app/appsystems/AsyncLoadingSystem.hpp"
 #include "app/appsystems/ConsentAlertFeature.hpp"
 #include "app/appsystems/DynamicLinkSystems.hpp"
 #include "app/appsystems/FirebaseFeature.hpp"
@@ -17,6 +16,7 @@
 #include "app/appsystems/TimeFeature.hpp"
 #include "app/appsystems/ViewBarrier.hpp"
 #include "app/gameswitcher/GameSwitcherFeature.hpp"
+#include "consent/standins/GdprOptOutPopup.hpp"
 #include "app/gameswitcher/SwitchGameSystem.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Object.hpp"
@@ -41,6 +41,7 @@
 #include "ui/haptics/InitNativeUiSystem.hpp"
 #include "ui/haptics/TapticFeedbackSystem.hpp"
 #include "ui/haptics/VibrationUserDataSystem.hpp"
+#include "ui/modal/AsyncLoadingSystem.hpp"
 #include "ui/modal/GoBackSystem.hpp"
 #include "ui/modal/ModalFeature.hpp"
 #include "ui/views/AddViewFromAssetReferenceSystem.hpp"
@@ -89,6 +90,8 @@ AppSystems::AppSystems(Contexts& contexts, MainThreadDispatcher* dispatcher, IPl
     contexts.app->SetAppSystemsViewBarrier(viewBarrier.get());
     Add(viewBarrier);
 
+    // The privacy opt-out popup the menus open.
+    GdprOptOutPopup::RegisterPrefab();
     // Screen views go to the analytics hub of the run, which a later start-up step creates.
     Add(std::make_shared<ModalFeature>(contexts, []() -> ITracking* { return Tracking::Instance; }));
     Add(std::make_shared<GameUiFeature>(contexts));

@@ -10,7 +10,7 @@
 #include "events/gamestate/GameStateEventSystems.hpp"
 #include "puzzle/CustomLevelProvider.hpp"
 #include "puzzle/Qor.hpp"
-#include "puzzle/standins/QorViews.hpp"
+#include "ui/menus/MainMenuView.hpp"
 #include "puzzle/standins/RenderPipelineAsset.hpp"
 #include "services/config/IChallengeConfig.hpp"
 #include "services/config/IGameConfig.hpp"
@@ -237,7 +237,7 @@ TEST_F(GameModuleTest, InitialisationLoadsTheConfigurationAndCreatesTheGamesFirs
 
 TEST_F(GameModuleTest, TheMainMenuClosesWhenThePauseEndsOrARoundStarts) {
     engine::GameObject* object = engine::GameObject::Create("QorMainMenu");
-    auto& menu = object->AddComponent<QorMainMenuView>();
+    auto& menu = object->AddComponent<MainMenuView>();
     GameEntity* entity = contexts->game->CreateEntity();
     menu.Link(*contexts, *entity);
     GameStateEventSystems events(*contexts);

@@ -12,7 +12,7 @@
 #include "model/game/GameEntity.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "puzzle/Qor.hpp"
-#include "puzzle/standins/QorViews.hpp"
+#include "ui/menus/MainMenuView.hpp"
 #include "puzzle/views/CellView.hpp"
 #include "services/config/IQorConfig.hpp"
 #include "services/random/RandomService.hpp"

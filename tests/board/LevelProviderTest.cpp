@@ -8,7 +8,6 @@
 #include "model/audio/AudioMatcher.hpp"
 #include "model/app/AppMatcher.hpp"
 #include "puzzle/CustomLevelProvider.hpp"
-#include "puzzle/standins/GameContextEffectsExtension.hpp"
 #include "ui/CameraView.hpp"
 #include "ui/views/StavoView.hpp"
 
@@ -82,7 +81,14 @@ protected:
         return popups;
     }
 
-    int Effects() const { return static_cast<int>(GameContextEffectsExtension::Requests().size()); }
+    // The effect entities asked for (no view system runs here, so they stay as made).
+    std::vector<GameEntity*> EffectEntities() const {
+        std::vector<GameEntity*> effects;
+        for (GameEntity* entity : contexts->game->GetEntities())
+            if (entity->hasAssetReference() && !entity->hasModalCategory()) effects.push_back(entity);
+        return effects;
+    }
+    int Effects() const { return static_cast<int>(EffectEntities().size()); }
 
     template <class TPredicate>
     int AppEntities(TPredicate predicate) {
@@ -116,10 +122,13 @@ TEST_F(LevelProviderTest, AWinShowsConfettiThenThePopupAfterTheirDelays) {
     EXPECT_EQ(Effects(), 0);
     Wait(0.1);
     ASSERT_EQ(Effects(), 1);
-    const auto& effect = GameContextEffectsExtension::Requests()[0];
-    EXPECT_EQ(effect.asset, &catalogs->Level.LevelCompleteParticlesRef);
-    EXPECT_EQ(effect.parent, cameraView);
-    EXPECT_FALSE(effect.position || effect.rotation || effect.scale || effect.color);
+    GameEntity* effect = EffectEntities()[0];
+    EXPECT_EQ(effect->assetReference().Value, &catalogs->Level.LevelCompleteParticlesRef);
+    EXPECT_TRUE(effect->isPooled());
+    ASSERT_TRUE(effect->hasParent());
+    EXPECT_EQ(effect->parent().Value, cameraView);
+    EXPECT_FALSE(effect->hasEffectPosition() || effect->hasEffectRotation() || effect->hasEffectScale() ||
+                 effect->hasEffectColor());
     EXPECT_EQ(Sounds(confetti.get()), std::vector<float>{0.3f});
     EXPECT_EQ(AppEntities([](AppEntity& e) {
                   return e.hasTapticImpactFeedback() && e.tapticImpactFeedback().Value == ImpactFeedback::Medium;
@@ -157,7 +166,7 @@ TEST_F(LevelProviderTest, ALevelLeftBeforeItsPopupShowsNothingStale) {
     const std::vector<std::function<void()>> ways = {[this] { provider->CleanUp(); },
                                                      [this] { provider->OnLevelStart(1); }};
     for (const auto& leave : ways) {
-        GameContextEffectsExtension::StaticReload();
+        for (GameEntity* effect : EffectEntities()) effect->Destroy();
         provider->OnLevelComplete(0);
         provider->OnLevelFailed(0);
         Wait(0.1);

@@ -5,7 +5,7 @@
 #include "level/LevelFeature.hpp"
 #include "model/gamestate/GameStateContext.hpp"
 #include "services/standins/AdService.hpp"
-#include "services/standins/LtvService.hpp"
+#include "services/ltv/LtvService.hpp"
 
 namespace corvane::leveltest {
 namespace {
@@ -97,11 +97,8 @@ TEST_F(LevelFlow, FirstInstallPlaysLosesRetriesAndWins) {
     EXPECT_EQ(StoredInt("Qor.TotalLevelRetries"), 1);
     EXPECT_EQ(proxy->LastProperty("highest_level"), "2");
 
-    double value = 0;
-    ASSERT_TRUE(LtvService::Instance().TryRetrieve(LtvParameter::LevelStarts, value));
-    EXPECT_EQ(value, 3.0);
-    ASSERT_TRUE(LtvService::Instance().TryRetrieve(LtvParameter::MaxLevel, value));
-    EXPECT_EQ(value, 1.0);
+    EXPECT_EQ(LtvService::Instance().RetrieveValue<int32_t>(LtvParam::LevelStarts, -1), 3);
+    EXPECT_EQ(LtvService::Instance().RetrieveValue<int32_t>(LtvParam::MaxLevel, -1), 1);
 }
 
 TEST_F(LevelFlow, GameSwitchParameterOpensItsLevel) {

@@ -3,7 +3,9 @@
 #include "engine/input/GraphicRaycaster.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "puzzle/standins/QorViews.hpp"
+#include "ui/menus/MainMenuView.hpp"
+#include "ui/menus/MenuPrefabs.hpp"
+#include "ui/label/UiLabel.hpp"
 
 namespace corvane::play_test {
 
@@ -42,12 +44,12 @@ TEST_F(MainMenuTest, ThePlayButtonStartsTheRoundOrEndsThePause) {
         canvas->AddComponent<engine::GraphicRaycaster>();
         engine::GameObject* menu = engine::GameObject::CreateWith<engine::RectTransform>("QorMainMenu");
         menu->transform().SetParent(&canvas->transform(), false);
-        QorMainMenuView::BuildPrefab(*menu);
-        auto* view = menu->GetComponent<QorMainMenuView>();
+        MenuPrefabs::BuildMainMenu(*menu);
+        auto* view = menu->GetComponent<MainMenuView>();
         ASSERT_NE(view, nullptr);
-        auto* label = menu->GetComponentInChildren<engine::Text>();
+        auto* label = menu->GetComponentInChildren<UiLabel>();
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), "Play");
+        EXPECT_EQ(label->LocalizeTextKey(), "MainMenu.PlayButton");
         view->Show();
         contexts->gameState->isPause(c.paused);
         Frame(60);

@@ -7,7 +7,7 @@
 
 #include "TrackingFixture.hpp"
 #include "analytics/tracking/TrackingStartup.hpp"
-#include "analytics/tracking/UiTrackingExtension.hpp"
+#include "services/tracking/UiTrackingExtension.hpp"
 #include "async/CompletionSource.hpp"
 #include "engine/Application.hpp"
 #include "engine/FrameHost.hpp"

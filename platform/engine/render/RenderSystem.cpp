@@ -1,12 +1,14 @@
 #include "engine/render/RenderSystem.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <typeinfo>
 
 #include "engine/FrameHost.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Screen.hpp"
 #include "engine/StaticReset.hpp"
+#include "engine/particles/ParticleSystem.hpp"
 #include "engine/render/StableSort.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -141,6 +143,37 @@ bool emitRenderer(const Renderer& r, const WorldFrame& frame, const CameraProjec
     return true;
 }
 
+// Each live particle as a quad facing the camera, of its size and colour, turned by its rotation.
+void emitParticles(const ParticleSystem& system, const CameraProjection& cam, float nearPlane, float farPlane,
+                   int cameraIndex, DrawList& list) {
+    const Particle* particles = system.particles();
+    const float fade = system.FadeOutFraction;
+    DrawCommand c;
+    c.kind = DrawKind::Sprite;
+    c.camera = static_cast<std::int16_t>(cameraIndex);
+    c.layer = system.SortingOrder;
+    c.object = &system.gameObject();
+    c.transform = &system.transform();
+    for (int i = 0; i < system.particleCount(); ++i) {
+        const Particle& p = particles[i];
+        const Vector3 centre = cam.ToCameraSpace(system.WorldPosition(p));
+        if (centre.z < nearPlane || centre.z > farPlane) continue;
+        const float radians = p.rotation * 0.0174532925f;
+        const float half = p.size * 0.5f;
+        const float cx = std::cos(radians) * half, sx = std::sin(radians) * half;
+        // Corners bottom-left, top-left, top-right, bottom-right of the turned square.
+        c.corners[0] = cam.CameraToScreenPoint(centre + Vector3(-cx + sx, -sx - cx, 0));
+        c.corners[1] = cam.CameraToScreenPoint(centre + Vector3(-cx - sx, -sx + cx, 0));
+        c.corners[2] = cam.CameraToScreenPoint(centre + Vector3(cx - sx, sx + cx, 0));
+        c.corners[3] = cam.CameraToScreenPoint(centre + Vector3(cx + sx, sx - cx, 0));
+        c.depth = centre.z;
+        c.color = p.color;
+        const float left = 1.0f - p.age / p.lifetime;
+        if (fade > 0 && left < fade) c.color.a *= left / fade;
+        list.Add(c);
+    }
+}
+
 }  // namespace
 
 RenderSystem& RenderSystem::Instance() {
@@ -246,6 +279,15 @@ void RenderSystem::BuildDrawList(DrawList& list) {
             if ((cameras_[ci]->cullingMask >> layer) & 1)
                 emitRenderer(*r, frame, projections_[ci], cameras_[ci]->nearClipPlane, cameras_[ci]->farClipPlane,
                              static_cast<int>(ci), list);
+    }
+
+    for (const ParticleSystem* system : ParticleSystem::activeSystems()) {
+        if (!system->IsAlive() || !system->isActiveAndEnabled() || system->particleCount() == 0) continue;
+        const int layer = system->gameObject().layer();
+        for (std::size_t ci = 0; ci < cameras_.size(); ++ci)
+            if ((cameras_[ci]->cullingMask >> layer) & 1)
+                emitParticles(*system, projections_[ci], cameras_[ci]->nearClipPlane, cameras_[ci]->farClipPlane,
+                              static_cast<int>(ci), list);
     }
 
     for (Canvas* canvas : Canvas::enabledCanvases()) {

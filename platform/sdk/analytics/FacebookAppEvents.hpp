@@ -2,7 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <initializer_list>
+#include <stdexcept>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +18,55 @@ namespace sdk {
 class FacebookAppEvents {
 public:
     using Value = std::variant<std::string, std::int64_t, double, bool>;
-    using Parameters = std::map<std::string, Value>;
+
+    // Event parameters in the order they were added; setting a known key replaces its value in place.
+    class Parameters {
+    public:
+        using Entry = std::pair<std::string, Value>;
+
+        Parameters() = default;
+        Parameters(std::initializer_list<Entry> entries) {
+            for (const Entry& entry : entries) Set(entry.first, entry.second);
+        }
+
+        void Set(std::string_view key, Value value) {
+            for (Entry& entry : entries_) {
+                if (entry.first == key) {
+                    entry.second = std::move(value);
+                    return;
+                }
+            }
+            entries_.emplace_back(std::string(key), std::move(value));
+        }
+        void Remove(std::string_view key) {
+            for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+                if (it->first == key) {
+                    entries_.erase(it);
+                    return;
+                }
+            }
+        }
+        // The value under the key; null when absent.
+        const Value* Find(std::string_view key) const {
+            for (const Entry& entry : entries_)
+                if (entry.first == key) return &entry.second;
+            return nullptr;
+        }
+        const Value& at(std::string_view key) const {
+            if (const Value* value = Find(key)) return *value;
+            throw std::out_of_range("no app event parameter " + std::string(key));
+        }
+        bool empty() const { return entries_.empty(); }
+        std::size_t size() const { return entries_.size(); }
+        void clear() { entries_.clear(); }
+        auto begin() const { return entries_.begin(); }
+        auto end() const { return entries_.end(); }
+        const Entry& operator[](std::size_t index) const { return entries_[index]; }
+        friend bool operator==(const Parameters&, const Parameters&) = default;
+
+    private:
+        std::vector<Entry> entries_;
+    };
 
     struct Event {
         std::string Name;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -28,6 +29,19 @@ public:
     const std::string& StringValue() const { return std::get<std::string>(value_); }
     std::int64_t LongValue() const { return std::get<std::int64_t>(value_); }
     double DoubleValue() const { return std::get<double>(value_); }
+
+    // In-place changes that keep the memory of the name and of a text value, for callers that reuse
+    // parameters.
+    void SetName(std::string_view name) { name_.assign(name); }
+    void SetValue(std::string_view value) {
+        if (auto* text = std::get_if<std::string>(&value_)) {
+            text->assign(value);
+        } else {
+            value_ = std::string(value);
+        }
+    }
+    void SetValue(std::int64_t value) { value_ = value; }
+    void SetValue(double value) { value_ = value; }
 
     friend bool operator==(const Parameter&, const Parameter&) = default;
 

@@ -23,7 +23,7 @@
 #include "model/gamestate/GameStateContext.hpp"
 #include "puzzle/ScriptableQorConfig.hpp"
 #include "puzzle/autoplay/BoardText.hpp"
-#include "puzzle/standins/QorViews.hpp"
+#include "ui/menus/MainMenuView.hpp"
 #include "ui/modal/ModalService.hpp"
 #include "ui/widgets/UiScreenPoint.hpp"
 
@@ -122,11 +122,11 @@ void AutoPlayer::Starting(Contexts& contexts) {
 
 bool AutoPlayer::PressPlayOnMenu(Contexts& contexts) {
     if (ModalService::Instance == nullptr) return false;
-    GameEntity* menu = ModalService::Instance->GetScreenEntity<QorMainMenuView>();
+    GameEntity* menu = ModalService::Instance->GetScreenEntity<MainMenuView>();
     // A closed menu still on screen (sliding away) covers the board until it is gone.
-    if (menu == nullptr) return engine::GameObject::FindObjectOfType<QorMainMenuView>() != nullptr;
-    auto* view = menu->hasView() ? dynamic_cast<QorMainMenuView*>(menu->view().Value) : nullptr;
-    UiButton* play = view ? view->PlayButton.Get(view->gameObject()) : nullptr;
+    if (menu == nullptr) return engine::GameObject::FindObjectOfType<MainMenuView>() != nullptr;
+    auto* view = menu->hasView() ? dynamic_cast<MainMenuView*>(menu->view().Value) : nullptr;
+    UiButtonBase* play = view ? view->PlayButton.Get(view->gameObject()) : nullptr;
     // A finger presses Play once the menu is fully shown (its button listens), at the button's centre.
     if (!contexts.gameState->isStartRound() && play && play->RespondsToInteraction() &&
         engine::Time::frameCount() - _playPressedFrame > PlayPressInterval) {

@@ -12,7 +12,7 @@
 #include "model/game/GameContext.hpp"
 #include "model/game/GameEntity.hpp"
 #include "model/game/GameMatcher.hpp"
-#include "puzzle/standins/GameContextEffectsExtension.hpp"
+#include "ui/effects/GameContextEffectsExtension.hpp"
 #include "services/assets/Assets.hpp"
 #include "services/config/ILevelConfig.hpp"
 #include "services/time/TimeService.hpp"

@@ -1,5 +1,7 @@
 #include "services/deeplinks/HttpUtility.hpp"
 
+#include <cctype>
+
 #include <stdexcept>
 
 namespace corvane {
@@ -72,6 +74,55 @@ QueryParameters HttpUtility::ParseQueryString(std::string_view query) {
         parameters.Add(UrlDecode(parts[0]), UrlDecode(parts[1]));
     }
     return parameters;
+}
+
+std::string HttpUtility::UrlEncode(std::string_view text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string encoded;
+    encoded.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
+                                byte == '~';
+        if (unreserved) {
+            encoded.push_back(c);
+        } else {
+            encoded.push_back('%');
+            encoded.push_back(hex[byte >> 4]);
+            encoded.push_back(hex[byte & 0x0F]);
+        }
+    }
+    return encoded;
+}
+
+std::string HttpUtility::WithoutQuery(std::string_view url) {
+    const std::size_t cut = url.find_first_of("?#");
+    return std::string(url.substr(0, cut));
+}
+
+bool HttpUtility::IsAllowedServiceUrl(std::string_view url) {
+    const auto startsWith = [&](std::string_view prefix) {
+        if (url.size() < prefix.size()) return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+        return true;
+    };
+    const auto hostAfter = [&](std::size_t schemeLength) {
+        std::string_view rest = url.substr(schemeLength);
+        const std::size_t end = rest.find_first_of("/?#");
+        std::string_view authority = rest.substr(0, end);
+        if (authority.find('@') != std::string_view::npos) return std::string_view{};  // no user info
+        if (!authority.empty() && authority.front() == '[') {
+            const std::size_t close = authority.find(']');
+            return close == std::string_view::npos ? std::string_view{} : authority.substr(0, close + 1);
+        }
+        return authority.substr(0, authority.find(':'));
+    };
+    if (startsWith("https://")) return !hostAfter(8).empty();
+    if (!startsWith("http://")) return false;
+    const std::string_view host = hostAfter(7);
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
 }
 
 }  // namespace corvane

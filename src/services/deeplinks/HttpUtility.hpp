@@ -35,6 +35,13 @@ public:
     static QueryParameters ParseQueryString(std::string_view query);
     // "%41" becomes "A"; a percent sign not followed by two hexadecimal digits stays as it is.
     static std::string UrlDecode(std::string_view text);
+    // Percent-encodes everything but the unreserved characters (letters, digits, "-", ".", "_", "~"), so the
+    // text can stand as one query value or path piece.
+    static std::string UrlEncode(std::string_view text);
+    // The part of a URL before its query and fragment, for log lines that must not carry query values.
+    static std::string WithoutQuery(std::string_view url);
+    // Whether a configured service address may be requested: https, or plain http to a loopback host only.
+    static bool IsAllowedServiceUrl(std::string_view url);
 };
 
 }  // namespace corvane

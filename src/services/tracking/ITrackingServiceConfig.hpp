@@ -11,6 +11,11 @@ public:
 
     // Token of the attribution event that reports the conversion value.
     virtual const std::string& AdjustConversionValue() const = 0;
+    // Token of the attribution event that reports a completed level.
+    virtual const std::string& AdjustLevelComplete() const {
+        static const std::string none;
+        return none;
+    }
 
 protected:
     ITrackingServiceConfig() = default;

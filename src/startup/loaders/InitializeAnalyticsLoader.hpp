@@ -9,8 +9,8 @@ class InitFirstSessionLoader;
 class InitTrackingLoader;
 class NewUserPptosLoader;
 
-// Makes the analytics consent known to the hub. Until the consent screens exist the player counts as not
-// affected by the consent rules; the analytics platform is not initialised yet, so its analytics stay off.
+// Makes the player's analytics consent (from the privacy service) known to the hub and to the event builders'
+// consent blocker, then starts Firebase Analytics when Firebase is initialised.
 class InitializeAnalyticsLoader : public LoaderBase<InitializeAnalyticsLoader> {
 public:
     using After = LoadAfter<NewUserPptosLoader, FirebaseLoader, InitFirstSessionLoader, InitTrackingLoader>;

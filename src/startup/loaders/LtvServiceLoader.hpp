@@ -14,10 +14,10 @@ class InitSessionServiceLoader;
 class InitTrackingLoader;
 class LocalBackendUserDataLoader;
 class LocaleServiceLoader;
+class LtvService;
 class NewUserPptosLoader;
 
-// Creates the lifetime-value prediction service.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Initialises the lifetime-value service (LtvService::Instance) with the services its prediction request reads.
 class LtvServiceLoader : public LoaderBase<LtvServiceLoader> {
 public:
     using After = LoadAfter<NewUserPptosLoader, ExistingUserPptosLoader, InitAppInstallLoader, InitNotificationsLoader,
@@ -26,7 +26,9 @@ public:
 
     LtvServiceLoader() : LoaderBase("ltv_service") {}
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    async::Task<void> Load(LoaderCollection& loaders) override;
+
+    LtvService* Service = nullptr;
 };
 
 }  // namespace corvane

@@ -41,6 +41,9 @@ public:
     void Drag(float drag, ModalState state);
     void KillTweens();
     bool IsDragging() const { return _dragTween.IsActive(); }
+    // The slide-in of the last Show: a screen may add its own tweens to it in the call that showed it (before
+    // it first plays), or complete it at once.
+    tween::Sequence& ShowSequence() { return _showTween; }
 
 protected:
     void Awake() override;

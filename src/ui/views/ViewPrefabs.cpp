@@ -11,7 +11,11 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/world/Camera.hpp"
 #include "ui/CameraView.hpp"
+#include "ui/effects/EffectPrefabs.hpp"
 #include "ui/images/UiBanner.hpp"
+#include "ui/modal/AsyncLoadingView.hpp"
+#include "ui/modal/GenericPopupView.hpp"
+#include "ui/menus/MenuPrefabs.hpp"
 #include "ui/safearea/SafeAreaCamera.hpp"
 #include "ui/safearea/SafeAreaCanvas.hpp"
 #include "ui/views/SafeCanvasView.hpp"
@@ -110,6 +114,10 @@ void ViewPrefabs::RegisterPrefabs() {
         root.AddComponent<CameraView>().Camera = &camera;
         root.AddComponent<SafeAreaCamera>();
     });
+    GenericPopupView::RegisterPrefabs();
+    MenuPrefabs::RegisterPrefabs();
+    AsyncLoadingView::RegisterPrefab();
+    EffectPrefabs::RegisterPrefabs();
 }
 
 }  // namespace corvane

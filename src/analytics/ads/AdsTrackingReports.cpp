@@ -1,0 +1,401 @@
+#include "analytics/ads/AdsTrackingReports.hpp"
+
+#include <cstdio>
+#include <vector>
+
+#include "sdk/analytics/Adjust.hpp"
+#include "sdk/analytics/FacebookAppEvents.hpp"
+#include "sdk/analytics/Parameter.hpp"
+#include "services/config/IServiceConfig.hpp"
+#include "services/extensions/DateTimeExtensions.hpp"
+#include "services/extensions/InvariantText.hpp"
+#include "services/logging/ILogger.hpp"
+#include "services/tracking/ITracking.hpp"
+
+namespace corvane {
+
+namespace {
+
+using Params = std::vector<sdk::Parameter>;
+using FbParams = sdk::FacebookAppEvents::Parameters;
+
+sdk::Parameter AdFreeSeconds(const AdsTrackingFigures& f) {
+    return sdk::Parameter("ad_free_seconds", static_cast<double>(f.RemainingAdFreeSeconds));
+}
+sdk::Parameter AdFreeSkips(const AdsTrackingFigures& f) {
+    return sdk::Parameter("ad_free_skips", static_cast<int64_t>(f.RemainingAdFreeSkips));
+}
+sdk::Parameter Trigger(const AdsTrackingFigures& f) { return sdk::Parameter("trigger", f.AdTrigger); }
+sdk::Parameter StartTs(const engine::DateTime& start) {
+    return sdk::Parameter("ad_start_ts", DateTimeExtensions::ToEpochUnixTimestamp(start));
+}
+sdk::Parameter AdSeconds(const engine::DateTime& start) {
+    return sdk::Parameter("ad_seconds", DateTimeExtensions::SecondsSince(start, 2));
+}
+
+TrackingAction Debug(std::string line) {
+    return [line = std::move(line)](ITracking& t) { t.Logger().Debug(line); };
+}
+
+TrackingAction Firebase(int32_t version, const char* name, Params parameters) {
+    return [version, name, parameters = std::move(parameters)](ITracking& t) {
+        t.LogFirebaseEvent(version, name, parameters);
+    };
+}
+
+TrackingAction Facebook(const char* name, std::optional<float> value, std::optional<FbParams> parameters) {
+    return [name, value, parameters = std::move(parameters)](ITracking&) {
+        sdk::FacebookAppEvents::LogAppEvent(name, value, parameters);
+    };
+}
+
+void TrackFail(ITracking& tracking, const char* operation, bool interstitial, const AdPlacement& p,
+               const AdFailure& failure, const std::string& funnel, const engine::DateTime& start,
+               const std::string& waterfall, const std::string& testCase) {
+    const std::string networkCode = std::to_string(failure.NetworkErrorCode);
+    std::string line = std::string(operation) + " - parameters: " + p.ToString() + ", errorCode: " + failure.ErrorCode +
+                       ", errorMessage: " + failure.ErrorMessage + ", adNetworkErrorCode: " + networkCode +
+                       ", adNetworkErrorMessage: " + failure.NetworkErrorMessage + ", funnel: " + funnel;
+    Params params;
+    if (interstitial) {
+        params = {{"ad_type", "interstitial"},
+                  {"ad_funnel", funnel},
+                  {"ad_fail_reason", failure.ErrorCode},
+                  {"ad_fail_message", failure.ErrorMessage},
+                  {"ad_network_error_code", networkCode},
+                  {"ad_network_error_message", failure.NetworkErrorMessage},
+                  {"feature", p.Feature},
+                  StartTs(start),
+                  AdSeconds(start),
+                  {"ad_location", p.AdLocation},
+                  {"ad_unit_waterfall_name", waterfall},
+                  {"max_ad_unit_test", testCase}};
+    } else {
+        params = {{"ad_type", "rewarded"},
+                  {"ad_funnel", funnel},
+                  {"feature", p.Feature},
+                  {"ad_location", p.AdLocation},
+                  {"ad_fail_reason", failure.ErrorCode},
+                  {"ad_fail_message", failure.ErrorMessage},
+                  {"ad_network_error_code", networkCode},
+                  {"ad_network_error_message", failure.NetworkErrorMessage},
+                  StartTs(start),
+                  AdSeconds(start),
+                  {"details", p.Details},
+                  {"ad_unit_waterfall_name", waterfall},
+                  {"max_ad_unit_test", testCase}};
+    }
+    tracking.Track({Debug(std::move(line)), Firebase(interstitial ? 2 : 1, "ad_fail", std::move(params))});
+}
+
+// The three click events share their shape; only the rewarded one carries "details".
+void TrackClick(ITracking& tracking, const char* operation, const char* adType, const AdsTrackingFigures& f,
+                const AdPlacement& p, const std::string& funnel, const engine::DateTime& start,
+                const std::string& network, TrackingAction facebook) {
+    Params params{{"ad_type", adType}, {"ad_funnel", funnel}, {"feature", p.Feature}, {"ad_location", p.AdLocation}};
+    if (std::string_view(adType) == "rewarded") params.emplace_back("details", p.Details);
+    params.push_back(StartTs(start));
+    params.push_back(AdSeconds(start));
+    params.emplace_back("network", network);
+    params.push_back(AdFreeSeconds(f));
+    params.push_back(AdFreeSkips(f));
+    params.push_back(Trigger(f));
+    tracking.Track({Debug(operation), std::move(facebook), Firebase(1, "ad_clicked", std::move(params))});
+}
+
+void TrackState(ITracking& tracking, const char* operation, const char* adType, const std::string& adUnitId,
+                const std::string& waterfall, const std::string& testCase, int64_t latency,
+                const std::string& loadState, const std::string& country) {
+    std::string line = std::string(operation) + " - adUnitId: " + adUnitId + ", waterfall: " + waterfall +
+                       ", testCase: " + testCase + ", latency: " + std::to_string(latency) +
+                       ", loadState: " + loadState + ", country: " + country;
+    tracking.Track({Debug(std::move(line)), Firebase(1, "ad_load_state",
+                                                     {{"ad_type", adType},
+                                                      {"adUnitId", adUnitId},
+                                                      {"ad_unit_waterfall_name", waterfall},
+                                                      {"max_ad_unit_test", testCase},
+                                                      {"latency", latency},
+                                                      {"load_state", loadState},
+                                                      {"country", country}})});
+}
+
+void TrackMilestone(ITracking& tracking, const char* operation, const char* event, const char* parameter,
+                    const char* value) {
+    tracking.Track({Debug(operation), Facebook(event, std::nullopt, FbParams{{parameter, std::string(value)}})});
+}
+
+void TrackChannel(ITracking& tracking, const char* operation, bool facebook, const std::string& token, float revenue,
+                  float adRevenue, float iapRevenue, float percentile, float thresholdInitial, float thresholdRepeat,
+                  int32_t eventNumber, const std::string& thresholdSource) {
+    std::string line = std::string(operation) + ", revenue(" + InvariantText::Float(revenue) + "), adRevenue(" +
+                       InvariantText::Float(adRevenue) + "), iapRevenue(" + InvariantText::Float(iapRevenue) +
+                       "), percentileInitialThreshold(" + InvariantText::Float(percentile) + "), thresholdInitial(" +
+                       InvariantText::Float(thresholdInitial) + "), thresholdRepeat(" +
+                       InvariantText::Float(thresholdRepeat) + "), eventNumber(" + std::to_string(eventNumber) +
+                       "), thresholdSource(" + thresholdSource + ")";
+    std::vector<TrackingAction> actions{Debug(std::move(line))};
+    if (facebook)
+        actions.push_back(Facebook("fb_mobile_purchase", revenue, FbParams{{"fb_currency", std::string("USD")}}));
+    actions.push_back([=](ITracking&) {
+        AdsTrackingReports::TrackAdjustAggregatedRevenue(token, revenue, adRevenue, iapRevenue, percentile,
+                                                         thresholdInitial, thresholdRepeat, eventNumber,
+                                                         thresholdSource);
+    });
+    tracking.Track(actions);
+}
+
+}  // namespace
+
+void AdsTrackingReports::TrackInterstitialShow(ITracking& tracking, const AdsTrackingFigures& f, const AdPlacement& p,
+                                               const std::string& funnel, const AdServed& ad) {
+    const int32_t n = f.TotalInterstitials + 1;
+    switch (n) {
+    case 10: TrackInterstitials10(tracking); break;
+    case 25: TrackInterstitials25(tracking); break;
+    case 50: TrackInterstitials50(tracking); break;
+    case 75: TrackInterstitials75(tracking); break;
+    case 100: TrackInterstitials100(tracking); break;
+    default: break;
+    }
+    Params params{{"ad_type", "interstitial"},
+                  {"feature", p.Feature},
+                  {"ad_location", p.AdLocation},
+                  {"ad_funnel", funnel},
+                  {"country", ad.Country},
+                  {"network", ad.Network},
+                  {"adUnitId", ad.AdUnitId},
+                  {"ad_unit_waterfall_name", ad.WaterfallName},
+                  {"max_ad_unit_test", ad.TestName},
+                  AdFreeSeconds(f),
+                  AdFreeSkips(f),
+                  Trigger(f)};
+    tracking.Track({
+        Debug("TrackInterstitialShow - parameters: " + p.ToString()),
+        Facebook("AdImpression", std::nullopt,
+                 FbParams{{"ad_type", std::string("inters")},
+                          {"fb_content_type", p.AdLocation},
+                          {"fb_description", p.Feature},
+                          {"ad_funnel", funnel},
+                          {"country", ad.Country},
+                          {"network", ad.Network},
+                          {"adUnitId", ad.AdUnitId}}),
+        [n, params = std::move(params)](ITracking& t) {
+            t.SetFirebaseUserProperty("total_interstitials", std::to_string(n));
+            t.LogFirebaseEvent(1, "ad_show", params);
+        },
+    });
+}
+
+void AdsTrackingReports::TrackInterstitialClick(ITracking& tracking, const AdsTrackingFigures& f, const AdPlacement& p,
+                                                const std::string& funnel, const engine::DateTime& start,
+                                                const std::string& network) {
+    TrackClick(tracking, "TrackInterstitialClick", "interstitial", f, p, funnel, start, network,
+               Facebook("AdClick", 0.1f,
+                        FbParams{{"ad_type", std::string("inters")},
+                                 {"fb_content_type", p.AdLocation},
+                                 {"fb_description", p.Feature},
+                                 {"ad_funnel", funnel}}));
+}
+
+void AdsTrackingReports::TrackInterstitialComplete(ITracking& tracking, const AdsTrackingFigures& f,
+                                                   const AdPlacement& p, const std::string& funnel, const AdServed& ad,
+                                                   const engine::DateTime& start) {
+    tracking.Track({
+        Debug("TrackInterstitialComplete, adUnitId: " + ad.AdUnitId + ", waterfall: " + ad.WaterfallName +
+              ", testCase: " + ad.TestName),
+        Firebase(1, "ad_complete",
+                 {{"ad_type", "interstitial"},
+                  {"ad_funnel", funnel},
+                  {"feature", p.Feature},
+                  {"ad_location", p.AdLocation},
+                  StartTs(start),
+                  {"details", p.Details},
+                  {"country", ad.Country},
+                  {"network", ad.Network},
+                  {"adUnitId", ad.AdUnitId},
+                  {"ad_unit_waterfall_name", ad.WaterfallName},
+                  {"max_ad_unit_test", ad.TestName},
+                  AdFreeSeconds(f),
+                  AdFreeSkips(f),
+                  Trigger(f)}),
+    });
+}
+
+void AdsTrackingReports::TrackInterstitialFail(ITracking& tracking, const AdPlacement& p, const AdFailure& failure,
+                                               const std::string& funnel, const engine::DateTime& start,
+                                               const std::string& waterfall, const std::string& testCase) {
+    TrackFail(tracking, "TrackInterstitialFail", true, p, failure, funnel, start, waterfall, testCase);
+}
+
+void AdsTrackingReports::TrackRewardedVideoShow(ITracking& tracking, const AdsTrackingFigures& f, const AdPlacement& p,
+                                                const std::string& funnel, const AdServed& ad) {
+    tracking.Track({
+        Debug("TrackRewardedVideoShow - parameters: " + p.ToString()),
+        Facebook("AdImpression", 0.02f,
+                 FbParams{{"ad_type", std::string("rewarded_video")},
+                          {"fb_content_type", p.AdLocation},
+                          {"fb_description", p.Feature},
+                          {"ad_funnel", funnel},
+                          {"details", p.Details}}),
+        Firebase(1, "ad_show",
+                 {{"ad_type", "rewarded"},
+                  {"ad_funnel", funnel},
+                  {"feature", p.Feature},
+                  {"ad_location", p.AdLocation},
+                  {"details", p.Details},
+                  {"country", ad.Country},
+                  {"network", ad.Network},
+                  {"adUnitId", ad.AdUnitId},
+                  {"ad_unit_waterfall_name", ad.WaterfallName},
+                  {"max_ad_unit_test", ad.TestName},
+                  AdFreeSeconds(f),
+                  AdFreeSkips(f),
+                  Trigger(f)}),
+    });
+}
+
+void AdsTrackingReports::TrackRewardedVideoClick(ITracking& tracking, const AdsTrackingFigures& f, const AdPlacement& p,
+                                                 const std::string& funnel, const engine::DateTime& start,
+                                                 const std::string& network) {
+    TrackClick(tracking, "TrackRewardedVideoClick", "rewarded", f, p, funnel, start, network,
+               Facebook("AdClick", 0.1f,
+                        FbParams{{"ad_type", std::string("rewarded_video")},
+                                 {"fb_content_type", p.AdLocation},
+                                 {"fb_description", p.Feature},
+                                 {"ad_funnel", funnel},
+                                 {"details", p.Details}}));
+}
+
+void AdsTrackingReports::TrackRewardedVideoComplete(ITracking& tracking, const AdsTrackingFigures& f,
+                                                    const AdPlacement& p, const std::string& funnel, const AdServed& ad,
+                                                    const engine::DateTime& start) {
+    const int32_t r = f.TotalRewardedVideos + 1;
+    Params params{{"ad_type", "rewarded"},
+                  {"ad_funnel", funnel},
+                  {"feature", p.Feature},
+                  {"ad_location", p.AdLocation},
+                  {"details", p.Details},
+                  {"country", ad.Country},
+                  {"network", ad.Network},
+                  {"adUnitId", ad.AdUnitId},
+                  StartTs(start),
+                  AdSeconds(start),
+                  {"ad_unit_waterfall_name", ad.WaterfallName},
+                  {"max_ad_unit_test", ad.TestName},
+                  AdFreeSeconds(f),
+                  AdFreeSkips(f),
+                  Trigger(f)};
+    tracking.Track({
+        Debug("TrackRewardedVideoComplete"),
+        [r, params = std::move(params)](ITracking& t) {
+            t.SetFirebaseUserProperty("total_rewarded", std::to_string(r));
+            t.LogFirebaseEvent(1, "ad_complete", params);
+        },
+    });
+}
+
+void AdsTrackingReports::TrackRewardedVideoFail(ITracking& tracking, const AdPlacement& p, const AdFailure& failure,
+                                                const std::string& funnel, const engine::DateTime& start,
+                                                const std::string& waterfall, const std::string& testCase) {
+    TrackFail(tracking, "TrackRewardedVideoFail", false, p, failure, funnel, start, waterfall, testCase);
+}
+
+void AdsTrackingReports::TrackBannerClick(ITracking& tracking, const AdsTrackingFigures& f, const AdPlacement& p,
+                                          const std::string& funnel, const engine::DateTime& start,
+                                          const std::string& network) {
+    TrackClick(tracking, "TrackBannerClick", "banner", f, p, funnel, start, network, nullptr);
+}
+
+void AdsTrackingReports::TrackInterstitialState(ITracking& tracking, const std::string& adUnitId,
+                                                const std::string& waterfall, const std::string& testCase,
+                                                int64_t latency, const std::string& loadState,
+                                                const std::string& country) {
+    TrackState(tracking, "TrackInterstitialState", "interstitial", adUnitId, waterfall, testCase, latency, loadState,
+               country);
+}
+
+void AdsTrackingReports::TrackBannerState(ITracking& tracking, const std::string& adUnitId,
+                                          const std::string& waterfall, const std::string& testCase, int64_t latency,
+                                          const std::string& loadState, const std::string& country) {
+    TrackState(tracking, "TrackBannerState", "banner", adUnitId, waterfall, testCase, latency, loadState, country);
+}
+
+void AdsTrackingReports::TrackRewardedVideoState(ITracking& tracking, const std::string& adUnitId,
+                                                 const std::string& waterfall, const std::string& testCase,
+                                                 int64_t latency, const std::string& loadState,
+                                                 const std::string& country) {
+    TrackState(tracking, "TrackRewardedVideoState", "rewarded", adUnitId, waterfall, testCase, latency, loadState,
+               country);
+}
+
+void AdsTrackingReports::TrackAggregatedAdsWatchedFacebook(ITracking& tracking) {
+    tracking.Track({Debug("TrackAggregatedAdsWatchedFacebook"),
+                    Facebook("aggregated_ads_watched_fb", std::nullopt, std::nullopt)});
+}
+
+void AdsTrackingReports::TrackCrossPromoImpression(ITracking& tracking) {
+    tracking.Track({Debug("TrackCrossPromoImpression"), Firebase(1, "ad_impression", {{"ad_type", "xpromo_mvp"}})});
+}
+
+void AdsTrackingReports::TrackInterstitials10(ITracking& tracking) {
+    TrackMilestone(tracking, "TrackInterstitials10", "fb_mobile_level_achieved", "fb_level", "10_inters");
+}
+void AdsTrackingReports::TrackInterstitials25(ITracking& tracking) {
+    TrackMilestone(tracking, "TrackInterstitials25", "fb_mobile_achievement_unlocked", "fb_description", "25_inters");
+}
+void AdsTrackingReports::TrackInterstitials50(ITracking& tracking) {
+    TrackMilestone(tracking, "TrackInterstitials50", "fb_mobile_search", "fb_description", "50_inters");
+}
+void AdsTrackingReports::TrackInterstitials75(ITracking& tracking) {
+    TrackMilestone(tracking, "TrackInterstitials75", "fb_mobile_spent_credits", "fb_description", "75_inters");
+}
+void AdsTrackingReports::TrackInterstitials100(ITracking& tracking) {
+    TrackMilestone(tracking, "TrackInterstitials100", "fb_mobile_complete_registration", "fb_description",
+                   "100_inters");
+}
+
+void AdsTrackingReports::TrackAggregatedRevenueFacebook(ITracking& tracking, const IServiceConfig& config,
+                                                        float revenue, float adRevenue, float iapRevenue,
+                                                        float percentile, float thresholdInitial, float thresholdRepeat,
+                                                        int32_t eventNumber, const std::string& thresholdSource) {
+    TrackChannel(tracking, "TrackAggregatedRevenueFacebook", true, config.AdjustAggregatedRevenueFacebook(), revenue,
+                 adRevenue, iapRevenue, percentile, thresholdInitial, thresholdRepeat, eventNumber, thresholdSource);
+}
+
+void AdsTrackingReports::TrackAggregatedRevenueTikTok(ITracking& tracking, const IServiceConfig& config, float revenue,
+                                                      float adRevenue, float iapRevenue, float percentile,
+                                                      float thresholdInitial, float thresholdRepeat,
+                                                      int32_t eventNumber, const std::string& thresholdSource) {
+    TrackChannel(tracking, "TrackAggregatedRevenueTikTok", false, config.AdjustAggregatedRevenueTikTok(), revenue,
+                 adRevenue, iapRevenue, percentile, thresholdInitial, thresholdRepeat, eventNumber, thresholdSource);
+}
+
+void AdsTrackingReports::TrackAggregatedRevenueSnapchat(ITracking& tracking, const IServiceConfig& config,
+                                                        float revenue, float adRevenue, float iapRevenue,
+                                                        float percentile, float thresholdInitial, float thresholdRepeat,
+                                                        int32_t eventNumber, const std::string& thresholdSource) {
+    TrackChannel(tracking, "TrackAggregatedRevenueSnapchat", false, config.AdjustAggregatedRevenueSnapchat(), revenue,
+                 adRevenue, iapRevenue, percentile, thresholdInitial, thresholdRepeat, eventNumber, thresholdSource);
+}
+
+void AdsTrackingReports::TrackAdjustAggregatedRevenue(const std::string& token, float revenue, float adRevenue,
+                                                      float iapRevenue, float percentile, float thresholdInitial,
+                                                      float thresholdRepeat, int32_t eventNumber,
+                                                      const std::string& thresholdSource) {
+    const std::string revenueText = InvariantText::Float(revenue);
+    sdk::AdjustEvent event(token);
+    event.addCallbackParameter("currency", "USD");
+    event.addCallbackParameter("revenue", revenueText);
+    event.addCallbackParameter("ad_revenue", InvariantText::Float(adRevenue));
+    event.addCallbackParameter("iap_revenue", InvariantText::Float(iapRevenue));
+    event.addCallbackParameter("perc_initial_threshold", InvariantText::Float(percentile));
+    event.addCallbackParameter("threshold_initial", InvariantText::Float(thresholdInitial));
+    event.addCallbackParameter("threshold_repeat", InvariantText::Float(thresholdRepeat));
+    event.addCallbackParameter("event_number", InvariantText::Int(eventNumber));
+    event.addCallbackParameter("threshold_source", thresholdSource);
+    event.addPartnerParameter("currency", "USD");
+    event.addPartnerParameter("revenue", revenueText);
+    sdk::Adjust::trackEvent(event);
+}
+
+}  // namespace corvane

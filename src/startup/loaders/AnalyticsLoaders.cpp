@@ -1,0 +1,104 @@
+// The start-up steps of the analytics services: lifetime value, conversion value, revenue thresholds,
+// aggregated revenue and attribution.
+#include <memory>
+#include <string>
+
+#include "analytics/ltv/ConversionValueService.hpp"
+#include "analytics/tracking/Tracking.hpp"
+#include "app/CorvaneService.hpp"
+#include "app/loading/LoaderCollection.hpp"
+#include "model/config/ConfigContext.hpp"
+#include "services/appconfig/ScriptableAppConfig.hpp"
+#include "services/consent/GdprService.hpp"
+#include "services/ltv/IPrivacyServiceContextsAdapter.hpp"
+#include "services/ltv/LtvService.hpp"
+#include "services/notifications/NotificationService.hpp"
+#include "services/time/TimeService.hpp"
+#include "sessions/SessionsService.hpp"
+#include "startup/loaders/AllLoaders.hpp"
+
+namespace corvane {
+
+namespace {
+
+// The address of the prediction service: the pattern with every "${api_version}" replaced.
+std::string BuildLtvPredictionUrl(const ScriptableAppConfig* config) {
+    if (!config) return {};
+    std::string url = config->LtvPredictionUrlPattern();
+    const std::string placeholder = "${api_version}";
+    for (std::size_t at = url.find(placeholder); at != std::string::npos; at = url.find(placeholder, at)) {
+        url.replace(at, placeholder.size(), config->LtvPredictionApiVersion());
+        at += config->LtvPredictionApiVersion().size();
+    }
+    return url;
+}
+
+const ScriptableAppConfig* AppConfigOf(LoaderCollection& loaders) {
+    ConfigContext* configs = loaders.GetLoader<ConfigLoader>().Configs;
+    if (!configs || !configs->hasAppConfig()) return nullptr;
+    return dynamic_cast<const ScriptableAppConfig*>(configs->appConfig().value);
+}
+
+// The ad counters the prediction request reads. The ad service publishes them; until its counters are
+// reachable from here they read 0.
+class PrivacyServiceContextsAdapter final : public IPrivacyServiceContextsAdapter {
+public:
+    explicit PrivacyServiceContextsAdapter(std::string url) : _url(std::move(url)) {}
+    int32_t TotalInterstitials() const override { return 0; }
+    int32_t TotalInterstitialsFirstSession() const override { return 0; }
+    int32_t TotalRewardedVideos() const override { return 0; }
+    int32_t TotalRewardedVideosFirstSession() const override { return 0; }
+    std::string LtvPredictionUrl() const override { return _url; }
+
+private:
+    std::string _url;
+};
+
+}  // namespace
+
+async::Task<void> LtvServiceLoader::Load(LoaderCollection& loaders) {
+    SessionsService* sessions = loaders.GetLoader<InitSessionServiceLoader>().Service;
+    NotificationService* notifications = loaders.GetLoader<InitNotificationsLoader>().Service;
+    TimeService* time = loaders.GetLoader<CreateAppSystemsLoader>().TimeService;
+    LtvRequestSources sources;
+    if (sessions) {
+        sources.TotalSessions = [sessions] { return sessions->TotalSessions(); };
+        sources.TotalSessionLength = [sessions] { return sessions->TotalSessionLength(); };
+        sources.TotalSessionLengthFirstSession = [sessions] { return sessions->TotalSessionLengthFirstSession(); };
+    }
+    if (notifications) sources.NotificationPermission = [notifications] { return notifications->HasPermissions(); };
+    // No tracking-authorisation prompt exists on this platform: the status is always authorised.
+    sources.TrackingAuthorized = [] { return true; };
+    sources.Platform = [] { return std::string("android"); };
+    sources.Region = [] { return std::string(); };
+
+    Service = &LtvService::Instance();
+    Service->Initialize(GdprService::Instance(),
+                        std::make_shared<PrivacyServiceContextsAdapter>(BuildLtvPredictionUrl(AppConfigOf(loaders))),
+                        loaders.GetLoader<InitTrackingLoader>().Tracking,
+                        loaders.GetLoader<LocalBackendUserDataLoader>().UserData, std::move(sources),
+                        loaders.GetLoader<InitAppInstallLoader>().AppInstall,
+                        time ? static_cast<ITimeService&>(*time) : TimeService::Instance());
+    co_return;
+}
+
+async::Task<void> ConversionValueServiceLoader::Load(LoaderCollection& loaders) {
+    Tracking* tracking = loaders.GetLoader<InitTrackingLoader>().Tracking;
+    if (!tracking) co_return;
+    CorvaneService* corvane = loaders.GetLoader<CreateAppSystemsLoader>().CorvaneService;
+    const ScriptableAppConfig* appConfig = AppConfigOf(loaders);
+    TimeService* time = loaders.GetLoader<CreateAppSystemsLoader>().TimeService;
+    ConversionValueService::Settings settings;
+    settings.LtvPredictionApiVersion = appConfig ? appConfig->LtvPredictionApiVersion() : std::string();
+    settings.IsFirstSession =
+        corvane ? corvane->IsFirstSession() : loaders.GetLoader<InitFirstSessionLoader>().IsFirstSession;
+    settings.AppInstallDateTime =
+        corvane ? corvane->AppInstall() : loaders.GetLoader<InitAppInstallLoader>().AppInstall;
+    settings.Region = [] { return std::string(); };
+    Service = std::make_shared<ConversionValueService>(
+        settings, time ? static_cast<ITimeService&>(*time) : TimeService::Instance(),
+        *loaders.GetLoader<LtvServiceLoader>().Service, *tracking);
+    co_return;
+}
+
+}  // namespace corvane

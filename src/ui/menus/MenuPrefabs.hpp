@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Math.hpp"
+#include "services/config/ThemeStyles.hpp"
+
+namespace engine {
+class GameObject;
+}
+
+namespace corvane {
+
+class UiButton;
+class UiImageButton;
+class UiLabel;
+
+// The framework's menu screens as the program ships them, built in code: the main menu (the game module's
+// "QorMainMenu" asset) and the settings screen ("SettingsScreen"). Widgets are named after the view fields
+// that hold them (`PlayButton`, `SoundButton`, ...), which is also how scripted presses find them. Positions
+// are in the canvas's reference units (1080 x 1920), from the parent's centre.
+class MenuPrefabs {
+public:
+    static void BuildMainMenu(engine::GameObject& root);
+    static void BuildSettingsScreen(engine::GameObject& root);
+    // The settings screen under its asset name, unless a builder of that name is already there.
+    static void RegisterPrefabs();
+
+    // Parts the menus' and popups' builders share.
+    // A rectangle under `parent`, anchored at its centre.
+    static engine::GameObject& UiChild(engine::GameObject& parent, const char* name, engine::Vector2 size,
+                                       engine::Vector2 position = {0.0f, 0.0f});
+    // A rectangle that fills `parent`.
+    static engine::GameObject& Stretched(engine::GameObject& parent, const char* name);
+    // The theme's background over the whole of `root`.
+    static void AddBackground(engine::GameObject& root, UiBackgroundStyle style = UiBackgroundStyle::Background);
+    // A label showing the text of `key` (the label keeps its authored size; the theme gives the font).
+    static UiLabel& Label(engine::GameObject& object, std::string_view key, float fontSize);
+    // A themed button with a label showing the text of `key`.
+    static UiButton& TextButton(engine::GameObject& parent, const char* name, std::string_view key,
+                                engine::Vector2 size, engine::Vector2 position,
+                                UiButtonStyle style = UiButtonStyle::Button);
+    // A themed icon button showing the sprite `sprite` (a name of the shipped UI images).
+    static UiImageButton& IconButton(engine::GameObject& parent, const char* name, const char* sprite,
+                                     engine::Vector2 size, engine::Vector2 position);
+    // The themed back arrow of a screen or popup.
+    static UiImageButton& BackButton(engine::GameObject& parent, engine::Vector2 position);
+};
+
+}  // namespace corvane
