@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/StaticReset.hpp"
+#include "services/geometry/TweenBezierExtensions.hpp"
 #include "tween/TransformTweens.hpp"
 #include "tween/TweenManager.hpp"
 #include "tween/Tweens.hpp"
@@ -59,14 +60,8 @@ void BM_RunningFloatTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_RunningFloatTweens)->Arg(1000)->Arg(10000);
 
-// Scale tweens on transforms (no getter/setter functions).
-void BM_RunningTransformTweens(benchmark::State& state) {
-    Clean();
-    const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) {
-        auto* object = engine::GameObject::Create("cell");
-        tween::DOScale(object->transform(), 2, 1).SetLoops(-1, tween::LoopType::Yoyo);
-    }
+// Advances `count` running tweens one frame per iteration, with the allocations a frame makes.
+void RunFrames(benchmark::State& state, int count) {
     tween::Tweens::Update(1 / 60.0f);
     long long before = allocations.load();
     for (auto _ : state) tween::Tweens::Update(1 / 60.0f);
@@ -75,7 +70,33 @@ void BM_RunningTransformTweens(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
     Clean();
 }
+
+// Scale tweens on transforms (no getter/setter functions).
+void BM_RunningTransformTweens(benchmark::State& state) {
+    Clean();
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        auto* object = engine::GameObject::Create("cell");
+        tween::DOScale(object->transform(), 2, 1).SetLoops(-1, tween::LoopType::Yoyo);
+    }
+    RunFrames(state, count);
+}
 BENCHMARK(BM_RunningTransformTweens)->Arg(1000);
+
+// Objects moving along cubic Bézier curves (endless, back and forth): one frame of `range(0)` moves.
+void BM_RunningBezierMoves(benchmark::State& state) {
+    Clean();
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        auto* object = engine::GameObject::Create("coin");
+        const float x = static_cast<float>(i % 40);
+        corvane::TweenBezierExtensions::DOBezierMove(object->transform(), {x, 0, 0}, {x, 4, 0}, {x + 3, 4, 0},
+                                                     {x + 3, 0, 0}, 1.0f)
+            .SetLoops(-1, tween::LoopType::Yoyo);
+    }
+    RunFrames(state, count);
+}
+BENCHMARK(BM_RunningBezierMoves)->Arg(1000);
 
 // Create and kill churn: every iteration makes 100 short tweens and a sequence, runs a frame, kills them.
 void BM_CreateKillChurn(benchmark::State& state) {
