@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/StaticReset.hpp"
+#include "services/geometry/TweenBezierExtensions.hpp"
 #include "tween/TransformTweens.hpp"
 #include "tween/TweenManager.hpp"
 #include "tween/Tweens.hpp"
@@ -59,14 +60,8 @@ void BM_RunningFloatTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_RunningFloatTweens)->Arg(1000)->Arg(10000);
 
-// Scale tweens on transforms (no getter/setter functions).
-void BM_RunningTransformTweens(benchmark::State& state) {
-    Clean();
-    const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) {
-        auto* object = engine::GameObject::Create("cell");
-        tween::DOScale(object->transform(), 2, 1).SetLoops(-1, tween::LoopType::Yoyo);
-    }
+// Advances `count` running tweens one frame per iteration, with the allocations a frame makes.
+void RunFrames(benchmark::State& state, int count) {
     tween::Tweens::Update(1 / 60.0f);
     long long before = allocations.load();
     for (auto _ : state) tween::Tweens::Update(1 / 60.0f);
@@ -75,7 +70,33 @@ void BM_RunningTransformTweens(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
     Clean();
 }
+
+// Scale tweens on transforms (no getter/setter functions).
+void BM_RunningTransformTweens(benchmark::State& state) {
+    Clean();
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        auto* object = engine::GameObject::Create("cell");
+        tween::DOScale(object->transform(), 2, 1).SetLoops(-1, tween::LoopType::Yoyo);
+    }
+    RunFrames(state, count);
+}
 BENCHMARK(BM_RunningTransformTweens)->Arg(1000);
+
+// Objects moving along cubic Bézier curves (endless, back and forth): one frame of `range(0)` moves.
+void BM_RunningBezierMoves(benchmark::State& state) {
+    Clean();
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        auto* object = engine::GameObject::Create("coin");
+        const float x = static_cast<float>(i % 40);
+        corvane::TweenBezierExtensions::DOBezierMove(object->transform(), {x, 0, 0}, {x, 4, 0}, {x + 3, 4, 0},
+                                                     {x + 3, 0, 0}, 1.0f)
+            .SetLoops(-1, tween::LoopType::Yoyo);
+    }
+    RunFrames(state, count);
+}
+BENCHMARK(BM_RunningBezierMoves)->Arg(1000);
 
 // Create and kill churn: every iteration makes 100 short tweens and a sequence, runs a frame, kills them.
 void BM_CreateKillChurn(benchmark::State& state) {
@@ -104,6 +125,47 @@ void BM_CreateKillChurn(benchmark::State& state) {
     Clean();
 }
 BENCHMARK(BM_CreateKillChurn);
+
+// The end of a round on the largest board: one sequence of four (a wait, two colour moves and a haptic call
+// between them) for each of 140 cells, made in one frame and played out; what making them costs, and what
+// they allocate in steady state (their items share one list that a reused sequence keeps).
+void BM_EndSweepSequences(benchmark::State& state) {
+    Clean();
+    std::vector<float> colors(140, 0.0f);
+    std::vector<tween::Sequence> sweeps(140);
+    int impacts = 0;
+    auto sweep = [&] {
+        for (std::size_t i = 0; i < sweeps.size(); ++i) {
+            float* c = &colors[i];
+            sweeps[i].Kill(false);
+            sweeps[i] = tween::Tweens::NewSequence();
+            sweeps[i].AppendInterval(static_cast<float>(i % 14) * 0.1f);
+            sweeps[i].Append(tween::Tweens::Virtual(0.0f, 1.0f, 0.2f, [c](float v) { *c = v; }));
+            sweeps[i].AppendCallback([&impacts] { ++impacts; });
+            sweeps[i].Append(tween::Tweens::Virtual(1.0f, 0.0f, 0.2f, [c](float v) { *c = v; }));
+        }
+    };
+    auto playOut = [] {
+        for (int frame = 0; frame < 120; ++frame) tween::Tweens::Update(1 / 60.0f);
+    };
+    sweep();  // the pool grows once
+    playOut();
+    long long allocated = 0;
+    for (auto _ : state) {
+        const long long before = allocations.load();
+        sweep();
+        tween::Tweens::Update(1 / 60.0f);
+        allocated += allocations.load() - before;
+        state.PauseTiming();
+        playOut();
+        state.ResumeTiming();
+    }
+    state.counters["allocs/round"] =
+        benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(state.iterations()));
+    benchmark::DoNotOptimize(impacts);
+    Clean();
+}
+BENCHMARK(BM_EndSweepSequences)->Unit(benchmark::kMicrosecond);
 
 // Delayed calls created and fired.
 void BM_DelayedCalls(benchmark::State& state) {

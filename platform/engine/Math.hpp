@@ -324,6 +324,26 @@ struct Bounds {
     }
 };
 
+// Integer rectangle: a position (its minimum corner) and a size.
+struct RectInt {
+    Vector2Int position;
+    Vector2Int size;
+    constexpr bool operator==(const RectInt&) const = default;
+    constexpr Vector2Int min() const { return position; }
+    constexpr Vector2Int max() const { return position + size; }
+    constexpr int width() const { return size.x; }
+    constexpr int height() const { return size.y; }
+};
+
+// Integer box: a position (its minimum corner) and a size.
+struct BoundsInt {
+    Vector3Int position;
+    Vector3Int size;
+    constexpr bool operator==(const BoundsInt&) const = default;
+    constexpr Vector3Int min() const { return position; }
+    constexpr Vector3Int max() const { return position + size; }
+};
+
 namespace Mathf {
 inline constexpr float PI = 3.14159265358979f;
 inline constexpr float Deg2Rad = PI / 180.0f;

@@ -95,6 +95,7 @@ void TweenManager::Reset() {
     // Drop everything without callbacks: their captures may point at state that is being reset too.
     active_.clear();
     free_.clear();
+    freeSequences_.clear();
     for (auto& core : cores_) {
         const std::uint32_t generation = core.generation + (core.inUse ? 1 : 0);
         core = TweenCore{};
@@ -113,13 +114,21 @@ TweenCore& TweenManager::Create(Kind kind) {
     // Compacting here lets the cores of killed tweens serve again within the frame; doing it only once the
     // stale entries are a good part of the list keeps many creations in one frame linear.
     if (busy_ == 0 && dirty_ && stale_ * 2 >= active_.size()) Compact();
+    // Sequences take the cores that served sequences before, whose item lists keep their storage; a sequence
+    // on a core without it reserves room for several items at once, so its items share one allocation.
+    std::vector<TweenCore*>& preferred = kind == Kind::Sequence ? freeSequences_ : free_;
+    std::vector<TweenCore*>& other = kind == Kind::Sequence ? free_ : freeSequences_;
     TweenCore* core;
-    if (!free_.empty()) {
-        core = free_.back();
-        free_.pop_back();
+    if (!preferred.empty()) {
+        core = preferred.back();
+        preferred.pop_back();
+    } else if (!other.empty()) {
+        core = other.back();
+        other.pop_back();
     } else {
         core = &cores_.emplace_back();
     }
+    if (kind == Kind::Sequence && core->items.capacity() < kSequenceItems) core->items.reserve(kSequenceItems);
     core->inUse = true;
     core->kind = kind;
     core->playing = true;
@@ -637,7 +646,7 @@ void TweenManager::Release(TweenCore& c) {
     c.polyline = std::move(polyline);
     c.lengths = std::move(lengths);
     c.items = std::move(items);
-    free_.push_back(&c);
+    (c.items.capacity() > 0 ? freeSequences_ : free_).push_back(&c);
 }
 
 void TweenManager::Compact() {

@@ -53,7 +53,7 @@ public:
     int ActiveCount() const;
     int PlayingCount() const;
     std::size_t PooledCount() const { return cores_.size(); }
-    std::size_t FreeCount() const { return free_.size(); }
+    std::size_t FreeCount() const { return free_.size() + freeSequences_.size(); }
 
     // Random source of shakes (its own, so shakes never disturb the game's random sequences).
     float RandomValue();
@@ -92,7 +92,11 @@ private:
     void Guarded(detail::TweenCore& core, Step&& step);
 
     std::deque<detail::TweenCore> cores_;
+    // Items a new sequence makes room for at once.
+    static constexpr std::size_t kSequenceItems = 8;
+
     std::vector<detail::TweenCore*> free_;
+    std::vector<detail::TweenCore*> freeSequences_;  // released cores whose item lists keep storage
     std::vector<detail::TweenCore*> active_;
     int busy_ = 0;
     int silent_ = 0;

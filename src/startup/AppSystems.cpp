@@ -13,6 +13,7 @@
 #include "app/appsystems/DynamicLinkSystems.hpp"
 #include "app/appsystems/FirebaseFeature.hpp"
 #include "app/appsystems/InitAppStoreSystem.hpp"
+#include "services/rating/AppRating.hpp"
 #include "app/appsystems/TimeFeature.hpp"
 #include "app/appsystems/ViewBarrier.hpp"
 #include "app/gameswitcher/GameSwitcherFeature.hpp"
@@ -79,6 +80,8 @@ AppSystems::AppSystems(Contexts& contexts, MainThreadDispatcher* dispatcher, IPl
     Add(std::make_shared<GoBackSystem>(contexts));
     Add(std::make_shared<AsyncLoadingSystem>(contexts));
     Add(std::make_shared<InitAppStoreSystem>(contexts));
+    // Rating requests are reported to the analytics hub of the run, which a later start-up step creates.
+    AppRating::SetTracking([]() -> ITracking* { return Tracking::Instance; });
     Add(std::make_shared<InitNativeUiSystem>(contexts));
     Add(std::make_shared<FirebaseFeature>(contexts));
     Add(std::make_shared<ConsentAlertFeature>(contexts));

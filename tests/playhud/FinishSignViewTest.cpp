@@ -174,4 +174,40 @@ TEST_F(FinishSignViewTest, TheNextLevelRemovesSignsEntitiesAndListenersWhileTheC
     EXPECT_TRUE(SoundRequests().empty());
 }
 
+// The signs of a round wait in a pool: the next level hides a pooled sign instead of destroying it, and the
+// next round's sign of that pool is the same object, shown afresh (text home, badge down, counting from 0)
+// however far the winner's moves had gone.
+TEST_F(FinishSignViewTest, APooledSignIsHiddenByTheNextLevelAndShownAfreshForTheNextRound) {
+    GameEntity* first = SignEntity(0, {{0, 0}}, 0.75f, true);
+    first->isPooled(true);
+    Qor::FinishSignView* view = Show(first);
+    ASSERT_NE(view, nullptr);
+    engine::ObjectRef<engine::GameObject> sign(view->sign());
+    const engine::Vector3 textHome = TextOf(*view)->transform().localPosition();
+    Run(CountEnd(0.75f) + 1.0f);  // counted, text moved aside, badge popped
+    ASSERT_NE(TextOf(*view)->transform().localPosition().x, textHome.x);
+
+    game().ReplaceCurrentLevel(4);
+    Frame(2);
+    ASSERT_TRUE(sign) << "a pooled sign is kept";
+    EXPECT_FALSE(sign->activeSelf());
+    EXPECT_FALSE(first->isEnabled());
+
+    GameEntity* second = SignEntity(0, {{3, 2}}, 0.25f, false);
+    second->isPooled(true);
+    Qor::FinishSignView* again = Show(second);
+    ASSERT_EQ(again, view);
+    ASSERT_EQ(again->sign(), sign.get());
+    EXPECT_TRUE(sign->activeSelf());
+    ExpectNear(sign->transform().position(), {3.0f, 2.0f + D * 0.5f, -1.3f});
+    ExpectNear(sign->transform().localScale(), engine::Vector3::zero());
+    ExpectNear(TextOf(*again)->transform().localPosition(), textHome);
+    ExpectNear(Badge(*again).localScale(), engine::Vector3::zero());
+    Run(CountEnd(0.25f) + 1.0f);
+    EXPECT_EQ(TextOf(*again)->text(), "25%");
+    EXPECT_FLOAT_EQ(game().qorStarProgress().Value, 0.25f);
+    ExpectNear(Badge(*again).localScale(), engine::Vector3::zero());  // a losing sign pops no badge
+    EXPECT_EQ(SoundRequests().size(), 1u) << "only the first round's winner sounded";
+}
+
 }  // namespace corvane::playhud_test

@@ -6,14 +6,13 @@ namespace corvane {
 
 class Contexts;
 
-// Creates the store-page service. It holds its place in the app systems; its behaviour comes with its own area's
-// code.
+// Makes the store-page service (AppStoreService::Instance) when the app systems initialise.
 class InitAppStoreSystem : public ecs::IInitializeSystem {
     ECS_SYSTEM_NAME("InitAppStoreSystem")
 
 public:
     explicit InitAppStoreSystem(Contexts&) {}
-    void Initialize() override {}
+    void Initialize() override;
 };
 
 }  // namespace corvane

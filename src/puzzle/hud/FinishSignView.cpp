@@ -42,6 +42,8 @@ void FinishSignView::Link(corvane::Contexts& contexts, corvane::GameEntity& enti
     ReleaseListener();
     _gameEntity = corvane::ListenerContextExtension::CreateListenerEntity(*contexts.game, this);
     _gameEntity->AddAnyCurrentLevelListener(this);
+    // A pooled view that has started before is linked again for a new sign.
+    if (_started) Show();
 }
 
 void FinishSignView::Unlink() {
@@ -71,6 +73,31 @@ float FinishSignView::CameraDistance() const {
 }
 
 void FinishSignView::Start() {
+    _started = true;
+    Show();
+}
+
+void FinishSignView::PutAway(bool keep) {
+    _counting.Kill(false);
+    _winner.Kill(false);
+    engine::GameObject* go = _go.get();
+    if (go == nullptr) return;
+    if (keep) {
+        go->SetActive(false);
+        return;
+    }
+    engine::Object::Destroy(go);
+    _go.reset();
+    _text.reset();
+}
+
+void FinishSignView::Cleanup(bool isPooled) {
+    PutAway(isPooled);
+    StavoView::Cleanup(isPooled);
+}
+
+void FinishSignView::Show() {
+    PutAway(true);
     corvane::GameEntity* entity = LinkedEntity();
     if (entity == nullptr || !entity->hasQorFinishSign() || Sign == nullptr || contexts() == nullptr) return;
     const auto& finishSign = entity->qorFinishSign();
@@ -86,15 +113,23 @@ void FinishSignView::Start() {
     const float cy = (static_cast<float>(min.y) + static_cast<float>(max.y)) * 0.5f;
     const float d = CameraDistance();
 
-    engine::GameObject* go = engine::GameObject::Instantiate(*Sign, nullptr);
+    engine::GameObject* go = _go.get();
+    if (go == nullptr) {
+        go = engine::GameObject::Instantiate(*Sign, nullptr);
+        _go = go;
+        _text = go->GetComponentInChildren<engine::TextMesh>(true);
+        if (engine::TextMesh* text = _text.get()) _textHome = text->transform().localPosition();
+        if (go->transform().childCount() > 2) _badgeHome = go->transform().GetChild(2)->localScale();
+    } else {
+        if (engine::TextMesh* text = _text.get()) text->transform().SetLocalPosition(_textHome);
+        if (go->transform().childCount() > 2) go->transform().GetChild(2)->SetLocalScale(_badgeHome);
+    }
     go->SetActive(true);
     go->transform().SetPosition(engine::Vector3(cx, cy + d * 0.5f, -1.3f));
     go->transform().SetRotation(engine::Quaternion::identity());
     go->transform().SetLocalScale(engine::Vector3::zero());
-    _go = go;
     corvane::GameContext& game = *contexts()->game;
     _levelBounds = game.hasLevelBounds() ? game.levelBounds().Value : engine::Bounds();
-    _text = go->GetComponentInChildren<engine::TextMesh>(true);
 
     const float percent = finishSign.percent;
     const int player = finishSign.Player;
@@ -153,10 +188,10 @@ void FinishSignView::PlayFinishSound() const {
 
 void FinishSignView::OnAnyCurrentLevel(corvane::GameEntity&, int32_t) {
     ReleaseListener();
-    if (corvane::GameEntity* entity = LinkedEntity(); entity != nullptr && !entity->isDestroyed())
-        entity->isDestroyed(true);
-    engine::Object::Destroy(_go.get());
-    _go.reset();
+    corvane::GameEntity* entity = LinkedEntity();
+    const bool pooled = entity != nullptr && entity->isPooled();
+    PutAway(pooled);
+    if (entity != nullptr && !entity->isDestroyed()) entity->isDestroyed(true);
 }
 
 }  // namespace Qor

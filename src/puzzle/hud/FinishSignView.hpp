@@ -21,7 +21,8 @@ namespace Qor {
 // copy of `Sign` above the colour's anchor cell, pops it up and counts its text from 0 % to the colour's share
 // of the board while it grows; the player's sign feeds the star progress as it counts. The winner's sign then
 // moves its text aside, plays the finish sound and pops its badge (the sign's third child). The sign goes when
-// the next level starts.
+// the next level starts. A pooled view keeps its sign hidden while it waits and shows it again for the next
+// entity it is linked to, so the signs of later rounds are not built again.
 class FinishSignView : public engine::Cloneable<FinishSignView, corvane::StavoView>,
                        public corvane::IAnyCurrentLevelListener {
 public:
@@ -32,6 +33,7 @@ public:
     void Link(corvane::Contexts& contexts, corvane::GameEntity& entity) override;
     void Unlink() override;
     void OnAnyCurrentLevel(corvane::GameEntity& entity, int32_t value) override;
+    void Cleanup(bool isPooled) override;
 
     // The sign object made from `Sign`, while it exists.
     engine::GameObject* sign() const { return _go.get(); }
@@ -47,6 +49,10 @@ protected:
 private:
     void ResolveParts();
     void ReleaseListener();
+    // Puts the linked entity's sign up and starts its count.
+    void Show();
+    // Stops the count and hides the sign (kept for a pooled view's next use) or destroys it.
+    void PutAway(bool keep);
     float CameraDistance() const;
     // One step of the count: v from 0 to the sign's share.
     void ShowCount(float v, int player);
@@ -58,6 +64,10 @@ private:
     engine::Bounds _levelBounds;
     tween::Sequence _counting;
     tween::Sequence _winner;
+    bool _started = false;
+    // The sign's text position and badge scale as made, restored when a kept sign shows again.
+    engine::Vector3 _textHome;
+    engine::Vector3 _badgeHome;
     // The shown percentage, formatted in place at every step of the count.
     char _percentText[16] = {};
     std::optional<std::vector<int>> _signPath;

@@ -162,6 +162,8 @@ void CheckCompleteSystem::Check(bool stalled) {
             if (!earlier->isDestroyed()) earlier->isDestroyed(true);
         }
         GameEntity* sign = game.CreateEntity();
+        // The signs' views wait in a pool between rounds, so the end of a round builds no sign again.
+        sign->isPooled(true);
         sign->AddQorFinishSign(o, anchorSet, percent, o == best);
         sign->AddAssetReference(signRef, true);
     }

@@ -1,55 +1,71 @@
 #include "services/rating/AppRating.hpp"
 
+#include <memory>
+#include <utility>
+
 #include "engine/StaticReset.hpp"
 #include "model/Contexts.hpp"
 #include "model/app/AppContext.hpp"
-#include "services/logging/LibraryLogger.hpp"
-#include "tween/Tweens.hpp"
+#include "services/rating/AndroidRating.hpp"
+#include "services/rating/AppRatingTrackingExtension.hpp"
 
 namespace corvane {
-
 namespace {
 
-std::vector<std::string>& Triggers() {
-    static std::vector<std::string> triggers;
-    return triggers;
+struct State {
+    std::unique_ptr<IRating> rating;
+    std::function<ITracking*()> tracking;
+    std::vector<std::string> userInitiated;
+};
+
+State& Shared() {
+    static State state;
+    static const bool registered = [] {
+        engine::StaticReset::Register("AppRating", [] { AppRating::StaticReload(); });
+        return true;
+    }();
+    (void)registered;
+    return state;
 }
 
-std::vector<std::string>& Organic() {
-    static std::vector<std::string> triggers;
-    return triggers;
+void Report(std::string_view trigger) {
+    const auto& tracking = Shared().tracking;
+    if (ITracking* hub = tracking ? tracking() : nullptr) AppRatingTrackingExtension::TrackRate(*hub, trigger);
 }
 
 }  // namespace
 
+IRating& AppRating::Rating() {
+    State& state = Shared();
+    if (!state.rating) state.rating = std::make_unique<AndroidRating>();
+    return *state.rating;
+}
+
+void AppRating::SetTracking(std::function<ITracking*()> tracking) { Shared().tracking = std::move(tracking); }
+
 void AppRating::RateUserInitiated(std::string_view trigger) {
-    engine::StaticReset::Register("AppRating", [] { StaticReload(); });
-    Triggers().emplace_back(trigger);
-    LibraryLogger("AppRating").Debug("RateUserInitiated trigger: " + std::string(trigger));
+    Shared().userInitiated.emplace_back(trigger);
+    Report(trigger);
+    Rating().OpenStore();
 }
 
-const std::vector<std::string>& AppRating::UserInitiatedTriggers() { return Triggers(); }
-
-void AppRating::RateOrganically(std::string_view trigger, bool storeFallback, std::function<void()> completion) {
-    engine::StaticReset::Register("AppRating", [] { StaticReload(); });
-    Organic().emplace_back(trigger);
-    LibraryLogger("AppRating")
-        .Debug("RateOrganically trigger: " + std::string(trigger) + (storeFallback ? ", store fallback" : ""));
-    // A prompt's answer never arrives inside the request.
-    tween::Tweens::DelayedCall(
-        0.0f,
-        [completion = std::move(completion)] {
-            Contexts::sharedInstance().app->isAppRated(true);
-            if (completion) completion();
-        },
-        true);
+void AppRating::RateOrganically(std::string_view trigger, bool doStoreFallback, std::function<void()> onComplete) {
+    Report(trigger);
+    Rating().Rate(doStoreFallback, [onComplete = std::move(onComplete)] {
+        Contexts::sharedInstance().app->isAppRated(true);
+        if (onComplete) onComplete();
+    });
 }
 
-const std::vector<std::string>& AppRating::OrganicTriggers() { return Organic(); }
+void AppRating::UpdateApp() { Rating().OpenStore(); }
+
+const std::vector<std::string>& AppRating::UserInitiatedTriggers() { return Shared().userInitiated; }
 
 void AppRating::StaticReload() {
-    Triggers().clear();
-    Organic().clear();
+    State& state = Shared();
+    state.rating.reset();
+    state.tracking = nullptr;
+    state.userInitiated.clear();
 }
 
 }  // namespace corvane

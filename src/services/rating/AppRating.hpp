@@ -1,31 +1,32 @@
 #pragma once
 
 #include <functional>
-
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace corvane {
 
-// The app's rating requests. The player asks from the main menu ("main_menu") or the settings screen
-// ("settings_menu"): the request is reported with its trigger, and the store page would open.
-//
-// Until the store integration exists the request is only kept and logged ("RateUserInitiated trigger: ..."):
-// nothing opens and the App flag AppRated is never touched. The kept triggers are what tests read; the static
-// reset clears them.
+class IRating;
+class ITracking;
+
+// The app's rating requests, each reported with its trigger ("rate"). The player asks from the main menu
+// ("main_menu") or the settings screen ("settings_menu"): the store page opens. After a level the game asks
+// organically ("level_complete"): the in-app review flow runs, with the store page as fallback when asked,
+// and the App flag AppRated is set whatever the outcome. The force-update popup opens the store page too.
 class AppRating {
 public:
-    static void RateUserInitiated(std::string_view trigger);
+    // The back end, made on first use (the store's in-app review); the static reset drops it.
+    static IRating& Rating();
+    // Where the reports go (the start-up assembly sets the analytics hub); without one nothing is reported.
+    static void SetTracking(std::function<ITracking*()> tracking);
 
-    // The triggers of the requests of this run, oldest first.
+    static void RateUserInitiated(std::string_view trigger);
+    static void RateOrganically(std::string_view trigger, bool doStoreFallback, std::function<void()> onComplete);
+    static void UpdateApp();
+    // The triggers of the player's own requests this run, oldest first (what tests read).
     static const std::vector<std::string>& UserInitiatedTriggers();
 
-    // The prompt the game offers by itself (after a level, "level_complete"). Until the store integration
-    // exists it is kept and logged ("RateOrganically trigger: ..."); on the next frame it completes: the App
-    // flag AppRated is set (the player has been asked) and `completion` runs.
-    static void RateOrganically(std::string_view trigger, bool storeFallback, std::function<void()> completion);
-    static const std::vector<std::string>& OrganicTriggers();
     static void StaticReload();
 };
 
