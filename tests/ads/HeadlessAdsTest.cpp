@@ -32,14 +32,17 @@ protected:
 };
 
 // The mediation providers over the stand-in: the level ends ask for interstitials, some show; the SDK's key,
-// a secret of the configuration, never reaches the log.
+// and ids of the configuration, never reach the log.
 TEST_F(HeadlessAds, TheMediationPathShowsPacedInterstitialsAndLogsNoSecret) {
     const auto run = Run("--levels 7 --ads max");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(Has(run.out, "Corvane: ad interstitial level/level_complete: blocked")) << run.out;
     EXPECT_TRUE(Has(run.out, "Corvane: ad interstitial level/level_complete: shown")) << run.out;
     EXPECT_TRUE(Has(run.out, "Corvane: ads: sdk started, ")) << run.out;
-    EXPECT_FALSE(Has(run.out, "qsk-dummy-7f3c9a1e-mediation-key"));
+    // Nor do the ad unit and pre-bid ids (the analytics debug lines hide the ad unit ids).
+    for (const char* id : {"qsk-dummy-7f3c9a1e-mediation-key", "qau-dummy-banner-5d21", "qau-dummy-interstitial-8b47",
+                           "qau-dummy-rewarded-2e96", "apsapp-dummy-android-0001", "apsslot-dummy-android"})
+        EXPECT_FALSE(Has(run.out, id)) << id;
 }
 
 TEST_F(HeadlessAds, TheDebugOptionsReachTheRewardedFlowAndTheNoAdsState) {

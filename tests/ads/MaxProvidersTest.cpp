@@ -1,16 +1,24 @@
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <thread>
 
 #include "AdsFixture.hpp"
 #include "ads/max/MaxAdProvider.hpp"
+#include "ads/max/MaxAds.hpp"
+#include "ads/max/MaxAmazonBannerAdapter.hpp"
+#include "ads/max/MaxAmazonInterstitialAdapter.hpp"
+#include "ads/max/MaxAmazonRewardedAdapter.hpp"
 #include "ads/max/MaxBannerAdProvider.hpp"
 #include "ads/max/MaxInterstitialProvider.hpp"
 #include "ads/max/MaxRewardedAdProvider.hpp"
 #include "ads/max/MaxTrackingService.hpp"
 #include "app/MainThreadDispatcher.hpp"
+#include "sdk/ads/AmazonAds.hpp"
 #include "sdk/ads/MaxSdk.hpp"
 #include "sdk/analytics/Adjust.hpp"
+#include "services/appconfig/ScriptableAmazonConfig.hpp"
 
 namespace corvane::adstest {
 namespace {
@@ -310,6 +318,165 @@ TEST_F(MaxTest, TheBannerIsCreatedOnceShownDestroyedAndItsColourPassesOnlyWhileS
     EXPECT_EQ(Max().Count("CreateBanner"), 2u);
     EXPECT_NE(bannerProvider->Funnel(), firstFunnel);
     EXPECT_GE(Warnings().size(), 2u);
+}
+
+// The pre-bid of both video formats: a bid asked for per load until one succeeds, a call while one is in
+// flight refused, every answer attached to the ad unit on the main thread and followed by the format's load.
+TEST_F(MaxTest, VideoPreBidsAreAskedForUntilOneSucceedsAndThenNeverAgain) {
+    struct Format {
+        const char* name;
+        std::function<std::unique_ptr<MaxAmazonVideoAdapter>()> make;
+        std::function<void(MaxAmazonVideoAdapter&)> load;
+        const char* maxLoad;
+        const char* warning;
+    };
+    const Format formats[] = {
+        {"interstitial",
+         [this] { return std::make_unique<MaxAmazonInterstitialAdapter>("apsslot-inter-1", &dispatcher); },
+         [](MaxAmazonVideoAdapter& a) {
+             dynamic_cast<MaxAmazonInterstitialAdapter&>(a).LoadInterstitial("unit-inter");
+         },
+         "LoadInterstitial unit-inter",
+         "Amazon Ads: Tried to load a Video Interstitial that is already in the process of being initialized."},
+        {"rewarded", [this] { return std::make_unique<MaxAmazonRewardedAdapter>("apsslot-reward-1", &dispatcher); },
+         [](MaxAmazonVideoAdapter& a) {
+             dynamic_cast<MaxAmazonRewardedAdapter&>(a).LoadRewardedVideoAd("unit-rewarded");
+         },
+         "LoadRewardedAd unit-rewarded",
+         "Amazon Ads: Tried to load a Rewarded Video Ad that is already in the process of being initialized."},
+    };
+    for (const Format& f : formats) {
+        SCOPED_TRACE(f.name);
+        sdk::MaxSdk::Reset();
+        sdk::AmazonAds::Reset();
+        engine::Console::ClearCaptured();
+        std::unique_ptr<MaxAmazonVideoAdapter> adapter = f.make();
+        const std::string unit = std::string(f.maxLoad).substr(std::string(f.maxLoad).find(' ') + 1);
+        const std::string error = std::string("SetLocalExtraParameter ") + f.name + " " + unit + " amazon_ad_error=";
+        const std::string bid = std::string("SetLocalExtraParameter ") + f.name + " " + unit + " amazon_ad_response=";
+        // Fail, fail, succeed: one request per call that found none in flight.
+        for (int answer = 0; answer < 3; ++answer) {
+            f.load(*adapter);
+            f.load(*adapter);  // in flight: refused
+            const auto requests = sdk::AmazonAds::Instance().LoadedRequests();
+            ASSERT_EQ(requests.size(), static_cast<std::size_t>(answer + 1));
+            EXPECT_EQ(requests.back()->Kind(), "video");
+            EXPECT_EQ(requests.back()->Width(), 320);
+            EXPECT_EQ(requests.back()->Height(), 480);
+            FromWorker([&] { answer < 2 ? requests.back()->Fail() : requests.back()->Succeed(); });
+            EXPECT_EQ(Max().Count(f.maxLoad), static_cast<std::size_t>(answer));  // waits for the main thread
+            dispatcher.Run();
+            EXPECT_EQ(Max().Count(f.maxLoad), static_cast<std::size_t>(answer + 1));
+        }
+        EXPECT_EQ(Max().Count(error), 2u);
+        EXPECT_EQ(Max().Count(bid), 1u);
+        const std::vector<std::string> warnings = Warnings();
+        EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                                [&f](const std::string& line) { return line.find(f.warning) != std::string::npos; }),
+                  3);
+        // After the bid: loads only.
+        f.load(*adapter);
+        EXPECT_EQ(sdk::AmazonAds::Instance().LoadedRequests().size(), 3u);
+        EXPECT_EQ(Max().Count(f.maxLoad), 4u);
+        EXPECT_TRUE(adapter->IsSuccessfullyInitialized());
+        EXPECT_FALSE(adapter->IsInitializing());
+    }
+}
+
+TEST_F(MaxTest, AnAnswerAfterItsAdapterIsGoneDoesNothing) {
+    auto adapter = std::make_unique<MaxAmazonInterstitialAdapter>("apsslot-inter-1", &dispatcher);
+    adapter->LoadInterstitial("unit-inter");
+    const auto request = sdk::AmazonAds::Instance().LoadedRequests().at(0);
+    FromWorker([&] { request->Succeed(); });
+    adapter.reset();
+    dispatcher.Run();
+    request->Fail();
+    dispatcher.Run();
+    EXPECT_EQ(Max().Count("SetLocalExtraParameter"), 0u);
+    EXPECT_EQ(Max().Count("LoadInterstitial"), 0u);
+}
+
+// The banner asks for a bid of its size at every creation; the answer, a bid or not, creates it again with
+// the answer attached.
+TEST_F(MaxTest, TheBannerIsCreatedAtOnceAndAgainWithThePreBidsAnswer) {
+    MaxAmazonBannerAdapter adapter("apsslot-banner-1", {320, 50}, &dispatcher);
+    bannerProvider->CustomAdsAdapter(&adapter);
+    Start();
+    EXPECT_EQ(Max().Count("CreateBanner unit-banner"), 1u);
+    auto requests = sdk::AmazonAds::Instance().LoadedRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]->Kind(), "banner");
+    EXPECT_EQ(requests[0]->Width(), 320);
+    EXPECT_EQ(requests[0]->Height(), 50);
+    EXPECT_EQ(requests[0]->SlotId(), "apsslot-banner-1");
+    FromWorker([&] { requests[0]->Fail(); });
+    dispatcher.Run();
+    EXPECT_EQ(Max().Count("SetLocalExtraParameter banner unit-banner amazon_ad_error=amazon-error:apsslot-banner-1"),
+              1u);
+    EXPECT_EQ(Max().Count("CreateBanner unit-banner"), 2u);
+    EXPECT_EQ(sdk::AmazonAds::Instance().LoadedRequests().size(), 1u);  // the answer's creation asks for none
+    // A banner made again (destroyed, then shown) asks again; this time a bid.
+    bannerProvider->DestroyBanner();
+    bannerProvider->ShowBanner();
+    requests = sdk::AmazonAds::Instance().LoadedRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    FromWorker([&] { requests[1]->Succeed(); });
+    dispatcher.Run();
+    EXPECT_EQ(Max().Count("SetLocalExtraParameter banner unit-banner amazon_ad_response=amazon-bid:apsslot-banner-1"),
+              1u);
+    EXPECT_EQ(Max().Count("CreateBanner unit-banner"), 4u);
+    bannerProvider->CustomAdsAdapter(nullptr);
+}
+
+// The configuration decides: no adapters when pre-bidding is off, the platform's ids when it is on; the
+// partner starts before the mediation SDK is asked to.
+TEST_F(MaxTest, PreBidAdaptersFollowTheConfigurationAndThePartnerStartsFirst) {
+    ScriptableAmazonConfig config;
+    const nlohmann::json ids = {{"AndroidConfiguration",
+                                 {{"AppID", "apsapp-android-1"},
+                                  {"BannerSlotUuid", "a-banner"},
+                                  {"VideoInterstitialSlotUuid", "a-inter"},
+                                  {"RewardedVideoSlotUuid", "a-reward"}}},
+                                {"iOSConfiguration",
+                                 {{"AppID", "apsapp-ios-1"},
+                                  {"BannerSlotUuid", "i-banner"},
+                                  {"VideoInterstitialSlotUuid", "i-inter"},
+                                  {"RewardedVideoSlotUuid", "i-reward"}}}};
+    ScriptableAmazonConfig::Read(config, ids);
+    EXPECT_EQ(MaxAds::CreateCustomAdapterInstances(&config, true, &dispatcher), nullptr);
+    EXPECT_EQ(MaxAds::CreateCustomAdapterInstances(nullptr, true, &dispatcher), nullptr);
+    ScriptableAmazonConfig::Read(config, {{"IsAmazonAdsEnabled", true}});
+    for (bool android : {true, false}) {
+        SCOPED_TRACE(android ? "android" : "elsewhere");
+        sdk::AmazonAds::Reset();
+        sdk::MaxSdk::Reset();
+        auto adapters = MaxAds::CreateCustomAdapterInstances(&config, android, &dispatcher);
+        ASSERT_NE(adapters, nullptr);
+        maxProvider = std::make_unique<MaxAdProvider>("qsk-test-key-123", *bannerProvider, *interstitialProvider,
+                                                      *rewardedProvider, false, &dispatcher);
+        maxProvider->CustomAdsAdapter(adapters->MaxAdsAdapter.get());
+        auto task = maxProvider->SetConsent(true, false, false, &revenue, nullptr);
+        EXPECT_EQ(sdk::AmazonAds::Instance().Calls(), (std::vector<std::string>{"Initialize", "SetAdNetworkInfo MAX"}));
+        EXPECT_EQ(sdk::AmazonAds::Instance().AppId(), android ? "apsapp-android-1" : "apsapp-ios-1");
+        adapters->InterstitialAdAdapter->LoadInterstitial("unit-inter");
+        adapters->RewardedAdAdapter->LoadRewardedVideoAd("unit-rewarded");
+        adapters->BannerAdsProvider->LoadBannerAd("unit-banner", nullptr, false);
+        std::vector<std::string> slots;
+        for (const auto& request : sdk::AmazonAds::Instance().LoadedRequests()) slots.push_back(request->SlotId());
+        EXPECT_EQ(slots, android ? (std::vector<std::string>{"a-inter", "a-reward", "a-banner"})
+                                 : (std::vector<std::string>{"i-inter", "i-reward", "i-banner"}));
+        FromWorker([this] { Max().SdkInitialized.Raise(); });
+        dispatcher.Run();
+        EXPECT_TRUE(task.IsCompleted());
+        maxProvider.reset();
+    }
+    // The ids are configuration: a member of the wrong form is a load error naming it.
+    try {
+        ScriptableAmazonConfig::Read(config, nlohmann::json::parse(R"({"iOSConfiguration": {"AppID": 7}})"));
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("iOSConfiguration.AppID"), std::string::npos) << error.what();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -207,6 +208,26 @@ TEST_F(AdTracking, ValuesOfTheSharedParameters) {
     EXPECT_EQ(proxy->events.at(1).parameters[5], sdk::Parameter("ad_seconds", 1.12));
     EXPECT_EQ(proxy->events.at(1).parameters[0], sdk::Parameter("ad_type", "banner"));
     EXPECT_EQ(proxy->events.at(1).parameters[8], sdk::Parameter("ad_free_skips", int64_t{1}));
+}
+
+TEST_F(AdTracking, DebugLinesHideTheAdUnitIdWhichTheEventsCarry) {
+    AdsTrackingReports::TrackInterstitialComplete(*hub, figures, placement, "f", ad, start);
+    AdsTrackingReports::TrackBannerState(*hub, "unit-1", "wf", "test-a", 120, "loaded", "DE");
+    AdsTrackingReports::TrackRewardedVideoState(*hub, "", "wf", "test-a", 5, "failed", "DE");
+    EXPECT_TRUE(
+        sink->Has(spdlog::level::debug, "TrackInterstitialComplete, adUnitId: ***, waterfall: wf, testCase: test-a"));
+    EXPECT_TRUE(sink->Has(spdlog::level::debug,
+                          "TrackBannerState - adUnitId: ***, waterfall: wf, testCase: test-a, "
+                          "latency: 120, loadState: loaded, country: DE"));
+    // No id: nothing to hide.
+    EXPECT_TRUE(sink->Has(spdlog::level::debug,
+                          "TrackRewardedVideoState - adUnitId: , waterfall: wf, testCase: test-a, "
+                          "latency: 5, loadState: failed, country: DE"));
+    for (const auto& line : sink->lines) EXPECT_EQ(line.text.find("unit-1"), std::string::npos) << line.text;
+    ASSERT_EQ(proxy->events.size(), 3u);
+    EXPECT_NE(std::find(proxy->events[1].parameters.begin(), proxy->events[1].parameters.end(),
+                        sdk::Parameter("adUnitId", "unit-1")),
+              proxy->events[1].parameters.end());
 }
 
 TEST_F(AdTracking, InterstitialMilestonesComeBeforeTheImpressionOnlyAtTheirCounts) {

@@ -1,10 +1,13 @@
 #include "playhud/HudFixture.hpp"
 
+#include <algorithm>
+
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "model/app/AppContext.hpp"
 #include "puzzle/hud/AdButton.hpp"
 #include "puzzle/popups/LevelAds.hpp"
+#include "puzzleui/ScriptedAds.hpp"
 #include "services/standins/AdService.hpp"
 #include "ui/widgets/UiButton.hpp"
 #include "ui/widgets/UiElement.hpp"
@@ -36,6 +39,10 @@ protected:
         return ad;
     }
     void Press() { wrapped->InvokeButtonClick(); }
+    static bool HasLine(const std::string& line) {
+        const auto lines = engine::Console::Captured(engine::LogChannel::Log);
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
     bool MarkerShown() const { return wrapped->transform().Find("AdMarker")->gameObject().activeSelf(); }
 
     UiButton* wrapped = nullptr;
@@ -62,20 +69,58 @@ TEST_F(AdButtonTest, InteractableFollowsTheRewardedVideoInRewardedModeOnly) {
 }
 
 TEST_F(AdButtonTest, ARewardRunsTheListenersOnlyWhenEarnedAndOncePerPress) {
+    ScriptedAds ads;
     Qor::AdButton& ad = Make(Qor::AdButton::AdType::Rewarded);
     int runs = 0;
     ad.AddClickListener([&runs] { ++runs; });
-    LevelAds::SetRewardedVideosEarned(false);  // closed early
+    // Closed early: no listener runs and the button may be pressed again.
     Press();
-    Frame(2);
+    Frame();
+    ASSERT_TRUE(ads.Showing());
+    EXPECT_TRUE(contexts->app->isAsyncLoading());  // the curtain of the ad service's rewarded flow
+    ads.Finish(false);
+    Frame();
     EXPECT_EQ(runs, 0);
-    LevelAds::SetRewardedVideosEarned(true);
+    EXPECT_FALSE(ad.pending());
+    EXPECT_FALSE(contexts->app->isAsyncLoading());
+    // Watched to the end, with a second press while the video runs: one reward.
     Press();
-    Press();  // while its video runs
+    Frame();
+    Press();
     EXPECT_TRUE(ad.pending());
-    Frame(2);
+    ads.Finish(true);
+    Frame();
     EXPECT_EQ(runs, 1);
+    EXPECT_EQ(ads.provider.shown, (std::vector<std::string>{"rewarded test_reward", "rewarded test_reward"}));
+    EXPECT_EQ(AdService::Instance().TotalRewardedVideos(), 1);
     EXPECT_EQ(LevelAds::Requests(), (std::vector<std::string>{"test_reward", "test_reward"}));
+}
+
+TEST_F(AdButtonTest, ARewardedVideoThatCannotPlayOrEndsAfterTheButtonIsGoneRunsNothing) {
+    ScriptedAds ads;
+    Qor::AdButton& ad = Make(Qor::AdButton::AdType::Rewarded);
+    int runs = 0;
+    ad.AddClickListener([&runs] { ++runs; });
+    // None loaded: the ad service reports a failure, which leaves the button as it was.
+    ads.provider.rewardedReady = false;
+    Press();
+    Frame();
+    EXPECT_FALSE(ads.Showing());
+    EXPECT_FALSE(ad.pending());
+    EXPECT_EQ(runs, 0);
+    ads.provider.rewardedReady = true;
+    Press();
+    Frame();
+    ASSERT_TRUE(ads.Showing());
+    // The screen goes while its video plays: the reward that arrives afterwards grants nothing.
+    engine::Object::Destroy(&ad.gameObject());
+    Frame();
+    ads.Finish(true);
+    Frame();
+    EXPECT_EQ(runs, 0);
+    EXPECT_FALSE(contexts->app->isAsyncLoading());
+    EXPECT_TRUE(HasLine("Corvane: ad rewarded /test_reward: failed"));
+    EXPECT_TRUE(HasLine("Corvane: ad rewarded /test_reward: reward"));
 }
 
 TEST_F(AdButtonTest, AnInterstitialWithAdsDisabledRunsTheListenersAtOnceAndHidesTheMarker) {

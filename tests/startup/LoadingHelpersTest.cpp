@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "StartupFixture.hpp"
 #include "async/CompletionSource.hpp"
+#include "model/Contexts.hpp"
+#include "services/locale/LocaleService.hpp"
+#include "startup/loaders/LocaleServiceLoader.hpp"
 #include "startup/AppTrackingExtension.hpp"
 #include "startup/TaskYieldInstruction.hpp"
 
@@ -15,6 +19,21 @@ namespace corvane::startup_test {
 namespace {
 
 class LoadingHelpersTest : public StartupTest {};
+
+// The region the analytics and ads steps read: the locale service's, whenever they ask, and empty while it is
+// unknown or the step has not run.
+TEST_F(LoadingHelpersTest, TheLocaleStepsRegionIsReadAtEachCall) {
+    LocaleServiceLoader loader(Contexts::sharedInstance());
+    const std::function<std::string()> region = loader.RegionSource();
+    EXPECT_EQ(region(), "");
+    LocaleService locale(nullptr, nullptr);
+    loader.Service = &locale;
+    EXPECT_EQ(region(), "");
+    locale.Region(std::string("DE"));
+    EXPECT_EQ(region(), "DE");
+    locale.Region(std::string("FR"));
+    EXPECT_EQ(region(), "FR");
+}
 
 TEST_F(LoadingHelpersTest, TaskYieldInstructionWaitsAndRaisesTheTasksError) {
     async::CompletionSource<void> running;

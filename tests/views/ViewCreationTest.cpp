@@ -249,6 +249,46 @@ TEST_F(ViewsTest, LoadHandlesAreReleasedOnlyForAutoReleasedUnpooledViews) {
     }
 }
 
+TEST_F(ViewsTest, APooledAddressIsLoadedOnceForEveryRequestAndAgainOnceGivenBack) {
+    Build();
+    const auto requestPooled = [this] {
+        GameEntity* entity = game().CreateEntity();
+        entity->AddAssetString("Views/Addr", true);
+        entity->isPooled(true);
+        Frame();
+        return entity;
+    };
+    GameEntity* first = requestPooled();
+    ASSERT_TRUE(first->hasView());
+    const engine::AnyAsyncOperationHandle handle = first->asyncOperationHandle().Value;
+    IView* view = first->view().Value;
+    first->isDestroyed(true);
+    Frame();
+    // The view comes back from its pool on the first load: no second one.
+    GameEntity* second = requestPooled();
+    ASSERT_TRUE(second->hasView());
+    EXPECT_EQ(second->view().Value, view);
+    EXPECT_EQ(second->asset().Value, "AddrView");
+    EXPECT_EQ(engine::Addressables::ReferenceCount("Views/Addr"), 1);
+    EXPECT_TRUE(second->asyncOperationHandle().Value == handle);
+    // Two at once: the pool makes the second view from the same load.
+    GameEntity* third = requestPooled();
+    ASSERT_TRUE(third->hasView());
+    EXPECT_NE(third->view().Value, view);
+    EXPECT_EQ(engine::Addressables::ReferenceCount("Views/Addr"), 1);
+    // Given back by its owner: the next request loads it again.
+    handle.Release();
+    second->isDestroyed(true);
+    third->isDestroyed(true);
+    Frame();
+    GameEntity* fourth = requestPooled();
+    ASSERT_TRUE(fourth->hasView());
+    EXPECT_EQ(engine::Addressables::ReferenceCount("Views/Addr"), 1);
+    EXPECT_TRUE(fourth->asyncOperationHandle().Value.IsValid());
+    fourth->asyncOperationHandle().Value.Release();
+    game().GetEntityWithObjectPool("AddrView")->Destroy();
+}
+
 TEST_F(ViewsTest, AViewThatCannotBeMadeFailsAloneAndEndsAnAwaitedModal) {
     Build();
     auto source = std::make_shared<async::CompletionSource<bool>>();

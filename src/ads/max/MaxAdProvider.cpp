@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "ads/max/ICustomMaxAdsAdapter.hpp"
 #include "app/MainThreadDispatcher.hpp"
 #include "sdk/ads/MaxSdk.hpp"
 #include "services/ads/IBannerAdProvider.hpp"
@@ -55,6 +56,7 @@ async::Task<void> MaxAdProvider::SetConsent(bool consent, bool isUserAffectedByC
             run();
     });
     PushKeywords();
+    if (_customAdsAdapter != nullptr) _customAdsAdapter->Initialize();
     max.SetSdkKey(_maxSdkKey);
     max.InitializeSdk();
     co_await initialized->Task();

@@ -13,6 +13,7 @@ class logger;
 
 namespace corvane {
 
+class ICustomMaxAdsAdapter;
 class IBannerAdProvider;
 class IInterstitialAdProvider;
 class IRewardedAdProvider;
@@ -37,6 +38,8 @@ public:
     void UpdateConsent(bool consent, bool isUserAffectedByCcpa) override;
 
     bool IsStarted() const { return _started; }
+    // The pre-bid partner started before the SDK (none by default).
+    void CustomAdsAdapter(ICustomMaxAdsAdapter* adapter) { _customAdsAdapter = adapter; }
 
 private:
     void OnSdkInitialized();
@@ -44,6 +47,7 @@ private:
 
     std::shared_ptr<spdlog::logger> _logger;
     std::string _maxSdkKey;
+    ICustomMaxAdsAdapter* _customAdsAdapter = nullptr;
     IBannerAdProvider& _bannerAdProvider;
     IInterstitialAdProvider& _interstitialAdProvider;
     IRewardedAdProvider& _rewardedAdProvider;

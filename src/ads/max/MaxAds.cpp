@@ -1,12 +1,18 @@
 #include "ads/max/MaxAds.hpp"
 
 #include "ads/max/MaxAdProvider.hpp"
+#include "ads/max/MaxAmazonAdsAdapter.hpp"
+#include "ads/max/MaxAmazonBannerAdapter.hpp"
+#include "ads/max/MaxAmazonInterstitialAdapter.hpp"
+#include "ads/max/MaxAmazonRewardedAdapter.hpp"
 #include "ads/max/MaxBannerAdProvider.hpp"
 #include "ads/max/MaxInterstitialProvider.hpp"
 #include "ads/max/MaxRewardedAdProvider.hpp"
 #include "ads/max/MaxTrackingService.hpp"
 #include "model/Contexts.hpp"
 #include "sdk/ads/MaxSdk.hpp"
+#include "services/config/IAmazonAdsDeviceConfigurations.hpp"
+#include "services/config/IAmazonConfig.hpp"
 #include "services/config/IAppConfig.hpp"
 #include "services/config/IServiceConfig.hpp"
 
@@ -19,7 +25,7 @@ constexpr double StandInShowRevenue = 0.002;
 }  // namespace
 
 MaxAds::MaxAds(IAdsTrackingParameters& trackingParameters, Contexts& contexts, MainThreadDispatcher* dispatcher,
-               const IServiceConfig* serviceConfig, const IAmazonConfig* /*amazonConfig*/, const IAppConfig* appConfig,
+               const IServiceConfig* serviceConfig, const IAmazonConfig* amazonConfig, const IAppConfig* appConfig,
                ITracking* firebaseTracking, IRandomService& random) {
     static const std::string none;
     const std::string& banner = serviceConfig ? serviceConfig->AndroidBannerAdUnitId() : none;
@@ -38,6 +44,33 @@ MaxAds::MaxAds(IAdsTrackingParameters& trackingParameters, Contexts& contexts, M
     _adProvider = std::make_unique<MaxAdProvider>(
         serviceConfig ? serviceConfig->MaxSdkKey() : none, *_banner, *_interstitial, *_rewarded,
         appConfig && appConfig->ShouldForcePreloadInterstitialAds(), dispatcher);
+    // The ad units are the Android ones: so are the pre-bid ids.
+    _customAdapters = CreateCustomAdapterInstances(amazonConfig, true, dispatcher);
+    if (_customAdapters) {
+        _adProvider->CustomAdsAdapter(_customAdapters->MaxAdsAdapter.get());
+        _banner->CustomAdsAdapter(_customAdapters->BannerAdsProvider.get());
+        _interstitial->CustomAdsAdapter(_customAdapters->InterstitialAdAdapter.get());
+        _rewarded->CustomAdsAdapter(_customAdapters->RewardedAdAdapter.get());
+    }
+}
+
+std::unique_ptr<CustomMaxAdapters> MaxAds::CreateCustomAdapterInstances(const IAmazonConfig* amazonConfig, bool android,
+                                                                        MainThreadDispatcher* dispatcher) {
+    if (amazonConfig == nullptr || !amazonConfig->IsAmazonAdsEnabled()) return nullptr;
+    // The configuration asset gives the ids beside the switch and the banner size.
+    const auto* devices = dynamic_cast<const IAmazonAdsDeviceConfigurations*>(amazonConfig);
+    static const AmazonAdsDeviceConfiguration none;
+    const AmazonAdsDeviceConfiguration& ids = devices == nullptr ? none
+                                              : android          ? devices->AndroidConfiguration()
+                                                                 : devices->iOSConfiguration();
+    auto adapters = std::make_unique<CustomMaxAdapters>();
+    adapters->MaxAdsAdapter = std::make_unique<MaxAmazonAdsAdapter>(ids.AppID);
+    adapters->BannerAdsProvider = std::make_unique<MaxAmazonBannerAdapter>(
+        ids.BannerSlotUuid, std::make_pair(amazonConfig->BannerWidth(), amazonConfig->BannerHeight()), dispatcher);
+    adapters->InterstitialAdAdapter =
+        std::make_unique<MaxAmazonInterstitialAdapter>(ids.VideoInterstitialSlotUuid, dispatcher);
+    adapters->RewardedAdAdapter = std::make_unique<MaxAmazonRewardedAdapter>(ids.RewardedVideoSlotUuid, dispatcher);
+    return adapters;
 }
 
 MaxAds::~MaxAds() = default;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "ads/max/CustomMaxAdapters.hpp"
+
 namespace corvane {
 
 class AppContext;
@@ -32,6 +34,14 @@ public:
     MaxInterstitialProvider& Interstitial() const { return *_interstitial; }
     MaxRewardedAdProvider& Rewarded() const { return *_rewarded; }
     MaxTrackingService& TrackingService() const { return *_trackingService; }
+    // The pre-bid adapters; null when pre-bidding is off.
+    const CustomMaxAdapters* CustomAdapters() const { return _customAdapters.get(); }
+
+    // The pre-bid adapters of the configuration (the Android ids on Android, the iOS ones elsewhere), or
+    // null when the configuration is missing or switches pre-bidding off.
+    static std::unique_ptr<CustomMaxAdapters> CreateCustomAdapterInstances(const IAmazonConfig* amazonConfig,
+                                                                           bool android,
+                                                                           MainThreadDispatcher* dispatcher);
 
 private:
     std::unique_ptr<MaxTrackingService> _trackingService;
@@ -39,6 +49,8 @@ private:
     std::unique_ptr<MaxInterstitialProvider> _interstitial;
     std::unique_ptr<MaxRewardedAdProvider> _rewarded;
     std::unique_ptr<MaxAdProvider> _adProvider;
+    // Last, so that the adapters go first and no answer reaches a provider that is gone.
+    std::unique_ptr<CustomMaxAdapters> _customAdapters;
 };
 
 }  // namespace corvane

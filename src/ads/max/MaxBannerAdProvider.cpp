@@ -1,5 +1,7 @@
 #include "ads/max/MaxBannerAdProvider.hpp"
 
+#include "ads/max/ICustomMaxBannerAdsAdapter.hpp"
+
 #include <spdlog/spdlog.h>
 
 #include "ads/ColorText.hpp"
@@ -56,10 +58,14 @@ void MaxBannerAdProvider::InitializeBannerAds(IAggregatedAdRevenueService* aggre
                                                 _lastFunnel, i.Revenue, i.WaterfallName, i.TestName, "banner");
         });
     }
-    CreateAndLoad();
+    CreateAndLoad(true);
 }
 
-void MaxBannerAdProvider::CreateAndLoad() {
+void MaxBannerAdProvider::CreateAndLoad(bool preBid) {
+    // The pre-bid's answer, whatever it is, makes the banner again with the answer attached.
+    if (preBid && _customAdsAdapter != nullptr)
+        _customAdsAdapter->LoadBannerAd(
+            _adUnitId, [this](bool) { CreateAndLoad(false); }, false);
     // A banner that exists goes first, so only one is ever there.
     if (_isBannerCreated) {
         _logger->warn("Creating a banner while one exists: the old one is destroyed first");
@@ -75,7 +81,7 @@ void MaxBannerAdProvider::ShowBanner() {
     if (!_initialized) return;
     if (!_isBannerCreated) {
         _logger->warn("Called 'Show Banner' without a created Banner. Will create one first!");
-        CreateAndLoad();
+        CreateAndLoad(true);
     }
     _logger->debug("{0} Banner Position: {1}", "ShowBanner", PositionName(_bannerPosition));
     sdk::MaxSdk::Instance().ShowBanner(_adUnitId);

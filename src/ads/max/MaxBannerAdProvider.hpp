@@ -4,6 +4,10 @@
 #include "services/ads/IBannerAdProvider.hpp"
 
 namespace corvane {
+class ICustomMaxBannerAdsAdapter;
+}
+
+namespace corvane {
 
 // The one banner over the mediation SDK: created at initialisation, shown and hidden by the banner service,
 // destroyed and created again; a loaded banner asks the ad service to show it (only while a game is active
@@ -21,14 +25,19 @@ public:
 
     bool IsBannerShown() const { return _bannerShown; }
     bool IsBannerCreated() const { return _isBannerCreated; }
+    // The pre-bid asked for before the banner is created (none by default).
+    void CustomAdsAdapter(ICustomMaxBannerAdsAdapter* adapter) { _customAdsAdapter = adapter; }
 
 private:
-    void CreateAndLoad();
+    // With `preBid` and a pre-bid adapter, the bid is asked for too, and its answer, whatever it is, creates
+    // the banner again (then with the bid attached).
+    void CreateAndLoad(bool preBid);
 
     sdk::MaxBannerPosition _bannerPosition;
     bool _initialized = false;
     bool _bannerShown = false;
     bool _isBannerCreated = false;
+    ICustomMaxBannerAdsAdapter* _customAdsAdapter = nullptr;
 };
 
 }  // namespace corvane

@@ -1,5 +1,7 @@
 #include "ads/max/MaxInterstitialProvider.hpp"
 
+#include "ads/max/ICustomMaxInterstitialAdAdapter.hpp"
+
 #include <spdlog/spdlog.h>
 
 #include "ads/max/MaxTrackingService.hpp"
@@ -35,6 +37,7 @@ void MaxInterstitialProvider::InitializeInterstitialAds(IAggregatedAdRevenueServ
 void MaxInterstitialProvider::LoadInterstitial() {
     RenewFunnel();
     _logger->debug("LoadInterstitial");
+    if (_customAdsAdapter != nullptr) _customAdsAdapter->LoadInterstitial(_adUnitId);
     sdk::MaxSdk::Instance().LoadInterstitial(_adUnitId);
 }
 

@@ -4,6 +4,10 @@
 #include "services/ads/IInterstitialAdProvider.hpp"
 
 namespace corvane {
+class ICustomMaxInterstitialAdAdapter;
+}
+
+namespace corvane {
 
 // Interstitials over the mediation SDK: loads with a fresh funnel id, retries failed loads, shows as a task
 // that completes when the ad is closed (false when it failed to display) and reports each step.
@@ -17,6 +21,8 @@ public:
     void LoadInterstitial() override;
     bool IsInterstitialReady() override;
     async::Task<bool> ShowInterstitial(const AdCallParameters& parameters) override;
+    // The pre-bid asked for before every load (none by default).
+    void CustomAdsAdapter(ICustomMaxInterstitialAdAdapter* adapter) { _customAdsAdapter = adapter; }
 
 private:
     void OnLoaded(const sdk::MaxAdInfo& info);
@@ -29,6 +35,7 @@ private:
     void ScheduleReload();
 
     bool _initialized = false;
+    ICustomMaxInterstitialAdAdapter* _customAdsAdapter = nullptr;
 };
 
 }  // namespace corvane

@@ -1,5 +1,7 @@
 #include "ads/max/MaxRewardedAdProvider.hpp"
 
+#include "ads/max/ICustomMaxRewardedAdAdapter.hpp"
+
 #include <spdlog/spdlog.h>
 
 #include "ads/max/MaxTrackingService.hpp"
@@ -49,6 +51,7 @@ void MaxRewardedAdProvider::LoadRewardedAd() {
     _logger->debug("LoadRewardedAd");
     RenewFunnel();
     _appContext.isRewardedVideoAvailable(false);
+    if (_customAdsAdapter != nullptr) _customAdsAdapter->LoadRewardedVideoAd(_adUnitId);
     sdk::MaxSdk::Instance().LoadRewardedAd(_adUnitId);
 }
 

@@ -7,6 +7,8 @@ namespace corvane {
 
 // Rewarded videos over the mediation SDK: keeps the App flag RewardedVideoAvailable, shows as a task whose
 // result says whether the reward arrived before the player closed the ad, retries failed loads.
+class ICustomMaxRewardedAdAdapter;
+
 class MaxRewardedAdProvider : public MaxFormatProvider, public IRewardedAdProvider {
 public:
     MaxRewardedAdProvider(IAdsTrackingParameters& adsTrackingParameters, MaxTrackingService& trackingService,
@@ -17,6 +19,8 @@ public:
     void LoadRewardedAd() override;
     bool IsRewardedVideoReady() override;
     async::Task<bool> ShowRewardedVideo(const AdCallParameters& parameters) override;
+    // The pre-bid asked for before every load (none by default).
+    void CustomAdsAdapter(ICustomMaxRewardedAdAdapter* adapter) { _customAdsAdapter = adapter; }
 
 private:
     void OnLoaded(const sdk::MaxAdInfo& info);
@@ -27,6 +31,7 @@ private:
 
     bool _initialized = false;
     bool _receivedReward = false;
+    ICustomMaxRewardedAdAdapter* _customAdsAdapter = nullptr;
 };
 
 }  // namespace corvane

@@ -33,6 +33,9 @@ sdk::Parameter AdSeconds(const engine::DateTime& start) {
     return sdk::Parameter("ad_seconds", DateTimeExtensions::SecondsSince(start, 2));
 }
 
+// Ad unit ids identify the game's accounts at the ad networks: the events carry them, the log lines do not.
+std::string MaskedId(const std::string& id) { return id.empty() ? std::string() : std::string("***"); }
+
 TrackingAction Debug(std::string line) {
     return [line = std::move(line)](ITracking& t) { t.Logger().Debug(line); };
 }
@@ -106,7 +109,7 @@ void TrackClick(ITracking& tracking, const char* operation, const char* adType, 
 void TrackState(ITracking& tracking, const char* operation, const char* adType, const std::string& adUnitId,
                 const std::string& waterfall, const std::string& testCase, int64_t latency,
                 const std::string& loadState, const std::string& country) {
-    std::string line = std::string(operation) + " - adUnitId: " + adUnitId + ", waterfall: " + waterfall +
+    std::string line = std::string(operation) + " - adUnitId: " + MaskedId(adUnitId) + ", waterfall: " + waterfall +
                        ", testCase: " + testCase + ", latency: " + std::to_string(latency) +
                        ", loadState: " + loadState + ", country: " + country;
     tracking.Track({Debug(std::move(line)), Firebase(1, "ad_load_state",
@@ -201,7 +204,7 @@ void AdsTrackingReports::TrackInterstitialComplete(ITracking& tracking, const Ad
                                                    const AdPlacement& p, const std::string& funnel, const AdServed& ad,
                                                    const engine::DateTime& start) {
     tracking.Track({
-        Debug("TrackInterstitialComplete, adUnitId: " + ad.AdUnitId + ", waterfall: " + ad.WaterfallName +
+        Debug("TrackInterstitialComplete, adUnitId: " + MaskedId(ad.AdUnitId) + ", waterfall: " + ad.WaterfallName +
               ", testCase: " + ad.TestName),
         Firebase(1, "ad_complete",
                  {{"ad_type", "interstitial"},

@@ -5,7 +5,6 @@
 #include "ads/AdRequests.hpp"
 #include "engine/StaticReset.hpp"
 #include "services/standins/AdService.hpp"
-#include "tween/Tweens.hpp"
 
 namespace corvane {
 
@@ -14,11 +13,6 @@ namespace {
 std::vector<std::string>& RequestList() {
     static std::vector<std::string> requests;
     return requests;
-}
-
-bool& RewardedEarned() {
-    static bool earned = true;
-    return earned;
 }
 
 void RegisterReset() {
@@ -44,28 +38,15 @@ void LevelAds::ShowInterstitial(const std::string& feature, const std::string& p
     });
 }
 
-void LevelAds::ShowRewardedVideo(const std::string&, const std::string& placement, std::function<void(bool)> done) {
+void LevelAds::ShowRewardedVideo(const std::string& feature, const std::string& placement,
+                                 std::function<void(bool)> done) {
     RegisterReset();
     RequestList().push_back(placement);
-    const bool earned = RewardedEarned();
-    tween::Tweens::DelayedCall(
-        0.0f,
-        [earned, done = std::move(done)] {
-            if (done) done(earned);
-        },
-        true);
-}
-
-void LevelAds::SetRewardedVideosEarned(bool earned) {
-    RegisterReset();
-    RewardedEarned() = earned;
+    AdRequests::Rewarded(AdCallParameters(feature, placement), std::move(done));
 }
 
 const std::vector<std::string>& LevelAds::Requests() { return RequestList(); }
 
-void LevelAds::StaticReload() {
-    RequestList().clear();
-    RewardedEarned() = true;
-}
+void LevelAds::StaticReload() { RequestList().clear(); }
 
 }  // namespace corvane

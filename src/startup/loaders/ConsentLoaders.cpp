@@ -39,6 +39,13 @@ async::Task<void> LocaleServiceLoader::Load(LoaderCollection& loaders) {
     co_await Service->Load();
 }
 
+std::function<std::string()> LocaleServiceLoader::RegionSource() const {
+    return [this] {
+        const std::optional<std::string>* region = Service != nullptr ? &Service->Region() : nullptr;
+        return region != nullptr && region->has_value() ? **region : std::string();
+    };
+}
+
 NewUserPptosLoader::NewUserPptosLoader() : LoaderBase("pptos_popup") {}
 NewUserPptosLoader::~NewUserPptosLoader() = default;
 

@@ -62,6 +62,7 @@ async::Task<void> CreateAdsLoader::Load(LoaderCollection& loaders) {
     inputs.serviceConfig = configs.hasServiceConfig() ? configs.service() : nullptr;
     inputs.amazonConfig = configs.hasAmazonConfig() ? configs.amazon() : nullptr;
     inputs.firebaseTracking = loaders.GetLoader<InitTrackingLoader>().Tracking;
+    inputs.region = loaders.GetLoader<LocaleServiceLoader>().RegionSource();
     inputs.provider = !ProviderOverride().empty() ? ProviderOverride()
                       : inputs.serviceConfig      ? inputs.serviceConfig->AdProvider()
                                                   : std::string("debug");

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/loading/Loader.hpp"
 #include "model/ContextsDecl.hpp"
@@ -20,6 +22,10 @@ public:
     ~LocaleServiceLoader() override;
 
     async::Task<void> Load(LoaderCollection& loaders) override;
+
+    // The player's region as the locale service knows it (stored or looked up), read at each call; empty
+    // while none is known or before this step has run.
+    std::function<std::string()> RegionSource() const;
 
     LocaleService* Service = nullptr;
 

@@ -58,47 +58,42 @@ void AddViewFromAssetReferenceSystem::Execute(std::vector<GameEntity*>& entities
 }
 
 void AddViewFromAssetReferenceSystem::AddView(GameEntity& entity) {
-    const bool byReference = entity.hasAssetReference();
-    std::string address;
+    static const std::string noAddress;
+    const std::string* address = &noAddress;
     bool autoRelease = false;
-    if (byReference) {
-        const engine::AssetReference* reference = entity.assetReference().Value;
-        address = reference != nullptr ? reference->RuntimeKey() : std::string();
+    if (entity.hasAssetReference()) {
+        if (const engine::AssetReference* reference = entity.assetReference().Value) address = &reference->RuntimeKey();
         autoRelease = entity.assetReference().AutoRelease;
     } else {
-        address = entity.assetString().Value;
+        address = &entity.assetString().Value;
         autoRelease = entity.assetString().AutoRelease;
     }
 
-    const engine::AsyncOperationHandle<engine::GameObject*> handle =
-        engine::Addressables::LoadAssetAsync<engine::GameObject>(address);
-    entity.ReplaceAsyncOperationHandle(engine::AnyAsyncOperationHandle(handle));
-    if (autoRelease && !entity.isPooled()) ReleaseWithEntity(entity, handle);
-
-    engine::GameObject* asset = nullptr;
-    try {
-        asset = handle.WaitForCompletion();
-    } catch (const std::exception&) {
-        asset = nullptr;
-    }
+    engine::GameObject* asset = entity.isPooled() ? LoadPooled(entity, *address) : Load(entity, *address, autoRelease);
     if (asset == nullptr) {
-        ViewCreationFailure::Handle(entity, "Cannot load addressable asset " + address);
+        ViewCreationFailure::Handle(entity, "Cannot load addressable asset " + *address);
         return;
     }
 
-    const std::string name = asset->name();
+    const std::string& name = asset->name();
     IView* parent = entity.hasParent() ? entity.parent().Value : nullptr;
     engine::Transform* parentTransform = parent != nullptr ? &parent->gameObject().transform() : nullptr;
     IView* view = nullptr;
     try {
-        if (entity.isPooled()) {
-            // The pool keeps the load alive, and the first parent only as a weak reference.
-            auto factory = [asset, parentRef = engine::ObjectRef<engine::Transform>(parentTransform)] {
-                return InstantiateView(*asset, parentRef.get());
+        if (!entity.isPooled()) {
+            view = InstantiateView(*asset, parentTransform);
+        } else if (ViewPoolProvider::HasPool(_contexts, name)) {
+            // The pool's own factory makes what it lacks.
+            view = ViewPoolProvider::GetView(_contexts, name, nullptr, parent);
+        } else {
+            // The shared load keeps the template alive; the pool holds it and the first parent only as weak
+            // references, so a template its owner gave back makes no more views.
+            auto factory = [assetRef = engine::ObjectRef<engine::GameObject>(asset),
+                            parentRef = engine::ObjectRef<engine::Transform>(parentTransform)]() -> IView* {
+                engine::GameObject* original = assetRef.get();
+                return original != nullptr ? InstantiateView(*original, parentRef.get()) : nullptr;
             };
             view = ViewPoolProvider::GetView(_contexts, name, factory, parent);
-        } else {
-            view = InstantiateView(*asset, parentTransform);
         }
     } catch (const std::exception&) {
         ViewCreationFailure::Handle(entity, std::string());
@@ -112,6 +107,45 @@ void AddViewFromAssetReferenceSystem::AddView(GameEntity& entity) {
     view->name(name);
     view->Link(_contexts, entity);
     entity.AddView(view);
+}
+
+engine::GameObject* AddViewFromAssetReferenceSystem::Load(GameEntity& entity, const std::string& address,
+                                                          bool autoRelease) {
+    const engine::AsyncOperationHandle<engine::GameObject*> handle =
+        engine::Addressables::LoadAssetAsync<engine::GameObject>(address);
+    entity.ReplaceAsyncOperationHandle(engine::AnyAsyncOperationHandle(handle));
+    if (autoRelease) ReleaseWithEntity(entity, handle);
+    try {
+        return handle.WaitForCompletion();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+engine::GameObject* AddViewFromAssetReferenceSystem::LoadPooled(GameEntity& entity, const std::string& address) {
+    auto found = _pooledLoads.find(address);
+    // A load given back by someone else is made again.
+    if (found != _pooledLoads.end() && !found->second.handle.IsValid()) {
+        _pooledLoads.erase(found);
+        found = _pooledLoads.end();
+    }
+    if (found == _pooledLoads.end()) {
+        PooledLoad load;
+        load.handle = engine::Addressables::LoadAssetAsync<engine::GameObject>(address);
+        load.anyHandle = engine::AnyAsyncOperationHandle(load.handle);
+        entity.ReplaceAsyncOperationHandle(load.anyHandle);
+        try {
+            load.asset = load.handle.WaitForCompletion();
+        } catch (const std::exception&) {
+            load.asset = nullptr;
+        }
+        // A failed load is not kept: the next request tries again.
+        if (load.asset == nullptr) return nullptr;
+        found = _pooledLoads.emplace(address, std::move(load)).first;
+    } else {
+        entity.ReplaceAsyncOperationHandle(found->second.anyHandle);
+    }
+    return found->second.asset;
 }
 
 void AddViewFromAssetReferenceSystem::ReleaseWithEntity(

@@ -10,6 +10,10 @@
 
 namespace corvane {
 
+bool ViewPoolProvider::HasPool(Contexts& contexts, const std::string& key) {
+    return contexts.game->GetEntityWithObjectPool(key) != nullptr;
+}
+
 IView* ViewPoolProvider::GetView(Contexts& contexts, const std::string& key, const Factory& factory, IView* parent) {
     GameEntity* poolEntity = contexts.game->GetEntityWithObjectPool(key);
     if (poolEntity == nullptr) {

@@ -15,6 +15,8 @@ class ViewPoolProvider {
 public:
     using Factory = std::function<IView*()>;
 
+    // Whether the pool of `key` exists (GetView then needs no factory).
+    static bool HasPool(Contexts& contexts, const std::string& key);
     // The view, or null when the pool was empty and the factory made none.
     static IView* GetView(Contexts& contexts, const std::string& key, const Factory& factory, IView* parent);
 };
