@@ -54,6 +54,7 @@
 #include "services/time/SteppedClockTimeProvider.hpp"
 #include "services/time/TimeService.hpp"
 #include "startup/AnalyticsSummary.hpp"
+#include "consent/AutomaticConsent.hpp"
 #include "startup/DataFolder.hpp"
 #include "startup/loaders/CreateAdsLoader.hpp"
 #include "ads/AdsRuntime.hpp"
@@ -328,6 +329,17 @@ int main(int argc, char** argv) {
         presses = &pressing->AddComponent<corvane::ScriptedPresses>();
         presses->Steps = plan.presses;
     }
+    // The start-up privacy popups: answered for a run without a person, left to the person in a window.
+    using corvane::AutomaticConsent;
+    const AutomaticConsent::Answer consent =
+        options.consent.empty() ? (plan.window ? AutomaticConsent::Answer::None : AutomaticConsent::Answer::Accept)
+                                : *AutomaticConsent::Parse(options.consent);
+    AutomaticConsent::Mode(consent);
+    // Unanswered, the first privacy popup holds loading back: the scripted presses start there instead.
+    if (consent == AutomaticConsent::Answer::None)
+        AutomaticConsent::SetShownListener([&presses](const std::string&) {
+            if (presses) presses->Begin();
+        });
 
     engine::Console::Log(plan.startLine);
     // Frame by frame: headless, an unhandled error ends the run after its frame; in a window the error is
@@ -395,6 +407,7 @@ int main(int argc, char** argv) {
     }
     backend.reset();
     engine::Console::Log("Corvane: " + corvane::AnalyticsSummary::Line());
+    engine::Console::Log("Corvane: " + corvane::AnalyticsSummary::OutsideLine());
     engine::Console::Log("Corvane: stopped after " + std::to_string(ran) + " frames");
     if (options.quiet) engine::Console::RemoveSink(quietSink);
     // Releases the process-wide state in its reset order, before the static destructors run in theirs.

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/appsystems/ConsentAlertFeature.hpp"
+#include "consent/att/ConsentAlertFeature.hpp"
 #include "app/appsystems/DynamicLinkSystems.hpp"
 #include "level/HighestLevelSystem.hpp"
 #include "level/InitializeLevelProviderSystem.hpp"
@@ -19,8 +19,8 @@
 #include "level/TrackLevelStartedSystem.hpp"
 #include "level/hint/LevelHintFeature.hpp"
 #include "level/round/ShowConsentAlertAfterLevelSystem.hpp"
-#include "level/standins/ShowConsentAlertSystem.hpp"
-#include "level/standins/TrackConsentAlertConfigSystem.hpp"
+#include "consent/att/ShowConsentAlertSystem.hpp"
+#include "consent/att/TrackConsentAlertConfigSystem.hpp"
 #include "level/standins/TrackDynamicLinkSystem.hpp"
 #include "services/deeplinks/DynamicLinkProcessorSystem.hpp"
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "sdk/analytics/Adjust.hpp"
+#include "sdk/analytics/FacebookAppEvents.hpp"
+#include "sdk/analytics/FirebaseAnalytics.hpp"
 #include "services/ltv/LtvService.hpp"
 
 namespace corvane {
@@ -13,6 +15,15 @@ std::string AnalyticsSummary::Line() {
     char text[160];
     std::snprintf(text, sizeof text, "attribution: %s, %zu events; ltv %.4f", state,
                   sdk::Adjust::TrackedEvents().size(), ltv);
+    return text;
+}
+
+std::string AnalyticsSummary::OutsideLine() {
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "outside services received: analytics %zu events, %zu user properties, user id %s; social %zu events",
+                  sdk::FirebaseAnalytics::LoggedEvents().size(), sdk::FirebaseAnalytics::UserPropertyCalls().size(),
+                  sdk::FirebaseAnalytics::UserId() ? "set" : "unset", sdk::FacebookAppEvents::LoggedEvents().size());
     return text;
 }
 

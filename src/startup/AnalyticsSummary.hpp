@@ -10,6 +10,9 @@ class AnalyticsSummary {
 public:
     // "attribution: started|disabled|not started, A events; ltv X" with X to four decimals.
     static std::string Line();
+    // What reached the analytics and social stand-ins in this run: "outside services received: analytics E
+    // events, P user properties, user id set|unset; social S events".
+    static std::string OutsideLine();
 };
 
 }  // namespace corvane

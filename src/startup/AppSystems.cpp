@@ -9,7 +9,7 @@
 #include "app/appsystems/AdsFeature.hpp"
 #include "app/appsystems/AfterEventsBarrier.hpp"
 #include "app/appsystems/AppRatingUserDataSystem.hpp"
-#include "app/appsystems/ConsentAlertFeature.hpp"
+#include "consent/att/ConsentAlertFeature.hpp"
 #include "app/appsystems/DynamicLinkSystems.hpp"
 #include "app/appsystems/FirebaseFeature.hpp"
 #include "app/appsystems/InitAppStoreSystem.hpp"
@@ -17,7 +17,8 @@
 #include "app/appsystems/TimeFeature.hpp"
 #include "app/appsystems/ViewBarrier.hpp"
 #include "app/gameswitcher/GameSwitcherFeature.hpp"
-#include "consent/standins/GdprOptOutPopup.hpp"
+#include "consent/ConsentPrefabs.hpp"
+#include "consent/att/ConsentAlertPrePopupView.hpp"
 #include "app/gameswitcher/SwitchGameSystem.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Object.hpp"
@@ -93,8 +94,9 @@ AppSystems::AppSystems(Contexts& contexts, MainThreadDispatcher* dispatcher, IPl
     contexts.app->SetAppSystemsViewBarrier(viewBarrier.get());
     Add(viewBarrier);
 
-    // The privacy opt-out popup the menus open.
-    GdprOptOutPopup::RegisterPrefab();
+    // The privacy popups: the start-up consent flow's and the privacy settings the menus open.
+    ConsentPrefabs::RegisterPrefabs();
+    ConsentAlertPrePopupView::RegisterPrefabs();
     // Screen views go to the analytics hub of the run, which a later start-up step creates.
     Add(std::make_shared<ModalFeature>(contexts, []() -> ITracking* { return Tracking::Instance; }));
     Add(std::make_shared<GameUiFeature>(contexts));

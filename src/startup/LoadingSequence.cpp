@@ -48,9 +48,9 @@ LoadingSequence::LoadingSequence(Contexts& contexts, const AppData& appData)
     LoaderCollection& loaders = *loaders_;
     loaders.Emplace<DisableSplashScreenLoader>(contexts, *progress_);
     loaders.Emplace<GameSwitcherLoader>();
-    loaders.Emplace<BlockRestrictedRegionsLoader>();
-    loaders.Emplace<NewUserPptosLoader>();
-    loaders.Emplace<ExistingUserPptosLoader>();
+    loaders.Emplace<BlockRestrictedRegionsLoader>(contexts);
+    loaders.Emplace<NewUserPptosLoader>(contexts);
+    loaders.Emplace<ExistingUserPptosLoader>(contexts);
     loaders.Emplace<AttLoader>(contexts);
     loaders.Emplace<RemoteConfigLoader>(contexts);
     loaders.Emplace<CreateAppSystemsLoader>(contexts);

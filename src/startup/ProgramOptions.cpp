@@ -5,6 +5,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "consent/AutomaticConsent.hpp"
 #include "engine/SystemLanguage.hpp"
 #include "puzzle/autoplay/TapList.hpp"
 #include "services/debug/DebugOptionsRegistry.hpp"
@@ -99,6 +100,15 @@ const Flag Flags[] = {
          if (v != "debug" && v != "max")
              throw CommandLineError("--ads needs debug or max, not '" + v + "'", ProgramOptions::MalformedExitCode);
          o.ads = v;
+     }},
+    {"--consent", "accept|decline-ads|none",
+     "answer the start-up privacy popups: all on, advertising declined, or not at all "
+     "(default: accept headless, none in a window)",
+     [](ProgramOptions& o, const std::string& v) {
+         if (!AutomaticConsent::Parse(v))
+             throw CommandLineError("--consent needs accept, decline-ads or none, not '" + v + "'",
+                                    ProgramOptions::MalformedExitCode);
+         o.consent = v;
      }},
     {"--language", "NAME", "the device's language, such as German (default: from LC_ALL, LC_MESSAGES, LANG)",
      [](ProgramOptions& o, const std::string& v) {

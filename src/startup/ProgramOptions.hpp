@@ -48,6 +48,9 @@ struct ProgramOptions {
     bool offline = false;      // --offline: the device reports no network
     std::string country;       // --country XX: the device's country (upper case); else the locale's territory
     std::string ads;           // --ads debug|max: the ad provider (default: the service configuration's)
+    // --consent accept|decline-ads|none: how the start-up privacy popups are answered (default: accept headless,
+    // none in a window, where the person answers)
+    std::string consent;
     // --press NAME and --back, repeatable, in command-line order: the scripted presses after loading ("" is
     // the back key).
     std::vector<std::string> presses;

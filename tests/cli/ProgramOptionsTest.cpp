@@ -74,10 +74,12 @@ TEST(ProgramOptionsTest, EveryFlagSetsItsOption) {
         {{"--country=us"}, [](const ProgramOptions& o) { return o.country == "US"; }},
         {{"--ads", "max"}, [](const ProgramOptions& o) { return o.ads == "max"; }},
         {{"--ads", "debug"}, [](const ProgramOptions& o) { return o.ads == "debug"; }},
+        {{"--consent", "decline-ads"}, [](const ProgramOptions& o) { return o.consent == "decline-ads"; }},
+        {{"--consent=none"}, [](const ProgramOptions& o) { return o.consent == "none"; }},
         {{},
          [](const ProgramOptions& o) {
              return o.language.empty() && !o.safeArea && o.remoteConfig.empty() && !o.offline && o.presses.empty() &&
-                    o.country.empty();
+                    o.country.empty() && o.consent.empty();
          }},
         // Presses and the back key keep their command-line order; "" is the back key.
         {{"--press", "PlayButton", "--back", "--press=PauseButton"},
@@ -139,6 +141,8 @@ TEST(ProgramOptionsTest, MalformedCommandLinesAreRefusedWithExitCodeTwoAndTheRea
         {{"--country"}, "--country needs a value"},
         {{"--ads", "admob"}, "--ads needs debug or max, not 'admob'"},
         {{"--ads"}, "--ads needs a value"},
+        {{"--consent", "yes"}, "--consent needs accept, decline-ads or none, not 'yes'"},
+        {{"--consent"}, "--consent needs a value"},
         {{"--press"}, "--press needs a value"},
         {{"--press", ""}, "--press needs the name of an object"},
         {{"--back=1"}, "unknown argument '--back=1'"},
@@ -181,6 +185,7 @@ TEST(ProgramOptionsTest, UsageNamesEveryFlagOnALineOfItsOwn) {
                              "--clock-offset SECONDS",
                              "--country XX",
                              "--ads debug|max",
+                             "--consent accept|decline-ads|none",
                              "--help"}) {
         EXPECT_NE(usage.find("\n  " + std::string(flag)), std::string::npos) << flag << "\n" << usage;
         EXPECT_NE(usage.find("[" + std::string(flag)), std::string::npos) << flag << "\n" << usage;

@@ -48,9 +48,11 @@ protected:
         auto& created = loaders->Emplace<CreateAppSystemsLoader>(*contexts);
         created.PlayerPrefs = std::make_shared<StavoPlayerPrefs>();
         created.PlayerPrefs->SetBool("Cheats.Gdpr.ForceGdprPopup", forced);
+        // An accepted player: the step asks nothing, so only the regime and the stored defaults show.
+        created.PlayerPrefs->SetBool(GdprService::AcceptedKey, true);
         created.TimeService = &TimeService::Instance();
         auto& locale = loaders->Emplace<LocaleServiceLoader>(*contexts);
-        auto& pptos = loaders->Emplace<NewUserPptosLoader>();
+        auto& pptos = loaders->Emplace<NewUserPptosLoader>(*contexts);
         async::Task<void> loaded = locale.Load(*loaders);
         engine::FrameHost::Instance().StepFrames(3);
         EXPECT_TRUE(loaded.IsCompleted());
@@ -71,7 +73,7 @@ TEST_F(ConsentLoaders, TheRegionDecidesTheRegimeAndTheDebugSwitchForcesBoth) {
     GdprService& de = Start("DE");
     EXPECT_TRUE(de.IsUserAffectedByGdpr());
     EXPECT_FALSE(de.IsUserAffectedByCcpa());
-    EXPECT_EQ(de.GdprAnalytics(), GdprStatus::OptOut);
+    EXPECT_EQ(de.GdprAdvertising(), GdprStatus::OptOut);
 
     // A fresh store each time: the device's country decides, as on a first start.
     engine::PlayerPrefsStore::ResetInstance();

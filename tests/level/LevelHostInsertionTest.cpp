@@ -1,11 +1,9 @@
 #include "LevelFixture.hpp"
-#include "app/appsystems/ConsentAlertFeature.hpp"
+#include "consent/att/ConsentAlertFeature.hpp"
 #include "app/appsystems/DynamicLinkSystems.hpp"
 #include "level/LevelDynamicLinkProcessor.hpp"
 #include "level/LevelFeature.hpp"
 #include "level/round/ShowConsentAlertAfterLevelSystem.hpp"
-#include "level/standins/ShowConsentAlertSystem.hpp"
-#include "level/standins/TrackConsentAlertConfigSystem.hpp"
 #include "level/standins/TrackDynamicLinkSystem.hpp"
 #include "services/deeplinks/DynamicLinkQuery.hpp"
 #include "services/deeplinks/HttpUtility.hpp"
@@ -24,8 +22,6 @@ protected:
     // The app's host features with their own systems, and the level feature beside them.
     void Build() {
         consent = std::make_shared<ConsentAlertFeature>(C());
-        consent->Add(std::make_shared<TrackConsentAlertConfigSystem>(C()));
-        consent->Add(std::make_shared<ShowConsentAlertSystem>(C()));
         links = std::make_shared<DynamicLinkSystems>(C());
         links->Add(std::make_shared<TrackDynamicLinkSystem>(C()));
         feature = std::make_shared<Feature>();

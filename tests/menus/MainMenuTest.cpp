@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "consent/standins/GdprOptOutPopup.hpp"
+#include "consent/GdprOptOutPopup.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "level/round/PauseButton.hpp"
@@ -229,7 +229,9 @@ TEST_F(MenusTest, TheRateButtonsAskForARatingWithTheirTriggers) {
     EXPECT_EQ(image->color().a, 1.0f);
     EXPECT_GT(Rect(panel->gameObject()).rect().width, 0.0f);
     EXPECT_GT(Rect(panel->gameObject()).rect().height, 0.0f);
-    EXPECT_EQ(view->TitleLabel.Get(view->gameObject())->LocalizeTextKey(), "Gdpr.OptOut.Title");
+    const engine::Transform* title = panel->Find("Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->gameObject().GetComponent<UiLabel>()->LocalizeTextKey(), "Gdpr.OptOut.Title");
     Tap(back()->gameObject());
     Wait(0.5);
     EXPECT_EQ(ModalService::Instance->GetModalEntity<GdprOptOutPopup>(), nullptr);

@@ -22,6 +22,9 @@
 #include "sdk/facebook/FB.hpp"
 #include "sdk/firebase/FirebaseApp.hpp"
 #include "services/consent/GdprService.hpp"
+#include "services/prefs/StavoPlayerPrefs.hpp"
+#include "engine/PlayerPrefsStore.hpp"
+#include "common/TestEnvironment.hpp"
 #include "services/locale/LocaleService.hpp"
 #include "services/profiling/PerformanceService.hpp"
 #include "startup/loaders/AllLoaders.hpp"
@@ -63,6 +66,7 @@ protected:
     void TearDown() override {
         gdpr.reset();
         attService.reset();
+        engine::PlayerPrefsStore::ResetInstance();
         TrackingFixture::TearDown();
     }
 
@@ -212,6 +216,12 @@ TEST_F(OutsideLoaders, TheConsentLoadersPublishTheirServices) {
     gdpr.reset();
     LocaleService locale(nullptr, nullptr);
     loaders.Emplace<LocaleServiceLoader>(contexts).Service = &locale;
+    // An accepted player: the step asks nothing and only publishes the store.
+    engine::PlayerPrefsStore::SetPath(testsupport::FreshTestDirectory("outsideconsent") / "prefs.sqlite");
+    auto prefs = std::make_shared<StavoPlayerPrefs>();
+    prefs->SetBool(GdprService::AcceptedKey, true);
+    loaders.GetLoader<CreateAppSystemsLoader>().PlayerPrefs = prefs;
+    loaders.Emplace<NewUserPptosLoader>(contexts);
     Run<NewUserPptosLoader>();
     NewUserPptosLoader& pptos = loaders.GetLoader<NewUserPptosLoader>();
     ASSERT_NE(pptos.Service, nullptr);

@@ -235,9 +235,9 @@ protected:
         std::vector<std::unique_ptr<Loader>> all;
         all.push_back(std::make_unique<DisableSplashScreenLoader>(contexts, sequence().Progress()));
         all.push_back(std::make_unique<GameSwitcherLoader>());
-        all.push_back(std::make_unique<BlockRestrictedRegionsLoader>());
-        all.push_back(std::make_unique<NewUserPptosLoader>());
-        all.push_back(std::make_unique<ExistingUserPptosLoader>());
+        all.push_back(std::make_unique<BlockRestrictedRegionsLoader>(contexts));
+        all.push_back(std::make_unique<NewUserPptosLoader>(contexts));
+        all.push_back(std::make_unique<ExistingUserPptosLoader>(contexts));
         all.push_back(std::make_unique<AttLoader>(contexts));
         all.push_back(std::make_unique<RemoteConfigLoader>(contexts));
         all.push_back(std::make_unique<CreateAppSystemsLoader>(contexts));

@@ -145,10 +145,13 @@ TEST_F(TrackingFixture, FirebaseAnalyticsStartsWithConsentDeviceAndFirstSessionP
     for (const Case c : {Case{true, true}, Case{false, false}}) {
         SCOPED_TRACE(c.consent);
         proxy->properties.clear();
+        sdk::FirebaseAnalytics::Reset();
         hub->SetGdprConsent(c.consent);
         hub->InitializeFirebaseAnalytics(c.firstSession);
         EXPECT_EQ(sdk::FirebaseAnalytics::AnalyticsCollectionEnabled(), c.consent);
-        EXPECT_EQ(sdk::FirebaseAnalytics::UserId(), "device-42");
+        // The user id names the player: set only with consent.
+        EXPECT_EQ(sdk::FirebaseAnalytics::UserId(),
+                  c.consent ? std::optional<std::string>("device-42") : std::optional<std::string>());
         std::vector<Pair> expected{{"device_ram", ram}, {"is_debug", "False"}};
         if (c.firstSession)
             expected.emplace_back("custom_first_login_time",

@@ -175,7 +175,8 @@ void Tracking::LogGenericFirebaseEvent(int32_t version, std::string_view name, s
 
 void Tracking::InitializeFirebaseAnalytics(bool isFirstSession) {
     sdk::FirebaseAnalytics::SetAnalyticsCollectionEnabled(consent_);
-    sdk::FirebaseAnalytics::SetUserId(engine::Application::deviceUniqueIdentifier());
+    // The device's id names the player to the analytics platform: only with consent.
+    if (consent_) sdk::FirebaseAnalytics::SetUserId(engine::Application::deviceUniqueIdentifier());
     // The hub of the run receives the properties (this one when none is published yet).
     Tracking& hub = Instance ? *Instance : *this;
     hub.SetFirebaseUserProperty("device_ram", std::to_string(SystemMemorySizeMegabytes()));

@@ -120,6 +120,8 @@ std::vector<std::string> ScriptableAppConfig::Read(ScriptableAppConfig& config, 
                                         "ConversionValueTimeWindow",
                                         "ReachabilityHost",
                                         "RegionServiceUrl",
+                                        "PrivacyPolicyUrl",
+                                        "TermsOfServiceUrl",
                                         "UseReachability",
                                         "ReachabilityOnlineInterval",
                                         "ReachabilityOfflineInterval",
@@ -173,6 +175,8 @@ std::vector<std::string> ScriptableAppConfig::Read(ScriptableAppConfig& config, 
     ReadField(data, "ConversionValueTimeWindow", config._conversionValueTimeWindow, errors);
     ReadField(data, "ReachabilityHost", config._reachabilityHost, errors);
     ReadField(data, "RegionServiceUrl", config._regionServiceUrl, errors);
+    ReadField(data, "PrivacyPolicyUrl", config._privacyPolicyUrl, errors);
+    ReadField(data, "TermsOfServiceUrl", config._termsOfServiceUrl, errors);
     ReadField(data, "UseReachability", config._useReachability, errors);
     ReadField(data, "ReachabilityOnlineInterval", config._reachabilityOnlineInterval, errors);
     ReadField(data, "ReachabilityOfflineInterval", config._reachabilityOfflineInterval, errors);

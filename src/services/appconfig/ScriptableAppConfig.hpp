@@ -67,12 +67,12 @@ public:
     const std::vector<std::shared_ptr<PrefsToCloudMigration>>& CloudMigrations() const override {
         return _cloudMigrations;
     }
-    const corvane::BlockedRegions& BlockedRegions() const { return _blockedRegions; }
-    const std::string& ExceptionRegions() const { return _exceptionRegions; }
-    bool ConsentAlertShowPreConsent() const { return _consentAlertShowPreConsent; }
-    bool ConsentAlertShowOnAppStart() const { return _consentAlertShowOnAppStart; }
-    bool ConsentAlertShowBeforeAd() const { return _consentAlertShowBeforeAd; }
-    int32_t ConsentAlertPopupType() const { return _consentAlertPopupType; }
+    const corvane::BlockedRegions& BlockedRegions() const override { return _blockedRegions; }
+    const std::string& ExceptionRegions() const override { return _exceptionRegions; }
+    bool ConsentAlertShowPreConsent() const override { return _consentAlertShowPreConsent; }
+    bool ConsentAlertShowOnAppStart() const override { return _consentAlertShowOnAppStart; }
+    bool ConsentAlertShowBeforeAd() const override { return _consentAlertShowBeforeAd; }
+    int32_t ConsentAlertPopupType() const override { return _consentAlertPopupType; }
     const std::vector<std::string>& AssociatedDomains() const { return _associatedDomains; }
     bool UseRemoteConfig() const override { return _useRemoteConfig; }
     const std::string& MinimumAppVersion() const { return _minimumAppVersion; }
@@ -81,13 +81,30 @@ public:
     const std::string& GdprDeleteDataKey() const { return _gdprDeleteDataKey; }
     const std::string& GdprDeleteDataVersion() const { return _gdprDeleteDataVersion; }
     bool UseWebViewForCompliancePopups() const override { return _useWebViewForCompliancePopups; }
-    const std::string& MigrationPeriodStart() const { return _migrationPeriodStart; }
-    const corvane::RegionalPrivacyMigrations& RegionalPrivacyMigrations() const { return _regionalPrivacyMigrations; }
+    // Setters for tests and tools.
+    void UseWebViewForCompliancePopups(bool value) { _useWebViewForCompliancePopups = value; }
+    void BlockedRegions(corvane::BlockedRegions value) { _blockedRegions = std::move(value); }
+    void ExceptionRegions(std::string value) { _exceptionRegions = std::move(value); }
+    void MigrationPeriodStart(std::string value) { _migrationPeriodStart = std::move(value); }
+    void RegionalPrivacyMigrations(corvane::RegionalPrivacyMigrations value) {
+        _regionalPrivacyMigrations = std::move(value);
+    }
+    void GdprDeleteData(std::string url, std::string key, std::string version) {
+        _gdprDeleteDataUrl = std::move(url);
+        _gdprDeleteDataKey = std::move(key);
+        _gdprDeleteDataVersion = std::move(version);
+    }
+    const std::string& MigrationPeriodStart() const override { return _migrationPeriodStart; }
+    const corvane::RegionalPrivacyMigrations& RegionalPrivacyMigrations() const override {
+        return _regionalPrivacyMigrations;
+    }
     const std::string& LtvPredictionUrlPattern() const { return _ltvPredictionUrlPattern; }
     const std::string& LtvPredictionApiVersion() const { return _ltvPredictionApiVersion; }
     int32_t ConversionValueTimeWindow() const { return _conversionValueTimeWindow; }
     const std::string& ReachabilityHost() const override { return _reachabilityHost; }
     const std::string& RegionServiceUrl() const override { return _regionServiceUrl; }
+    const std::string& PrivacyPolicyUrl() const override { return _privacyPolicyUrl; }
+    const std::string& TermsOfServiceUrl() const override { return _termsOfServiceUrl; }
     bool UseReachability() const override { return _useReachability; }
     float ReachabilityOnlineInterval() const override { return _reachabilityOnlineInterval; }
     float ReachabilityOfflineInterval() const override { return _reachabilityOfflineInterval; }
@@ -139,6 +156,8 @@ private:
     int32_t _conversionValueTimeWindow{};
     std::string _reachabilityHost;
     std::string _regionServiceUrl;
+    std::string _privacyPolicyUrl;
+    std::string _termsOfServiceUrl;
     bool _useReachability{};
     float _reachabilityOnlineInterval{};
     float _reachabilityOfflineInterval{};

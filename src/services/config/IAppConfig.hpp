@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Math.hpp"
+#include "services/appconfig/BlockedRegions.hpp"
+#include "services/appconfig/RegionalPrivacyMigrations.hpp"
 #include "services/config/IRemoteConfig.hpp"
 
 #include <cstdint>
@@ -47,6 +49,33 @@ public:
     virtual float ReachabilityOfflineInterval() const { return 0.0f; }
     // The base address of the region service the locale lookup asks (its path is fixed); empty: not asked.
     virtual const std::string& RegionServiceUrl() const {
+        static const std::string none;
+        return none;
+    }
+    // The privacy-policy and terms pages the privacy popups open (members of the shipped configuration only).
+    virtual const std::string& PrivacyPolicyUrl() const {
+        static const std::string none;
+        return none;
+    }
+    virtual const std::string& TermsOfServiceUrl() const {
+        static const std::string none;
+        return none;
+    }
+    // The policy migrations: the global date and the regional ones after which an acceptance must be renewed.
+    virtual const std::string& MigrationPeriodStart() const {
+        static const std::string none;
+        return none;
+    }
+    virtual const corvane::RegionalPrivacyMigrations& RegionalPrivacyMigrations() const {
+        static const corvane::RegionalPrivacyMigrations none;
+        return none;
+    }
+    // The closed regions: zones with their region codes, and the codes closed only inside their zones.
+    virtual const corvane::BlockedRegions& BlockedRegions() const {
+        static const corvane::BlockedRegions none;
+        return none;
+    }
+    virtual const std::string& ExceptionRegions() const {
         static const std::string none;
         return none;
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analytics/attribution/AdjustService.hpp"
+#include "consent/AdvertisingConsentListener.hpp"
 #include "analytics/attribution/AttributionService.hpp"
 #include "analytics/ltv/ConversionValueService.hpp"
 #include "analytics/revenue/AggregatedRevenueService.hpp"
@@ -141,6 +142,8 @@ async::Task<void> StartAdjustLoader::Load(LoaderCollection& loaders) {
     Service = std::make_shared<AdjustService>();
     Service->Start(*configs->serviceConfig().value, gdpr.GdprAnalytics(), gdpr.GdprAdvertising(),
                    std::move(dependencies));
+    // A consent withdrawn later in the run reaches the started service at once.
+    AdvertisingConsentListener::SetAdjustService(Service);
     co_return;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/loading/Loader.hpp"
+#include "model/ContextsDecl.hpp"
 
 namespace corvane {
 
@@ -9,16 +10,20 @@ class InitAppSystemsLoader;
 class LocaleServiceLoader;
 class RemoteConfigLoader;
 
-// Blocks the app in restricted regions behind a popup.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Blocks the app in restricted regions: a blocked player gets a popup that never completes, so no later
+// step runs.
 class BlockRestrictedRegionsLoader : public LoaderBase<BlockRestrictedRegionsLoader> {
 public:
     using After = LoadAfter<LocaleServiceLoader, RemoteConfigLoader, AttLoader, InitAppSystemsLoader>;
     using Kind = LoaderKind<LoaderType::UI>;
 
-    BlockRestrictedRegionsLoader() : LoaderBase("block_restricted_regions_popup") {}
+    explicit BlockRestrictedRegionsLoader(Contexts& contexts)
+        : LoaderBase("block_restricted_regions_popup"), _contexts(contexts) {}
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    async::Task<void> Load(LoaderCollection& loaders) override;
+
+private:
+    Contexts& _contexts;
 };
 
 }  // namespace corvane

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "app/loading/Loader.hpp"
+#include "model/ContextsDecl.hpp"
 
 namespace corvane {
 
@@ -11,16 +14,31 @@ class InitTrackingLoader;
 class LocaleServiceLoader;
 class NewUserPptosLoader;
 class RemoteConfigLoader;
+class ITimeService;
+struct RegionalPrivacyMigrations;
 
-// Asks an existing user to accept a changed privacy policy.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Asks an existing user to accept the privacy policy again when it changed after the stored acceptance,
+// globally or for the player's region (the dates come from the app configuration, after remote values).
 class ExistingUserPptosLoader : public LoaderBase<ExistingUserPptosLoader> {
 public:
     using After = LoadAfter<RemoteConfigLoader, NewUserPptosLoader, LocaleServiceLoader, ConfigLoader,
                             InitTrackingLoader, CreateAppSystemsLoader, BlockRestrictedRegionsLoader>;
     using Kind = LoaderKind<LoaderType::UI>;
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    explicit ExistingUserPptosLoader(Contexts& contexts) : _contexts(contexts) {}
+
+    async::Task<void> Load(LoaderCollection& loaders) override;
+
+    // True when no renewal is needed. Dates are "MM/dd/yyyy HH:mm:ss" or ISO 8601; one that does not parse
+    // skips its rule, except an unreadable acceptance time, which counts as the earliest date for the
+    // regional rule.
+    static bool CheckIfPrivacyPolicyIsValid(const std::string& migrationPeriodStart,
+                                            const RegionalPrivacyMigrations& migrations,
+                                            const ITimeService& timeService, const std::string& userRegion,
+                                            const std::string& acceptedTime);
+
+private:
+    Contexts& _contexts;
 };
 
 }  // namespace corvane

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/loading/Loader.hpp"
+#include "async/Task.hpp"
+#include "model/ContextsDecl.hpp"
 
 namespace corvane {
 
@@ -14,6 +16,7 @@ class InitAppSystemsLoader;
 class InitFirstSessionLoader;
 class InitTrackingLoader;
 class LocaleServiceLoader;
+class PptosUIService;
 
 // Creates the store of the player's privacy decisions (published as the service's Instance) and asks a new
 // user to accept the privacy policy and terms.
@@ -23,14 +26,21 @@ public:
                             CreateAppSystemsLoader, InitAppSystemsLoader, AddressablesLoader>;
     using Kind = LoaderKind<LoaderType::UI>;
 
-    NewUserPptosLoader();
+    static constexpr const char* ForceGdprPopupKey = "Cheats.Gdpr.ForceGdprPopup";
+
+    explicit NewUserPptosLoader(Contexts& contexts);
     ~NewUserPptosLoader() override;
 
     async::Task<void> Load(LoaderCollection& loaders) override;
+    // The consent popup with the service on its entity; done when it (or the opt-out popup after it) completes.
+    async::Task<void> ShowGdprPopup(GdprService& service);
 
     GdprService* Service = nullptr;
+    corvane::PptosUIService* PptosUIService = nullptr;
 
 private:
+    Contexts& _contexts;
+    std::unique_ptr<corvane::PptosUIService> pptosUIService_;
     std::unique_ptr<GdprService> service_;
 };
 

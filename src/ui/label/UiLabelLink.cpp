@@ -36,16 +36,18 @@ std::string UiLabelLink::LinkAt(engine::Vector2 screen) const {
     return UseTextAsLink ? link.GetLinkText() : link.GetLinkID();
 }
 
+void UiLabelLink::OpenInWebView(Contexts& contexts, const std::string& url) {
+    auto& reference = Assets::GetCatalogCollection(contexts)->WebView.GenericWebViewPopupRef;
+    GameEntity* popup = ViewGameContextExtension::CreateAsyncAppPopup(
+        *contexts.game, &reference, std::make_shared<async::CompletionSource<bool>>(), false);
+    if (popup != nullptr) popup->AddWebViewPopupUrl(url);
+}
+
 void UiLabelLink::OnLinkClick() {
     const std::string url = LinkAt(engine::PointerInput::position());
     if (url.empty()) return;
     if (ShowWebView()) {
-        Contexts& contexts = Contexts::sharedInstance();
-        auto& reference = Assets::GetCatalogCollection(contexts)->WebView.GenericWebViewPopupRef;
-        // Nobody waits for the popup: it closes by itself through its back button.
-        GameEntity* popup = ViewGameContextExtension::CreateAsyncAppPopup(
-            *contexts.game, &reference, std::make_shared<async::CompletionSource<bool>>(), false);
-        if (popup != nullptr) popup->AddWebViewPopupUrl(url);
+        OpenInWebView(Contexts::sharedInstance(), url);
         return;
     }
     // Only web, mail and store addresses leave the program; the application refuses any other.

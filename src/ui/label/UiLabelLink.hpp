@@ -7,6 +7,7 @@
 
 namespace corvane {
 
+class Contexts;
 class OnPointerClickHandler;
 class UiLabel;
 
@@ -27,6 +28,9 @@ public:
     ~UiLabelLink() override;
 
     virtual bool ShowWebView() const { return UseWebView; }
+
+    // Opens the address in the program's web-view popup (nobody waits for it: it closes through its button).
+    static void OpenInWebView(Contexts& contexts, const std::string& url);
 
     // What a click at this screen point opens ("" when it is outside every link).
     std::string LinkAt(engine::Vector2 screen) const;

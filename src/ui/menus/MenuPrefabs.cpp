@@ -151,6 +151,12 @@ UiImageButton& MenuPrefabs::BackButton(engine::GameObject& parent, engine::Vecto
     return IconButton(parent, "BackButton", "UiBackIcon", {130.0f, 130.0f}, position);
 }
 
+UiButton& MenuPrefabs::ListRowButton(engine::GameObject& list, const char* name, std::string_view key) {
+    return RowButton(list, name, key);
+}
+
+UiSwitch& MenuPrefabs::ListRowSwitch(engine::GameObject& row, const char* name) { return RowSwitch(row, name); }
+
 void MenuPrefabs::BuildMainMenu(engine::GameObject& root) {
     Rect(root).SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     Rect(root).SetSizeDelta({0.0f, 0.0f});

@@ -14,6 +14,7 @@ namespace corvane {
 class UiButton;
 class UiImageButton;
 class UiLabel;
+class UiSwitch;
 
 // The framework's menu screens as the program ships them, built in code: the main menu (the game module's
 // "QorMainMenu" asset) and the settings screen ("SettingsScreen"). Widgets are named after the view fields
@@ -46,6 +47,10 @@ public:
                                      engine::Vector2 size, engine::Vector2 position);
     // The themed back arrow of a screen or popup.
     static UiImageButton& BackButton(engine::GameObject& parent, engine::Vector2 position);
+    // A row of a settings-like list: a button as wide as the list with its label at the left, and the switch
+    // at a row's right end that only shows the setting (the row's button takes the press).
+    static UiButton& ListRowButton(engine::GameObject& list, const char* name, std::string_view key);
+    static UiSwitch& ListRowSwitch(engine::GameObject& row, const char* name);
 };
 
 }  // namespace corvane
