@@ -13,6 +13,10 @@
 #include <unistd.h>
 
 #include "app/AppController.hpp"
+#include "model/Contexts.hpp"
+#include "model/config/ConfigContext.hpp"
+#include "puzzle/LevelImage.hpp"
+#include "services/config/IQorConfig.hpp"
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
 #include "engine/FrameHost.hpp"
@@ -48,6 +52,21 @@ public:
         }
         FirstScene::Build(catalogs);
         return true;
+    }
+
+    // The index of the shipped normal level with the most cells; `cells` receives its count.
+    static int LargestLevel(int& cells) {
+        IQorConfig& config = *Contexts::sharedInstance().config->qor();
+        int best = 0;
+        cells = 0;
+        for (std::size_t i = 0; i < config.LevelTextures().size(); ++i) {
+            const int count = static_cast<int>(LevelImage::ReadBoard(*config.LevelTextures()[i], config).cells.size());
+            if (count > cells) {
+                cells = count;
+                best = static_cast<int>(i);
+            }
+        }
+        return best;
     }
 
     void Shutdown() {

@@ -110,19 +110,7 @@ private:
         return false;
     }
 
-    // The shipped normal level with the most cells.
-    int LargestLevel() {
-        IQorConfig& config = *Contexts::sharedInstance().config->qor();
-        int best = 0;
-        for (std::size_t i = 0; i < config.LevelTextures().size(); ++i) {
-            const int count = static_cast<int>(LevelImage::ReadBoard(*config.LevelTextures()[i], config).cells.size());
-            if (count > cells_) {
-                cells_ = count;
-                best = static_cast<int>(i);
-            }
-        }
-        return best;
-    }
+    int LargestLevel() { return bench::ShippedGame::LargestLevel(cells_); }
 
     bench::ShippedGame shipped_;
     int level_ = 0;

@@ -6,6 +6,8 @@
 #include "idle/qor/IdleFeature.hpp"
 #include "app/scene/PhysicsFeature.hpp"
 #include "level/LevelFeature.hpp"
+#include "level/currency/LevelCurrencyFeature.hpp"
+#include "meta/currency/CurrencyFeature.hpp"
 #include "puzzle/systems/InitializeCameraSystem.hpp"
 #include "puzzle/systems/InitializeFeatureConfigSystems.hpp"
 #include "puzzle/systems/InitializeGameSystem.hpp"
@@ -51,6 +53,16 @@ GameFeature::GameFeature(Contexts& contexts) {
 }  // namespace corvane
 
 namespace Qor {
+
+CurrencyFeature::CurrencyFeature(corvane::Contexts& contexts) {
+    Add(std::make_shared<corvane::InitializeCurrencyFeatureSystem>(contexts));
+    Add(std::make_shared<corvane::CurrencyFeature>(contexts));
+}
+
+LevelCurrencyFeature::LevelCurrencyFeature(corvane::Contexts& contexts) {
+    Add(std::make_shared<corvane::InitializeLevelCurrencyFeatureSystem>(contexts));
+    Add(std::make_shared<corvane::LevelCurrencyFeature>(contexts));
+}
 
 LevelFeature::LevelFeature(corvane::Contexts& contexts) {
     Add(std::make_shared<corvane::InitializeLevelFeatureSystem>(contexts));

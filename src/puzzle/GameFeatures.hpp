@@ -41,6 +41,22 @@ public:
 
 namespace Qor {
 
+// Coins: the currency settings, then the framework's currency feature.
+class CurrencyFeature : public corvane::Feature {
+    ECS_SYSTEM_NAME("Qor.CurrencyFeature")
+
+public:
+    explicit CurrencyFeature(corvane::Contexts& contexts);
+};
+
+// Level-end coins: their settings, then the framework's feature that puts their system into the levels.
+class LevelCurrencyFeature : public corvane::Feature {
+    ECS_SYSTEM_NAME("Qor.LevelCurrencyFeature")
+
+public:
+    explicit LevelCurrencyFeature(corvane::Contexts& contexts);
+};
+
 class LevelFeature : public corvane::Feature {
     ECS_SYSTEM_NAME("Qor.LevelFeature")
 

@@ -28,6 +28,10 @@
 #include "services/assets/RenderPipelineAsset.hpp"
 #include "puzzle/views/CellView.hpp"
 #include "level/PrefabLevelConfig.hpp"
+#include "meta/currency/FlyingCurrencyView.hpp"
+#include "meta/currency/PrefabCurrencyConfig.hpp"
+#include "meta/currency/PrefabLevelCurrencyConfig.hpp"
+#include "meta/lives/LifeStorePopupView.hpp"
 #include "ui/CameraView.hpp"
 #include "ui/modal/ModalStavoView.hpp"
 #include "ui/views/StavoView.hpp"
@@ -95,6 +99,8 @@ void QorAssets::Register() {
     Reader<QorLightingConfig>("QorLightingConfig");
     Reader<QorPhysicsConfig>("QorPhysicsConfig");
     Reader<PrefabChallengeConfig>("QorChallengeConfig");
+    Reader<PrefabCurrencyConfig>("QorCurrencyConfig");
+    Reader<PrefabLevelCurrencyConfig>("QorLevelCurrencyConfig");
     IdleAssets::Register();
 
     engine::Addressables::RegisterPrefab("QorCamera", [](engine::GameObject& root) {
@@ -104,6 +110,8 @@ void QorAssets::Register() {
         root.AddComponent<engine::PhysicsRaycaster>();
     });
     engine::Addressables::RegisterPrefab("Cell", BuildCell);
+    engine::Addressables::RegisterUiPrefab("FlyingCurrency", FlyingCurrencyView::BuildPrefab);
+    engine::Addressables::RegisterUiPrefab(LifeStorePopupView::PrefabName, LifeStorePopupView::BuildPrefab);
     Qor::RegisterHudPrefabs();
     Qor::StarPrefabs::Register();
     engine::Addressables::RegisterPrefab("Sound", [](engine::GameObject& root) {

@@ -13,7 +13,15 @@ namespace {
 struct Currency final : ICurrencyConfig {
     explicit Currency(int n) : particles(n) {}
     void Update() override { ++updates; }
+    float FlyingMoneyCurveDistance() const override { return 0; }
+    float FlyingMoneyDuration() const override { return 0; }
+    float FlyingMoneyDelay() const override { return 0; }
     int32_t FlyingMoneyParticles() const override { return particles; }
+    int32_t CurrencyFromLevelCompleteMin() const override { return 0; }
+    int32_t CurrencyFromLevelCompleteMax() const override { return 0; }
+    int32_t CurrencyMultiplier() const override { return 0; }
+    int32_t CurrencyMultiplierLevelStart() const override { return 0; }
+    int32_t CurrencyMultiplierLevelInterval() const override { return 0; }
     int particles;
     int updates = 0;
 };

@@ -23,7 +23,9 @@
 #include "model/gamestate/GameStateContext.hpp"
 #include "puzzle/ScriptableQorConfig.hpp"
 #include "puzzle/autoplay/BoardText.hpp"
+#include "level/currency/BonusCurrencyView.hpp"
 #include "puzzle/popups/LevelEndPopupView.hpp"
+#include "puzzle/popups/QorLevelCompleteCurrencyPopupView.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "ui/widgets/UiButton.hpp"
 #include "ui/menus/MainMenuView.hpp"
@@ -68,21 +70,44 @@ bool AutoPlayer::AllPlayed() const {
     return _options.maxLevels >= 0 && static_cast<int>(_results.size()) >= _options.maxLevels;
 }
 
-void AutoPlayer::PressContinue(Contexts& contexts) {
-    LevelEndPopupView* popup = AnsweringPopup();
-    if (popup == nullptr) return;
-    UiButton* button = popup->ContinueButton.Get(popup->gameObject());
+bool AutoPlayer::Press(const UiButton& button) {
     // The button's centre on the overlay canvas is its screen position.
-    const auto* rect = dynamic_cast<const engine::RectTransform*>(&button->transform());
-    if (rect == nullptr) return;
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&button.transform());
+    if (rect == nullptr) return false;
     const auto corners = rect->GetWorldCorners();
     const engine::Vector2 at((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
     engine::PointerInput::InjectDown(at);
     engine::PointerInput::InjectUp(at);
+    return true;
+}
+
+bool AutoPlayer::TakeBonusOffer(Contexts& contexts, LevelEndPopupView& popup) {
+    auto* currencyPopup = dynamic_cast<Qor::QorLevelCompleteCurrencyPopupView*>(&popup);
+    BonusCurrencyView* block =
+        currencyPopup != nullptr ? currencyPopup->CurrencyReward.Get(popup.gameObject()) : nullptr;
+    if (block == nullptr) return false;
+    // While the offer's video runs, Continue waits for its outcome.
+    if (block->AwaitingVideo()) return true;
+    UiButton* offer = block->OfferButton();
+    if (_bonusPressed || offer == nullptr || !contexts.app->isRewardedVideoAvailable()) return false;
+    if (!Press(*offer)) return false;
+    _bonusPressed = true;
+    _pressedFrame = engine::Time::frameCount();
+    if (_options.onPress) _options.onPress(offer->gameObject().name(), popup.name());
+    return true;
+}
+
+void AutoPlayer::PressContinue(Contexts& contexts) {
+    LevelEndPopupView* popup = AnsweringPopup();
+    if (popup == nullptr) return;
+    // On an offer level with a video ready, the bonus goes first.
+    if (TakeBonusOffer(contexts, *popup)) return;
+    UiButton* button = popup->ContinueButton.Get(popup->gameObject());
+    if (!Press(*button)) return;
+    _bonusPressed = false;
     _pressedFrame = engine::Time::frameCount();
     _settleFrames = 0;
     if (_options.onPress) _options.onPress(button->gameObject().name(), popup->name());
-    (void)contexts;
     _state = State::Continuing;
 }
 

@@ -17,6 +17,7 @@ class Sprite;
 namespace corvane {
 
 class LevelEndPopupView;
+class UiButton;
 
 class Contexts;
 class GameEntity;
@@ -84,6 +85,10 @@ private:
     void PlanTaps(Contexts& contexts);
     void Report(Contexts& contexts, const std::string& outcome);
     void PressContinue(Contexts& contexts);
+    // Presses the level-end reward's video offer when it is open and a video is ready (once per level's end),
+    // or holds Continue back while that video runs; false when Continue may be pressed.
+    bool TakeBonusOffer(Contexts& contexts, LevelEndPopupView& popup);
+    static bool Press(const UiButton& button);
     void Continuing(Contexts& contexts);
     bool AllPlayed() const;
     int EmptyCells(Contexts& contexts);
@@ -108,6 +113,7 @@ private:
     LevelResult _current;
     int _pressedFrame = -1000;  // the frame the popup's Continue was last pressed in
     static constexpr int PressRetryFrames = 60;
+    bool _bonusPressed = false;  // the reward's offer was pressed at this level's end
     int _settleFrames = 0;
     static constexpr int SettleFrames = 3;
     float _durationAtStart = 0.0f;

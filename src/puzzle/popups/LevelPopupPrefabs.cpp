@@ -12,8 +12,8 @@
 #include "puzzle/popups/LevelCompletePopupView.hpp"
 #include "puzzle/popups/LevelFailPopupView.hpp"
 #include "puzzle/popups/QorLevelCompleteCurrencyPopupView.hpp"
-#include "puzzle/standins/BonusCurrencyView.hpp"
-#include "puzzle/standins/CurrencyUiView.hpp"
+#include "level/currency/BonusCurrencyView.hpp"
+#include "meta/currency/CurrencyUiView.hpp"
 #include "puzzle/stars/StarPrefabs.hpp"
 #include "ui/effects/FailEmojiView.hpp"
 #include "ui/effects/SuccessEmojiView.hpp"
@@ -96,19 +96,11 @@ void LevelPopupPrefabs::BuildCurrencyCompletePopup(engine::GameObject& root) {
         root, view, "UiEmojiHappy", Localization::KeyLevelCompleteText, Localization::KeyLevelCompleteContinue);
 
     // The coin reward under the stars, and the coin counter at the panel's top right.
-    engine::GameObject& reward = MenuPrefabs::UiChild(panel, "CurrencyReward", {300.0f, 110.0f}, {0.0f, -260.0f});
-    auto& group = reward.AddComponent<engine::CanvasGroup>();
-    engine::GameObject& coin = MenuPrefabs::UiChild(reward, "Coin", {90.0f, 90.0f});
-    auto& coinImage = coin.AddComponent<engine::Image>();
-    coinImage.SetSprite(engine::Resources::Load<engine::Sprite>("UiSkinIcon"));
-    coinImage.SetColor(engine::Color(1.0f, 0.8f, 0.16f, 1.0f));
-    coinImage.raycastTarget = false;
-    auto& bonus = reward.AddComponent<BonusCurrencyView>();
-    bonus.CanvasGroup = &group;
-    view.CurrencyReward = &bonus;
+    engine::GameObject& reward = MenuPrefabs::UiChild(panel, "CurrencyReward", {440.0f, 160.0f}, {0.0f, -245.0f});
+    view.CurrencyReward = &BonusCurrencyView::Build(reward);
 
     engine::GameObject& counter = MenuPrefabs::UiChild(panel, "CurrencyUiView", {200.0f, 80.0f}, {330.0f, 500.0f});
-    view.CurrencyUiView = &counter.AddComponent<CurrencyUiView>();
+    view.CurrencyUiView = &CurrencyUiView::Build(counter);
 }
 
 void LevelPopupPrefabs::BuildFailPopup(engine::GameObject& root) {

@@ -4,7 +4,9 @@
 #include "model/config/ConfigContext.hpp"
 #include "model/game/GameContext.hpp"
 #include "model/game/GameEntity.hpp"
+#include "services/config/ICurrencyConfig.hpp"
 #include "services/config/ILevelConfig.hpp"
+#include "services/config/ILevelCurrencyConfig.hpp"
 #include "services/config/ILightingConfig.hpp"
 #include "services/config/IPhysicsConfig.hpp"
 #include "ui/factory/ViewGameContextExtension.hpp"
@@ -16,6 +18,16 @@ void InitializeLevelFeatureSystem::Initialize() {
     _contexts.config->ReplaceLevelConfig(
         _loader.Load<ILevelConfig>(catalogs.QorLevel.QorLevelConfigRef, "ILevelConfig"));
     ViewGameContextExtension::CreateGameCanvasView(*_contexts.game, &catalogs.QorLevel.QorBottomUiSkipHintRef, true);
+}
+
+void InitializeCurrencyFeatureSystem::Initialize() {
+    _contexts.config->ReplaceCurrencyConfig(_loader.Load<ICurrencyConfig>(
+        Assets::CatalogCollection()->QorCurrency.QorCurrencyConfigRef, "ICurrencyConfig"));
+}
+
+void InitializeLevelCurrencyFeatureSystem::Initialize() {
+    _contexts.config->ReplaceLevelCurrencyConfig(_loader.Load<ILevelCurrencyConfig>(
+        Assets::CatalogCollection()->LevelCurrency.QorLevelCurrencyConfigRef, "ILevelCurrencyConfig"));
 }
 
 void InitializeLightingFeatureSystem::Initialize() {

@@ -21,6 +21,32 @@ private:
     ConfigAssetLoader _loader;
 };
 
+// Loads the game's currency settings; the framework's currency feature and the coin views read them.
+class InitializeCurrencyFeatureSystem : public ecs::IInitializeSystem {
+    ECS_SYSTEM_NAME("InitializeCurrencyFeatureSystem")
+
+public:
+    explicit InitializeCurrencyFeatureSystem(Contexts& contexts) : _contexts(contexts) {}
+    void Initialize() override;
+
+private:
+    Contexts& _contexts;
+    ConfigAssetLoader _loader;
+};
+
+// Loads the game's level-end coin settings; the level-end draw and the reward block read them.
+class InitializeLevelCurrencyFeatureSystem : public ecs::IInitializeSystem {
+    ECS_SYSTEM_NAME("InitializeLevelCurrencyFeatureSystem")
+
+public:
+    explicit InitializeLevelCurrencyFeatureSystem(Contexts& contexts) : _contexts(contexts) {}
+    void Initialize() override;
+
+private:
+    Contexts& _contexts;
+    ConfigAssetLoader _loader;
+};
+
 // Loads the game's lighting settings; the framework's lighting feature applies them.
 class InitializeLightingFeatureSystem : public ecs::IInitializeSystem {
     ECS_SYSTEM_NAME("InitializeLightingFeatureSystem")

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "meta/challenges/ChallengeFeature.hpp"
-#include "meta/currency/CurrencyUserDataMigrationSystem.hpp"
 
 #include "app/systems/Feature.hpp"
 #include "ecs/ISystem.hpp"
@@ -15,23 +14,6 @@ class Contexts;
 // Members of the game's feature tree whose behaviour is built separately. Each holds its place in the tree
 // under its printed name, so the tree's order is fixed now and each is replaced in place later.
 namespace Qor {
-
-// Coins: the currency configuration and the framework's currency feature.
-class CurrencyFeature : public corvane::Feature {
-    ECS_SYSTEM_NAME("Qor.CurrencyFeature")
-
-public:
-    // For now only the migration of the stored coins; the currency views and rewards come with the economy.
-    explicit CurrencyFeature(corvane::Contexts&) { Add(std::make_shared<corvane::CurrencyUserDataMigrationSystem>()); }
-};
-
-// Level-end coins.
-class LevelCurrencyFeature : public corvane::Feature {
-    ECS_SYSTEM_NAME("Qor.LevelCurrencyFeature")
-
-public:
-    explicit LevelCurrencyFeature(corvane::Contexts&) {}
-};
 
 // The flood-fill challenge's configuration and interface around the framework's challenge feature, which for
 // now runs the lives over the challenge settings the game's initialisation loaded.
