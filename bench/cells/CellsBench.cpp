@@ -37,7 +37,7 @@
 #include "puzzle/CustomLevelProvider.hpp"
 #include "puzzle/QorAssets.hpp"
 #include "puzzle/ScriptableQorConfig.hpp"
-#include "puzzle/standins/SkinFeature.hpp"
+#include "puzzle/skins/SkinFeature.hpp"
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
 #include "services/random/RandomService.hpp"
 #include "ui/views/AddViewFromAssetReferenceSystem.hpp"

@@ -6,6 +6,7 @@
 
 #include "engine/world/Camera.hpp"
 #include "engine/world/Sprite.hpp"
+#include "meta/skins/SkinService.hpp"
 #include "model/Contexts.hpp"
 #include "model/app/AppContext.hpp"
 #include "model/config/ConfigContext.hpp"
@@ -16,7 +17,7 @@
 #include "puzzle/BoardCameraFit.hpp"
 #include "puzzle/LevelImage.hpp"
 #include "puzzle/provider/BoardDelayedCalls.hpp"
-#include "puzzle/standins/ProgressSkins.hpp"
+#include "services/config/ISkinConfig.hpp"
 #include "services/assets/Assets.hpp"
 #include "services/config/IQorConfig.hpp"
 
@@ -191,8 +192,9 @@ void CustomLevelProvider::OnLevelComplete(int level) {
     }
     PlayLevelCompleteParticles();
     auto& catalog = Assets::CatalogCollection()->QorLevel;
-    const bool skinPopup = ProgressSkins::HasLockedProgressSkin(_contexts) &&
-                           level >= ProgressSkins::MinLevelForProgressSkin(_contexts) - 1;
+    const ISkinConfig* skins = _contexts.config->hasSkinConfig() ? _contexts.config->skinConfig().value : nullptr;
+    const bool skinPopup = skins != nullptr && !SkinService::GetLockedSkins(SkinUnlockType::Progress).empty() &&
+                           level >= skins->MinLevelForProgressSkin() - 1;
     OpenDefaultCompletePopup(skinPopup ? &catalog.QorLevelCompleteSkinPopupRef : &catalog.QorLevelCompletePopupRef);
 }
 

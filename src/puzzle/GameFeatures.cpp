@@ -11,7 +11,7 @@
 #include "puzzle/systems/InitializeCameraSystem.hpp"
 #include "puzzle/systems/InitializeFeatureConfigSystems.hpp"
 #include "puzzle/systems/InitializeGameSystem.hpp"
-#include "puzzle/standins/SkinFeature.hpp"
+#include "puzzle/skins/SkinFeature.hpp"
 #include "puzzle/stars/StarsFeature.hpp"
 #include "puzzle/systems/CheckCompleteSystem.hpp"
 #include "puzzle/systems/Placeholders.hpp"

@@ -16,12 +16,17 @@
 #include "engine/world/Material.hpp"
 #include "engine/world/MeshFilter.hpp"
 #include "engine/world/MeshRenderer.hpp"
+#include "engine/world/MeshShapes.hpp"
 #include "idle/IdleAssets.hpp"
+#include "meta/skins/PrefabSkinConfig.hpp"
 #include "puzzle/ScriptableQorConfig.hpp"
 #include "puzzle/config/QorConfigAssets.hpp"
 #include "puzzle/config/QorGameConfig.hpp"
 #include "puzzle/hud/HudPrefabs.hpp"
 #include "puzzle/popups/LevelPopupPrefabs.hpp"
+#include "puzzle/skins/EnvironmentPrefabs.hpp"
+#include "puzzle/skins/ScriptableQorSkinsConfig.hpp"
+#include "puzzle/skins/SkinPrefabs.hpp"
 #include "puzzle/standins/LevelSelectorScreenStandIn.hpp"
 #include "puzzle/standins/QorViews.hpp"
 #include "puzzle/stars/StarPrefabs.hpp"
@@ -101,6 +106,12 @@ void QorAssets::Register() {
     Reader<PrefabChallengeConfig>("QorChallengeConfig");
     Reader<PrefabCurrencyConfig>("QorCurrencyConfig");
     Reader<PrefabLevelCurrencyConfig>("QorLevelCurrencyConfig");
+    // The block shapes come first: the skin catalogue names them.
+    engine::MeshShapes::Register();
+    Qor::EnvironmentPrefabs::Register();
+    Qor::SkinPrefabs::Register();
+    Reader<PrefabSkinConfig>("QorSkinConfig");
+    Reader<Qor::ScriptableQorSkinsConfig>("QorSkinsConfig");
     IdleAssets::Register();
 
     engine::Addressables::RegisterPrefab("QorCamera", [](engine::GameObject& root) {

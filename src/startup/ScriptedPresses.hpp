@@ -35,11 +35,13 @@ public:
     // How long a target must stand still, in seconds of game time.
     static constexpr float StillSeconds = 1.0f;
 
+    // The active object of that name a finger at its centre reaches first (else the last one found).
+    static engine::GameObject* Frontmost(const std::string& name);
+
 protected:
     void Update() override;
 
 private:
-    static engine::GameObject* Frontmost(const std::string& name);
     void Advance();
 
     bool _begun = false;

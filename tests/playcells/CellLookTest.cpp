@@ -7,7 +7,6 @@
 #include "model/gamestate/GameStateEntity.hpp"
 #include "model/types/ImpactFeedback.hpp"
 #include "puzzle/skins/PlaceableSkinData.hpp"
-#include "puzzle/standins/InitializeSkinSystem.hpp"
 #include "tween/AnimationCurve.hpp"
 
 namespace corvane::play_test {
@@ -23,8 +22,24 @@ public:
     const engine::Mesh* BlockMesh(int x, int y) const {
         return View(x, y)->block()->GetComponent<engine::MeshFilter>()->sharedMesh().get();
     }
+    static constexpr const char* DefaultSkinId = "Placeable.Default";
+    // A block skin of the configuration's occupant colours, plain textures and the default mesh.
+    std::shared_ptr<Qor::PlaceableSkinData> MakeDefaultSkin() const {
+        auto record = std::make_shared<Qor::PlaceableSkinData>();
+        record->Colors = config->OccupationColors();
+        record->Textures.assign(record->Colors.size(), nullptr);
+        record->Mesh.assign(record->Colors.size(), nullptr);
+        return record;
+    }
+    // The skin entity of that skin, made on first use (the fixture ships no skin catalogue).
     GameEntity* DefaultSkin() const {
-        return contexts->game->GetEntityWithSkinId(Qor::InitializeSkinSystem::DefaultSkinId);
+        GameEntity* skin = contexts->game->GetEntityWithSkinId(DefaultSkinId);
+        if (skin == nullptr) {
+            skin = contexts->game->CreateEntity();
+            skin->AddSkinId(DefaultSkinId);
+            skin->AddSkinData(MakeDefaultSkin());
+        }
+        return skin;
     }
 };
 
@@ -151,7 +166,7 @@ TEST_F(CellLookTest, BlocksTakeTheirLookFromTheSelectedSkin) {
     GameEntity* skin = contexts->game->CreateEntity();
     skin->AddSkinId("Other");
     skin->AddSkinData(other);
-    DefaultSkin()->RemoveSkinSelected();
+    if (DefaultSkin()->hasSkinSelected()) DefaultSkin()->RemoveSkinSelected();
     skin->AddSkinSelected("Placeable", "Other", "Test");
     Frame();
     ExpectColor(BlockColor(0, 0), other->Colors[1]);
@@ -181,11 +196,11 @@ TEST_F(CellLookTest, AnOccupantWithoutASkinMeshUsesTheDefaultMesh) {
         auto configMesh = NamedMesh("configured");
         config->defaultMesh = configured ? configMesh.get() : nullptr;
         auto skinMesh = NamedMesh("skin");
-        auto record = Qor::InitializeSkinSystem::MakeDefaultSkin(*contexts);
+        auto record = MakeDefaultSkin();
         record->Mesh = {nullptr, skinMesh, nullptr};
         Start({"P..", "12E"});
         DefaultSkin()->ReplaceSkinData(record);
-        DefaultSkin()->ReplaceSkinSelected("Placeable", Qor::InitializeSkinSystem::DefaultSkinId, "Test");
+        DefaultSkin()->ReplaceSkinSelected("Placeable", DefaultSkinId, "Test");
         Frame();
 
         EXPECT_EQ(BlockMesh(0, 0), skinMesh.get());
@@ -204,7 +219,7 @@ TEST_F(CellLookTest, ASkinShorterThanTheOccupantsKeepsTheLookItHas) {
     auto shortSkin = std::make_shared<Qor::PlaceableSkinData>();
     shortSkin->Colors = {engine::Color(0.1f, 0.1f, 0.1f), engine::Color(0.5f, 0.4f, 0.3f)};
     DefaultSkin()->ReplaceSkinData(shortSkin);
-    DefaultSkin()->ReplaceSkinSelected("Placeable", Qor::InitializeSkinSystem::DefaultSkinId, "Test");
+    DefaultSkin()->ReplaceSkinSelected("Placeable", DefaultSkinId, "Test");
     Frame();
     ExpectColor(BlockColor(0, 0), shortSkin->Colors[1]);
     ExpectColor(BlockColor(1, 0), BlueBlock);

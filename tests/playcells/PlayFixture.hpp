@@ -46,7 +46,7 @@
 #include "puzzle/CustomLevelProvider.hpp"
 #include "puzzle/QorAssets.hpp"
 #include "puzzle/ScriptableQorConfig.hpp"
-#include "puzzle/standins/SkinFeature.hpp"
+#include "puzzle/skins/SkinFeature.hpp"
 #include "services/config/IQorConfig.hpp"
 #include "puzzle/views/CellView.hpp"
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"

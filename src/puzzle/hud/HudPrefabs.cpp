@@ -13,6 +13,7 @@
 #include "engine/world/MeshFilter.hpp"
 #include "engine/world/MeshRenderer.hpp"
 #include "engine/world/TextMesh.hpp"
+#include "meta/skins/SkinButton.hpp"
 #include "puzzle/hud/FinishSignView.hpp"
 #include "puzzle/hud/GameUiView.hpp"
 #include "puzzle/hud/RestartButton.hpp"
@@ -220,6 +221,13 @@ void BuildGameUi(engine::GameObject& root) {
         &HudButton(root, "ChallengeButton", "UiChallengeIcon", {HudInnerColumn, HudTopRow}, &view.ButtonBackgrounds);
     view.SkinButton =
         &HudButton(root, "SkinButton", "UiSkinIcon", {-HudOuterColumn, HudSecondRow}, &view.ButtonBackgrounds);
+    // The skin button opens the skin screen; its badge marks new skins and affordable coin skins.
+    engine::GameObject& badge = UiChild(view.SkinButton->gameObject(), "Badge", {40.0f, 40.0f}, {50.0f, 50.0f});
+    auto& badgeImage = badge.AddComponent<engine::Image>();
+    badgeImage.SetColor(engine::Color(1.0f, 0.25f, 0.2f));
+    badgeImage.raycastTarget = false;
+    badge.SetActive(false);
+    view.SkinButton->gameObject().AddComponent<corvane::SkinButton>()._button.Set(view.SkinButton);
     view.IdleButton =
         &HudButton(root, "IdleButton", "UiIdleIcon", {-HudInnerColumn, HudTopRow}, &view.ButtonBackgrounds);
 

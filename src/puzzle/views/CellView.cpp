@@ -316,8 +316,15 @@ void CellView::ApplySelectedSkin() {
     corvane::Contexts* contexts = this->contexts();
     if (contexts == nullptr) return;
     corvane::GameEntity* selected = contexts->game->GetEntityWithSkinSelected(PlaceableSkinType);
-    if (selected == nullptr) return;
-    ApplySkin(selected->skinSelected().Id);
+    if (selected != nullptr) {
+        ApplySkin(selected->skinSelected().Id);
+        return;
+    }
+    // Without block skins (none shipped, or their files refused) a block shows its occupant's colour from the
+    // configuration.
+    if (!_block || _occupant < 0 || !contexts->config->hasQorConfig() || contexts->config->qor() == nullptr) return;
+    const auto& colors = contexts->config->qor()->OccupationColors();
+    if (static_cast<std::size_t>(_occupant) < colors.size()) SetBaseColor(colors[static_cast<std::size_t>(_occupant)]);
 }
 
 void CellView::ApplySkin(const std::string& id) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "services/config/SkinPage.hpp"
+
 namespace corvane {
 
 class SkinData;
@@ -14,6 +16,8 @@ public:
 
     // Every skin record of the catalogue, in catalogue order; skin entities share these records.
     virtual const std::vector<std::shared_ptr<SkinData>>& GetSkins() const = 0;
+    // The pages of the skin screen, in tab order.
+    virtual const SkinPageList& SkinPages() const = 0;
 
 protected:
     ISkinsConfig() = default;
