@@ -4,8 +4,11 @@
 #include <string>
 
 #include "engine/Console.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "idle/IdleService.hpp"
+#include "idle/views/IdleWorldCloseButton.hpp"
+#include "idle/views/IdleWorldOpenButton.hpp"
 #include "model/Contexts.hpp"
 #include "model/app/AppContext.hpp"
 #include "model/game/GameContext.hpp"
@@ -65,7 +68,15 @@ void IdleAutoPlayer::Update() {
             _state = State::Done;
             return;
         }
-        game.CreateEntity()->isIdleOpenWorld(true);
+        // Through the interface's button as a player would tap it, when it is on screen; it may refuse (a
+        // popup is open, a level has just ended), and then the player tries again next frame.
+        if (IdleWorldOpenButton* button = engine::GameObject::FindObjectOfType<IdleWorldOpenButton>()) {
+            const int before = game.GetGroup(GameMatcher::IdleOpenWorld()).count();
+            button->RequestOpen();
+            if (game.GetGroup(GameMatcher::IdleOpenWorld()).count() == before) return;
+        } else {
+            game.CreateEntity()->isIdleOpenWorld(true);
+        }
         _state = State::Opening;
         return;
     }
@@ -78,7 +89,10 @@ void IdleAutoPlayer::Update() {
     case State::Playing:
         Resolve(contexts);
         if (engine::Time::unscaledTime() - _startedAt >= _options.seconds) {
-            game.CreateEntity()->isIdleCloseWorld(true);
+            if (IdleWorldCloseButton* button = engine::GameObject::FindObjectOfType<IdleWorldCloseButton>())
+                button->Tapped();
+            else
+                game.CreateEntity()->isIdleCloseWorld(true);
             _state = State::Closing;
             return;
         }

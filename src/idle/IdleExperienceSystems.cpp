@@ -20,10 +20,11 @@ namespace corvane {
 void IdleInitializeLevelAndExperienceSystem::Initialize() { Recompute(*_contexts.game); }
 
 void IdleInitializeLevelAndExperienceSystem::Recompute(GameContext& game) {
+    // Built once: a matcher allocates, and every save load recomputes.
+    static const ecs::Matcher leveledStructures =
+        GameMatcher::AllOf({GameMatcher::IdleStructureLevel(), GameMatcher::IdleStructureConfigs()});
     int64_t total = 0;
-    for (GameEntity* e :
-         game.GetGroup(GameMatcher::AllOf({GameMatcher::IdleStructureLevel(), GameMatcher::IdleStructureConfigs()}))
-             .GetEntities()) {
+    for (GameEntity* e : game.GetGroup(leveledStructures).GetEntities()) {
         const auto& configs = e->idleStructureConfigs().Value;
         const int32_t last = std::min<int32_t>(e->idleStructureLevel().Value, static_cast<int32_t>(configs.size()) - 1);
         for (int32_t k = 1; k <= last; ++k) total += configs[static_cast<std::size_t>(k)]->Experience;

@@ -139,7 +139,9 @@ void IdleCollectTimeSystem::Execute(std::vector<GameEntity*>& entities) {
 
 // --- ready ---------------------------------------------------------------------------------------------------
 
-IdleReadyToCollectSystem::IdleReadyToCollectSystem(Contexts& contexts) : _contexts(contexts) {}
+IdleReadyToCollectSystem::IdleReadyToCollectSystem(Contexts& contexts)
+    : _earningAreas(
+          &contexts.game->GetGroup(GameMatcher::AllOf({GameMatcher::IdleArea(), GameMatcher::IdleCollectTime()}))) {}
 
 bool IdleReadyToCollectSystem::IsReady(GameEntity& area, int64_t nowTicks) {
     if (!area.hasIdleAreaCurrencyGain() || area.idleAreaCurrencyGain().Value <= 0 || !area.hasIdleCollectTime())
@@ -153,15 +155,17 @@ bool IdleReadyToCollectSystem::IsReady(GameEntity& area, int64_t nowTicks) {
 
 void IdleReadyToCollectSystem::Execute() {
     const int64_t now = TimeService::Instance().UtcNow().Ticks();
-    _contexts.game->GetGroup(GameMatcher::AllOf({GameMatcher::IdleArea(), GameMatcher::IdleCollectTime()}))
-        .GetEntities(_areas);
+    _earningAreas->GetEntities(_areas);
     for (GameEntity* e : _areas) e->isIdleAreaReadyToCollect(IsReady(*e, now));
 }
 
 // --- notification --------------------------------------------------------------------------------------------
 
 IdleReadyToCollectNotificationsSystem::IdleReadyToCollectNotificationsSystem(Contexts& contexts)
-    : ReactiveSystem(*contexts.game, GameMatcher::IdleCollectTime().AddedOrRemoved()), _contexts(contexts) {}
+    : ReactiveSystem(*contexts.game, GameMatcher::IdleCollectTime().AddedOrRemoved()),
+      _contexts(contexts),
+      _timedAreas(&contexts.game->GetGroup(
+          GameMatcher::AllOf({GameMatcher::IdleCollectTime(), GameMatcher::IdleAreaCurrencyGain()}))) {}
 
 bool IdleReadyToCollectNotificationsSystem::Filter(GameEntity& e) {
     return e.hasIdleArea() && e.hasIdleCollectTime() && e.hasIdleAreaCurrencyGain() &&
@@ -171,8 +175,7 @@ bool IdleReadyToCollectNotificationsSystem::Filter(GameEntity& e) {
 void IdleReadyToCollectNotificationsSystem::Execute(std::vector<GameEntity*>& /*entities*/) {
     NotificationService& notifications = NotificationService::Instance();
     notifications.CancelNotification(NotificationId);
-    _contexts.game->GetGroup(GameMatcher::AllOf({GameMatcher::IdleCollectTime(), GameMatcher::IdleAreaCurrencyGain()}))
-        .GetEntities(_areas);
+    _timedAreas->GetEntities(_areas);
     const engine::DateTime utcNow = TimeService::Instance().UtcNow();
     const engine::DateTime localNow = TimeService::Instance().Now();
     int64_t earliest = std::numeric_limits<int64_t>::max();

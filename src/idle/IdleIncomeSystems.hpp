@@ -83,7 +83,8 @@ public:
     static bool IsReady(GameEntity& area, int64_t nowTicks);
 
 private:
-    Contexts& _contexts;
+    // Looked up once: building the matcher allocates, and this runs every frame.
+    ecs::Group<GameEntity>* _earningAreas;
     std::vector<GameEntity*> _areas;
 };
 
@@ -102,6 +103,7 @@ protected:
 
 private:
     Contexts& _contexts;
+    ecs::Group<GameEntity>* _timedAreas;
     std::vector<GameEntity*> _areas;
 };
 

@@ -61,11 +61,13 @@ void IdleIslandLevelUnlockSystem::Execute(std::vector<GameEntity*>& /*entities*/
 IdleIslandCameraLineSystem::IdleIslandCameraLineSystem(Contexts& contexts)
     : ReactiveSystem(*contexts.game,
                      {GameMatcher::Position3().Added(), GameMatcher::IdleIslandUnlocked().AddedOrRemoved()}),
-      _contexts(contexts) {}
+      _contexts(contexts),
+      _placedBuildings(
+          &contexts.game->GetGroup(GameMatcher::AllOf({GameMatcher::IdleBuilding(), GameMatcher::Position3()}))) {}
 
 void IdleIslandCameraLineSystem::Execute(std::vector<GameEntity*>& /*entities*/) {
     GameContext& game = *_contexts.game;
-    game.GetGroup(GameMatcher::AllOf({GameMatcher::IdleBuilding(), GameMatcher::Position3()})).GetEntities(_buildings);
+    _placedBuildings->GetEntities(_buildings);
     bool any = false;
     float minX = 0.0f, maxX = 0.0f;
     for (GameEntity* b : _buildings) {

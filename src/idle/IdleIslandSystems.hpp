@@ -102,6 +102,7 @@ protected:
 
 private:
     Contexts& _contexts;
+    ecs::Group<GameEntity>* _placedBuildings;
     std::vector<GameEntity*> _buildings;
 };
 

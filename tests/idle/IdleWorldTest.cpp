@@ -1,6 +1,6 @@
 // Islands opening with the puzzle levels, the camera line, and the idle world scene's open and close.
 
-#include "IdleFixture.hpp"
+#include "IdleWorldFixture.hpp"
 
 #include "common/SystemsRunner.hpp"
 #include "engine/Application.hpp"
@@ -65,39 +65,8 @@ TEST_F(IdleFixture, TheCameraLineFollowsTheBuildingsOfUnlockedIslands) {
 }
 
 // The world's scene, catalog and screens registered as the game does, frames run by the frame host.
-class IdleWorldTest : public IdleFixture {
+class IdleWorldTest : public IdleWorldFixture {
 protected:
-    void SetUp() override {
-        IdleFixture::SetUp();
-        IdleAssets::Register();
-        const std::string data = std::string(CORVANE_SOURCE_DIR) + "/data";
-        engine::Application::SetDataPath(data);
-        ASSERT_TRUE(engine::Addressables::LoadCatalog(data + "/addressables/catalog.json"));
-        canvasObject = engine::GameObject::Create("App Canvas");
-        GameEntity* canvas = game().CreateEntity();
-        canvas->isAppCanvas(true);
-        canvas->AddView(&canvasObject->AddComponent<StavoView>());
-        catalogs = std::make_unique<AddressableAssetsCatalogCollection>();
-        catalogs->Read(ReadJson("data/catalogs/AddressableAssetsCatalogCollection.json"));
-        contexts->config->SetAddressableAssetsCatalog(catalogs.get());
-        cameraObject = engine::GameObject::Create("Qor Camera");
-        game().ReplaceCamera(&cameraObject->AddComponent<engine::Camera>());
-        RenderPipelineAsset::SetCurrent(&puzzlePipeline);
-        auto& host = engine::FrameHost::Instance();
-        host.SetClock(engine::FrameHost::Clock::Stepped);
-        host.SetStepSeconds(1.0 / 60.0);
-        Boot();
-        engine::GameObject::Create("Systems")->AddComponent<test::SystemsRunner>().step = [this] { Frame(); };
-    }
-
-    void Run(int frames) { engine::FrameHost::Instance().Run(frames); }
-    void Request(bool open) {
-        GameEntity* request = game().CreateEntity();
-        if (open)
-            request->isIdleOpenWorld(true);
-        else
-            request->isIdleCloseWorld(true);
-    }
     int Screens() {
         int count = 0;
         for (GameEntity* e : game().GetGroup(GameMatcher::AssetReference()).GetEntities()) {
@@ -108,11 +77,6 @@ protected:
         }
         return count;
     }
-
-    std::unique_ptr<AddressableAssetsCatalogCollection> catalogs;
-    engine::GameObject* cameraObject = nullptr;
-    engine::GameObject* canvasObject = nullptr;
-    RenderPipelineAsset puzzlePipeline{"Puzzle"};
 };
 
 TEST_F(IdleWorldTest, OpenAndCloseRestoreEverything) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// The three screens that open with the idle world: the world's own controls, the build sheet and the idle
-// level display. For now each is an empty screen of its type at its catalog address, so that the world
-// opens and closes them as it will with their content.
+// Two of the screens that open with the idle world: the world's own controls (its buttons are children of
+// their own) and the build sheet (an empty screen of its type at its catalog address for now). The level
+// display is IdleLevelUiView.
 
 #include "ui/modal/ModalStavoView.hpp"
 
@@ -18,12 +18,6 @@ class IdleBuildUiView : public engine::Cloneable<IdleBuildUiView, ModalStavoView
 public:
     IdleBuildUiView() = default;
     IdleBuildUiView(const IdleBuildUiView& other) : Cloneable(other) {}
-};
-
-class IdleLevelUiView : public engine::Cloneable<IdleLevelUiView, ModalStavoView> {
-public:
-    IdleLevelUiView() = default;
-    IdleLevelUiView(const IdleLevelUiView& other) : Cloneable(other) {}
 };
 
 }  // namespace corvane

@@ -14,6 +14,7 @@
 #include "engine/world/MeshRenderer.hpp"
 #include "engine/world/TextMesh.hpp"
 #include "meta/skins/SkinButton.hpp"
+#include "idle/views/IdleWorldOpenButton.hpp"
 #include "puzzle/hud/FinishSignView.hpp"
 #include "puzzle/hud/GameUiView.hpp"
 #include "puzzle/hud/RestartButton.hpp"
@@ -27,6 +28,7 @@
 #include "puzzle/hud/TryRowLayout.hpp"
 #include "engine/Resources.hpp"
 #include "level/round/PauseButton.hpp"
+#include "ui/widgets/UiPulse.hpp"
 #include "ui/label/UiLabel.hpp"
 #include "ui/widgets/UiElement.hpp"
 #include "ui/widgets/UiImage.hpp"
@@ -230,6 +232,14 @@ void BuildGameUi(engine::GameObject& root) {
     view.SkinButton->gameObject().AddComponent<corvane::SkinButton>()._button.Set(view.SkinButton);
     view.IdleButton =
         &HudButton(root, "IdleButton", "UiIdleIcon", {-HudInnerColumn, HudTopRow}, &view.ButtonBackgrounds);
+    // Opens the idle world; it shows itself once enough levels are done and pulses while something waits there.
+    {
+        engine::GameObject& idle = view.IdleButton->gameObject();
+        auto& pulse = idle.AddComponent<corvane::UiPulse>();
+        auto& open = idle.AddComponent<corvane::IdleWorldOpenButton>();
+        open._button = view.IdleButton;
+        open._animations.emplace_back(&pulse);
+    }
 
     engine::GameObject& bar = UiChild(root, "StarBar", {600.0f, 90.0f}, {0.0f, 560.0f});
     StarPrefabs::BuildStarBar(bar);
