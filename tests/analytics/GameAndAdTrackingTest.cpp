@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "AnalyticsFixture.hpp"
+#include "ads/AdsTrackingSink.hpp"
 #include "analytics/ads/AdsTrackingReports.hpp"
 #include "analytics/tracking/QorTrackingExtension.hpp"
 #include "engine/DateTime.hpp"
 #include "engine/TimeSpan.hpp"
+#include "services/ads/IAdsTrackingParameters.hpp"
 
 using namespace corvane;
 
@@ -261,6 +263,44 @@ TEST_F(AdTracking, InterstitialMilestonesComeBeforeTheImpressionOnlyAtTheirCount
         }
         EXPECT_EQ(proxy->properties.back(),
                   (std::pair<std::string, std::string>{"total_interstitials", std::to_string(c.totalBefore + 1)}));
+    }
+}
+
+namespace {
+class Totals final : public IAdsTrackingParameters {
+public:
+    int32_t TotalInterstitials() const override { return interstitials; }
+    int32_t TotalRewardedVideos() const override { return 0; }
+    int32_t TotalRewardedVideosFirstSession() const override { return 0; }
+    int32_t TotalInterstitialsFirstSession() const override { return 0; }
+    int32_t GetRemainingAdFreeSkips() const override { return 0; }
+    float GetRemainingAdFreeSeconds() const override { return 0.0f; }
+    std::string GetAdTrigger() const override { return "seconds"; }
+    int32_t interstitials = 0;
+};
+}  // namespace
+
+// The ad side's show of an interstitial reaches the milestones through the sink the ads start-up installs.
+TEST_F(AdTracking, AnInterstitialShownByTheAdSideReachesItsMilestone) {
+    AdsTrackingSink adSide(*hub);
+    Totals totals;
+    AdTrackingEvent event;
+    event.TrackingParameters = &totals;
+    event.Parameters = AdCallParameters("level", "level_complete");
+    event.AdUnitId = "unit-1";
+    for (int32_t before : {9, 10, 24}) {
+        SCOPED_TRACE(before);
+        sdk::FacebookAppEvents::ClearRecords();
+        totals.interstitials = before;
+        adSide.Track("TrackInterstitialShow", event);
+        const auto fb = sdk::FacebookAppEvents::LoggedEvents();
+        ASSERT_FALSE(fb.empty());
+        EXPECT_EQ(fb.back().Name, "AdImpression");
+        EXPECT_EQ(fb.size(), before == 10 ? 1u : 2u);
+        const char* milestone = before == 9 ? "fb_mobile_level_achieved" : "fb_mobile_achievement_unlocked";
+        if (before != 10) {
+            EXPECT_EQ(fb.front().Name, milestone);
+        }
     }
 }
 
