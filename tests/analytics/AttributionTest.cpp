@@ -130,7 +130,7 @@ TEST_F(Attribution, TheSdkLogLinesReachTheLoggerWithoutAnySecret) {
     StartAdjust(GdprStatus::OptIn, GdprStatus::OptIn);
     bool sawStartLine = false;
     for (const auto& line : sink->lines) {
-        for (const std::string secret :
+        for (const std::string& secret :
              {std::string("testAppTok123"), std::string("7300000001"), std::string("8411111111"),
               std::string("8522222222"), std::string("8633333333"), std::string("8744444444")})
             EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
