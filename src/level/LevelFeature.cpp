@@ -21,7 +21,7 @@
 #include "level/round/ShowConsentAlertAfterLevelSystem.hpp"
 #include "level/standins/ShowConsentAlertSystem.hpp"
 #include "level/standins/TrackConsentAlertConfigSystem.hpp"
-#include "level/standins/TrackDynamicLinkSystem.hpp"
+#include "app/appsystems/TrackDynamicLinkSystem.hpp"
 #include "services/deeplinks/DynamicLinkProcessorSystem.hpp"
 
 namespace corvane {

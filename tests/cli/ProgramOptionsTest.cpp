@@ -74,10 +74,13 @@ TEST(ProgramOptionsTest, EveryFlagSetsItsOption) {
         {{"--country=us"}, [](const ProgramOptions& o) { return o.country == "US"; }},
         {{"--ads", "max"}, [](const ProgramOptions& o) { return o.ads == "max"; }},
         {{"--ads", "debug"}, [](const ProgramOptions& o) { return o.ads == "debug"; }},
+        {{"--fail-prewarm", "startup"}, [](const ProgramOptions& o) { return o.failPrewarm == "startup"; }},
+        {{"--deep-link", "qor://open?level=40&id=bar"},
+         [](const ProgramOptions& o) { return o.deepLink == "qor://open?level=40&id=bar"; }},
         {{},
          [](const ProgramOptions& o) {
              return o.language.empty() && !o.safeArea && o.remoteConfig.empty() && !o.offline && o.presses.empty() &&
-                    o.country.empty();
+                    o.country.empty() && o.failPrewarm.empty() && o.deepLink.empty();
          }},
         // Presses and the back key keep their command-line order; "" is the back key.
         {{"--press", "PlayButton", "--back", "--press=PauseButton"},
@@ -142,6 +145,9 @@ TEST(ProgramOptionsTest, MalformedCommandLinesAreRefusedWithExitCodeTwoAndTheRea
         {{"--press"}, "--press needs a value"},
         {{"--press", ""}, "--press needs the name of an object"},
         {{"--back=1"}, "unknown argument '--back=1'"},
+        {{"--fail-prewarm"}, "--fail-prewarm needs a value"},
+        {{"--fail-prewarm="}, "--fail-prewarm needs an asset label"},
+        {{"--deep-link="}, "--deep-link needs a link"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -181,6 +187,8 @@ TEST(ProgramOptionsTest, UsageNamesEveryFlagOnALineOfItsOwn) {
                              "--clock-offset SECONDS",
                              "--country XX",
                              "--ads debug|max",
+                             "--fail-prewarm LABEL",
+                             "--deep-link URL",
                              "--help"}) {
         EXPECT_NE(usage.find("\n  " + std::string(flag)), std::string::npos) << flag << "\n" << usage;
         EXPECT_NE(usage.find("[" + std::string(flag)), std::string::npos) << flag << "\n" << usage;

@@ -6,7 +6,7 @@
 #include "level/round/ShowConsentAlertAfterLevelSystem.hpp"
 #include "level/standins/ShowConsentAlertSystem.hpp"
 #include "level/standins/TrackConsentAlertConfigSystem.hpp"
-#include "level/standins/TrackDynamicLinkSystem.hpp"
+#include "app/appsystems/TrackDynamicLinkSystem.hpp"
 #include "services/deeplinks/DynamicLinkQuery.hpp"
 #include "services/deeplinks/HttpUtility.hpp"
 
@@ -26,8 +26,7 @@ protected:
         consent = std::make_shared<ConsentAlertFeature>(C());
         consent->Add(std::make_shared<TrackConsentAlertConfigSystem>(C()));
         consent->Add(std::make_shared<ShowConsentAlertSystem>(C()));
-        links = std::make_shared<DynamicLinkSystems>(C());
-        links->Add(std::make_shared<TrackDynamicLinkSystem>(C()));
+        links = std::make_shared<DynamicLinkSystems>(C(), nullptr);
         feature = std::make_shared<Feature>();
         feature->Add(consent);
         feature->Add(links);
