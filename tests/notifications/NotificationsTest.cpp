@@ -7,15 +7,24 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/AppPausedService.hpp"
+#include "app/appsystems/NotificationClickedSystem.hpp"
+#include "app/appsystems/NotificationReceivedSystem.hpp"
+#include "app/appsystems/TrackNotificationClickedSystem.hpp"
+#include "app/appsystems/TrackNotificationReceivedSystem.hpp"
+#include "app/systems/Feature.hpp"
 #include "async/Scheduler.hpp"
 #include "common/TestEnvironment.hpp"
 #include "engine/Application.hpp"
 #include "engine/DateTime.hpp"
 #include "engine/PlayerPrefsStore.hpp"
+#include "model/Contexts.hpp"
+#include "model/app/AppContext.hpp"
 #include "sdk/notifications/LocalNotificationCenter.hpp"
 #include "services/notifications/NotificationService.hpp"
 #include "services/prefs/StavoPlayerPrefs.hpp"
@@ -170,6 +179,58 @@ TEST_F(Notifications, APermissionChangeIsReported) {
     EXPECT_EQ(proxy->events[0].parameters[0].Name(), "granted");
     EXPECT_EQ(proxy->events[0].parameters[0].StringValue(), "False");
     EXPECT_TRUE(sink->Has(spdlog::level::debug, "TrackNotificationPermission(False)"));
+}
+
+// The opened and received notifications: taken on a resume of the ready game (a repeated one ignored) or as
+// they arrive, and reported with their texts.
+TEST_F(Notifications, OpenedAndReceivedNotificationsBecomeEntitiesAndReports) {
+    hub->SetGdprConsent(true);
+    Contexts& contexts = Contexts::sharedInstance();
+    AppPausedService paused;
+    auto systems = std::make_shared<Feature>();
+    auto tracking = [this]() -> ITracking* { return hub.get(); };
+    systems->Add(std::make_shared<NotificationClickedSystem>(contexts, &paused));
+    systems->Add(std::make_shared<NotificationReceivedSystem>(contexts));
+    systems->Add(std::make_shared<TrackNotificationClickedSystem>(contexts, tracking));
+    systems->Add(std::make_shared<TrackNotificationReceivedSystem>(contexts, tracking));
+    systems->CommitChanges();
+    systems->Initialize();
+    auto events = [this](const std::string& name) {
+        std::vector<std::string> titles;
+        for (const auto& e : proxy->events)
+            if (e.name == name) titles.push_back(e.parameters[0].StringValue());
+        return titles;
+    };
+    auto resume = [&] {
+        paused.IsPaused(true);
+        paused.IsPaused(false);
+        systems->Execute();
+    };
+
+    sdk::LocalNotification opened;
+    opened.Id = 5;
+    opened.Title = "T";
+    opened.Body = "B";
+    opened.IntentData = "ln_8800001";
+    sdk::LocalNotificationCenter::SetLastIntent(opened);
+    resume();
+    EXPECT_TRUE(events("notification_clicked").empty()) << "not before the game is ready";
+    contexts.app->isGameReady(true);
+    resume();
+    resume();  // the same notification again
+    EXPECT_EQ(events("notification_clicked"), std::vector<std::string>{"T"});
+    EXPECT_TRUE(sink->Has(spdlog::level::debug, "TrackNotificationClicked(T, B, ln_8800001)"));
+
+    LocalNotification reminder = NotificationService::Instance().CreateNotification("life_ready");
+    reminder.Id = 7;
+    reminder.Title = "Lives";
+    NotificationService::Instance().ScheduleNotification(reminder);
+    sdk::LocalNotificationCenter::Deliver(7);
+    Frames(1);
+    systems->Execute();
+    EXPECT_EQ(events("notification_received"), std::vector<std::string>{"Lives"});
+    systems->TearDown();
+    Contexts::ResetSharedInstance();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "services/tracking/MessagingTrackingExtension.hpp"
 
+#include <vector>
+
 #include "services/logging/ILogger.hpp"
 #include "services/logging/LogText.hpp"
 #include "services/tracking/ITracking.hpp"
@@ -29,6 +31,22 @@ void MessagingTrackingExtension::TrackNotificationOpen(ITracking& tracking, std:
 
 void MessagingTrackingExtension::TrackDeeplinkOpen(ITracking& tracking, std::string_view linkId) {
     TrackOpen(tracking, "TrackDeeplinkOpen - linkId: ", "deeplink_open", linkId);
+}
+
+void MessagingTrackingExtension::TrackNotification(ITracking& tracking, std::string_view kind, std::string_view title,
+                                                   std::string_view body, std::string_view data) {
+    std::string event = "notification_";
+    for (const char c : kind) event.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+    const std::string line = "TrackNotification" + std::string(kind) + "(" + LogText::Escape(title) + ", " +
+                             LogText::Escape(body) + ", " + LogText::Escape(data) + ")";
+    std::vector<sdk::Parameter> parameters;
+    parameters.emplace_back("title", std::string(title));
+    parameters.emplace_back("body", std::string(body));
+    parameters.emplace_back("data", std::string(data));
+    tracking.Track({
+        [line](ITracking& hub) { hub.Logger().Debug(line); },
+        [event, parameters](ITracking& hub) { hub.LogFirebaseEvent(1, event, parameters); },
+    });
 }
 
 void MessagingTrackingExtension::TrackNotificationPermission(ITracking& tracking, bool granted) {

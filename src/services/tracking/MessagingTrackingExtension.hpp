@@ -22,6 +22,11 @@ public:
     // "True" or "False".
     static void TrackNotificationPermission(ITracking& tracking, bool granted);
 
+    // "TrackNotificationKIND(title, body, data)", then "notification_kind" (version 1) with "title", "body"
+    // and "data"; KIND is "Clicked" or "Received".
+    static void TrackNotification(ITracking& tracking, std::string_view kind, std::string_view title,
+                                  std::string_view body, std::string_view data);
+
     static std::string SafeId(std::string_view id);
 };
 
