@@ -24,7 +24,10 @@
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
 #include "engine/FrameHost.hpp"
+#include "engine/addressables/Addressables.hpp"
 #include "engine/web/WebRequest.hpp"
+#include "sdk/messaging/DynamicLinks.hpp"
+#include "sdk/notifications/LocalNotificationCenter.hpp"
 #include "sdk/firebase/FirebaseRemoteConfig.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Object.hpp"
@@ -239,9 +242,16 @@ int main(int argc, char** argv) {
     } else if (!plan.prefs.empty()) {
         engine::PlayerPrefsStore::SetPath(plan.prefs);
     }
+    // Scheduled notifications outlive the process beside the preferences store, as the device keeps them.
+    sdk::LocalNotificationCenter::KeepBesidePreferences();
     InstallDebugOptions(options.debugOptions);
     if (!options.remoteConfig.empty()) sdk::FirebaseRemoteConfig::SetSource(options.remoteConfig);
     if (options.offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    // The desktop form of a link that opened the app: it waits in the links library for the game's handler.
+    if (!options.deepLink.empty()) sdk::DynamicLinks::Receive(options.deepLink);
+    // The label's first batch load fails as a download without network does, once.
+    if (!options.failPrewarm.empty())
+        engine::Addressables::SetFailure(options.failPrewarm, engine::Addressables::FailureKind::Remote, 1);
     // The device's country as the locale plug-in reports it.
     if (!options.country.empty())
         sdk::RuntimeBridge::SetAnswer(corvane::LocaleService::LocaleClassName, "getCountry", options.country);
@@ -285,7 +295,13 @@ int main(int argc, char** argv) {
     corvane::ScriptedPresses* presses = nullptr;
     const std::size_t loadingSink =
         engine::Console::AddSink([started, &presses](engine::LogChannel channel, std::string_view line) {
-            if (channel != engine::LogChannel::Log || line != "Loading finished.") return;
+            if (channel != engine::LogChannel::Log) return;
+            // A popup that holds start-up (update, no internet) takes the scripted presses before loading ends.
+            if (line.starts_with("Corvane: start-up popup")) {
+                if (presses) presses->Begin();
+                return;
+            }
+            if (line != "Loading finished.") return;
             if (presses) presses->Begin();
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();

@@ -21,7 +21,7 @@
 #include "level/round/ShowConsentAlertAfterLevelSystem.hpp"
 #include "consent/att/ShowConsentAlertSystem.hpp"
 #include "consent/att/TrackConsentAlertConfigSystem.hpp"
-#include "level/standins/TrackDynamicLinkSystem.hpp"
+#include "app/appsystems/TrackDynamicLinkSystem.hpp"
 #include "services/deeplinks/DynamicLinkProcessorSystem.hpp"
 
 namespace corvane {

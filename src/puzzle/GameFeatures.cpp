@@ -1,3 +1,4 @@
+#include "ui/notifications/SchedulePassiveNotificationSystem.hpp"
 #include "puzzle/GameFeatures.hpp"
 
 #include <memory>
@@ -47,7 +48,7 @@ GameFeature::GameFeature(Contexts& contexts) {
     Add(std::make_shared<InitSoundSystem>(contexts));
     Add(std::make_shared<Qor::SpreadSystem>(contexts));
     Add(std::make_shared<Qor::CheckCompleteSystem>(contexts));
-    Add(std::make_shared<SchedulePassiveNotificationSystemPlaceholder>(contexts));
+    Add(std::make_shared<SchedulePassiveNotificationSystem>(contexts));
 }
 
 }  // namespace corvane

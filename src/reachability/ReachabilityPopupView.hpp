@@ -2,30 +2,49 @@
 
 #include <string_view>
 
-#include "ui/modal/ModalStavoView.hpp"
+#include "tween/Tween.hpp"
+#include "ui/modal/IModalDelegate.hpp"
+#include "ui/modal/ModalUiPopup.hpp"
+#include "ui/widgets/UiButton.hpp"
 #include "ui/widgets/WidgetRef.hpp"
 
 namespace engine {
-class Text;
+class GameObject;
 }
 
 namespace corvane {
 
-// The blocking popup shown while the game is offline. This is its plain form: one line of text, closed by
-// the reachability service when a probe succeeds again.
-class ReachabilityPopupView : public engine::Cloneable<ReachabilityPopupView, ModalStavoView> {
+// The blocking popup shown while the game is offline; the reachability service closes it when a probe
+// succeeds again. Retry only shows the busy indicator for a second of real time: the next probe comes on the
+// service's own schedule.
+class ReachabilityPopupView : public engine::Cloneable<ReachabilityPopupView, ModalUiPopup>, public IModalDelegate {
 public:
     static constexpr std::string_view PrefabName = "ReachabilityPopup";
-    static constexpr std::string_view Message = "No internet connection. Waiting for the network...";
+    // How long a retry shows the busy indicator, in unscaled seconds.
+    static constexpr float RetrySeconds = 1.0f;
+
+    WidgetRef<UiButton> RetryButton;
 
     ReachabilityPopupView() = default;
-    ReachabilityPopupView(const ReachabilityPopupView& other) : Cloneable(other), Label(other.Label) {}
+    ReachabilityPopupView(const ReachabilityPopupView& other) : Cloneable(other), RetryButton(other.RetryButton) {}
 
-    // The message line; found again by name in every copy of the popup.
-    WidgetRef<engine::Text> Label;
+    void AddListeners() override;
+    void RemoveListeners() override;
+    void OnDestroyed(GameEntity& entity) override;
+    void Cleanup(bool isPooled) override;
 
+    static void BuildPrefab(engine::GameObject& root);
     // Registers the popup's template under its asset name, unless one of that name is there already.
     static void RegisterPrefab();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnRetryClicked(UiButtonBase& button);
+    void StopRetry();
+
+    tween::Tween _retryTween;
 };
 
 }  // namespace corvane

@@ -70,7 +70,8 @@ AppSystems::AppSystems(Contexts& contexts, MainThreadDispatcher* dispatcher, IPl
 
     // Published early so that features can find it while they add their systems; it joins the tree after the
     // views, where deep links are processed.
-    auto dynamicLinkSystems = std::make_shared<DynamicLinkSystems>(contexts);
+    auto dynamicLinkSystems =
+        std::make_shared<DynamicLinkSystems>(contexts, []() -> ITracking* { return Tracking::Instance; });
     contexts.app->SetDynamicLinkSystems(dynamicLinkSystems.get());
 
     Add(std::make_shared<AppRatingUserDataSystem>(contexts, playerPrefs));

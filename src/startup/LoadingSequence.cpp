@@ -66,7 +66,7 @@ LoadingSequence::LoadingSequence(Contexts& contexts, const AppData& appData)
     loaders.Emplace<RevenueThresholdLoader>();
     loaders.Emplace<InitAdjustLoader>();
     loaders.Emplace<InitializeAnalyticsLoader>();
-    loaders.Emplace<ShowForceUpdatePopupLoader>();
+    loaders.Emplace<ShowForceUpdatePopupLoader>(contexts);
     loaders.Emplace<InitFacebookLoader>();
     loaders.Emplace<FacebookLoader>();
     loaders.Emplace<InitAdsLoader>();

@@ -146,6 +146,18 @@ const Flag Flags[] = {
          o.country = {static_cast<char>(std::toupper(static_cast<unsigned char>(v[0]))),
                       static_cast<char>(std::toupper(static_cast<unsigned char>(v[1])))};
      }},
+    {"--fail-prewarm", "LABEL",
+     "the first load of the content labelled LABEL fails, as a download without network would",
+     [](ProgramOptions& o, const std::string& v) {
+         if (v.empty())
+             throw CommandLineError("--fail-prewarm needs an asset label", ProgramOptions::MalformedExitCode);
+         o.failPrewarm = v;
+     }},
+    {"--deep-link", "URL", "start as if the link URL had opened the app (such as qor://open?level=40&id=bar)",
+     [](ProgramOptions& o, const std::string& v) {
+         if (v.empty()) throw CommandLineError("--deep-link needs a link", ProgramOptions::MalformedExitCode);
+         o.deepLink = v;
+     }},
     {"--press", "NAME", "after loading, press the UI object NAME once it has stood still for 1 s (repeatable)",
      [](ProgramOptions& o, const std::string& v) {
          if (v.empty())

@@ -47,6 +47,8 @@ struct ProgramOptions {
     std::string remoteConfig;  // --remote-config FILE|URL: the remote values' source (default: the shipped file)
     bool offline = false;      // --offline: the device reports no network
     std::string country;       // --country XX: the device's country (upper case); else the locale's territory
+    std::string failPrewarm;   // --fail-prewarm LABEL: the label's first load fails (a download without network)
+    std::string deepLink;      // --deep-link URL: the link that opened the app
     std::string ads;           // --ads debug|max: the ad provider (default: the service configuration's)
     // --consent accept|decline-ads|none: how the start-up privacy popups are answered (default: accept headless,
     // none in a window, where the person answers)

@@ -76,10 +76,13 @@ TEST(ProgramOptionsTest, EveryFlagSetsItsOption) {
         {{"--ads", "debug"}, [](const ProgramOptions& o) { return o.ads == "debug"; }},
         {{"--consent", "decline-ads"}, [](const ProgramOptions& o) { return o.consent == "decline-ads"; }},
         {{"--consent=none"}, [](const ProgramOptions& o) { return o.consent == "none"; }},
+        {{"--fail-prewarm", "startup"}, [](const ProgramOptions& o) { return o.failPrewarm == "startup"; }},
+        {{"--deep-link", "qor://open?level=40&id=bar"},
+         [](const ProgramOptions& o) { return o.deepLink == "qor://open?level=40&id=bar"; }},
         {{},
          [](const ProgramOptions& o) {
              return o.language.empty() && !o.safeArea && o.remoteConfig.empty() && !o.offline && o.presses.empty() &&
-                    o.country.empty() && o.consent.empty();
+                    o.country.empty() && o.consent.empty() && o.failPrewarm.empty() && o.deepLink.empty();
          }},
         // Presses and the back key keep their command-line order; "" is the back key.
         {{"--press", "PlayButton", "--back", "--press=PauseButton"},
@@ -146,6 +149,9 @@ TEST(ProgramOptionsTest, MalformedCommandLinesAreRefusedWithExitCodeTwoAndTheRea
         {{"--press"}, "--press needs a value"},
         {{"--press", ""}, "--press needs the name of an object"},
         {{"--back=1"}, "unknown argument '--back=1'"},
+        {{"--fail-prewarm"}, "--fail-prewarm needs a value"},
+        {{"--fail-prewarm="}, "--fail-prewarm needs an asset label"},
+        {{"--deep-link="}, "--deep-link needs a link"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -186,6 +192,8 @@ TEST(ProgramOptionsTest, UsageNamesEveryFlagOnALineOfItsOwn) {
                              "--country XX",
                              "--ads debug|max",
                              "--consent accept|decline-ads|none",
+                             "--fail-prewarm LABEL",
+                             "--deep-link URL",
                              "--help"}) {
         EXPECT_NE(usage.find("\n  " + std::string(flag)), std::string::npos) << flag << "\n" << usage;
         EXPECT_NE(usage.find("[" + std::string(flag)), std::string::npos) << flag << "\n" << usage;

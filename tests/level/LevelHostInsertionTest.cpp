@@ -4,7 +4,7 @@
 #include "level/LevelDynamicLinkProcessor.hpp"
 #include "level/LevelFeature.hpp"
 #include "level/round/ShowConsentAlertAfterLevelSystem.hpp"
-#include "level/standins/TrackDynamicLinkSystem.hpp"
+#include "app/appsystems/TrackDynamicLinkSystem.hpp"
 #include "services/deeplinks/DynamicLinkQuery.hpp"
 #include "services/deeplinks/HttpUtility.hpp"
 
@@ -22,8 +22,7 @@ protected:
     // The app's host features with their own systems, and the level feature beside them.
     void Build() {
         consent = std::make_shared<ConsentAlertFeature>(C());
-        links = std::make_shared<DynamicLinkSystems>(C());
-        links->Add(std::make_shared<TrackDynamicLinkSystem>(C()));
+        links = std::make_shared<DynamicLinkSystems>(C(), nullptr);
         feature = std::make_shared<Feature>();
         feature->Add(consent);
         feature->Add(links);

@@ -1,12 +1,13 @@
-// The offline popup on real canvases: going offline opens one popup with its text over the app canvas and
-// pauses the game; coming back online closes it, and the pause stays until the player goes on.
+// The offline popup on real canvases: going offline opens one popup over the app canvas and pauses the game;
+// coming back online closes it, and the pause stays until the player goes on. Retry shows the busy indicator
+// for a second of real time.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/addressables/Addressables.hpp"
-#include "engine/ui/Text.hpp"
+#include "engine/Time.hpp"
 #include "presenters/PresentersFixture.hpp"
 #include "reachability/ReachabilityPopupView.hpp"
 #include "reachability/ReachabilityService.hpp"
@@ -47,14 +48,13 @@ TEST_F(OfflinePopup, OnePopupWithItsMessageOverTheAppCanvasWhileOffline) {
     ASSERT_EQ(open.size(), 1u);
     EXPECT_EQ(open[0], service.Popup());
     auto* view = ViewOf<ReachabilityPopupView>(open[0]);
-    engine::Text* label = view->Label.Get(view->gameObject());
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), ReachabilityPopupView::Message);
-    EXPECT_TRUE(label->gameObject().activeInHierarchy());
+    UiButton* retry = view->RetryButton.Get(view->gameObject());
+    ASSERT_NE(retry, nullptr);
+    EXPECT_TRUE(retry->gameObject().activeInHierarchy());
     EXPECT_TRUE(view->gameObject().activeInHierarchy());
     EXPECT_TRUE(view->transform().IsChildOf(AppCanvas()->gameObject().transform()));
     EXPECT_TRUE(contexts->gameState->isPause());
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? std::string() : Errors().front());
 
     engine::ObjectRef<engine::GameObject> object(&view->gameObject());
     service.SetOnline();
@@ -68,6 +68,31 @@ TEST_F(OfflinePopup, OnePopupWithItsMessageOverTheAppCanvasWhileOffline) {
     service.SetOffline();
     Settle();
     EXPECT_EQ(OpenPopups().size(), 1u);
+}
+
+TEST_F(OfflinePopup, RetryShowsTheBusyIndicatorForOneSecondOfRealTime) {
+    ReachabilityService service(*contexts);
+    service.SetOffline();
+    Settle();
+    auto* view = ViewOf<ReachabilityPopupView>(service.Popup());
+    ASSERT_NE(view, nullptr);
+    // The game is paused: the indicator's second runs on the unscaled clock.
+    engine::Time::SetTimeScale(0.0f);
+    view->RetryButton.Get(view->gameObject())->InvokeButtonClick();
+    EXPECT_TRUE(contexts->app->isAsyncLoading());
+    Frame(30);
+    EXPECT_TRUE(contexts->app->isAsyncLoading());
+    Frame(40);
+    EXPECT_FALSE(contexts->app->isAsyncLoading());
+    EXPECT_NE(service.Popup(), nullptr) << "a retry sends no probe and keeps the popup";
+
+    // Closed while a retry runs: the indicator goes with it.
+    view->RetryButton.Get(view->gameObject())->InvokeButtonClick();
+    EXPECT_TRUE(contexts->app->isAsyncLoading());
+    service.SetOnline();
+    Settle();
+    EXPECT_FALSE(contexts->app->isAsyncLoading());
+    engine::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace

@@ -253,7 +253,7 @@ protected:
         all.push_back(std::make_unique<RevenueThresholdLoader>());
         all.push_back(std::make_unique<InitAdjustLoader>());
         all.push_back(std::make_unique<InitializeAnalyticsLoader>());
-        all.push_back(std::make_unique<ShowForceUpdatePopupLoader>());
+        all.push_back(std::make_unique<ShowForceUpdatePopupLoader>(contexts));
         all.push_back(std::make_unique<InitFacebookLoader>());
         all.push_back(std::make_unique<FacebookLoader>());
         all.push_back(std::make_unique<InitAdsLoader>());

@@ -52,7 +52,11 @@ struct AddressablesState {
     std::unordered_map<std::string, Addressables::ConfigReader> Configs;
     std::unordered_map<std::string, LoadedAsset> Loaded;
     std::unordered_map<std::string, int> Builds;
-    std::map<std::string, Addressables::FailureKind> Failures;
+    struct InjectedFailure {
+        Addressables::FailureKind Kind = Addressables::FailureKind::Error;
+        int Remaining = -1;  // loads still to fail (-1: every load)
+    };
+    std::map<std::string, InjectedFailure> Failures;
     std::unordered_map<const GameObject*, InstanceRecord> Instances;
     ObjectRef<GameObject> Holder;
     std::string CatalogError;  // why the last catalog could not be loaded
@@ -118,12 +122,14 @@ std::string ReadFile(const std::string& path) {
 }
 
 void ThrowInjected(const CatalogEntry& entry) {
-    const AddressablesState& state = State();
+    AddressablesState& state = State();
     auto check = [&](const std::string& key) {
         const auto found = state.Failures.find(key);
         if (found == state.Failures.end()) return;
+        const Addressables::FailureKind kind = found->second.Kind;
+        if (found->second.Remaining > 0 && --found->second.Remaining == 0) state.Failures.erase(found);
         const std::string message = "Addressables: loading '" + entry.Location.PrimaryKey + "' failed";
-        if (found->second == Addressables::FailureKind::Remote) throw RemoteProviderException(message);
+        if (kind == Addressables::FailureKind::Remote) throw RemoteProviderException(message);
         throw std::runtime_error(message);
     };
     check(entry.Location.PrimaryKey);
@@ -448,9 +454,9 @@ std::optional<std::string> Addressables::GetAssetPackPath(const std::string& pac
     return found == paths.end() ? std::nullopt : found->second;
 }
 
-void Addressables::SetFailure(const std::string& addressOrLabel, FailureKind kind) {
+void Addressables::SetFailure(const std::string& addressOrLabel, FailureKind kind, int times) {
     EnsureRegistered();
-    State().Failures[addressOrLabel] = kind;
+    State().Failures[addressOrLabel] = {kind, times > 0 ? times : -1};
 }
 
 void Addressables::ClearFailure(const std::string& addressOrLabel) { State().Failures.erase(addressOrLabel); }

@@ -114,8 +114,9 @@ public:
     static void SetAssetPackPath(const std::string& pack, std::optional<std::string> path);
     static std::optional<std::string> GetAssetPackPath(const std::string& pack);
 
-    // Failure injection for tests: loads of an address, or of any asset with the label, fail.
-    static void SetFailure(const std::string& addressOrLabel, FailureKind kind = FailureKind::Error);
+    // Failure injection for tests: loads of an address, or of any asset with the label, fail; with `times`
+    // above 0 only that many loads fail (a batch stops at its first failing asset, so 1 fails one batch).
+    static void SetFailure(const std::string& addressOrLabel, FailureKind kind = FailureKind::Error, int times = -1);
     static void ClearFailure(const std::string& addressOrLabel);
     static void ClearFailures();
 

@@ -62,7 +62,7 @@ void SessionTrackingExtension::TrackSessionLogin(ITracking& tracking, FirebaseMe
                                                  NotificationService* notifications) {
     using sdk::FirebaseAnalytics;
     if (messaging && messaging->HasMessage()) {
-        messaging->GetMessage();
+        messaging->ConsumeMessage();
         tracking.Logger().Info("User tapped on push notification to open the app.");
         tracking.LogFirebaseEvent(1, FirebaseAnalytics::EventLogin, FirebaseAnalytics::ParameterMethod,
                                   "push_notification");

@@ -1,18 +1,21 @@
 #pragma once
 
+#include <functional>
+
 #include "app/systems/Feature.hpp"
 
 namespace corvane {
 
 class Contexts;
+class ITracking;
 
-// Deep-link handling; game features insert their link processors into it. It holds its place in the app systems;
-// its behaviour comes with its own area's code.
+// Deep-link handling: TrackDynamicLinkSystem first, then the link processors game features insert after it.
 class DynamicLinkSystems : public Feature {
     ECS_SYSTEM_NAME("DynamicLinkSystems")
 
 public:
-    explicit DynamicLinkSystems(Contexts&) {}
+    // `tracking` gives the analytics hub of the run (made by a later start-up step), or null.
+    DynamicLinkSystems(Contexts& contexts, std::function<ITracking*()> tracking);
 };
 
 }  // namespace corvane

@@ -6,13 +6,12 @@ namespace corvane {
 
 class Contexts;
 
-// Start-up of the remote services (deep links). It holds its place in the app systems; its behaviour comes with
-// its own area's code.
+// Start-up of the remote services in the app systems: the deep-link subscription once the game is ready.
 class FirebaseFeature : public Feature {
     ECS_SYSTEM_NAME("FirebaseFeature")
 
 public:
-    explicit FirebaseFeature(Contexts&) {}
+    explicit FirebaseFeature(Contexts& contexts);
 };
 
 }  // namespace corvane

@@ -54,13 +54,4 @@ public:
     explicit LevelFeaturePlaceholder(Contexts&) {}
 };
 
-// Stands where the re-scheduling of the passive notifications goes; nothing to do until notifications exist.
-class SchedulePassiveNotificationSystemPlaceholder : public ecs::IInitializeSystem {
-    ECS_SYSTEM_NAME("SchedulePassiveNotificationSystem")
-
-public:
-    explicit SchedulePassiveNotificationSystemPlaceholder(Contexts&) {}
-    void Initialize() override {}
-};
-
 }  // namespace corvane

@@ -42,9 +42,9 @@ public:
 
     const std::string& LoggingHost() const { return _loggingHost; }
     int32_t LoggingPort() const { return _loggingPort; }
-    int32_t MinutesFirstNotificationAfterInstall() const { return _minutesFirstNotificationAfterInstall; }
-    int32_t MinutesNotificationInterval() const { return _minutesNotificationInterval; }
-    int32_t MaximumNotificationAmount() const { return _maximumNotificationAmount; }
+    int32_t MinutesFirstNotificationAfterInstall() const override { return _minutesFirstNotificationAfterInstall; }
+    int32_t MinutesNotificationInterval() const override { return _minutesNotificationInterval; }
+    int32_t MaximumNotificationAmount() const override { return _maximumNotificationAmount; }
     int32_t FirstAdFreeSeconds() const override { return _firstAdFreeSeconds; }
     int32_t AdFreeSeconds() const override { return _adFreeSeconds; }
     int32_t AdFreeSkips() const override { return _adFreeSkips; }
@@ -75,8 +75,8 @@ public:
     int32_t ConsentAlertPopupType() const override { return _consentAlertPopupType; }
     const std::vector<std::string>& AssociatedDomains() const { return _associatedDomains; }
     bool UseRemoteConfig() const override { return _useRemoteConfig; }
-    const std::string& MinimumAppVersion() const { return _minimumAppVersion; }
-    const std::string& LatestAppVersion() const { return _latestAppVersion; }
+    const std::string& MinimumAppVersion() const override { return _minimumAppVersion; }
+    const std::string& LatestAppVersion() const override { return _latestAppVersion; }
     const std::string& GdprDeleteDataUrl() const { return _gdprDeleteDataUrl; }
     const std::string& GdprDeleteDataKey() const { return _gdprDeleteDataKey; }
     const std::string& GdprDeleteDataVersion() const { return _gdprDeleteDataVersion; }

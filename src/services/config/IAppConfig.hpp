@@ -47,6 +47,20 @@ public:
     virtual bool UseReachability() const { return false; }
     virtual float ReachabilityOnlineInterval() const { return 0.0f; }
     virtual float ReachabilityOfflineInterval() const { return 0.0f; }
+    // The passive reminders: how many are planned, the minutes to the first slot and between slots.
+    virtual int32_t MaximumNotificationAmount() const { return 0; }
+    virtual int32_t MinutesFirstNotificationAfterInstall() const { return 0; }
+    virtual int32_t MinutesNotificationInterval() const { return 0; }
+    // The versions of the update popup: below the latest one the player is asked to update, below the
+    // minimum one the update cannot be skipped. Empty: no such version.
+    virtual const std::string& MinimumAppVersion() const {
+        static const std::string none;
+        return none;
+    }
+    virtual const std::string& LatestAppVersion() const {
+        static const std::string none;
+        return none;
+    }
     // The base address of the region service the locale lookup asks (its path is fixed); empty: not asked.
     virtual const std::string& RegionServiceUrl() const {
         static const std::string none;

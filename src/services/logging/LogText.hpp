@@ -10,6 +10,9 @@ namespace corvane {
 class LogText {
 public:
     static std::string Escape(std::string_view text);
+    // The text with every byte that does not belong to a well-formed UTF-8 sequence (stray continuation
+    // bytes, cut or overlong sequences, surrogates, values above U+10FFFF) replaced by U+FFFD.
+    static std::string ValidUtf8(std::string_view text);
     // The first `count` code points of UTF-8 text (the whole text when it is not longer).
     static std::string FirstCodePoints(std::string_view text, std::size_t count);
 };

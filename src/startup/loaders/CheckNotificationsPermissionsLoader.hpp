@@ -9,15 +9,17 @@ class InitNotificationsLoader;
 class InitSessionServiceLoader;
 class InitTrackingLoader;
 
-// Asks for the notification permission after the splash phase.
-// Its service is not built yet: the step finishes at once, keeping its place in the start-up order.
+// Asks for the notification permission after the splash phase; an answer that differs from the stored one
+// is stored and reported ("notification_permission").
 class CheckNotificationsPermissionsLoader : public LoaderBase<CheckNotificationsPermissionsLoader> {
 public:
     using After =
         LoadAfter<InitSessionServiceLoader, InitNotificationsLoader, InitTrackingLoader, CreateAppSystemsLoader>;
     using Kind = LoaderKind<LoaderType::UI>;
 
-    async::Task<void> Load(LoaderCollection&) override { co_return; }
+    CheckNotificationsPermissionsLoader() = default;
+
+    async::Task<void> Load(LoaderCollection& loaders) override;
 };
 
 }  // namespace corvane

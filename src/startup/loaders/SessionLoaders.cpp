@@ -1,11 +1,15 @@
 // The loaders that create the notification, push-messaging and session services.
 #include "analytics/tracking/Tracking.hpp"
 #include "app/CorvaneService.hpp"
+#include "app/MainThreadDispatcher.hpp"
+#include "app/AppPausedService.hpp"
 #include "app/loading/LoaderCollection.hpp"
+#include "async/CompletionSource.hpp"
 #include "services/messaging/FirebaseMessagingService.hpp"
 #include "services/notifications/NotificationService.hpp"
 #include "services/prefs/IPlayerPrefs.hpp"
 #include "services/time/TimeService.hpp"
+#include "services/tracking/MessagingTrackingExtension.hpp"
 #include "sessions/SessionsService.hpp"
 #include "startup/loaders/AllLoaders.hpp"
 
@@ -24,7 +28,11 @@ async::Task<void> InitFirebaseMessagingLoader::Load(LoaderCollection& loaders) {
     service_ = std::make_unique<FirebaseMessagingService>();
     Service = service_.get();
     corvane::CorvaneService* corvane = loaders.GetLoader<CreateAppSystemsLoader>().CorvaneService;
-    Service->Init(corvane->CurrentPlatform.isDevelopmentBuild, corvane->Dispatcher(),
+    MainThreadDispatcher* dispatcher = corvane->Dispatcher();
+    FirebaseMessagingService::MainThreadQueue queue;
+    if (dispatcher != nullptr)
+        queue = [dispatcher](std::function<void()> action) { dispatcher->Enqueue(std::move(action)); };
+    Service->Init(corvane->CurrentPlatform.isDevelopmentBuild, std::move(queue),
                   loaders.GetLoader<InitTrackingLoader>().Tracking);
     co_return;
 }
@@ -47,6 +55,22 @@ async::Task<void> InitSessionServiceLoader::Load(LoaderCollection& loaders) {
     appSystems.CorvaneService->SetSessionsService(
         Service, [held] { held->Update(); }, [held] { held->Deinit(); });
     co_return;
+}
+
+async::Task<void> CheckNotificationsPermissionsLoader::Load(LoaderCollection& loaders) {
+    NotificationService* notifications = loaders.GetLoader<InitNotificationsLoader>().Service;
+    ITracking* tracking = loaders.GetLoader<InitTrackingLoader>().Tracking;
+    AppPausedService* paused = loaders.GetLoader<CreateAppSystemsLoader>().AppPausedService.get();
+    if (notifications == nullptr) co_return;
+    // The platform's dialog pauses the app; the sessions let that pause pass.
+    if (paused) paused->IsCheckingNotificationPermissions = true;
+    auto answer = std::make_shared<async::CompletionSource<bool>>();
+    notifications->CheckPermission([answer](bool granted) { answer->TrySetResult(granted); });
+    const bool granted = co_await answer->Task();
+    if (paused) paused->IsCheckingNotificationPermissions = false;
+    if (granted == notifications->HasPermissions()) co_return;
+    notifications->HasPermissions(granted);
+    if (tracking) MessagingTrackingExtension::TrackNotificationPermission(*tracking, granted);
 }
 
 }  // namespace corvane

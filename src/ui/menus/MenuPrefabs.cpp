@@ -16,6 +16,7 @@
 #include "ui/menus/MainMenuView.hpp"
 #include "ui/menus/SettingsScreenView.hpp"
 #include "ui/modal/BackAreaView.hpp"
+#include "ui/modal/UiPopup.hpp"
 #include "ui/modal/UiScreen.hpp"
 #include "engine/VideoPlayer.hpp"
 #include "ui/widgets/UiBackground.hpp"
@@ -107,6 +108,26 @@ void MenuPrefabs::AddBackground(engine::GameObject& root, UiBackgroundStyle styl
     background.AddComponent<UiImage>();
     background.AddComponent<UiElement>();
     background.AddComponent<UiBackground>().Style = style;
+}
+
+engine::GameObject& MenuPrefabs::PopupPanel(engine::GameObject& root, engine::Vector2 size, bool blocking) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&root.transform())) {
+        rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        rect->SetSizeDelta({0.0f, 0.0f});
+    }
+    root.AddComponent<engine::CanvasGroup>();
+    root.AddComponent<UiElement>();
+    auto& popup = root.AddComponent<UiPopup>();
+    engine::GameObject& panel = UiChild(root, "Panel", size);
+    panel.AddComponent<engine::Image>();
+    popup.Popup = &panel.AddComponent<UiImage>();
+    panel.AddComponent<UiElement>();
+    if (blocking) {
+        UiImageButton& back = BackButton(panel, {-size.x / 2.0f + 80.0f, size.y / 2.0f - 80.0f});
+        back.gameObject().SetActive(false);
+        popup.BackButton = &back;
+    }
+    return panel;
 }
 
 UiLabel& MenuPrefabs::Label(engine::GameObject& object, std::string_view key, float fontSize) {

@@ -45,6 +45,10 @@ public:
     // A themed icon button showing the sprite `sprite` (a name of the shipped UI images).
     static UiImageButton& IconButton(engine::GameObject& parent, const char* name, const char* sprite,
                                      engine::Vector2 size, engine::Vector2 position);
+    // The root of a popup asset: fills the canvas, fades through its canvas group and animates the returned
+    // panel of the popup look (size in reference units, centred). A blocking popup gets an inactive back
+    // button, so the back key is held while it shows instead of closing it.
+    static engine::GameObject& PopupPanel(engine::GameObject& root, engine::Vector2 size, bool blocking = false);
     // The themed back arrow of a screen or popup.
     static UiImageButton& BackButton(engine::GameObject& parent, engine::Vector2 position);
     // A row of a settings-like list: a button as wide as the list with its label at the left, and the switch
