@@ -5,6 +5,7 @@
 
 #include "analytics/attribution/AdjustService.hpp"
 #include "consent/AdvertisingConsentListener.hpp"
+#include "services/locale/LocaleService.hpp"
 #include "analytics/attribution/AttributionService.hpp"
 #include "analytics/ltv/ConversionValueService.hpp"
 #include "analytics/revenue/AggregatedRevenueService.hpp"
@@ -78,7 +79,7 @@ async::Task<void> LtvServiceLoader::Load(LoaderCollection& loaders) {
     // No tracking-authorisation prompt exists on this platform: the status is always authorised.
     sources.TrackingAuthorized = [] { return true; };
     sources.Platform = [] { return std::string("android"); };
-    sources.Region = [] { return std::string(); };
+    sources.Region = [] { return LocaleService::CurrentRegion(); };
 
     Service = &LtvService::Instance();
     Service->Initialize(GdprService::Instance(),
@@ -102,7 +103,7 @@ async::Task<void> ConversionValueServiceLoader::Load(LoaderCollection& loaders) 
         corvane ? corvane->IsFirstSession() : loaders.GetLoader<InitFirstSessionLoader>().IsFirstSession;
     settings.AppInstallDateTime =
         corvane ? corvane->AppInstall() : loaders.GetLoader<InitAppInstallLoader>().AppInstall;
-    settings.Region = [] { return std::string(); };
+    settings.Region = [] { return LocaleService::CurrentRegion(); };
     Service = std::make_shared<ConversionValueService>(
         settings, time ? static_cast<ITimeService&>(*time) : TimeService::Instance(),
         *loaders.GetLoader<LtvServiceLoader>().Service, *tracking);
@@ -155,8 +156,7 @@ async::Task<void> RevenueThresholdLoader::Load(LoaderCollection& loaders) {
     ConfigContext* configs = loaders.GetLoader<ConfigLoader>().Configs;
     if (!configs || !configs->hasServiceConfig() || !configs->serviceConfig().value) co_return;
     const std::string& bundleId = engine::Application::identifier();
-    // The locale's region, once the locale service is reachable from here.
-    const std::string region = RegionFor(bundleId, std::string());
+    const std::string region = RegionFor(bundleId, LocaleService::CurrentRegion());
     LibraryLogger logger = LibraryLogger::For<RevenueThresholdLoader>();
     Data = co_await AggregatedRevenueData::Download(configs->serviceConfig().value->RevenueThresholdsRequestUrl(),
                                                     bundleId, region, logger);

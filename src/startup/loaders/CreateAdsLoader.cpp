@@ -1,5 +1,6 @@
 #include "startup/loaders/CreateAdsLoader.hpp"
 
+#include "services/locale/LocaleService.hpp"
 #include "ads/AdRequests.hpp"
 #include "ads/AdsPrefabs.hpp"
 #include "engine/Console.hpp"
@@ -62,6 +63,8 @@ async::Task<void> CreateAdsLoader::Load(LoaderCollection& loaders) {
     inputs.serviceConfig = configs.hasServiceConfig() ? configs.service() : nullptr;
     inputs.amazonConfig = configs.hasAmazonConfig() ? configs.amazon() : nullptr;
     inputs.firebaseTracking = loaders.GetLoader<InitTrackingLoader>().Tracking;
+    // The country keyword follows the region the locale service found.
+    inputs.region = [] { return LocaleService::CurrentRegion(); };
     inputs.provider = !ProviderOverride().empty() ? ProviderOverride()
                       : inputs.serviceConfig      ? inputs.serviceConfig->AdProvider()
                                                   : std::string("debug");
