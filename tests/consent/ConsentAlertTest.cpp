@@ -19,6 +19,7 @@
 #include "model/app/AppEntity.hpp"
 #include "sdk/analytics/FirebaseAnalytics.hpp"
 #include "sdk/firebase/FirebaseRemoteConfig.hpp"
+#include "services/debug/DebugOptionsRegistry.hpp"
 
 namespace corvane {
 namespace {
@@ -148,6 +149,27 @@ TEST_F(ConsentAlert, ThePromptsAnswerMapsToItsEventAndIsStored) {
         EXPECT_EQ(received, c.answer);
         EXPECT_EQ(service->TrackingAuthorizationCurrentStatus(), c.answer);
     }
+}
+
+// On this platform no prompt exists; the debug option still shows the shipped pre-popup, and Allow reaches the
+// platform's service, which answers at once.
+TEST_F(ConsentAlert, TheDebugOptionShowsTheShippedPrePopup) {
+    Boot(true);
+    const DebugOptionsRegistry::Option* option = DebugOptionsRegistry::Instance().Find("ShowConsentAlert");
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->Category, "debug");
+    option->Run();
+    StepUntil([] { return PrePopup() != nullptr; }, 120);
+    ASSERT_NE(PrePopup(), nullptr) << Joined(Exceptions());
+    EXPECT_EQ(PrePopup()->gameObject().name(), "ConsentAlertPrePopup0");
+    for (auto button : {&ConsentAlertPrePopupView::DenyButton, &ConsentAlertPrePopupView::LaterButton})
+        EXPECT_NE((PrePopup()->*button).Get(PrePopup()->gameObject()), nullptr);
+    WaitUntilListening<ConsentAlertPrePopupView>(PrePopup()->AllowButton, &PrePopup);
+    Tap(PrePopup()->AllowButton.Get(PrePopup()->gameObject())->gameObject());
+    StepUntil([] { return !LogLines("Corvane: consent alert answered Authorized").empty(); }, 60);
+    EXPECT_EQ(LogLines("Corvane: consent alert answered Authorized").size(), 1u);
+    EXPECT_EQ(AlertEvents(),
+              (std::vector<std::string>{"ca_pre_show:debug", "ca_pre_ok:debug", "ca_show:debug", "ca_ok:debug"}));
 }
 
 }  // namespace

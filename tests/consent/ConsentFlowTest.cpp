@@ -161,6 +161,28 @@ TEST_F(ConsentFlow, TheOptOutPopupFromTheSettingsShowsAndSavesTheRegimesReading)
     }
 }
 
+// A policy changed after the player accepted: the policy agreement is asked again, also under GDPR, and the
+// new acceptance is stored with its time.
+TEST_F(ConsentFlow, AMigrationAfterTheAcceptanceAsksForTheAgreementAgain) {
+    Accepted(GdprStatus::OptIn);
+    engine::PlayerPrefsStore::Instance().SetString(GdprService::TimeOfAcceptanceKey, "01/01/2020 00:00:00");
+    ASSERT_TRUE(engine::PlayerPrefsStore::Instance().Save());
+    const std::filesystem::path source = folder / "remote.json";
+    std::ofstream(source) << R"({"App_MigrationPeriodStart": "01/01/2025 00:00:00"})";
+    sdk::FirebaseRemoteConfig::SetSource(source.string());
+    Start("DE");
+    StepUntil([] { return PopupView<PrivacyPolicyPopup>() != nullptr; }, 900);
+    ASSERT_NE(PopupView<PrivacyPolicyPopup>(), nullptr) << Joined(Exceptions());
+    EXPECT_EQ(PopupView<GdprPopup>(), nullptr);
+    EXPECT_FALSE(LoadingFinished());
+    Press<PrivacyPolicyPopup>(&PrivacyPolicyPopup::AcceptButton);
+    StepUntil([] { return Menu() != nullptr; }, 900);
+    ASSERT_NE(Menu(), nullptr) << Joined(Exceptions());
+    const std::string renewed = engine::PlayerPrefsStore::Instance().GetString(GdprService::TimeOfAcceptanceKey);
+    EXPECT_NE(renewed, "01/01/2020 00:00:00");
+    EXPECT_FALSE(renewed.empty());
+}
+
 TEST_F(ConsentFlow, ABlockedPlayerStaysOnTheBlockingPopup) {
     const std::filesystem::path source = folder / "remote.json";
     std::ofstream(source) << R"({"App_BlockedRegions": "{\"BlockedRegionsZones\": [{\"MinLongitude\": 5.0,)"

@@ -119,4 +119,8 @@ void LocaleService::ReadLocaleFromDevice() {
     }
 }
 
+std::string LocaleService::CurrentRegion() {
+    return Instance != nullptr ? Instance->Region().value_or(std::string()) : std::string();
+}
+
 }  // namespace corvane

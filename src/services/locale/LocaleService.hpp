@@ -29,6 +29,8 @@ public:
 
     // Set by the locale loader right after construction; null before.
     static LocaleService* Instance;
+    // The published service's region, empty while none is known (for the requests that carry it).
+    static std::string CurrentRegion();
 
     LocaleService(IPlayerPrefs* playerPrefs, IWebRequestResponseFactory* webRequestResponseFactory);
     ~LocaleService() override;

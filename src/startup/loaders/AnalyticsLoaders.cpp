@@ -5,6 +5,7 @@
 
 #include "analytics/attribution/AdjustService.hpp"
 #include "consent/AdvertisingConsentListener.hpp"
+#include "services/locale/LocaleService.hpp"
 #include "analytics/attribution/AttributionService.hpp"
 #include "analytics/ltv/ConversionValueService.hpp"
 #include "analytics/revenue/AggregatedRevenueService.hpp"

@@ -13,6 +13,7 @@
 #include "model/game/GameEntity.hpp"
 #include "services/assets/Assets.hpp"
 #include "services/consent/BlockedRegionsService.hpp"
+#include "services/debug/DebugOptionsRegistry.hpp"
 #include "services/migrations/CloudSaveCache.hpp"
 #include "ui/factory/ViewGameContextExtension.hpp"
 #include "ui/gameui/SplashScreenService.hpp"
@@ -188,6 +189,13 @@ async::Task<void> AttLoader::Load(LoaderCollection& loaders) {
     service_ = std::make_unique<NonIosAttService>(_contexts, loaders.GetLoader<InitTrackingLoader>().Tracking);
     Service = service_.get();
     AttService::Instance = Service;
+    // The alert on demand, so that a person sees the configured pre-popup on a platform without a prompt.
+    DebugOptionsRegistry::Instance().AddAction("ShowConsentAlert", "debug", 0, [&contexts = _contexts] {
+        if (contexts.app->hasShowConsentAlert()) return;
+        contexts.app->CreateEntity()->AddShowConsentAlert("debug", [](TrackingAuthorizationStatus status) {
+            engine::Console::Log(std::string("Corvane: consent alert answered ") + ToString(status));
+        });
+    });
     if (!CorvaneService::Instance().CurrentPlatform.isIos) {
         LibraryLogger::For<AttLoader>().Debug("Skip Consent Alert");
         co_return;

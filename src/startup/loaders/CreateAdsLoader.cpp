@@ -1,5 +1,6 @@
 #include "startup/loaders/CreateAdsLoader.hpp"
 
+#include "services/locale/LocaleService.hpp"
 #include "ads/AdRequests.hpp"
 #include "ads/AdsPrefabs.hpp"
 #include "engine/Console.hpp"
