@@ -22,7 +22,7 @@
 #include "puzzle/config/QorGameConfig.hpp"
 #include "puzzle/hud/HudPrefabs.hpp"
 #include "puzzle/popups/LevelPopupPrefabs.hpp"
-#include "puzzle/standins/LevelSelectorScreenStandIn.hpp"
+#include "puzzle/selector/LevelSelectorPrefabs.hpp"
 #include "puzzle/standins/QorViews.hpp"
 #include "puzzle/stars/StarPrefabs.hpp"
 #include "services/assets/RenderPipelineAsset.hpp"
@@ -111,7 +111,7 @@ void QorAssets::Register() {
         root.AddComponent<StavoView>();
     });
     engine::Addressables::RegisterUiPrefab("QorBottomUiSkipHint", Qor::QorViews::BuildBottomUiSkipHint);
-    engine::Addressables::RegisterUiPrefab("LevelSelectorScreen", LevelSelectorScreenStandIn::BuildPrefab);
+    Qor::LevelSelectorPrefabs::Register();
     // The level-end popups, the confetti and the main menu with the level to play; the challenge popups stay
     // bare until the challenges exist.
     LevelPopupPrefabs::Register();

@@ -12,6 +12,7 @@
 #include "puzzle/popups/LevelCompletePopupView.hpp"
 #include "puzzle/popups/LevelFailPopupView.hpp"
 #include "puzzle/popups/QorLevelCompleteCurrencyPopupView.hpp"
+#include "puzzle/selector/LevelSelectorPrefabs.hpp"
 #include "puzzle/standins/BonusCurrencyView.hpp"
 #include "puzzle/standins/CurrencyUiView.hpp"
 #include "puzzle/stars/StarPrefabs.hpp"
@@ -86,14 +87,16 @@ engine::GameObject& BuildLevelEnd(engine::GameObject& root, LevelEndPopupView& v
 
 void LevelPopupPrefabs::BuildCompletePopup(engine::GameObject& root) {
     auto& view = root.AddComponent<LevelCompletePopupView>();
-    BuildLevelEnd<SuccessEmojiView>(root, view, "UiEmojiHappy", Localization::KeyLevelCompleteText,
-                                    Localization::KeyLevelCompleteContinue);
+    engine::GameObject& panel = BuildLevelEnd<SuccessEmojiView>(
+        root, view, "UiEmojiHappy", Localization::KeyLevelCompleteText, Localization::KeyLevelCompleteContinue);
+    Qor::LevelSelectorPrefabs::AddCompletePopupButton(panel);
 }
 
 void LevelPopupPrefabs::BuildCurrencyCompletePopup(engine::GameObject& root) {
     auto& view = root.AddComponent<Qor::QorLevelCompleteCurrencyPopupView>();
     engine::GameObject& panel = BuildLevelEnd<SuccessEmojiView>(
         root, view, "UiEmojiHappy", Localization::KeyLevelCompleteText, Localization::KeyLevelCompleteContinue);
+    Qor::LevelSelectorPrefabs::AddCompletePopupButton(panel);
 
     // The coin reward under the stars, and the coin counter at the panel's top right.
     engine::GameObject& reward = MenuPrefabs::UiChild(panel, "CurrencyReward", {300.0f, 110.0f}, {0.0f, -260.0f});
