@@ -170,18 +170,24 @@ bool LevelService::WouldContinueAdvance() {
     return record.Type == NormalType && record.Level == game.completedLevels().Value;
 }
 
+std::optional<int32_t> LevelService::AdvancePastWonLevel() {
+    CatchUpWithReload();
+    if (!WouldContinueAdvance()) return std::nullopt;
+    const int32_t completed = Increment(CompletedLevels());
+    contexts().game->ReplaceCompletedLevels(completed);
+    return IsAtLevelCap() ? completed : Increment(HighestLevel());
+}
+
 void LevelService::StartNextLevel() {
     CatchUpWithReload();
     GameContext& game = *contexts().game;
-    const bool advance = WouldContinueAdvance();
+    const std::optional<int32_t> next = AdvancePastWonLevel();
     game.ReplaceQorLevelType(std::string(NormalType));
-    if (!advance) {
+    if (!next) {
         StartCurrentLevel();
         return;
     }
-    const int32_t completed = Increment(CompletedLevels());
-    game.ReplaceCompletedLevels(completed);
-    CreateRequest(IsAtLevelCap() ? completed : Increment(HighestLevel()));
+    CreateRequest(*next);
 }
 
 void LevelService::StartPreviousLevel() {

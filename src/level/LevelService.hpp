@@ -62,6 +62,9 @@ public:
     // board, its play record is the one of the frontier (its logical index equals CompletedLevels) and no
     // bonus level was just completed. StartNextLevel and the tear-down progress rule share this test.
     static bool WouldContinueAdvance();
+    // When WouldContinueAdvance holds, makes the progress that continuing makes (CompletedLevels counts the
+    // won level) without starting a level, and answers the level continuing would start; otherwise nothing.
+    static std::optional<int32_t> AdvancePastWonLevel();
 
     // Level lifecycle support.
     static void CleanUp();

@@ -27,7 +27,7 @@
 #include "puzzle/skins/EnvironmentPrefabs.hpp"
 #include "puzzle/skins/ScriptableQorSkinsConfig.hpp"
 #include "puzzle/skins/SkinPrefabs.hpp"
-#include "puzzle/standins/LevelSelectorScreenStandIn.hpp"
+#include "puzzle/selector/LevelSelectorPrefabs.hpp"
 #include "puzzle/standins/QorViews.hpp"
 #include "puzzle/stars/StarPrefabs.hpp"
 #include "services/assets/RenderPipelineAsset.hpp"
@@ -130,7 +130,7 @@ void QorAssets::Register() {
         root.AddComponent<StavoView>();
     });
     engine::Addressables::RegisterUiPrefab("QorBottomUiSkipHint", Qor::QorViews::BuildBottomUiSkipHint);
-    engine::Addressables::RegisterUiPrefab("LevelSelectorScreen", LevelSelectorScreenStandIn::BuildPrefab);
+    Qor::LevelSelectorPrefabs::Register();
     // The level-end popups, the confetti and the main menu with the level to play; the challenge popups stay
     // bare until the challenges exist.
     LevelPopupPrefabs::Register();

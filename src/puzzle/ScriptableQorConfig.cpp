@@ -184,6 +184,10 @@ std::shared_ptr<ScriptableQorConfig> ScriptableQorConfig::FromJson(const nlohman
 }
 
 void ScriptableQorConfig::Validate() const {
+    // The level selector colours its items by cycling over all colours but the last, which marks bonus levels.
+    if (_occupationColors.size() < 2)
+        Fail("OccupationColors has " + std::to_string(_occupationColors.size()) +
+             " entries but needs at least two (the level colours and the bonus colour)");
     if (_occupationColors.size() < _enemyColors.size() + 1)
         Fail("OccupationColors has " + std::to_string(_occupationColors.size()) + " entries but " +
              std::to_string(_enemyColors.size() + 1) +

@@ -73,6 +73,10 @@ TEST(QorConfigTest, ConfigurationThatCannotMakeAPlayableGameIsRejectedByName) {
     EXPECT_NO_THROW(config->Validate());
     config->SetOccupationColors({Player, Red, Blue, Yellow});  // four enemy colours need five
     ExpectRejected(*config, "OccupationColors has 4 entries but 5 occupants need a colour");
+    // The level selector needs a bonus colour besides the level colours, even without enemies.
+    config->SetEnemyColors({});
+    config->SetOccupationColors({Player});
+    ExpectRejected(*config, "OccupationColors has 1 entries but needs at least two");
 }
 
 TEST(QorConfigTest, TheShippedConfigurationLoadsWithEveryImage) {
@@ -109,7 +113,7 @@ TEST(QorConfigTest, UnreadableDataNamesTheMember) {
     const std::vector<std::uint8_t> level = {0, 255, 0, 255, 0, 0, 0, 255, 0, 255, 0, 255, 255, 255, 255, 255};
     engine::PngCodec::WriteFile((folder / "level.png").string(), 2, 2, level);
 
-    const nlohmann::json colors = {{"OccupationColors", {{0, 1, 0, 1}}},
+    const nlohmann::json colors = {{"OccupationColors", {{0, 1, 0, 1}, {0, 0, 1, 1}}},
                                    {"EnemyColors", nlohmann::json::array()},
                                    {"PlayerColor", {0, 1, 0, 1}},
                                    {"EmptyColor", {1, 1, 1, 1}}};

@@ -51,6 +51,7 @@ TEST_F(PlaythroughTest, EveryShippedNormalAndBonusLevelIsWonAsTheCheckerPlaysIt)
     // level selector starts one. A lost level still moves on, so that the results stay in step with the images.
     AutoPlayer::Options options;
     options.maxLevels = normals + bonuses;
+    options.bonusThroughSelector = false;  // the bonus levels come after all normal ones here
     int presses = 0;
     options.onPress = [&presses](const std::string& button, const std::string& popup) {
         EXPECT_EQ(button, "ContinueButton");

@@ -8,7 +8,6 @@
 #include "puzzle/popups/LevelAds.hpp"
 #include "puzzle/stars/StarBarView.hpp"
 #include "puzzle/stars/StarView.hpp"
-#include "puzzle/standins/LevelSelectorScreenStandIn.hpp"
 #include "ui/widgets/UiImageButton.hpp"
 
 namespace corvane::playhud_test {

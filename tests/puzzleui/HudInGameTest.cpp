@@ -1,4 +1,4 @@
-#include "playthrough/GameFixture.hpp"
+#include "playthrough/InGameFixture.hpp"
 
 #include <algorithm>
 
@@ -30,32 +30,13 @@
 namespace corvane::playthrough {
 namespace {
 
-// The shipped game started from its first scene, past the main menu, with the first board in play.
-class HudInGameTest : public GameFixture {
+// The shipped game with the first board in play, and its HUD.
+class HudInGameTest : public InGameFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        engine::Screen::SetSize(1080, 1920);
-        StartGame();
-        GameContext& game = *Contexts::sharedInstance().game;
-        StepUntil([&] { return game.hasCurrentLevel() && engine::GameObject::Find("PlayButton") != nullptr; }, 600);
-        Contexts::sharedInstance().gameState->isStartRound(true);
-        StepUntil([&] { return !ScreenOpen() && Button("SelectorButton") != nullptr; }, 600);
-        ASSERT_FALSE(ScreenOpen());
+        InGameFixture::SetUp();
         hud = engine::GameObject::FindObjectOfType<Qor::GameUiView>();
         ASSERT_NE(hud, nullptr);
-    }
-
-    static bool ScreenOpen() {
-        AppEntity* screens = Contexts::sharedInstance().app->GetEntityWithModalStack(ModalCategory::Screen);
-        return screens != nullptr && screens->modalStack().Value && !screens->modalStack().Value->empty();
-    }
-    static UiButtonBase* Button(const char* name) {
-        engine::GameObject* object = engine::GameObject::Find(name);
-        return object != nullptr ? object->GetComponent<UiButtonBase>() : nullptr;
-    }
-    static void Steps(int frames) {
-        StepUntil([] { return false; }, frames);
     }
 
     Qor::GameUiView* hud = nullptr;

@@ -103,6 +103,30 @@ TEST_F(SdlInputTest, LeftMouseBecomesOneTouchAtTheLogicalScreenPosition) {
     EXPECT_FALSE(PointerInput::isPressed());
 }
 
+TEST_F(SdlInputTest, TheWheelScrollsAtTheMousePositionWithoutAPress) {
+    Open();
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.mouseX = 90;
+    e.wheel.mouseY = 80;
+    e.wheel.y = -2;
+    e.wheel.preciseY = -2.0f;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // "natural" scrolling reports the other sign
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    window->PumpEvents();
+
+    std::vector<PointerInput::Event> events;
+    PointerInput::Drain(events);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, PointerInput::Kind::Scroll);
+    EXPECT_EQ(events[0].position, Vector2(180, 480));
+    EXPECT_EQ(events[0].scrollDelta, Vector2(0, -2));
+    EXPECT_EQ(events[1].scrollDelta, Vector2(0, 2));
+    EXPECT_FALSE(PointerInput::isPressed());
+}
+
 TEST_F(SdlInputTest, AClickIsATapOnTheButtonUnderIt) {
     Open();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();

@@ -17,6 +17,7 @@
 #include "engine/input/IPointerEnterHandler.hpp"
 #include "engine/input/IPointerExitHandler.hpp"
 #include "engine/input/IPointerUpHandler.hpp"
+#include "engine/input/IScrollHandler.hpp"
 #include "engine/input/PhysicsRaycaster.hpp"
 #include "engine/render/StableSort.hpp"
 #include "engine/world/Camera.hpp"
@@ -62,6 +63,7 @@ void EventSystem::ProcessInput() {
         case PointerInput::Kind::Down: PointerDown(e.position, e.pointerId); break;
         case PointerInput::Kind::Move: PointerMove(e.position, e.pointerId); break;
         case PointerInput::Kind::Up: PointerUp(e.position, e.pointerId); break;
+        case PointerInput::Kind::Scroll: Scroll(e.position, e.scrollDelta); break;
         }
         // A handler may have disabled or destroyed us.
         if (!IsAlive() || !isActiveAndEnabled()) break;
@@ -276,6 +278,17 @@ void EventSystem::PointerUp(Vector2 screen, int pointerId) {
     data.dragging = false;
     // A lifted touch is over nothing.
     HandleEnterExit(s, data, nullptr);
+}
+
+void EventSystem::Scroll(Vector2 screen, Vector2 delta) {
+    PointerEventData data;
+    data.position = screen;
+    data.scrollDelta = delta;
+    RaycastAll(data, results_);
+    if (results_.empty()) return;
+    data.pointerCurrentRaycast = results_.front();
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(results_.front().gameObject,
+                                                    [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 }  // namespace engine

@@ -24,7 +24,8 @@ class GameObject;
 //             every move (position and delta);
 //   up     -> IPointerUpHandler on the pressed object, IPointerClickHandler when the pointer is still over it
 //             and no drag happened, IEndDragHandler when dragging, then IPointerExitHandler (a lifted touch
-//             leaves what it was over).
+//             leaves what it was over);
+//   scroll -> IScrollHandler on the object under the pointer or its nearest parent that has one.
 // The first enabled event system is the current one; only it reads the input.
 class EventSystem : public Cloneable<EventSystem, Behaviour> {
 public:
@@ -36,6 +37,8 @@ public:
     void PointerDown(Vector2 screen, int pointerId = 0);
     void PointerMove(Vector2 screen, int pointerId = 0);
     void PointerUp(Vector2 screen, int pointerId = 0);
+    // A wheel turn over `screen`: IScrollHandler on the object under it or its nearest parent with one.
+    void Scroll(Vector2 screen, Vector2 delta);
     // Takes the pending PointerInput events now.
     void ProcessInput();
 

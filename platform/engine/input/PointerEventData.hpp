@@ -17,6 +17,7 @@ struct PointerEventData {
     Vector2 position;                       // screen pixels, origin bottom-left
     Vector2 delta;                          // movement since the previous event of this pointer
     Vector2 pressPosition;                  // where it went down
+    Vector2 scrollDelta;                    // a wheel turn, in notches (y up)
     GameObject* pointerEnter = nullptr;     // what it is over
     GameObject* pointerPress = nullptr;     // what took the press (a down or click handler)
     GameObject* rawPointerPress = nullptr;  // what was hit at the press

@@ -21,7 +21,7 @@ State& state() {
 
 void push(PointerInput::Kind kind, Vector2 screen, int id) {
     State& s = state();
-    s.pending.push_back({kind, screen, id});
+    s.pending.push_back({kind, screen, id, {}});
     if (id == 0) {
         s.position = screen;
         if (kind == PointerInput::Kind::Down)
@@ -36,6 +36,10 @@ void push(PointerInput::Kind kind, Vector2 screen, int id) {
 void PointerInput::InjectDown(Vector2 screen, int pointerId) { push(Kind::Down, screen, pointerId); }
 void PointerInput::InjectMove(Vector2 screen, int pointerId) { push(Kind::Move, screen, pointerId); }
 void PointerInput::InjectUp(Vector2 screen, int pointerId) { push(Kind::Up, screen, pointerId); }
+
+void PointerInput::InjectScroll(Vector2 screen, Vector2 delta) {
+    state().pending.push_back({Kind::Scroll, screen, 0, delta});
+}
 
 void PointerInput::Drain(std::vector<Event>& out) {
     out.clear();

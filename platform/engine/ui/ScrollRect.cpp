@@ -21,8 +21,48 @@ void contentSpan(const RectTransform& content, const RectTransform& viewport, in
 
 }  // namespace
 
+ScrollRect::ScrollRect(const ScrollRect& other)
+    : Cloneable(other),
+      horizontal(other.horizontal),
+      vertical(other.vertical),
+      scrollSensitivity(other.scrollSensitivity),
+      content_(other.contentPath_ ? nullptr : other.content_),
+      viewport_(other.viewportPath_ ? nullptr : other.viewport_),
+      contentPath_(other.contentPath_),
+      viewportPath_(other.viewportPath_) {}
+
+std::optional<std::string> ScrollRect::PathOf(const RectTransform* target) const {
+    if (target == nullptr) return std::nullopt;
+    std::string path;
+    for (const Transform* t = target; t != nullptr; t = t->parent()) {
+        if (t == &transform()) return path;
+        path = path.empty() ? t->gameObject().name() : t->gameObject().name() + "/" + path;
+    }
+    return std::nullopt;
+}
+
+RectTransform* ScrollRect::Resolve(ObjectRef<RectTransform>& ref, const std::optional<std::string>& path) const {
+    if (RectTransform* found = ref.get()) return found;
+    if (!path) return nullptr;
+    Transform* t = path->empty() ? &transform() : transform().Find(*path);
+    ref = t != nullptr ? dynamic_cast<RectTransform*>(t) : nullptr;
+    return ref.get();
+}
+
+RectTransform* ScrollRect::content() const { return Resolve(content_, contentPath_); }
+
+void ScrollRect::SetContent(RectTransform* content) {
+    content_ = content;
+    contentPath_ = PathOf(content);
+}
+
+void ScrollRect::SetViewport(RectTransform* viewport) {
+    viewport_ = viewport;
+    viewportPath_ = PathOf(viewport);
+}
+
 RectTransform* ScrollRect::viewport() const {
-    if (RectTransform* v = viewport_.get()) return v;
+    if (RectTransform* v = Resolve(viewport_, viewportPath_)) return v;
     return dynamic_cast<RectTransform*>(&transform());
 }
 
@@ -65,6 +105,7 @@ void ScrollRect::SetOffset(int axis, float offset) {
     else
         p.y += move;
     c->SetAnchoredPosition(p);
+    OnContentMoved();
 }
 
 float ScrollRect::verticalNormalizedPosition() const {
@@ -99,5 +140,11 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+    Vector2 delta = eventData.scrollDelta * scrollSensitivity;
+    if (vertical) SetOffset(1, Offset(1) + delta.y);
+    if (horizontal) SetOffset(0, Offset(0) + (vertical ? delta.x : delta.x - delta.y));
+}
 
 }  // namespace engine

@@ -26,8 +26,12 @@
 #include "level/currency/BonusCurrencyView.hpp"
 #include "puzzle/popups/LevelEndPopupView.hpp"
 #include "puzzle/popups/QorLevelCompleteCurrencyPopupView.hpp"
+#include "puzzle/selector/LevelSelectorView.hpp"
+#include "services/config/IQorConfig.hpp"
+#include "engine/ui/LoopScrollRect.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "ui/widgets/UiButton.hpp"
+#include "ui/widgets/UiButtonBase.hpp"
 #include "ui/menus/MainMenuView.hpp"
 #include "ui/modal/ModalService.hpp"
 #include "ui/widgets/UiScreenPoint.hpp"
@@ -137,6 +141,75 @@ void AutoPlayer::StartBonusLevel(int bonusIndex) {
     contexts.gameState->isStartRound(true);
 }
 
+int AutoPlayer::BonusToPlay(Contexts& contexts) {
+    if (!contexts.config->hasQorConfig()) return -1;
+    const IQorConfig& config = *contexts.config->qor();
+    for (const Qor::LevelSelectorView::Item& item : Qor::LevelSelectorView::Layout(
+             static_cast<int>(config.LevelTextures().size()), static_cast<int>(config.BonusTextures().size())))
+        if (item.bonus && LevelService::HasUnlockedBonusLevel(item.level) &&
+            LevelService::GetStarsForBonusLevel(item.level) == 0)
+            return item.level;
+    return -1;
+}
+
+void AutoPlayer::PressSelector(Contexts& contexts) {
+    LevelEndPopupView* popup = AnsweringPopup();
+    if (popup == nullptr) return;
+    engine::Transform* found = popup->transform().Find("Panel/SelectorButton");
+    UiButtonBase* button = found != nullptr ? found->gameObject().GetComponent<UiButtonBase>() : nullptr;
+    const std::optional<engine::Vector2> centre = button != nullptr && button->RespondsToInteraction()
+                                                      ? UiScreenPoint::Centre(button->gameObject())
+                                                      : std::nullopt;
+    if (!centre) {
+        // A popup without the button (a lost level's) goes on through its Continue.
+        _state = State::PressContinue;
+        return;
+    }
+    UiScreenPoint::Tap(*centre);
+    _bonusToPick = BonusToPlay(contexts);
+    _pressedFrame = engine::Time::frameCount();
+    if (_options.onPress) _options.onPress(button->gameObject().name(), popup->name());
+    _state = State::PickBonus;
+}
+
+void AutoPlayer::PickBonus(Contexts& contexts) {
+    auto* selector = engine::GameObject::FindObjectOfType<Qor::LevelSelectorView>();
+    // The selector takes presses once it has slid in and settled on its first position.
+    if (selector == nullptr || !selector->isCellCreated() || selector->LinkedEntity() == nullptr ||
+        selector->scrollRect() == nullptr || selector->scrollRect()->isScrollingToCell()) {
+        if (selector == nullptr && engine::Time::frameCount() - _pressedFrame > PressRetryFrames)
+            _state = State::PressSelector;  // the press reached nothing
+        return;
+    }
+    engine::LoopScrollRect& list = *selector->scrollRect();
+    int position = -1;
+    const std::vector<GameEntity*>& items = selector->itemEntities();
+    for (std::size_t p = 0; p < items.size(); ++p)
+        if (items[p]->isQorLevelItemBonus() && items[p]->qorLevelItemLevel().Value == _bonusToPick)
+            position = static_cast<int>(p);
+    if (position < 0) return;
+    // A person scrolls the item into view, then taps it.
+    list.ScrollToCell(position, 0.0f);
+    engine::GameObject* cell = list.CellFor(position);
+    const std::optional<engine::Vector2> centre =
+        cell != nullptr ? UiScreenPoint::Centre(*cell) : std::optional<engine::Vector2>();
+    if (!centre) return;
+    UiScreenPoint::Tap(*centre);
+    _pressedFrame = engine::Time::frameCount();
+    if (_options.onPress) _options.onPress("Bonus " + std::to_string(_bonusToPick + 1), selector->gameObject().name());
+    (void)contexts;
+    _state = State::PickedBonus;
+}
+
+void AutoPlayer::PickedBonus(Contexts& contexts) {
+    GameContext& game = *contexts.game;
+    if (game.isLevelComplete() || game.isLevelFailed()) {
+        if (engine::Time::frameCount() - _pressedFrame > PressRetryFrames) _state = State::PickBonus;
+        return;
+    }
+    _state = State::WaitBoard;
+}
+
 bool AutoPlayer::Tap(Contexts& contexts, engine::Vector2Int cell) {
     GameContext& game = *contexts.game;
     if (!game.hasCamera() || game.camera().Value == nullptr) return false;
@@ -168,12 +241,19 @@ void AutoPlayer::Update() {
             _state = State::Done;
             break;
         }
+        if (_options.bonusThroughSelector && !AllPlayed() && _results.back().won() && BonusToPlay(contexts) >= 0) {
+            _state = State::PressSelector;
+            break;
+        }
         // The popup's Continue, pressed as a person presses it; the last result's too, so that its progress
         // is made before the player is done.
         _state = State::PressContinue;
         break;
     case State::PressContinue: PressContinue(contexts); break;
     case State::Continuing: Continuing(contexts); break;
+    case State::PressSelector: PressSelector(contexts); break;
+    case State::PickBonus: PickBonus(contexts); break;
+    case State::PickedBonus: PickedBonus(contexts); break;
     case State::Done: break;
     }
 }

@@ -35,7 +35,19 @@ class GameEntity;
 // It never quits the program itself: whoever runs the frames stops once it is Done.
 class AutoPlayer : public engine::Behaviour {
 public:
-    enum class State { Starting, WaitBoard, Tapping, WaitResult, Continue, PressContinue, Continuing, Done };
+    enum class State {
+        Starting,
+        WaitBoard,
+        Tapping,
+        WaitResult,
+        Continue,
+        PressContinue,
+        Continuing,
+        PressSelector,
+        PickBonus,
+        PickedBonus,
+        Done
+    };
 
     struct Options {
         // Stop after this many results (no bound when negative); the player is then Done.
@@ -52,8 +64,12 @@ public:
         // Makes the move after a result instead of the level popup's Continue when it returns true (the open
         // popups are then closed); when it is not set or returns false, the player presses the popup's Continue.
         std::function<bool(const LevelResult&)> continueWith;
-        // Called with the button's and the popup's names after each press of a popup's Continue.
+        // Called with the button's and the popup's (or screen's) names after each press: a popup's Continue, and
+        // on the way to a bonus level its selector button and the bonus item.
         std::function<void(const std::string& button, const std::string& popup)> onPress;
+        // After a won level, an unlocked bonus level without stored stars is played next, as a person reaches
+        // it: the complete popup's selector button, then that bonus level's item in the selector.
+        bool bonusThroughSelector = true;
     };
 
     explicit AutoPlayer(Options options);
@@ -68,6 +84,8 @@ public:
     // Starts bonus level `bonusIndex` the way the level selector does: the puzzle's type "Bonus", the bonus
     // index and the level request.
     static void StartBonusLevel(int bonusIndex);
+    // The first unlocked bonus level with no stored stars that the selector lists, or -1.
+    static int BonusToPlay(Contexts& contexts);
     // One tap at the screen position of board position `cell`, through the board camera; false when there is
     // no camera.
     static bool Tap(Contexts& contexts, engine::Vector2Int cell);
@@ -90,6 +108,9 @@ private:
     bool TakeBonusOffer(Contexts& contexts, LevelEndPopupView& popup);
     static bool Press(const UiButton& button);
     void Continuing(Contexts& contexts);
+    void PressSelector(Contexts& contexts);
+    void PickBonus(Contexts& contexts);
+    void PickedBonus(Contexts& contexts);
     bool AllPlayed() const;
     int EmptyCells(Contexts& contexts);
 
@@ -112,6 +133,7 @@ private:
     double _lastTapAt = 0.0;
     LevelResult _current;
     int _pressedFrame = -1000;  // the frame the popup's Continue was last pressed in
+    int _bonusToPick = -1;      // the bonus level the selector's item is pressed for
     static constexpr int PressRetryFrames = 60;
     bool _bonusPressed = false;  // the reward's offer was pressed at this level's end
     int _settleFrames = 0;

@@ -14,6 +14,7 @@
 #include "puzzle/hud/HudSkins.hpp"
 #include "puzzle/hud/ScreenStack.hpp"
 #include "puzzle/hud/ViewPartPath.hpp"
+#include "puzzle/selector/LevelSelectorActions.hpp"
 #include "puzzle/skins/EnvironmentSkinData.hpp"
 #include "puzzle/stars/StarBarView.hpp"
 #include "services/assets/Assets.hpp"
@@ -145,9 +146,7 @@ void GameUiView::OnSelectorClicked(corvane::UiButtonBase&) {
     corvane::Contexts& contexts = corvane::Contexts::sharedInstance();
     corvane::GameContext& game = *contexts.game;
     if (game.isQorWon() || game.isQorRoundFinished()) return;
-    corvane::ViewGameContextExtension::CreateGameScreen(
-        game, &corvane::Assets::CatalogCollection()->LevelSelector.LevelSelectorScreenRef, true);
-    contexts.gameState->isPause(true);
+    LevelSelectorActions::Open(contexts);
 }
 
 void GameUiView::SetBackground(bool opaque) {

@@ -14,6 +14,7 @@
 #include "puzzle/popups/QorLevelCompleteCurrencyPopupView.hpp"
 #include "level/currency/BonusCurrencyView.hpp"
 #include "meta/currency/CurrencyUiView.hpp"
+#include "puzzle/selector/LevelSelectorPrefabs.hpp"
 #include "puzzle/stars/StarPrefabs.hpp"
 #include "ui/effects/FailEmojiView.hpp"
 #include "ui/effects/SuccessEmojiView.hpp"
@@ -86,14 +87,16 @@ engine::GameObject& BuildLevelEnd(engine::GameObject& root, LevelEndPopupView& v
 
 void LevelPopupPrefabs::BuildCompletePopup(engine::GameObject& root) {
     auto& view = root.AddComponent<LevelCompletePopupView>();
-    BuildLevelEnd<SuccessEmojiView>(root, view, "UiEmojiHappy", Localization::KeyLevelCompleteText,
-                                    Localization::KeyLevelCompleteContinue);
+    engine::GameObject& panel = BuildLevelEnd<SuccessEmojiView>(
+        root, view, "UiEmojiHappy", Localization::KeyLevelCompleteText, Localization::KeyLevelCompleteContinue);
+    Qor::LevelSelectorPrefabs::AddCompletePopupButton(panel);
 }
 
 void LevelPopupPrefabs::BuildCurrencyCompletePopup(engine::GameObject& root) {
     auto& view = root.AddComponent<Qor::QorLevelCompleteCurrencyPopupView>();
     engine::GameObject& panel = BuildLevelEnd<SuccessEmojiView>(
         root, view, "UiEmojiHappy", Localization::KeyLevelCompleteText, Localization::KeyLevelCompleteContinue);
+    Qor::LevelSelectorPrefabs::AddCompletePopupButton(panel);
 
     // The coin reward under the stars, and the coin counter at the panel's top right.
     engine::GameObject& reward = MenuPrefabs::UiChild(panel, "CurrencyReward", {440.0f, 160.0f}, {0.0f, -245.0f});

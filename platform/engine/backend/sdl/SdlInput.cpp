@@ -38,6 +38,14 @@ bool SdlInput::HandleEvent(const SDL_Event& event) {
         pointerDown_ = false;
         PointerInput::InjectUp(windowToScreen_(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         return true;
+    case SDL_MOUSEWHEEL: {
+        // The wheel scrolls what is under the mouse, pressed or not.
+        const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        PointerInput::InjectScroll(
+            windowToScreen_(static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY)),
+            {event.wheel.preciseX * flip, event.wheel.preciseY * flip});
+        return true;
+    }
     case SDL_KEYDOWN:
         // Escape on the desktop, AC Back where a keyboard or remote has it: the phone's back key.
         if (event.key.repeat == 0 &&
