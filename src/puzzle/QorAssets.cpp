@@ -28,8 +28,8 @@
 #include "services/assets/RenderPipelineAsset.hpp"
 #include "puzzle/views/CellView.hpp"
 #include "level/PrefabLevelConfig.hpp"
+#include "puzzle/challenges/ChallengePrefabs.hpp"
 #include "ui/CameraView.hpp"
-#include "ui/modal/ModalStavoView.hpp"
 #include "ui/views/StavoView.hpp"
 
 namespace corvane {
@@ -63,11 +63,6 @@ void BuildCell(engine::GameObject& root) {
         return made;
     }();
     block->AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
-}
-
-template <class TView>
-void View(const char* name) {
-    engine::Addressables::RegisterPrefab(name, [](engine::GameObject& root) { root.AddComponent<TView>(); });
 }
 
 }  // namespace
@@ -105,6 +100,7 @@ void QorAssets::Register() {
     });
     engine::Addressables::RegisterPrefab("Cell", BuildCell);
     Qor::RegisterHudPrefabs();
+    ChallengePrefabs::Register();
     Qor::StarPrefabs::Register();
     engine::Addressables::RegisterPrefab("Sound", [](engine::GameObject& root) {
         root.AddComponent<engine::AudioSource>();
@@ -112,10 +108,8 @@ void QorAssets::Register() {
     });
     engine::Addressables::RegisterUiPrefab("QorBottomUiSkipHint", Qor::QorViews::BuildBottomUiSkipHint);
     engine::Addressables::RegisterUiPrefab("LevelSelectorScreen", LevelSelectorScreenStandIn::BuildPrefab);
-    // The level-end popups, the confetti and the main menu with the level to play; the challenge popups stay
-    // bare until the challenges exist.
+    // The level-end popups, the confetti and the main menu with the level to play.
     LevelPopupPrefabs::Register();
-    for (const char* popup : {"ChallengeCompletePopup", "ChallengeFailPopup"}) View<ModalStavoView>(popup);
 }
 
 }  // namespace corvane

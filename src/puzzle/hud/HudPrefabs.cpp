@@ -13,6 +13,7 @@
 #include "engine/world/MeshFilter.hpp"
 #include "engine/world/MeshRenderer.hpp"
 #include "engine/world/TextMesh.hpp"
+#include "puzzle/challenges/ChallengesScreen.hpp"
 #include "puzzle/hud/FinishSignView.hpp"
 #include "puzzle/hud/GameUiView.hpp"
 #include "puzzle/hud/RestartButton.hpp"
@@ -218,6 +219,7 @@ void BuildGameUi(engine::GameObject& root) {
         &HudButton(root, "SelectorButton", "UiSelectorIcon", {HudOuterColumn, HudSecondRow}, &view.ButtonBackgrounds);
     view.ChallengeButton =
         &HudButton(root, "ChallengeButton", "UiChallengeIcon", {HudInnerColumn, HudTopRow}, &view.ButtonBackgrounds);
+    view.ChallengeButton->gameObject().AddComponent<corvane::OpenChallengesButton>();
     view.SkinButton =
         &HudButton(root, "SkinButton", "UiSkinIcon", {-HudOuterColumn, HudSecondRow}, &view.ButtonBackgrounds);
     view.IdleButton =
