@@ -50,6 +50,9 @@
 #include "puzzle/ScriptableQorConfig.hpp"
 #include "services/config/IChallengeConfig.hpp"
 #include "puzzle/autoplay/AutoPlayer.hpp"
+#include "puzzle/LevelImage.hpp"
+#include "puzzle/challenges/ChallengeAutoPlayer.hpp"
+#include "puzzle/challenges/ChallengeSolutions.hpp"
 #include "puzzle/autoplay/PlayableLevelImage.hpp"
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
 #include "services/debug/DebugOptions.hpp"
@@ -141,6 +144,30 @@ int PrepareLevel(const corvane::ProgramOptions& options, std::shared_ptr<engine:
     return corvane::ExitSuccess;
 }
 
+// A given challenge image: it must show a board. Prints why and gives ExitFailure when it cannot be played.
+int PrepareChallenge(const corvane::ProgramOptions& options, std::shared_ptr<engine::Sprite>& image) {
+    try {
+        const std::shared_ptr<corvane::ScriptableQorConfig> config =
+            corvane::ScriptableQorConfig::LoadFile(corvane::QorAssets::QorConfigPath());
+        image = corvane::PlayableLevelImage::Load(options.level);
+        if (corvane::LevelImage::ReadChallenge(*image, *config).cells.empty()) {
+            std::fprintf(stderr, "corvane: %s is refused: the challenge image has no board cell\n",
+                         options.level.c_str());
+            return corvane::ExitFailure;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "corvane: %s\n", e.what());
+        return corvane::ExitFailure;
+    }
+    return corvane::ExitSuccess;
+}
+
+void PrintChallengeResult(const corvane::ChallengeResult& result, bool withBoard) {
+    std::printf("Corvane: %s, %d coins, balance %d\n", result.Line().c_str(), result.coins, result.balance);
+    if (withBoard) std::fputs(result.board.c_str(), stdout);
+    std::fflush(stdout);
+}
+
 // Quiet: the engine's log lines stay unprinted except the program's own ("Corvane: ..."); warnings and errors
 // still reach stderr.
 std::size_t InstallQuietConsole() {
@@ -217,7 +244,36 @@ int main(int argc, char** argv) {
 
     std::shared_ptr<engine::Sprite> levelImage;
     std::optional<std::vector<engine::Vector2Int>> taps;
-    if (!options.level.empty()) {
+    // A challenge image of the shipped list is played as that challenge; another one with --challenge as the
+    // first challenge.
+    int challengeIndex = -1;
+    std::shared_ptr<engine::Sprite> challengeImage;
+    std::vector<std::vector<corvane::ChallengeTap>> solutions;
+    try {
+        solutions = corvane::ChallengeSolutions::Load(corvane::QorAssets::QorConfigPath());
+        if (!options.level.empty())
+            challengeIndex = corvane::ChallengeSolutions::IndexOf(corvane::QorAssets::QorConfigPath(), options.level);
+    } catch (const std::exception& e) {
+        if (!options.level.empty() || options.challenges >= 0) {
+            std::fprintf(stderr, "corvane: %s\n", e.what());
+            return corvane::ExitFailure;
+        }
+    }
+    const bool playChallenge = !options.level.empty() && (options.challenge || challengeIndex >= 0);
+    if (playChallenge) {
+        if (options.taps) {
+            Fail("--taps of a challenge are moves \"x,y,c ...\"");
+            return corvane::ExitFailure;
+        }
+        if (challengeIndex < 0) {
+            if (const int refused = PrepareChallenge(options, challengeImage); refused != 0) return refused;
+            challengeIndex = 0;
+        }
+    } else if (!options.level.empty()) {
+        if (options.challengeTaps) {
+            Fail("--taps \"x,y,c ...\" are the moves of a challenge; give --challenge for this image");
+            return corvane::ExitFailure;
+        }
         if (const int refused = PrepareLevel(options, levelImage, taps); refused != 0) return refused;
     }
 
@@ -312,13 +368,14 @@ int main(int argc, char** argv) {
     corvane::AppController* entry = nullptr;
     corvane::AutoPlayer* player = nullptr;
     corvane::IdleAutoPlayer* idlePlayer = nullptr;
+    corvane::ChallengeAutoPlayer* challengePlayer = nullptr;
     if (error.empty()) {
         entry = &corvane::FirstScene::Build(catalogs);
         if (plan.autoplay) {
             engine::GameObject* helper = engine::GameObject::Create("AutoPlayer");
             engine::Object::DontDestroyOnLoad(helper);
             corvane::AutoPlayer::Options playerOptions;
-            playerOptions.maxLevels = plan.maxLevels;
+            playerOptions.maxLevels = playChallenge ? 0 : plan.maxLevels;
             playerOptions.taps = taps;
             playerOptions.level = levelImage;
             const bool withBoard = plan.singleLevel;
@@ -335,6 +392,33 @@ int main(int argc, char** argv) {
                 corvane::AutoPlayer* levels = player;
                 idleOptions.canStart = [levels] { return levels->state() == corvane::AutoPlayer::State::Done; };
                 idlePlayer = &helper->AddComponent<corvane::IdleAutoPlayer>(std::move(idleOptions));
+            }
+            if (playChallenge || plan.challenges > 0) {
+                corvane::ChallengeAutoPlayer::Options challengeOptions;
+                if (playChallenge) {
+                    challengeOptions.challenges = {challengeIndex};
+                    challengeOptions.image = challengeImage;
+                    challengeOptions.taps = options.challengeTaps;
+                } else {
+                    for (int n = 0; n < plan.challenges; ++n) challengeOptions.challenges.push_back(n);
+                    challengeOptions.unlockWithCoins = true;
+                }
+                challengeOptions.solution = [solutions, hasImage = challengeImage != nullptr](int n) {
+                    if (hasImage || n < 0 || static_cast<std::size_t>(n) >= solutions.size())
+                        return std::vector<corvane::ChallengeTap>();
+                    return solutions[static_cast<std::size_t>(n)];
+                };
+                corvane::AutoPlayer* levels = player;
+                corvane::IdleAutoPlayer* idle = idlePlayer;
+                challengeOptions.canStart = [levels, idle] {
+                    if (idle) return idle->state() == corvane::IdleAutoPlayer::State::Done;
+                    return levels->state() == corvane::AutoPlayer::State::Done;
+                };
+                challengeOptions.onResult = [playChallenge](const corvane::ChallengeResult& result) {
+                    PrintChallengeResult(result, playChallenge);
+                };
+                challengeOptions.onSkip = [](const std::string& line) { std::printf("Corvane: %s\n", line.c_str()); };
+                challengePlayer = &helper->AddComponent<corvane::ChallengeAutoPlayer>(std::move(challengeOptions));
             }
         }
     }
@@ -363,8 +447,9 @@ int main(int argc, char** argv) {
     int ran = 0;
     bool errorShown = false;
     while (!host.HasQuit() && (plan.frameBudget < 0 || ran < plan.frameBudget) &&
-           !(idlePlayer ? idlePlayer->state() == corvane::IdleAutoPlayer::State::Done
-                        : player && player->state() == corvane::AutoPlayer::State::Done)) {
+           !(challengePlayer ? challengePlayer->state() == corvane::ChallengeAutoPlayer::State::Done
+             : idlePlayer    ? idlePlayer->state() == corvane::IdleAutoPlayer::State::Done
+                             : player && player->state() == corvane::AutoPlayer::State::Done)) {
         if (!error.empty() && !errorShown) {
             corvane::StartupErrorScreen::Show(error);
             errorShown = true;
@@ -384,6 +469,11 @@ int main(int argc, char** argv) {
     } else if (const std::string* waiting = presses ? presses->Waiting() : nullptr) {
         std::printf("Corvane: nothing named %s to press\n", waiting->empty() ? "back" : waiting->c_str());
         exitCode = corvane::ExitNothingToPress;
+    } else if (challengePlayer != nullptr && playChallenge) {
+        if (challengePlayer->results().empty()) {
+            Fail("the challenge did not end within " + std::to_string(ran) + " frames");
+            exitCode = corvane::ExitUnfinished;
+        }
     } else if (player != nullptr) {
         if (player->failed()) {
             exitCode = corvane::ExitUnfinished;

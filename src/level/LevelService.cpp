@@ -21,7 +21,7 @@
 #include "services/backend/BackendService.hpp"
 #include "services/config/ILevelConfig.hpp"
 #include "services/config/IQorConfig.hpp"
-#include "services/standins/ChallengesService.hpp"
+#include "services/challenges/ChallengesService.hpp"
 #include "services/userdata/IBackendUserData.hpp"
 
 namespace corvane {

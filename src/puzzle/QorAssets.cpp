@@ -37,8 +37,8 @@
 #include "meta/currency/PrefabCurrencyConfig.hpp"
 #include "meta/currency/PrefabLevelCurrencyConfig.hpp"
 #include "meta/lives/LifeStorePopupView.hpp"
+#include "puzzle/challenges/ChallengePrefabs.hpp"
 #include "ui/CameraView.hpp"
-#include "ui/modal/ModalStavoView.hpp"
 #include "ui/views/StavoView.hpp"
 
 namespace corvane {
@@ -72,11 +72,6 @@ void BuildCell(engine::GameObject& root) {
         return made;
     }();
     block->AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
-}
-
-template <class TView>
-void View(const char* name) {
-    engine::Addressables::RegisterPrefab(name, [](engine::GameObject& root) { root.AddComponent<TView>(); });
 }
 
 }  // namespace
@@ -124,6 +119,7 @@ void QorAssets::Register() {
     engine::Addressables::RegisterUiPrefab("FlyingCurrency", FlyingCurrencyView::BuildPrefab);
     engine::Addressables::RegisterUiPrefab(LifeStorePopupView::PrefabName, LifeStorePopupView::BuildPrefab);
     Qor::RegisterHudPrefabs();
+    ChallengePrefabs::Register();
     Qor::StarPrefabs::Register();
     engine::Addressables::RegisterPrefab("Sound", [](engine::GameObject& root) {
         root.AddComponent<engine::AudioSource>();
@@ -131,10 +127,8 @@ void QorAssets::Register() {
     });
     engine::Addressables::RegisterUiPrefab("QorBottomUiSkipHint", Qor::QorViews::BuildBottomUiSkipHint);
     Qor::LevelSelectorPrefabs::Register();
-    // The level-end popups, the confetti and the main menu with the level to play; the challenge popups stay
-    // bare until the challenges exist.
+    // The level-end popups, the confetti and the main menu with the level to play.
     LevelPopupPrefabs::Register();
-    for (const char* popup : {"ChallengeCompletePopup", "ChallengeFailPopup"}) View<ModalStavoView>(popup);
 }
 
 }  // namespace corvane

@@ -61,14 +61,24 @@ const Flag Flags[] = {
      [](ProgramOptions& o, const std::string& v) { o.clockOffset = SignedSeconds("--clock-offset", v); }},
     {"--level", "FILE.png", "play this image as the only level (the preferences store is not touched)",
      [](ProgramOptions& o, const std::string& v) { o.level = v; }},
-    {"--taps", "\"x,y x,y ...\"", "with --level: tap these board positions instead of the solution cells",
+    {"--taps", "\"x,y x,y ...\"",
+     "with --level: tap these board positions instead of the solution cells (a challenge: \"x,y,c ...\", pick "
+     "colour c, then tap x,y)",
      [](ProgramOptions& o, const std::string& v) {
          try {
-             o.taps = TapList::Parse(v);
+             if (ChallengeTapList::LooksLikeChallengeTaps(v))
+                 o.challengeTaps = ChallengeTapList::Parse(v);
+             else
+                 o.taps = TapList::Parse(v);
          } catch (const std::invalid_argument& e) {
              throw CommandLineError(std::string("--taps: ") + e.what(), ProgramOptions::MalformedExitCode);
          }
      }},
+    {"--challenge", nullptr, "with --level: play the image as a challenge (images of the challenge list are anyway)",
+     [](ProgramOptions& o, const std::string&) { o.challenge = true; }},
+    {"--challenges", "N",
+     "after the levels (--levels N, N may be 0), the automatic player unlocks and plays up to N challenges",
+     [](ProgramOptions& o, const std::string& v) { o.challenges = WholeNumber("--challenges", v); }},
     {"--autoplay", nullptr, "the automatic player in a window too",
      [](ProgramOptions& o, const std::string&) { o.autoplay = true; }},
     {"--quiet", nullptr, "print only the game's own lines, warnings and errors",
@@ -204,8 +214,10 @@ ProgramOptions ProgramOptions::Parse(const std::vector<std::string>& arguments) 
         }
     }
     if (options.help) return options;
-    if (options.taps && options.level.empty())
+    if ((options.taps || options.challengeTaps) && options.level.empty())
         throw CommandLineError("--taps needs --level: the taps belong to one given level image", MalformedExitCode);
+    if (options.challenge && options.level.empty())
+        throw CommandLineError("--challenge needs --level: it plays the given image as a challenge", MalformedExitCode);
     return options;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Math.hpp"
+#include "puzzle/challenges/ChallengeTapList.hpp"
 #include "engine/backend/BackendFactory.hpp"
 
 namespace corvane {
@@ -35,9 +36,12 @@ struct ProgramOptions {
     int idleSeconds = -1;       // --idle SECONDS: then the idle islands for that much game time (-1: not played)
     long long clockOffset = 0;  // --clock-offset SECONDS: the game's clock starts that far on (or back)
     std::string level;          // --level FILE.png: play this image as the only level
-    std::optional<std::vector<engine::Vector2Int>> taps;  // --taps "x,y ...": with --level, tap these instead
-    bool autoplay = false;                                // --autoplay: the automatic player in a window too
-    bool quiet = false;                                   // --quiet: only the program's own lines, warnings and errors
+    std::optional<std::vector<engine::Vector2Int>> taps;     // --taps "x,y ...": with --level, tap these instead
+    std::optional<std::vector<ChallengeTap>> challengeTaps;  // --taps "x,y,c ...": the moves of a challenge
+    bool challenge = false;                                  // --challenge: with --level, the image is a challenge
+    int challenges = -1;     // --challenges N: after the levels, unlock and play up to N challenges (-1: none)
+    bool autoplay = false;   // --autoplay: the automatic player in a window too
+    bool quiet = false;      // --quiet: only the program's own lines, warnings and errors
     std::string screenshot;  // --screenshot FILE: with a window, write frame N (--frames) to FILE and quit
     std::string prefs;       // --prefs FILE: the preferences store
     std::string data;        // --data DIR: the shipped data
@@ -62,7 +66,7 @@ struct ProgramOptions {
     // Reads the arguments after the program's name. Throws CommandLineError (exit code 2) for an unknown
     // flag, a flag without its value, a number that is not a whole number of at least 0, text that is no
     // tap list or no debug request, a renderer other than gl or software, a language that is not one of the engine's names, a safe area that is not
-    // two whole numbers, and --taps without --level.
+    // two whole numbers, and --taps or --challenge without --level.
     static ProgramOptions Parse(const std::vector<std::string>& arguments);
     static ProgramOptions Parse(int argc, const char* const* argv);
 

@@ -21,12 +21,16 @@ RunPlan PlanRun(const ProgramOptions& options, bool window) {
     plan.singleLevel = !options.level.empty();
     // The idle islands follow the levels: --idle alone plays no level first.
     const bool idleAfterLevels = options.idleSeconds >= 0 && !plan.singleLevel;
-    const bool levelBound = plan.singleLevel || options.levels >= 0 || idleAfterLevels;
+    // So do the challenges: --challenges alone plays no level first.
+    const bool challengesAfterLevels = options.challenges >= 0 && !plan.singleLevel;
+    plan.challenges = challengesAfterLevels ? options.challenges : -1;
+    const bool levelBound = plan.singleLevel || options.levels >= 0 || idleAfterLevels || challengesAfterLevels;
     // Headless the automatic player always plays; in a window when asked for or bounded by levels.
     // Scripted presses drive the game themselves: the automatic player stays away.
     plan.presses = options.presses;
     plan.autoplay = (!window || options.autoplay || levelBound) && plan.presses.empty();
-    plan.maxLevels = plan.singleLevel ? 1 : (options.levels < 0 && idleAfterLevels ? 0 : options.levels);
+    plan.maxLevels =
+        plan.singleLevel ? 1 : (options.levels < 0 && (idleAfterLevels || challengesAfterLevels) ? 0 : options.levels);
     plan.idleSeconds = plan.autoplay && !plan.singleLevel ? options.idleSeconds : -1;
 
     if (!options.screenshot.empty()) {
@@ -42,6 +46,7 @@ RunPlan PlanRun(const ProgramOptions& options, bool window) {
         long long bound = static_cast<long long>(RunPlan::FramesPerLevelAtMost) * std::max(1, plan.maxLevels);
         // The idle islands' seconds at 60 frames each, and a minute to open and close the world.
         if (plan.idleSeconds >= 0) bound += (static_cast<long long>(plan.idleSeconds) + 60) * 60;
+        if (plan.challenges > 0) bound += static_cast<long long>(RunPlan::FramesPerLevelAtMost) * plan.challenges;
         plan.frameBudget = static_cast<int>(std::min<long long>(bound, std::numeric_limits<int>::max()));
     }
 
@@ -57,6 +62,7 @@ RunPlan PlanRun(const ProgramOptions& options, bool window) {
                                                  : "for " + std::to_string(options.frames) + " frames";
         if (plan.idleSeconds >= 0)
             plan.startLine += ", then the idle islands for " + std::to_string(plan.idleSeconds) + " s";
+        if (plan.challenges >= 0) plan.startLine += ", then up to " + std::to_string(plan.challenges) + " challenges";
     }
     return plan;
 }

@@ -34,6 +34,7 @@ struct RunPlan {
     bool singleLevel = false;          // a given image is the only level
     int maxLevels = -1;                // the automatic player stops after this many levels (-1: not bounded)
     int idleSeconds = -1;              // then the idle islands are played this long (-1: not played)
+    int challenges = -1;               // then up to this many challenges are unlocked and played (-1: none)
     int frameBudget = -1;              // the run stops after this many frames (-1: when the game quits)
     // The preferences store's file: empty for the per-user store; a scratch store of the run's own when
     // scratchPrefs (a given image never touches the player's progress, --prefs or not).

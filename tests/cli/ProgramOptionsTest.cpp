@@ -49,6 +49,13 @@ TEST(ProgramOptionsTest, EveryFlagSetsItsOption) {
         // The order of --taps and --level does not matter.
         {{"--taps", "2,4", "--level", "x.png"},
          [](const ProgramOptions& o) { return o.taps && o.taps->size() == 1 && o.level == "x.png"; }},
+        // Moves of three numbers are a challenge's: pick colour c, then tap x,y.
+        {{"--level", "c.png", "--taps", "2,0,1 0,3,0", "--challenge"},
+         [](const ProgramOptions& o) {
+             return o.challenge && !o.taps && o.challengeTaps &&
+                    *o.challengeTaps == std::vector<ChallengeTap>{{2, 0, 1}, {0, 3, 0}};
+         }},
+        {{"--challenges", "3"}, [](const ProgramOptions& o) { return o.challenges == 3 && o.levels == -1; }},
         {{"--autoplay"}, [](const ProgramOptions& o) { return o.autoplay; }},
         {{"--quiet"}, [](const ProgramOptions& o) { return o.quiet; }},
         {{"--screenshot", "shot.png"}, [](const ProgramOptions& o) { return o.screenshot == "shot.png"; }},
@@ -128,6 +135,10 @@ TEST(ProgramOptionsTest, MalformedCommandLinesAreRefusedWithExitCodeTwoAndTheRea
         {{"--clock-offset", "99999999999999"}, "--clock-offset needs a whole number of seconds, not '99999999999999'"},
         {{"--level", "x.png", "--taps", "1;1"}, "--taps: "},
         {{"--taps", "1,1"}, "--taps needs --level: the taps belong to one given level image"},
+        {{"--taps", "1,1,2"}, "--taps needs --level: the taps belong to one given level image"},
+        {{"--level", "c.png", "--taps", "1,1,2 3,4"}, "--taps: \"3,4\" is not a move x,y,c of three whole numbers"},
+        {{"--challenge"}, "--challenge needs --level: it plays the given image as a challenge"},
+        {{"--challenges", "-1"}, "--challenges needs a whole number, not '-1'"},
         {{"--debug-option", "=3"}, "--debug-option needs NAME or NAME=VALUE, not '=3'"},
         {{"--language", "german"}, "--language needs a language name such as English or German, not 'german'"},
         {{"--language", "de_DE"}, "--language needs a language name such as English or German, not 'de_DE'"},
@@ -188,6 +199,8 @@ TEST(ProgramOptionsTest, UsageNamesEveryFlagOnALineOfItsOwn) {
                              "--press NAME",
                              "--back",
                              "--idle SECONDS",
+                             "--challenge",
+                             "--challenges N",
                              "--clock-offset SECONDS",
                              "--country XX",
                              "--ads debug|max",

@@ -12,6 +12,7 @@
 #include "app/AppPausedService.hpp"
 #include "app/CorvaneService.hpp"
 #include "app/systems/Feature.hpp"
+#include "common/StubChallengeConfig.hpp"
 #include "common/TestEnvironment.hpp"
 #include "common/UserDataBackend.hpp"
 #include "engine/Console.hpp"
@@ -29,7 +30,7 @@
 #include "services/config/RemoteConfigValueMap.hpp"
 #include "services/notifications/NotificationService.hpp"
 #include "services/prefs/StavoPlayerPrefs.hpp"
-#include "services/standins/ChallengesService.hpp"
+#include "services/challenges/ChallengesService.hpp"
 #include "services/time/ITimeProvider.hpp"
 #include "services/time/TimeService.hpp"
 #include "services/userdata/LocalUserData.hpp"
@@ -42,7 +43,7 @@ using engine::DateTime;
 constexpr const char* DateKey = ChallengesService::LifeLastPlayDateKey;
 constexpr const char* KnownKey = ChallengesService::LifeLastKnownSecondsKey;
 
-class FakeChallengeConfig : public IChallengeConfig {
+class FakeChallengeConfig : public test::StubChallengeConfig {
 public:
     void Update() override {}
     int32_t MaxLifeAmount() const override { return maximum; }

@@ -127,9 +127,9 @@ TEST_F(RemoteConfig, TheShippedSourceHoldsEveryTunableKeyOfTheAppServiceAndLevel
     sdk::FirebaseRemoteConfig::SetSource(std::string(CORVANE_SOURCE_DIR) + "/data/remoteconfig/RemoteConfig.json");
     ASSERT_TRUE(Run(/*withLevel=*/true));
     EXPECT_TRUE(engine::Console::Captured(engine::LogChannel::Error).empty());
-    // With the idle islands' "Idle_MinLevelForIdleWorld", the lives' "Challenge_RechargeSeconds" and
-    // "Challenge_MaxLifeAmount", and the ads' "WaterfallSegmentation_WaterfallSegmentationEnabled".
-    EXPECT_EQ(ChangeEvents().size(), 34u);
+    // With the idle islands' "Idle_MinLevelForIdleWorld", the sixteen "Challenge_" keys of the challenges and
+    // lives, and the ads' "WaterfallSegmentation_WaterfallSegmentationEnabled".
+    EXPECT_EQ(ChangeEvents().size(), 61u);
 }
 
 TEST_F(RemoteConfig, AnHttpSourceIsReadThroughTheWebLayer) {

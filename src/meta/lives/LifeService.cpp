@@ -10,7 +10,7 @@
 #include "services/backend/BackendService.hpp"
 #include "services/config/IChallengeConfig.hpp"
 #include "services/logging/LibraryLogger.hpp"
-#include "services/standins/ChallengesService.hpp"
+#include "services/challenges/ChallengesService.hpp"
 #include "services/time/TimeService.hpp"
 #include "services/userdata/IBackendUserData.hpp"
 

@@ -15,7 +15,7 @@
 #include "model/gamestate/GameStateContext.hpp"
 #include "services/config/IChallengeConfig.hpp"
 #include "services/notifications/NotificationService.hpp"
-#include "services/standins/ChallengesService.hpp"
+#include "services/challenges/ChallengesService.hpp"
 #include "services/time/TimeService.hpp"
 #include "services/userdata/IBackendUserData.hpp"
 #include "ui/localization/Localization.hpp"

@@ -11,6 +11,11 @@ namespace corvane {
 
 char BoardText::CellChar(const GameEntity* cell) {
     if (cell == nullptr) return '.';
+    if (cell->hasVandrelOccupation()) {
+        // A challenge colour c prints as c + 1, as the level tools print challenge boards.
+        const int colour = cell->vandrelOccupation().Value;
+        return colour < 0 || colour > 8 ? '#' : static_cast<char>('1' + colour);
+    }
     if (!cell->hasQorOccupation()) return '_';
     const int occupant = cell->qorOccupation().Value;
     if (occupant < 0 || occupant > 9) return '#';

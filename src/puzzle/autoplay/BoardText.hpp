@@ -10,7 +10,8 @@ class GameEntity;
 
 // The board on screen as text, for the command line and for comparing a played board with the level tools:
 // one line per row, the top row first, one character per board position from column 0 to the rightmost cell:
-// '.' a hole, '_' an empty cell, '0' the player, '1' to '9' the enemy colours ('#' beyond 9).
+// '.' a hole, '_' an empty cell, '0' the player, '1' to '9' the enemy colours ('#' beyond 9); on a challenge
+// board colour c prints as c + 1.
 class BoardText {
 public:
     static std::string Format(GameContext& game);

@@ -57,25 +57,61 @@ private:
     engine::Vector2 _gravity2D{0.0f, -9.81f};
 };
 
-// The challenge and lives settings asset ("QorChallengeConfig"). The game's initialisation loads it whether
-// or not challenges run; the challenge feature reads it.
+// The challenge and lives settings asset ("QorChallengeConfig"): members named like the properties. The game's
+// initialisation loads it whether or not challenges run; the challenge feature and the lives read it.
 class PrefabChallengeConfig : public engine::Cloneable<PrefabChallengeConfig, engine::Component>,
                               public IChallengeConfig {
 public:
     PrefabChallengeConfig() = default;
     PrefabChallengeConfig(const PrefabChallengeConfig&) = default;
-    // A recharge time or maximum below 1 is refused with an error naming the member.
+    // A step, group size, preview count, hard unlock level, recharge time or maximum below 1 is refused with
+    // an error naming the member, and so is a value list with an entry that is no integer.
     static void Read(PrefabChallengeConfig& config, const nlohmann::json& data);
 
-    // Re-reads "Challenge_RechargeSeconds" and "Challenge_MaxLifeAmount"; a remote value below 1 is logged and
-    // the previous value kept (the lives divide by the recharge time and count up to the maximum).
+    // Re-reads the sixteen remote keys in order. A key that cannot be read keeps its field (with the remote
+    // reader's error line); so does a value below 1 where at least 1 is needed and a list that does not read.
     void Update() override;
-    int32_t MaxLifeAmount() const override { return _maxLifeAmount; }
+
+    bool HardChallengesEnabled() const override { return _hardChallengesEnabled; }
+    int32_t HardChallengeUnlockLevel() const override { return _hardChallengeUnlockLevel; }
+    int32_t PreviewLevels() const override { return _previewLevels; }
+    int32_t ChallengeDivisionSize() const override { return _challengeDivisionSize; }
+    bool LivesEnabled() const override { return _livesEnabled; }
     int32_t RechargeSeconds() const override { return _rechargeSeconds; }
+    int32_t MaxLifeAmount() const override { return _maxLifeAmount; }
+    int32_t LevelIncrement() const override { return _levelIncrement; }
+    int32_t CostIncrement() const override { return _costIncrement; }
+    int32_t RewardIncrement() const override { return _rewardIncrement; }
+    int32_t EndLevelIncrement() const override { return _endLevelIncrement; }
+    int32_t EndCostIncrement() const override { return _endCostIncrement; }
+    int32_t EndRewardIncrement() const override { return _endRewardIncrement; }
+    const std::vector<int32_t>& UnlockLevels() const override { return _unlockLevels; }
+    const std::string& RemoteUnlockLevels() const override { return _remoteUnlockLevels; }
+    const std::vector<int32_t>& Costs() const override { return _costs; }
+    const std::string& RemoteCosts() const override { return _remoteCosts; }
+    const std::vector<int32_t>& Rewards() const override { return _rewards; }
+    const std::string& RemoteRewards() const override { return _remoteRewards; }
 
 private:
-    int32_t _maxLifeAmount = 5;
+    bool _hardChallengesEnabled = false;
+    int32_t _hardChallengeUnlockLevel = 3;
+    int32_t _previewLevels = 3;
+    int32_t _challengeDivisionSize = 5;
+    bool _livesEnabled = true;
     int32_t _rechargeSeconds = 1200;
+    int32_t _maxLifeAmount = 5;
+    int32_t _levelIncrement = 5;
+    int32_t _costIncrement = 50;
+    int32_t _rewardIncrement = 25;
+    int32_t _endLevelIncrement = 20;
+    int32_t _endCostIncrement = 200;
+    int32_t _endRewardIncrement = 100;
+    std::vector<int32_t> _unlockLevels;
+    std::string _remoteUnlockLevels;
+    std::vector<int32_t> _costs;
+    std::string _remoteCosts;
+    std::vector<int32_t> _rewards;
+    std::string _remoteRewards;
 };
 
 }  // namespace corvane

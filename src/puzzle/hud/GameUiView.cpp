@@ -34,11 +34,7 @@ std::optional<std::vector<int>> PathOf(const engine::Component& view, const T* p
 
 // The look of the plates: opaque when the selected environment skin asks for it; invisible without any
 // environment skin, or while none is selected.
-bool OpaqueLook(corvane::GameContext& game) {
-    if (!HudSkins::AnySkinOfType(game, HudSkins::EnvironmentType)) return false;
-    const auto* skin = HudSkins::Selected<EnvironmentSkinData>(game, HudSkins::EnvironmentType);
-    return skin != nullptr && skin->OpaqueButtons;
-}
+bool OpaqueLook(corvane::GameContext& game) { return HudSkins::OpaqueButtons(game); }
 
 }  // namespace
 

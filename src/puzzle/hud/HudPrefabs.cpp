@@ -15,6 +15,7 @@
 #include "engine/world/TextMesh.hpp"
 #include "meta/skins/SkinButton.hpp"
 #include "idle/views/IdleWorldOpenButton.hpp"
+#include "puzzle/challenges/ChallengesScreen.hpp"
 #include "puzzle/hud/FinishSignView.hpp"
 #include "puzzle/hud/GameUiView.hpp"
 #include "puzzle/hud/RestartButton.hpp"
@@ -221,6 +222,7 @@ void BuildGameUi(engine::GameObject& root) {
         &HudButton(root, "SelectorButton", "UiSelectorIcon", {HudOuterColumn, HudSecondRow}, &view.ButtonBackgrounds);
     view.ChallengeButton =
         &HudButton(root, "ChallengeButton", "UiChallengeIcon", {HudInnerColumn, HudTopRow}, &view.ButtonBackgrounds);
+    view.ChallengeButton->gameObject().AddComponent<corvane::OpenChallengesButton>();
     view.SkinButton =
         &HudButton(root, "SkinButton", "UiSkinIcon", {-HudOuterColumn, HudSecondRow}, &view.ButtonBackgrounds);
     // The skin button opens the skin screen; its badge marks new skins and affordable coin skins.

@@ -1,6 +1,7 @@
 #include "puzzle/hud/HudSkins.hpp"
 
 #include "model/game/GameMatcher.hpp"
+#include "puzzle/skins/EnvironmentSkinData.hpp"
 
 namespace Qor {
 
@@ -10,6 +11,12 @@ bool HudSkins::AnySkinOfType(corvane::GameContext& game, std::string_view type) 
         if (record && record->Type() == type) return true;
     }
     return false;
+}
+
+bool HudSkins::OpaqueButtons(corvane::GameContext& game) {
+    if (!AnySkinOfType(game, EnvironmentType)) return false;
+    const auto* skin = Selected<EnvironmentSkinData>(game, EnvironmentType);
+    return skin != nullptr && skin->OpaqueButtons;
 }
 
 }  // namespace Qor

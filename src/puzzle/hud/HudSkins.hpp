@@ -26,6 +26,10 @@ public:
         return dynamic_cast<const T*>(entity->skinData().Value.get());
     }
 
+    // Whether the HUD's button plates are opaque: the selected environment skin asks for it; without any
+    // environment skin, or while none is selected, they are invisible.
+    static bool OpaqueButtons(corvane::GameContext& game);
+
     // The record of the selected skin of that type, when there is one and it is a T.
     template <class T>
     static const T* Selected(corvane::GameContext& game, std::string_view type) {

@@ -23,8 +23,6 @@ void InitializeGameSystem::Initialize() {
     _contexts.config->ReplaceGameConfig(_gameConfig.get());
 
     AddressableAssetsCatalogCollection& catalogs = *Assets::CatalogCollection();
-    _contexts.config->ReplaceChallengeConfig(
-        _loader.Load<IChallengeConfig>(catalogs.QorChallenge.QorChallengeConfigRef, "IChallengeConfig"));
 
     RandomService::Game = std::make_shared<RandomService>(RandomService::App->Int());
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "ecs/ISystem.hpp"
-#include "puzzle/ConfigAssetLoader.hpp"
 
 namespace corvane {
 
@@ -12,8 +11,7 @@ class IGameConfig;
 class RenderPipelineAsset;
 class ScriptableQorConfig;
 
-// The game's first initialisation step: the render pipeline, the puzzle and game configuration, the
-// challenge configuration, a fresh Game random service seeded from the App one, and the HUD and main menu.
+// The game's first initialisation step: the render pipeline, the puzzle and game configuration, a fresh Game random service seeded from the App one, and the HUD and main menu.
 class InitializeGameSystem : public ecs::IInitializeSystem {
     ECS_SYSTEM_NAME("InitializeGameSystem")
 
@@ -23,7 +21,6 @@ public:
 
 private:
     Contexts& _contexts;
-    ConfigAssetLoader _loader;
     // The named resources are loaded without caching; this system keeps them alive for the game's life.
     std::shared_ptr<RenderPipelineAsset> _renderPipeline;
     std::shared_ptr<ScriptableQorConfig> _qorConfig;

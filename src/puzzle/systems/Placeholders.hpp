@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "meta/challenges/ChallengeFeature.hpp"
+#include "puzzle/challenges/ColorSelectorFeature.hpp"
+#include "puzzle/challenges/qor/ChallengeFeature.hpp"
 
 #include "app/systems/Feature.hpp"
 #include "ecs/ISystem.hpp"
@@ -13,21 +14,6 @@ class Contexts;
 
 // Members of the game's feature tree whose behaviour is built separately. Each holds its place in the tree
 // under its printed name, so the tree's order is fixed now and each is replaced in place later.
-namespace Qor {
-
-// The flood-fill challenge's configuration and interface around the framework's challenge feature, which for
-// now runs the lives over the challenge settings the game's initialisation loaded.
-class ChallengeFeature : public corvane::Feature {
-    ECS_SYSTEM_NAME("Qor.ChallengeFeature")
-
-public:
-    explicit ChallengeFeature(corvane::Contexts& contexts) {
-        Add(std::make_shared<corvane::ChallengeFeature>(contexts));
-    }
-};
-
-}  // namespace Qor
-
 namespace corvane {
 
 // The tutorial hand.
@@ -36,14 +22,6 @@ class TutorialFeature : public Feature {
 
 public:
     explicit TutorialFeature(Contexts&) {}
-};
-
-// The flood-fill colour palette.
-class ColorSelectorFeature : public Feature {
-    ECS_SYSTEM_NAME("ColorSelectorFeature")
-
-public:
-    explicit ColorSelectorFeature(Contexts&) {}
 };
 
 // Stands where the framework's level feature goes (its systems are built with the level framework).

@@ -17,6 +17,7 @@
 #include "model/config/ConfigContext.hpp"
 #include "model/game/GameContext.hpp"
 #include "model/game/GameEntity.hpp"
+#include "model/game/GameMatcher.hpp"
 #include "model/gamestate/GameStateContext.hpp"
 #include "model/gamestate/GameStateEntity.hpp"
 #include "model/types/ImpactFeedback.hpp"
@@ -99,6 +100,7 @@ void CellView::Link(corvane::Contexts& contexts, corvane::GameEntity& entity) {
     entity.AddQorAnyRoundFinishedListener(this);
     entity.AddAnySkinSelectedListener(this);
     entity.AddAnyLevelCompleteListener(this);
+    entity.AddVandrelOccupationListener(this);
     _listenedEntity = ecs::EntityHandle<corvane::GameEntity>(&entity);
 
     corvane::GameStateEntity* listener = contexts.gameState->CreateEntity();
@@ -111,6 +113,10 @@ void CellView::Link(corvane::Contexts& contexts, corvane::GameEntity& entity) {
     if (!entity.isDestroyed())
         transform().SetPosition({static_cast<float>(_cell.x), static_cast<float>(_cell.y), 0.0f});
     _challenge = contexts.game->hasLevelType() && contexts.game->levelType().Value == ChallengeLevelType;
+    _spreadingGroup = &contexts.game->GetGroup(corvane::GameMatcher::VandrelSpreading());
+    // A challenge cell's view may be made after its colour was set: it drops in with that colour.
+    if (_challenge && entity.hasVandrelOccupation() && !entity.isDestroyed())
+        OnVandrelOccupation(entity, entity.vandrelOccupation().Value, nullptr, false, 0.0f, -1, 0, false);
 }
 
 void CellView::OnDestroyed(corvane::GameEntity& entity) {
@@ -128,6 +134,7 @@ void CellView::OnDestroy() {
 }
 
 void CellView::KillSequences() {
+    _occupationTween.Kill(false);
     _scanSequence.Kill(false);
     _spawnSequence.Kill(false);
     _waveSequence.Kill(false);
@@ -141,6 +148,7 @@ void CellView::RemoveListeners() {
     if (entity->hasQorAnyRoundFinishedListener()) entity->RemoveQorAnyRoundFinishedListener(this, true);
     if (entity->hasAnySkinSelectedListener()) entity->RemoveAnySkinSelectedListener(this, true);
     if (entity->hasAnyLevelCompleteListener()) entity->RemoveAnyLevelCompleteListener(this, true);
+    if (entity->hasVandrelOccupationListener()) entity->RemoveVandrelOccupationListener(this, true);
 }
 
 void CellView::DestroySpreadListener() {
@@ -157,7 +165,10 @@ void CellView::OnPointerClick(engine::PointerEventData& /*eventData*/) {
     corvane::Contexts* contexts = this->contexts();
     if (entity == nullptr || contexts == nullptr) return;
     // Challenge levels take their taps through the flood-fill mechanic, not through the normal placing.
-    if (_challenge) return;
+    if (_challenge) {
+        ChallengeTap(*contexts, *entity);
+        return;
+    }
     corvane::GameContext& game = *contexts->game;
     if (entity->hasQorOccupation() || !game.hasQorPlayerMoves() || game.qorPlayerMoves().Value <= 0) return;
 
@@ -302,6 +313,135 @@ void CellView::RequestImpact(int kind) const {
     corvane::Contexts* contexts = this->contexts();
     if (contexts == nullptr) return;
     contexts->app->CreateEntity()->AddTapticImpactFeedback(static_cast<corvane::ImpactFeedback>(kind));
+}
+
+// ---- challenge cells ------------------------------------------------------------------------------------
+
+bool CellView::TwoColorsSpreading() {
+    if (_spreadingGroup == nullptr) return false;
+    bool any = false;
+    int first = 0;
+    for (corvane::GameEntity* cell : _spreadingGroup->GetEntities(_spreadingBuffer)) {
+        if (!cell->hasVandrelOccupation()) continue;
+        const int value = cell->vandrelOccupation().Value;
+        if (!any) {
+            any = true;
+            first = value;
+        } else if (value != first) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CellView::ChallengeTap(corvane::Contexts& contexts, corvane::GameEntity& entity) {
+    corvane::GameContext& game = *contexts.game;
+    // A board whose run has ended (won, lost or judged) takes no more moves.
+    if (game.isQorRoundFinished() || game.isLevelComplete() || game.isLevelFailed()) return;
+    if (TwoColorsSpreading() || !game.hasColorSelected()) return;
+    const int color = game.colorSelected().Value;
+    if (color == _occupant || !game.hasChallengeRemainingMoves() || game.challengeRemainingMoves().Value <= 0) return;
+    game.ReplaceChallengeRemainingMoves(game.challengeRemainingMoves().Value - 1);
+    // The move resolves in this pass's wave and win check; until then running out of moves fails nothing.
+    game.isChallengeMoveInProgress(true);
+    entity.ReplaceVandrelOccupation(color, nullptr, true, 0.0f, _occupant, 0, true);
+    if (engine::AudioClip* clip = contexts.config->qor()->SelectSound()) {
+        corvane::AudioEntity* sound = corvane::GameAudioContextExtenstion::CreateGameAudio(*contexts.audio, clip);
+        sound->AddVolume(0.3f);
+    }
+}
+
+void CellView::OnVandrelOccupation(corvane::GameEntity& entity, int32_t value, corvane::GameEntity* source,
+                                   bool /*triggerWave*/, float delay, int32_t /*oldValue*/, int64_t /*nextTrigger*/,
+                                   bool cancel) {
+    _occupant = value;
+    ++_change;
+    entity.isVandrelSpreading(true);
+    if (cancel) {
+        _occupationTween.Kill(false);
+        _spawnSequence.Kill(true);
+    }
+    ecs::EntityHandle<corvane::GameEntity> from(source);
+    _occupationTween = tween::Tweens::DelayedCall(
+        delay, [this, value, from] { Recolor(value, from.Get()); }, true);
+}
+
+void CellView::Recolor(int value, corvane::GameEntity* source) {
+    if (_rotator == nullptr || _blockTemplate == nullptr) return;
+    if (_block) {
+        engine::GameObject* old = _block.get();
+        old->transform().SetLocalScale({0.99f, 0.99f, 0.59f});
+        old->transform().SetParent(nullptr, true);
+        tween::Tweens::DelayedCall(
+            0.35f,
+            [handle = _block] {
+                if (handle) engine::Object::Destroy(handle.get());
+            },
+            true);
+        _block = nullptr;
+    }
+    if (_spareBlock) {
+        // The block made ahead for a normal board is not a challenge cell's.
+        engine::Object::Destroy(_spareBlock.get());
+        _spareBlock = nullptr;
+    }
+    engine::GameObject* block = engine::GameObject::Instantiate(*_blockTemplate, _rotator);
+    block->SetActive(true);
+    block->transform().SetLocalPosition(engine::Vector3::zero());
+    _blockRenderer = block->GetComponent<engine::MeshRenderer>();
+    _blockFilter = block->GetComponent<engine::MeshFilter>();
+    _block = block;
+    ApplySelectedSkin();
+    SetColor(value);
+    if (source != nullptr && source->hasQorGridCell())
+        SpawnFromSource(*source);
+    else
+        SpawnFromClick();
+}
+
+void CellView::SpawnFromClick() {
+    _spawnSequence.Kill(true);
+    const uint64_t change = _change;
+    _rotator->SetLocalPosition({0.0f, 0.0f, -5.0f});
+    _spawnSequence = tween::Tweens::NewSequence();
+    _spawnSequence.Append(tween::DOLocalMove(*_rotator, engine::Vector3::zero(), 0.3f).SetEase(tween::Ease::InQuad));
+    _spawnSequence.AppendCallback([this, change] {
+        RequestImpact(static_cast<int>(corvane::ImpactFeedback::Medium));
+        SpreadDone(change);
+    });
+}
+
+void CellView::SpawnFromSource(const corvane::GameEntity& source) {
+    // An animation still running jumps to its end first, so the flip starts from a settled rotator.
+    _spawnSequence.Kill(true);
+    const uint64_t change = _change;
+    const engine::Vector2Int from = source.qorGridCell().Value;
+    const float dx = static_cast<float>(from.x - _cell.x);
+    const float dy = static_cast<float>(from.y - _cell.y);
+    _rotator->SetLocalRotation(engine::Quaternion::identity());
+    _rotator->SetLocalPosition({0.5f * dx, 0.5f * dy, 0.0f});
+    if (_block) _block->transform().SetPosition({static_cast<float>(from.x), static_cast<float>(from.y), 0.0f});
+    _spawnSequence = tween::Tweens::NewSequence();
+    _spawnSequence.Append(
+        tween::DOLocalRotate(*_rotator, {-180.0f * dy, 180.0f * dx, 0.0f}, 0.375f, tween::RotateMode::FastBeyond360)
+            .SetEase(tween::Ease::Linear));
+    _spawnSequence.AppendCallback([this, change] { SpreadDone(change); });
+}
+
+void CellView::SpreadDone(uint64_t change) {
+    if (change != _change) return;
+    corvane::GameEntity* entity = LinkedEntity();
+    if (entity != nullptr && entity->isEnabled() && entity->isVandrelSpreading()) entity->isVandrelSpreading(false);
+}
+
+void CellView::SetCurrentColor() { SetColor(_occupant); }
+
+void CellView::SetColor(int color) {
+    corvane::Contexts* contexts = this->contexts();
+    if (!_block || contexts == nullptr) return;
+    const auto& colors = contexts->config->qor()->OccupationColors();
+    if (color < 0 || static_cast<std::size_t>(color) >= colors.size()) return;
+    SetBaseColor(colors[static_cast<std::size_t>(color)]);
 }
 
 // ---- skin -----------------------------------------------------------------------------------------------

@@ -3,16 +3,19 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ecs/EntityHandle.hpp"
 #include "engine/Math.hpp"
 #include "engine/Object.hpp"
 #include "engine/input/IPointerClickHandler.hpp"
 #include "engine/world/MaterialPropertyBlock.hpp"
+#include "ecs/Group.hpp"
 #include "events/game/IAnyLevelCompleteListener.hpp"
 #include "events/game/IAnySkinSelectedListener.hpp"
 #include "events/game/IQorAnyRoundFinishedListener.hpp"
 #include "events/game/IQorOccupationListener.hpp"
+#include "events/game/IVandrelOccupationListener.hpp"
 #include "events/gamestate/IQorAnySpreadListener.hpp"
 #include "tween/Tween.hpp"
 #include "ui/views/StavoView.hpp"
@@ -36,6 +39,10 @@ namespace Qor {
 // from a neighbour, the breathing of occupied blocks while the board spreads, the white sweep at the end of
 // the round and the look of the selected block skin.
 //
+// On a challenge board the cell is a flood-fill cell instead: a tap paints it with the palette's colour and
+// spends a challenge move, and each colour change it learns of is shown after its delay, dropped in for the
+// tapped cell or flipped over from the neighbour the wave came from.
+//
 // The cell object carries a child "Rotator" that holds the block and an inactive child "Block", the block
 // template. Copies find both again by name, so the prefab's own objects are never touched.
 class CellView : public engine::Cloneable<CellView, corvane::StavoView>,
@@ -44,7 +51,8 @@ class CellView : public engine::Cloneable<CellView, corvane::StavoView>,
                  public corvane::IQorAnyRoundFinishedListener,
                  public corvane::IAnySkinSelectedListener,
                  public corvane::IAnyLevelCompleteListener,
-                 public corvane::IQorAnySpreadListener {
+                 public corvane::IQorAnySpreadListener,
+                 public corvane::IVandrelOccupationListener {
 public:
     static constexpr const char* RotatorName = "Rotator";
     static constexpr const char* BlockTemplateName = "Block";
@@ -64,6 +72,8 @@ public:
                            const std::string& method) override;
     void OnAnyLevelComplete(corvane::GameEntity& entity) override;
     void OnQorAnySpread(corvane::GameStateEntity& entity) override;
+    void OnVandrelOccupation(corvane::GameEntity& entity, int32_t value, corvane::GameEntity* source, bool triggerWave,
+                             float delay, int32_t oldValue, int64_t nextTrigger, bool cancel) override;
 
     // What the view shows, for the board's other views and for inspection.
     engine::Transform* rotator() const { return _rotator; }
@@ -101,6 +111,17 @@ private:
     void DestroySpreadListener();
     void RequestImpact(int kind) const;
 
+    // Challenge cells.
+    void ChallengeTap(corvane::Contexts& contexts, corvane::GameEntity& entity);
+    bool TwoColorsSpreading();
+    void Recolor(int value, corvane::GameEntity* source);
+    void SpawnFromClick();
+    void SpawnFromSource(const corvane::GameEntity& source);
+    // Ends the spreading of the cell, unless a later change has begun since `change` did.
+    void SpreadDone(uint64_t change);
+    void SetCurrentColor();
+    void SetColor(int color);
+
     engine::Transform* _rotator = nullptr;
     engine::GameObject* _blockTemplate = nullptr;
     // The block shown (null while the cell is empty), and the one made ahead for it.
@@ -124,6 +145,13 @@ private:
     engine::Color _scanColor;
     engine::Vector2Int _cell;
     bool _challenge = false;
+
+    // The pending recolour of a challenge cell, the spreading cells of the board, and the number of the last
+    // colour change begun (so a finished older animation does not end a newer change's spreading).
+    tween::Tween _occupationTween;
+    ecs::Group<corvane::GameEntity>* _spreadingGroup = nullptr;
+    std::vector<corvane::GameEntity*> _spreadingBuffer;
+    uint64_t _change = 0;
 };
 
 }  // namespace Qor

@@ -1,0 +1,15 @@
+#include "puzzle/challenges/ChallengeScreens.hpp"
+
+#include "model/Contexts.hpp"
+#include "model/game/GameContext.hpp"
+#include "services/assets/Assets.hpp"
+#include "ui/factory/ViewGameContextExtension.hpp"
+
+namespace corvane {
+
+void ChallengeScreens::OpenChallengesScreen(Contexts& contexts) {
+    ViewGameContextExtension::CreateGameScreen(
+        *contexts.game, &Assets::CatalogCollection()->QorChallenge.QorChallengesScreenRef, false);
+}
+
+}  // namespace corvane
