@@ -128,8 +128,9 @@ TEST_F(RemoteConfig, TheShippedSourceHoldsEveryTunableKeyOfTheAppServiceAndLevel
     ASSERT_TRUE(Run(/*withLevel=*/true));
     EXPECT_TRUE(engine::Console::Captured(engine::LogChannel::Error).empty());
     // With the idle islands' "Idle_MinLevelForIdleWorld", the lives' "Challenge_RechargeSeconds" and
-    // "Challenge_MaxLifeAmount", and the ads' "WaterfallSegmentation_WaterfallSegmentationEnabled".
-    EXPECT_EQ(ChangeEvents().size(), 34u);
+    // "Challenge_MaxLifeAmount", the ads' "WaterfallSegmentation_WaterfallSegmentationEnabled", and the three
+    // multiplier keys of the coins ("Currency_") and of the level-end coins ("LevelCurrency_").
+    EXPECT_EQ(ChangeEvents().size(), 40u);
 }
 
 TEST_F(RemoteConfig, AnHttpSourceIsReadThroughTheWebLayer) {
