@@ -14,7 +14,10 @@
 
 #include "app/AppController.hpp"
 #include "model/Contexts.hpp"
+#include "model/app/AppContext.hpp"
 #include "model/config/ConfigContext.hpp"
+#include "model/game/GameContext.hpp"
+#include "model/gamestate/GameStateContext.hpp"
 #include "puzzle/LevelImage.hpp"
 #include "services/config/IQorConfig.hpp"
 #include "engine/Application.hpp"
@@ -51,6 +54,18 @@ public:
             return false;
         }
         FirstScene::Build(catalogs);
+        return true;
+    }
+
+    // Waits for the game to come up with its level and presses the main menu's play; false when it does not come.
+    static bool StartRound() {
+        auto& host = engine::FrameHost::Instance();
+        Contexts& contexts = Contexts::sharedInstance();
+        for (int i = 0; i < 600 && !(contexts.app->activeGameEntity() && contexts.game->hasCurrentLevel()); ++i)
+            host.Step();
+        if (!contexts.game->hasCurrentLevel()) return false;
+        contexts.gameState->isStartRound(true);
+        host.StepFrames(5);
         return true;
     }
 

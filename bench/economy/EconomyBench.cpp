@@ -41,13 +41,9 @@ class Game {
 public:
     bool Start() {
         if (!shipped_.Boot("bench-economy")) return false;
+        if (!bench::ShippedGame::StartRound()) return Fail("the game did not start");
         auto& host = engine::FrameHost::Instance();
         Contexts& contexts = Contexts::sharedInstance();
-        for (int i = 0; i < 600 && !(contexts.app->activeGameEntity() && contexts.game->hasCurrentLevel()); ++i)
-            host.Step();
-        if (!contexts.game->hasCurrentLevel()) return Fail("the game did not start");
-        contexts.gameState->isStartRound(true);  // the main menu's play
-        host.StepFrames(5);
         GameContext& game = *contexts.game;
         const int starts = game.totalLevels().Value;
         LevelService::StartLevel(LargestLevel());

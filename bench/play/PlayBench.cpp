@@ -50,13 +50,7 @@ public:
     // Boots the game and returns false (after saying why) when it does not come up.
     bool Start() {
         if (!shipped_.Boot("bench-play")) return false;
-        auto& host = engine::FrameHost::Instance();
-        Contexts& contexts = Contexts::sharedInstance();
-        for (int i = 0; i < 600 && !(contexts.app->activeGameEntity() && contexts.game->hasCurrentLevel()); ++i)
-            host.Step();
-        if (!contexts.game->hasCurrentLevel()) return Fail("the game did not start");
-        contexts.gameState->isStartRound(true);  // the main menu's play
-        host.StepFrames(5);
+        if (!bench::ShippedGame::StartRound()) return Fail("the game did not start");
         level_ = LargestLevel();
         return true;
     }

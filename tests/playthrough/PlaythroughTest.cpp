@@ -53,9 +53,15 @@ TEST_F(PlaythroughTest, EveryShippedNormalAndBonusLevelIsWonAsTheCheckerPlaysIt)
     options.maxLevels = normals + bonuses;
     options.bonusThroughSelector = false;  // the bonus levels come after all normal ones here
     int presses = 0;
-    options.onPress = [&presses](const std::string& button, const std::string& popup) {
-        EXPECT_EQ(button, "ContinueButton");
+    int offers = 0;
+    // On the level-end reward's offer levels the video's button goes first when a video is ready.
+    options.onPress = [&presses, &offers](const std::string& button, const std::string& popup) {
         EXPECT_EQ(popup, "QorLevelCompletePopup");
+        if (button == "BonusButton") {
+            ++offers;
+            return;
+        }
+        EXPECT_EQ(button, "ContinueButton");
         ++presses;
     };
     options.continueWith = [normals](const LevelResult& result) {
@@ -77,6 +83,8 @@ TEST_F(PlaythroughTest, EveryShippedNormalAndBonusLevelIsWonAsTheCheckerPlaysIt)
     EXPECT_TRUE(Exceptions().empty()) << Joined(Exceptions());
     ASSERT_EQ(static_cast<int>(player.results().size()), normals + bonuses);
     EXPECT_EQ(presses, normals - 1);
+    EXPECT_GT(offers, 0);
+    EXPECT_LT(offers, presses);
 
     for (int i = 0; i < normals + bonuses; ++i) {
         const bool bonus = i >= normals;

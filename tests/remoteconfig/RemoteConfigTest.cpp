@@ -127,9 +127,11 @@ TEST_F(RemoteConfig, TheShippedSourceHoldsEveryTunableKeyOfTheAppServiceAndLevel
     sdk::FirebaseRemoteConfig::SetSource(std::string(CORVANE_SOURCE_DIR) + "/data/remoteconfig/RemoteConfig.json");
     ASSERT_TRUE(Run(/*withLevel=*/true));
     EXPECT_TRUE(engine::Console::Captured(engine::LogChannel::Error).empty());
-    // With the idle islands' "Idle_MinLevelForIdleWorld", the sixteen "Challenge_" keys of the challenges and
-    // lives, and the ads' "WaterfallSegmentation_WaterfallSegmentationEnabled".
-    EXPECT_EQ(ChangeEvents().size(), 61u);
+    // Every key of the shipped source reaches its configuration: the app, service and level keys, the idle
+    // islands' "Idle_MinLevelForIdleWorld", the "Challenge_" keys of the challenges and lives, the "Skin_" keys,
+    // the ads' "WaterfallSegmentation_WaterfallSegmentationEnabled", and the multiplier keys of the coins
+    // ("Currency_") and of the level-end coins ("LevelCurrency_").
+    EXPECT_EQ(ChangeEvents().size(), 67u);
 }
 
 TEST_F(RemoteConfig, AnHttpSourceIsReadThroughTheWebLayer) {
