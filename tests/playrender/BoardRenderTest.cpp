@@ -31,6 +31,7 @@ public:
         PlayFixture::TearDown();
     }
 
+    void ExpectBlocksInSelectedSkin();
     void Grab() {
         ASSERT_TRUE(window->Capture(rgba, width, height));
         ASSERT_GT(width, 0);
@@ -40,6 +41,20 @@ public:
         const int x = std::clamp(static_cast<int>(t.x), 0, width - 1);
         const int y = std::clamp(static_cast<int>(t.y), 0, height - 1);
         return &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+    }
+    // A block skin of these colours, made selected (the fixture ships no skin catalogue).
+    void SelectSkin(const std::string& id, std::vector<engine::Color> colours) {
+        GameEntity* skin = contexts->game->GetEntityWithSkinId(id);
+        if (skin == nullptr) {
+            skin = contexts->game->CreateEntity();
+            skin->AddSkinId(id);
+        }
+        auto record = std::make_shared<Qor::PlaceableSkinData>();
+        record->Colors = std::move(colours);
+        skin->ReplaceSkinData(record);
+        GameEntity* selection = contexts->game->GetEntityWithSkinSelected("Placeable");
+        if (selection == nullptr) selection = contexts->game->CreateEntity();
+        selection->ReplaceSkinSelected("Placeable", id, "Manual");
     }
     const Qor::PlaceableSkinData& SelectedSkin() const {
         GameEntity* selected = contexts->game->GetEntityWithSkinSelected("Placeable");
@@ -67,8 +82,19 @@ public:
 
 TEST_F(BoardRenderTest, EveryEnemyBlockShowsItsSkinColourAtTheCellsProjectedCentre) {
     // Red and blue blocks with empty cells and a hole between them.
+    SelectSkin("Test.Configured", config->OccupationColors());
     Start({"PPP.", "1E2E", "E.E1", "21EE"});
     Wait(0.34f);  // every enemy block has landed
+    ExpectBlocksInSelectedSkin();
+
+    // Another block skin: every block changes colour at once.
+    SelectSkin("Test.Other",
+               {engine::Color(0.1f, 0.9f, 0.9f), engine::Color(0.95f, 0.5f, 0.05f), engine::Color(0.5f, 0.05f, 0.6f)});
+    engine::FrameHost::Instance().Step();
+    ExpectBlocksInSelectedSkin();
+}
+
+void BoardRenderTest::ExpectBlocksInSelectedSkin() {
     engine::FrameHost::Instance().Step();
     ASSERT_GT(window->framesPainted(), 0);
     Grab();

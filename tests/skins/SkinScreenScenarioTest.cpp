@@ -4,7 +4,10 @@
 #include <string>
 
 #include "engine/FrameHost.hpp"
+#include "engine/Application.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/input/KeyInput.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/PlayerPrefsStore.hpp"
 #include "engine/world/MeshFilter.hpp"
 #include "engine/world/MeshRenderer.hpp"
@@ -15,6 +18,8 @@
 #include "puzzle/skins/PlaceableSkinData.hpp"
 #include "puzzle/views/CellView.hpp"
 #include "services/backend/BackendService.hpp"
+#include "services/time/ITimeProvider.hpp"
+#include "services/time/TimeService.hpp"
 #include "services/wallet/IBackendWallet.hpp"
 #include "startup/ScriptedPresses.hpp"
 #include "ui/widgets/UiButtonBase.hpp"
@@ -140,6 +145,105 @@ TEST_F(SkinScreenScenario, CoinsBuyAndSelectSkinsThatTheBoardAndARestartKeep) {
     EXPECT_EQ(game.GetEntityWithSkinSelected("Placeable")->skinSelected().Method, "Startup");
     for (const char* id : {"Placeable.Candy", "Placeable.Royal"})
         EXPECT_TRUE(game.GetEntityWithSkinId(id)->isSkinUnlocked()) << id;
+}
+
+// UTC the test moves.
+class FixedClock : public ITimeProvider {
+public:
+    engine::DateTime Now() const override { return utc; }
+    engine::DateTime UtcNow() const override { return utc; }
+    float DeltaTime() const override { return 0.0f; }
+    float TimeScale() const override { return 1.0f; }
+    void SetTimeScale(float) override {}
+    engine::DateTime utc{2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc};
+};
+
+TEST_F(SkinScreenScenario, TheTimeAndOutsideLinkCellsUnlockTheirWay) {
+    auto clock = std::make_shared<FixedClock>();
+    TimeService::SetInstance(std::make_shared<TimeService>(clock));
+    engine::PlayerPrefsStore& store = engine::PlayerPrefsStore::Instance();
+    store.SetInt("Qor.CompletedLevels", 2);
+    store.SetString("Qor.Skin.UnlockTime.Placeable.Night", std::to_string(clock->utc.AddSeconds(90).Ticks()));
+    StartGame();
+    ASSERT_TRUE(Press("PlayButton"));
+    ASSERT_TRUE(Press("SkinButton"));
+    SkinScreenView* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Cell("Placeable.Night")->LabelText(), "1m 30s");
+    clock->utc = clock->utc.AddSeconds(31);
+    Wait(0.1);
+    EXPECT_EQ(screen->Cell("Placeable.Night")->LabelText(), "59s");
+    clock->utc = clock->utc.AddSeconds(59);
+    Wait(0.1);
+    EXPECT_FALSE(screen->Cell("Placeable.Night")->LockShown()) << "unlocked at its moment";
+
+    // The outside link opens at once; the skin unlocks half a second later.
+    auto* instagram = dynamic_cast<SkinSelectionInstagramUnlockView*>(screen->Cell("Placeable.Neon"));
+    ASSERT_NE(instagram, nullptr);
+    const std::size_t opened = engine::Application::OpenedURLs().size();
+    instagram->OnClicked();
+    EXPECT_EQ(engine::Application::OpenedURLs().size(), opened + 1);
+    GameEntity* neon = Contexts::sharedInstance().game->GetEntityWithSkinId("Placeable.Neon");
+    Wait(0.3);
+    EXPECT_FALSE(neon->isSkinUnlocked());
+    Wait(0.4);
+    EXPECT_TRUE(neon->isSkinUnlocked());
+    EXPECT_EQ(Contexts::sharedInstance().game->GetEntityWithSkinSelected("Placeable")->skinSelected().Id,
+              "Placeable.Neon");
+    // It sits once, right after the first level cell.
+    int neonCells = 0;
+    for (const auto& [id, cell] : screen->Cells(0)) neonCells += id == "Placeable.Neon" ? 1 : 0;
+    EXPECT_EQ(neonCells, 1);
+}
+
+TEST_F(SkinScreenScenario, ARandomCoinUnlockTakesThePriceAtTheEndOrUnlocksNothing) {
+    engine::PlayerPrefsStore& store = engine::PlayerPrefsStore::Instance();
+    store.SetInt("Qor.CompletedLevels", 2);
+    StartGame();
+    ASSERT_TRUE(Press("PlayButton"));
+    Wallet().AddCurrency("GC", 300);
+    ASSERT_TRUE(Press("SkinButton"));
+    SkinScreenView* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+
+    // The coins are gone when the animation ends: the take fails, nothing unlocks, input comes back.
+    ASSERT_TRUE(Press("UnlockRandomMoneyButton"));
+    ASSERT_TRUE(screen->unlocking());
+    ASSERT_TRUE(Wallet().TryTakeCurrency("GC", 300));
+    Wait(3.5);
+    GameContext& game = *Contexts::sharedInstance().game;
+    for (const char* id : {"Placeable.Candy", "Placeable.Ocean", "Placeable.Autumn"})
+        EXPECT_FALSE(game.GetEntityWithSkinId(id)->isSkinUnlocked()) << id;
+    EXPECT_EQ(game.GetEntityWithSkinSelected("Placeable")->skinSelected().Id, "Placeable.Classic");
+    EXPECT_TRUE(engine::CanvasGroup::IsInteractableInHierarchy(screen->gameObject()));
+
+    // With one locked coin skin left the pick completes at once.
+    game.GetEntityWithSkinId("Placeable.Candy")->isSkinUnlocked(true);
+    game.GetEntityWithSkinId("Placeable.Ocean")->isSkinUnlocked(true);
+    Wallet().AddCurrency("GC", 1000);
+    Wait(0.1);
+    screen->CheckButtonState();
+    const int32_t price = game.GetEntityWithSkinCost("Placeable")->skinCost().Value;
+    screen->UnlockRandomSkin(SkinUnlockType::Money);
+    Wait(0.1);
+    EXPECT_TRUE(game.GetEntityWithSkinId("Placeable.Autumn")->isSkinUnlocked());
+    EXPECT_EQ(Wallet().GetBalance("GC"), 1000 - price);
+    EXPECT_EQ(game.GetEntityWithSkinSelected("Placeable")->skinSelected().Id, "Placeable.Autumn");
+}
+
+TEST_F(SkinScreenScenario, ClosingTheScreenDuringTheRandomPickUnlocksNothing) {
+    engine::PlayerPrefsStore::Instance().SetInt("Qor.CompletedLevels", 2);
+    StartGame();
+    ASSERT_TRUE(Press("PlayButton"));
+    Wallet().AddCurrency("GC", 1000);
+    ASSERT_TRUE(Press("SkinButton"));
+    ASSERT_TRUE(Press("UnlockRandomMoneyButton"));
+    Wait(0.5);
+    engine::KeyInput::InjectKeyDown(engine::KeyInput::Key::Escape);
+    Wait(4.0);
+    EXPECT_EQ(Screen(), nullptr) << "the back key closed the screen";
+    EXPECT_EQ(Wallet().GetBalance("GC"), 1000);
+    EXPECT_EQ(Stored("Qor.Skin.Unlocked").find("Placeable.Candy"), std::string::npos);
 }
 
 }  // namespace
