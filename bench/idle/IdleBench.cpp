@@ -1,8 +1,12 @@
 // The idle islands' frames on the shipped configuration: a frame with only the ready check to do, the two
-// frames that settle and save one purchase, and loading a full save into the entities.
+// frames that settle and save one purchase, and loading a full save into the entities; and, in the shipped
+// game, a frame of the open idle world (systems, views, the camera coasting, render walk on the null
+// backend) and the opening of the world.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,8 +17,13 @@
 #include <unistd.h>
 
 #include "common/CountingAllocator.hpp"
+#include "common/ShippedGame.hpp"
 #include "engine/Console.hpp"
 #include "engine/DateTime.hpp"
+#include "engine/FrameHost.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/input/PointerEventData.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/PlayerPrefsStore.hpp"
 #include "engine/StaticReset.hpp"
 #include "idle/IdleFeature.hpp"
@@ -22,6 +31,7 @@
 #include "idle/IdleService.hpp"
 #include "idle/PlayerIdleLevelSave.hpp"
 #include "idle/PrefabIdleConfig.hpp"
+#include "idle/views/IdleWorldView.hpp"
 #include "model/Contexts.hpp"
 #include "model/app/AppContext.hpp"
 #include "model/config/ConfigContext.hpp"
@@ -187,5 +197,116 @@ void BM_IdleLoadFullSave(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IdleLoadFullSave);
+
+// The shipped game on its first level with the idle world open: every building bought that the coins allow,
+// some areas ready.
+class OpenWorldGame {
+public:
+    bool Start() {
+        if (!shipped_.Boot("bench-idle-world")) return false;
+        auto& host = engine::FrameHost::Instance();
+        Contexts& contexts = Contexts::sharedInstance();
+        for (int i = 0; i < 900 && !(contexts.game->hasCurrentLevel() && contexts.game->hasIdleLevel()); ++i)
+            host.Step();
+        if (!contexts.game->hasCurrentLevel()) return Fail("no level started");
+        contexts.game->ReplaceCompletedLevels(1000);
+        if (IBackendWallet* wallet = BackendService::Instance().GetWallet()) wallet->AddCurrency("GC", 1'000'000);
+        host.StepFrames(3);
+        for (GameEntity* b : contexts.game->GetGroup(GameMatcher::IdleBuilding()).GetEntities())
+            while (b->isIdleStructureUpgradable() && b->isIdleStructureUnlockable()) {
+                b->doIdleBuyStructureUpgrade(true);
+                host.StepFrames(2);
+            }
+        if (!Open()) return Fail("the idle world did not open");
+        view_ = engine::GameObject::FindObjectOfType<IdleWorldView>();
+        if (view_ == nullptr) return Fail("no world view");
+        host.StepFrames(120);
+        return true;
+    }
+
+    bool Open() {
+        Contexts& contexts = Contexts::sharedInstance();
+        contexts.game->CreateEntity()->isIdleOpenWorld(true);
+        for (int i = 0; i < 30 && !(contexts.game->isIdleWorld() && !contexts.app->isAsyncLoading()); ++i)
+            engine::FrameHost::Instance().Step();
+        return contexts.game->isIdleWorld();
+    }
+    bool Close() {
+        Contexts& contexts = Contexts::sharedInstance();
+        contexts.game->CreateEntity()->isIdleCloseWorld(true);
+        for (int i = 0; i < 30 && (contexts.game->isIdleWorld() || contexts.game->hasIdleRevertProperties()); ++i)
+            engine::FrameHost::Instance().Step();
+        return !contexts.game->isIdleWorld();
+    }
+
+    // A fast swipe let go: the camera coasts for a second or two.
+    void Fling(float direction) {
+        engine::PointerEventData data;
+        data.position = {540, 960};
+        view_->OnBeginDrag(data);
+        data.delta = {40 * direction, 0};
+        data.position += data.delta;
+        view_->OnDrag(data);
+        view_->OnEndDrag(data);
+    }
+
+    void Stop() { shipped_.Shutdown(); }
+
+private:
+    bool Fail(const char* why) {
+        std::fprintf(stderr, "bench_idle: %s\n", why);
+        return false;
+    }
+
+    bench::ShippedGame shipped_;
+    IdleWorldView* view_ = nullptr;
+};
+
+void BM_IdleWorldFrame(benchmark::State& state) {
+    OpenWorldGame game;
+    if (!game.Start()) {
+        state.SkipWithError("the shipped game did not reach the open idle world");
+        return;
+    }
+    auto& host = engine::FrameHost::Instance();
+    long long allocations = 0;
+    long long frames = 0;
+    float direction = 1;
+    for (auto _ : state) {
+        // A new fling every two seconds, to and fro along the islands.
+        if (frames % 120 == 0) {
+            game.Fling(direction);
+            direction = -direction;
+        }
+        const long long before = g_allocations.load();
+        host.Step(bench::ShippedGame::kFrame);
+        allocations += g_allocations.load() - before;
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(std::max<long long>(frames, 1)));
+    state.counters["draw_calls"] =
+        benchmark::Counter(static_cast<double>(engine::RenderSystem::Instance().drawList().size()));
+    state.SetLabel("null render backend");
+    game.Stop();
+}
+BENCHMARK(BM_IdleWorldFrame)->Unit(benchmark::kMicrosecond);
+
+// Closing and opening the world again: the scene, its views and the screens (pooled after the first).
+void BM_IdleWorldOpen(benchmark::State& state) {
+    OpenWorldGame game;
+    if (!game.Start()) {
+        state.SkipWithError("the shipped game did not reach the open idle world");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.Close();
+        state.ResumeTiming();
+        if (!game.Open()) state.SkipWithError("the idle world did not open again");
+    }
+    game.Stop();
+}
+BENCHMARK(BM_IdleWorldOpen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
