@@ -54,7 +54,8 @@ TEST_F(PlaythroughTest, EveryShippedNormalAndBonusLevelIsWonAsTheCheckerPlaysIt)
     int presses = 0;
     options.onPress = [&presses](const std::string& button, const std::string& popup) {
         EXPECT_EQ(button, "ContinueButton");
-        EXPECT_EQ(popup, "QorLevelCompletePopup");
+        // From the level before MinLevelForProgressSkin, while a progress skin is locked, the skin popup.
+        EXPECT_TRUE(popup == "QorLevelCompletePopup" || popup == "QorLevelCompleteSkinPopup") << popup;
         ++presses;
     };
     options.continueWith = [normals](const LevelResult& result) {

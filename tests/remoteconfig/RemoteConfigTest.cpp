@@ -128,8 +128,9 @@ TEST_F(RemoteConfig, TheShippedSourceHoldsEveryTunableKeyOfTheAppServiceAndLevel
     ASSERT_TRUE(Run(/*withLevel=*/true));
     EXPECT_TRUE(engine::Console::Captured(engine::LogChannel::Error).empty());
     // With the idle islands' "Idle_MinLevelForIdleWorld", the lives' "Challenge_RechargeSeconds" and
-    // "Challenge_MaxLifeAmount", and the ads' "WaterfallSegmentation_WaterfallSegmentationEnabled".
-    EXPECT_EQ(ChangeEvents().size(), 34u);
+    // "Challenge_MaxLifeAmount", the ads' "WaterfallSegmentation_WaterfallSegmentationEnabled" and the skin
+    // settings' thirteen "Skin_" keys.
+    EXPECT_EQ(ChangeEvents().size(), 47u);
 }
 
 TEST_F(RemoteConfig, AnHttpSourceIsReadThroughTheWebLayer) {
