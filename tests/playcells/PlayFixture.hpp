@@ -46,6 +46,7 @@
 #include "puzzle/CustomLevelProvider.hpp"
 #include "puzzle/QorAssets.hpp"
 #include "puzzle/ScriptableQorConfig.hpp"
+#include "puzzle/skins/PlaceableSkinData.hpp"
 #include "puzzle/skins/SkinFeature.hpp"
 #include "services/config/IQorConfig.hpp"
 #include "puzzle/views/CellView.hpp"
@@ -176,6 +177,21 @@ public:
         provider = std::make_unique<CustomLevelProvider>(*contexts);
         provider->CreateLevel(0);
         Frame();
+    }
+
+    // A block skin of these colours, made selected (the fixture ships no skin catalogue).
+    void SelectSkin(const std::string& id, std::vector<engine::Color> colours) {
+        GameEntity* skin = contexts->game->GetEntityWithSkinId(id);
+        if (skin == nullptr) {
+            skin = contexts->game->CreateEntity();
+            skin->AddSkinId(id);
+        }
+        auto record = std::make_shared<Qor::PlaceableSkinData>();
+        record->Colors = std::move(colours);
+        skin->ReplaceSkinData(record);
+        GameEntity* selection = contexts->game->GetEntityWithSkinSelected("Placeable");
+        if (selection == nullptr) selection = contexts->game->CreateEntity();
+        selection->ReplaceSkinSelected("Placeable", id, "Manual");
     }
 
     static void Frame(int frames = 1) { engine::FrameHost::Instance().StepFrames(frames); }

@@ -96,8 +96,8 @@ TEST_F(LevelDisplayViewTest, TheTitleLetsItsListenerEntitiesGoWithItsObject) {
     const int gameListeners = game().GetGroup(GameMatcher::AnyCurrentLevelListener()).count();
     Qor::LevelDisplayView* title = GameUi();
     ASSERT_NE(title, nullptr);
-    // The title's listener entity, and those of the HUD around it and of its star bar.
-    EXPECT_EQ(game().GetGroup(GameMatcher::AnyCurrentLevelListener()).count(), gameListeners + 3);
+    // The title's listener entity, and those of the HUD around it, of its star bar and of its skin button.
+    EXPECT_EQ(game().GetGroup(GameMatcher::AnyCurrentLevelListener()).count(), gameListeners + 4);
     engine::Object::Destroy(&ui->view().Value->gameObject());
     Frame();
     EXPECT_EQ(game().GetGroup(GameMatcher::AnyCurrentLevelListener()).count(), gameListeners);

@@ -42,20 +42,6 @@ public:
         const int y = std::clamp(static_cast<int>(t.y), 0, height - 1);
         return &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
     }
-    // A block skin of these colours, made selected (the fixture ships no skin catalogue).
-    void SelectSkin(const std::string& id, std::vector<engine::Color> colours) {
-        GameEntity* skin = contexts->game->GetEntityWithSkinId(id);
-        if (skin == nullptr) {
-            skin = contexts->game->CreateEntity();
-            skin->AddSkinId(id);
-        }
-        auto record = std::make_shared<Qor::PlaceableSkinData>();
-        record->Colors = std::move(colours);
-        skin->ReplaceSkinData(record);
-        GameEntity* selection = contexts->game->GetEntityWithSkinSelected("Placeable");
-        if (selection == nullptr) selection = contexts->game->CreateEntity();
-        selection->ReplaceSkinSelected("Placeable", id, "Manual");
-    }
     const Qor::PlaceableSkinData& SelectedSkin() const {
         GameEntity* selected = contexts->game->GetEntityWithSkinSelected("Placeable");
         GameEntity* skin = contexts->game->GetEntityWithSkinId(selected->skinSelected().Id);

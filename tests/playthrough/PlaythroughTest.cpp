@@ -54,9 +54,10 @@ TEST_F(PlaythroughTest, EveryShippedNormalAndBonusLevelIsWonAsTheCheckerPlaysIt)
     options.bonusThroughSelector = false;  // the bonus levels come after all normal ones here
     int presses = 0;
     int offers = 0;
-    // On the level-end reward's offer levels the video's button goes first when a video is ready.
+    // On the level-end reward's offer levels the video's button goes first when a video is ready. From the level
+    // before MinLevelForProgressSkin, while a progress skin is locked, the skin popup stands for the complete one.
     options.onPress = [&presses, &offers](const std::string& button, const std::string& popup) {
-        EXPECT_EQ(popup, "QorLevelCompletePopup");
+        EXPECT_TRUE(popup == "QorLevelCompletePopup" || popup == "QorLevelCompleteSkinPopup") << popup;
         if (button == "BonusButton") {
             ++offers;
             return;

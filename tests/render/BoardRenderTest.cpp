@@ -36,6 +36,7 @@ const std::vector<std::string> Board = {"PPP.", "1E2E", "E.E1", "21EE"};
 
 TEST_F(BoardGlRenderTest, EveryBlockShowsItsSkinColourAfterLightingAtTheCellsProjectedCentre) {
     if (!target.Open(Kind::Gl, 360, 640)) GTEST_SKIP() << "no OpenGL context";
+    SelectSkin("Test.Configured", config->OccupationColors());
     Start(Board);
     Wait(0.34f);  // every enemy block has landed
     engine::FrameHost::Instance().Step();
