@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "challenges/ChallengeWorld.hpp"
@@ -9,6 +10,7 @@
 #include "model/game/GameMatcher.hpp"
 #include "puzzle/challenges/ChallengeFeature.hpp"
 #include "puzzle/challenges/ChallengeMovesFeature.hpp"
+#include "puzzle/challenges/ChallengePopups.hpp"
 #include "puzzle/challenges/ChallengeProgressionSystems.hpp"
 #include "puzzle/challenges/ChallengeTrackingExtension.hpp"
 #include "puzzle/challenges/ChallengeUserDataMigrationSystem.hpp"
@@ -239,6 +241,27 @@ TEST_F(ChallengeProgress, TheReportsCarryTheNumberPlusOneAndSkipsOverrideTheResu
     EXPECT_EQ(LevelEnds(), (std::vector<std::string>{"complete", "skip", "skip", "retry"}));
     const auto ends = Events("level_end");
     EXPECT_EQ(IntParameter(ends[0], "level"), 1);
+}
+
+}  // namespace
+}  // namespace corvane::challenge_test
+
+namespace corvane::challenge_test {
+namespace {
+
+TEST(ChallengeReward, TheFirstCompletionPaysInFullAndEveryReplayHalfRoundedDown) {
+    Contexts::ResetSharedInstance();
+    GameEntity* challenge = Contexts::sharedInstance().game->CreateEntity();
+    challenge->AddChallengeLevel(0, ChallengeDifficulty::Normal);
+    for (const auto& [reward, first, replay] :
+         std::vector<std::tuple<int, int, int>>{{50, 50, 25}, {51, 51, 25}, {25, 25, 12}}) {
+        challenge->ReplaceChallengeReward(reward);
+        challenge->isChallengeRewardClaimed(false);
+        EXPECT_EQ(ChallengeCompletePopup::RewardAmount(*challenge), first) << reward;
+        challenge->isChallengeRewardClaimed(true);
+        EXPECT_EQ(ChallengeCompletePopup::RewardAmount(*challenge), replay) << reward;
+    }
+    Contexts::ResetSharedInstance();
 }
 
 }  // namespace
