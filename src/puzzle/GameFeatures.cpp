@@ -1,5 +1,7 @@
 #include "puzzle/GameFeatures.hpp"
 
+#include "puzzle/tutorial/TutorialFeature.hpp"
+
 #include <memory>
 
 #include "app/scene/LightingFeature.hpp"

@@ -23,6 +23,7 @@
 #include "puzzle/hud/HudPrefabs.hpp"
 #include "puzzle/popups/LevelPopupPrefabs.hpp"
 #include "puzzle/selector/LevelSelectorPrefabs.hpp"
+#include "puzzle/tutorial/TutorialPrefabs.hpp"
 #include "puzzle/standins/QorViews.hpp"
 #include "puzzle/stars/StarPrefabs.hpp"
 #include "services/assets/RenderPipelineAsset.hpp"
@@ -112,6 +113,7 @@ void QorAssets::Register() {
     });
     engine::Addressables::RegisterUiPrefab("QorBottomUiSkipHint", Qor::QorViews::BuildBottomUiSkipHint);
     Qor::LevelSelectorPrefabs::Register();
+    Qor::TutorialPrefabs::Register();
     // The level-end popups, the confetti and the main menu with the level to play; the challenge popups stay
     // bare until the challenges exist.
     LevelPopupPrefabs::Register();

@@ -48,14 +48,6 @@ public:
 
 namespace corvane {
 
-// The tutorial hand.
-class TutorialFeature : public Feature {
-    ECS_SYSTEM_NAME("TutorialFeature")
-
-public:
-    explicit TutorialFeature(Contexts&) {}
-};
-
 // The flood-fill colour palette.
 class ColorSelectorFeature : public Feature {
     ECS_SYSTEM_NAME("ColorSelectorFeature")
