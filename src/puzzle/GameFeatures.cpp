@@ -1,6 +1,8 @@
 #include "ui/notifications/SchedulePassiveNotificationSystem.hpp"
 #include "puzzle/GameFeatures.hpp"
 
+#include "puzzle/tutorial/TutorialFeature.hpp"
+
 #include <memory>
 
 #include "app/scene/LightingFeature.hpp"

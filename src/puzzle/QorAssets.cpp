@@ -28,6 +28,7 @@
 #include "puzzle/skins/ScriptableQorSkinsConfig.hpp"
 #include "puzzle/skins/SkinPrefabs.hpp"
 #include "puzzle/selector/LevelSelectorPrefabs.hpp"
+#include "puzzle/tutorial/TutorialPrefabs.hpp"
 #include "puzzle/standins/QorViews.hpp"
 #include "puzzle/stars/StarPrefabs.hpp"
 #include "services/assets/RenderPipelineAsset.hpp"
@@ -127,6 +128,7 @@ void QorAssets::Register() {
     });
     engine::Addressables::RegisterUiPrefab("QorBottomUiSkipHint", Qor::QorViews::BuildBottomUiSkipHint);
     Qor::LevelSelectorPrefabs::Register();
+    Qor::TutorialPrefabs::Register();
     // The level-end popups, the confetti and the main menu with the level to play.
     LevelPopupPrefabs::Register();
 }

@@ -155,6 +155,8 @@ TEST_F(GameModuleTest, TheFeatureTreeHasTheGamesOrder) {
         "  Qor.CheckCompleteSystem",
         "  SchedulePassiveNotificationSystem",
         "TutorialFeature",
+        "  Qor.TutorialInitSystem",
+        "  Qor.RemoveTutorialSystem",
         "StarsFeature",
         "  StarRequirementsSystem",
         "  StarsSystem",

@@ -16,14 +16,6 @@ class Contexts;
 // under its printed name, so the tree's order is fixed now and each is replaced in place later.
 namespace corvane {
 
-// The tutorial hand.
-class TutorialFeature : public Feature {
-    ECS_SYSTEM_NAME("TutorialFeature")
-
-public:
-    explicit TutorialFeature(Contexts&) {}
-};
-
 // Stands where the framework's level feature goes (its systems are built with the level framework).
 class LevelFeaturePlaceholder : public Feature {
     ECS_SYSTEM_NAME("LevelFeature")
