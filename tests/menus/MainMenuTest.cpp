@@ -197,7 +197,8 @@ TEST_F(MenusTest, TheRateButtonsAskForARatingWithTheirTriggers) {
         << "the shipped configuration has no social link";
     Tap(Button(Menu(), Menu()->RateButton)->gameObject());
     EXPECT_EQ(AppRating::UserInitiatedTriggers(), std::vector<std::string>{"main_menu"});
-    EXPECT_TRUE(engine::Application::OpenedURLs().empty()) << "nothing opens yet";
+    ASSERT_EQ(engine::Application::OpenedURLs().size(), 1u) << "the store page";
+    EXPECT_EQ(engine::Application::OpenedURLs()[0].rfind("market://details?id=", 0), 0u);
 
     OpenSettings();
     Tap(Button(Settings(), Settings()->RateButton)->gameObject());
