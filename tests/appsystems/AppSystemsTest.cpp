@@ -164,7 +164,7 @@ TEST_F(AppSystemsTest, FeaturesInsertTheirSystemsWhereTheyName) {
     EXPECT_EQ(at("ViewBarrier"), at("Test.ProbeSystem") + 1);
     EXPECT_EQ(all.back(), "UserDataMigrationSystem");
     EXPECT_EQ(Names(contexts->app->dynamicLinkSystems().value->ExecuteSystems()),
-              std::vector<std::string>{"Test.OtherProbeSystem"});
+              (std::vector<std::string>{"TrackDynamicLinkSystem", "Test.OtherProbeSystem"}));
 }
 
 TEST_F(AppSystemsTest, SpyWritesEveryPhaseTreeWithTabsAndChildCounts) {
