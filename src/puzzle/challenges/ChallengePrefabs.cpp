@@ -20,6 +20,7 @@
 #include "puzzle/challenges/ChallengeMovesView.hpp"
 #include "puzzle/challenges/ChallengePopups.hpp"
 #include "puzzle/challenges/ChallengesScreen.hpp"
+#include "puzzle/popups/LevelPopupPrefabs.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "ui/menus/MenuPrefabs.hpp"
 #include "ui/modal/UiPopup.hpp"
@@ -121,48 +122,10 @@ void BuildMovesView(engine::GameObject& root) {
     view.RemainingMovesLabel = &Label(label, 56.0f);
 }
 
-constexpr float PanelWidth = 900.0f;
-constexpr float PanelHeight = 1100.0f;
-
-// The panel of a challenge's end popup: emoji, title, subtitle and the continue button (the back key does
-// nothing, as at a level's end).
-engine::GameObject& BuildEndPopup(engine::GameObject& root, LevelEndPopupView& view, const char* emojiSprite,
-                                  std::string_view subtitleKey, std::string_view continueKey) {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(&root.transform())) {
-        rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-        rect->SetSizeDelta({0.0f, 0.0f});
-    }
-    root.AddComponent<engine::CanvasGroup>();
-    root.AddComponent<UiElement>();
-    auto& popup = root.AddComponent<UiPopup>();
-    engine::GameObject& panel = MenuPrefabs::UiChild(root, "Panel", {PanelWidth, PanelHeight});
-    panel.AddComponent<engine::Image>();
-    popup.Popup = &panel.AddComponent<UiImage>();
-    panel.AddComponent<UiElement>();
-
-    engine::GameObject& emoji = MenuPrefabs::UiChild(panel, "Emoji", {220.0f, 220.0f}, {0.0f, 380.0f});
-    auto& emojiImage = emoji.AddComponent<engine::Image>();
-    emojiImage.SetSprite(engine::Resources::Load<engine::Sprite>(emojiSprite));
-    emojiImage.raycastTarget = false;
-    view.Emoji = &emojiImage;
-    engine::GameObject& title = MenuPrefabs::UiChild(panel, "Title", {800.0f, 140.0f}, {0.0f, 180.0f});
-    UiLabel& titleLabel = MenuPrefabs::Label(title, "", 96.0f);
-    titleLabel.IsLocalizable = false;
-    view.Title = &titleLabel;
-    engine::GameObject& subtitle = MenuPrefabs::UiChild(panel, "Subtitle", {800.0f, 100.0f}, {0.0f, 60.0f});
-    view.Subtitle = &MenuPrefabs::Label(subtitle, subtitleKey, 56.0f);
-    view.ContinueButton =
-        &MenuPrefabs::TextButton(panel, "ContinueButton", continueKey, {520.0f, 170.0f}, {0.0f, -420.0f});
-    UiImageButton& back = MenuPrefabs::BackButton(panel, {-370.0f, 470.0f});
-    back.gameObject().SetActive(false);
-    popup.BackButton = &back;
-    return panel;
-}
-
 void BuildCompletePopup(engine::GameObject& root) {
     auto& view = root.AddComponent<ChallengeCompletePopup>();
-    engine::GameObject& panel =
-        BuildEndPopup(root, view, "UiEmojiHappy", "Challenge.CompletePopup.Description", "LevelComplete.Continue");
+    engine::GameObject& panel = LevelPopupPrefabs::BuildEndPanel(
+        root, view, "UiEmojiHappy", "Challenge.CompletePopup.Description", "LevelComplete.Continue");
     engine::GameObject& reward = MenuPrefabs::UiChild(panel, "Reward", {400.0f, 120.0f}, {0.0f, -140.0f});
     UiLabel& rewardLabel = MenuPrefabs::Label(reward, "", 80.0f);
     rewardLabel.IsLocalizable = false;
@@ -171,8 +134,8 @@ void BuildCompletePopup(engine::GameObject& root) {
 
 void BuildFailPopup(engine::GameObject& root) {
     auto& view = root.AddComponent<ChallengeFailPopup>();
-    engine::GameObject& panel =
-        BuildEndPopup(root, view, "UiEmojiSad", "Challenge.FailPopup.Description", "Challenge.FailPopup.Continue");
+    engine::GameObject& panel = LevelPopupPrefabs::BuildEndPanel(
+        root, view, "UiEmojiSad", "Challenge.FailPopup.Description", "Challenge.FailPopup.Continue");
     view.RetryButton = &MenuPrefabs::TextButton(panel, "RetryButton", "Challenge.FailPopup.ReviveMoves",
                                                 {520.0f, 170.0f}, {0.0f, -220.0f});
 }

@@ -34,34 +34,34 @@ namespace {
 constexpr float PanelWidth = 900.0f;
 constexpr float PanelHeight = 1100.0f;
 
-// The parts every level-end popup has, filled into `view`: the panel of the popup look, the emoji, the
-// title and subtitle, the three level-end stars and the continue button.
+// The parts every level-end popup has, filled into `view`: the shared end panel, the emoji's animation and
+// the three level-end stars.
 template <class TEmoji>
 engine::GameObject& BuildLevelEnd(engine::GameObject& root, LevelEndPopupView& view, const char* emojiSprite,
                                   std::string_view subtitleKey, std::string_view continueKey) {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(&root.transform())) {
-        rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-        rect->SetSizeDelta({0.0f, 0.0f});
-    }
-    root.AddComponent<engine::CanvasGroup>();
-    root.AddComponent<UiElement>();
-    auto& popup = root.AddComponent<UiPopup>();
-
-    engine::GameObject& panel = MenuPrefabs::UiChild(root, "Panel", {PanelWidth, PanelHeight});
-    panel.AddComponent<engine::Image>();
-    popup.Popup = &panel.AddComponent<UiImage>();
-    panel.AddComponent<UiElement>();
-
-    engine::GameObject& emoji = MenuPrefabs::UiChild(panel, "Emoji", {220.0f, 220.0f}, {0.0f, 380.0f});
-    auto& emojiImage = emoji.AddComponent<engine::Image>();
-    auto sprite = engine::Resources::Load<engine::Sprite>(emojiSprite);
-    emojiImage.SetSprite(sprite);
-    emojiImage.raycastTarget = false;
+    engine::GameObject& panel = LevelPopupPrefabs::BuildEndPanel(root, view, emojiSprite, subtitleKey, continueKey);
+    engine::GameObject& emoji = view.Emoji->gameObject();
     auto& emojiWidget = emoji.AddComponent<UiImage>();
     emoji.AddComponent<UiElement>().IsThemeable = false;
     auto& animation = emoji.AddComponent<TEmoji>();
     animation._image = &emojiWidget;
-    if (sprite) animation._emojis = {sprite};
+    if (auto sprite = view.Emoji->sprite()) animation._emojis = {sprite};
+    Qor::StarPrefabs::BuildLevelEndStars(panel, -110.0f);
+    return panel;
+}
+
+}  // namespace
+
+engine::GameObject& LevelPopupPrefabs::BuildEndPanel(engine::GameObject& root, LevelEndPopupView& view,
+                                                     const char* emojiSprite, std::string_view subtitleKey,
+                                                     std::string_view continueKey) {
+    // A level's end is left only through Continue: the back key does nothing, so the back arrow stays hidden.
+    engine::GameObject& panel = MenuPrefabs::PopupPanel(root, {PanelWidth, PanelHeight}, /*blocking=*/true);
+
+    engine::GameObject& emoji = MenuPrefabs::UiChild(panel, "Emoji", {220.0f, 220.0f}, {0.0f, 380.0f});
+    auto& emojiImage = emoji.AddComponent<engine::Image>();
+    emojiImage.SetSprite(engine::Resources::Load<engine::Sprite>(emojiSprite));
+    emojiImage.raycastTarget = false;
     view.Emoji = &emojiImage;
 
     engine::GameObject& title = MenuPrefabs::UiChild(panel, "Title", {800.0f, 140.0f}, {0.0f, 180.0f});
@@ -72,18 +72,10 @@ engine::GameObject& BuildLevelEnd(engine::GameObject& root, LevelEndPopupView& v
     engine::GameObject& subtitle = MenuPrefabs::UiChild(panel, "Subtitle", {800.0f, 100.0f}, {0.0f, 60.0f});
     view.Subtitle = &MenuPrefabs::Label(subtitle, subtitleKey, 56.0f);
 
-    Qor::StarPrefabs::BuildLevelEndStars(panel, -110.0f);
-
     view.ContinueButton =
         &MenuPrefabs::TextButton(panel, "ContinueButton", continueKey, {520.0f, 170.0f}, {0.0f, -420.0f});
-    // A level's end is left only through Continue: the back key does nothing, so the back arrow stays hidden.
-    UiImageButton& back = MenuPrefabs::BackButton(panel, {-370.0f, 470.0f});
-    back.gameObject().SetActive(false);
-    popup.BackButton = &back;
     return panel;
 }
-
-}  // namespace
 
 void LevelPopupPrefabs::BuildCompletePopup(engine::GameObject& root) {
     auto& view = root.AddComponent<LevelCompletePopupView>();

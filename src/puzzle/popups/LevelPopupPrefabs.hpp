@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 class GameObject;
 }
 
 namespace corvane {
+
+class LevelEndPopupView;
 
 // The level-end popups as the game ships them, and the main menu with the level to play above Play.
 class LevelPopupPrefabs {
@@ -18,6 +22,12 @@ public:
     // "QorMainMenu": the framework's main menu with the current level's number above Play.
     static void BuildMainMenu(engine::GameObject& root);
     static void Register();
+
+    // The panel every end-of-play popup shares, filled into `view`: the popup look over the whole screen, the
+    // emoji, the title (set at every link), the subtitle, Continue and the hidden back arrow (the back key does
+    // nothing at the end of a level or a challenge).
+    static engine::GameObject& BuildEndPanel(engine::GameObject& root, LevelEndPopupView& view, const char* emojiSprite,
+                                             std::string_view subtitleKey, std::string_view continueKey);
 };
 
 }  // namespace corvane
