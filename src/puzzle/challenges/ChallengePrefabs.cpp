@@ -124,8 +124,10 @@ void BuildMovesView(engine::GameObject& root) {
 
 void BuildCompletePopup(engine::GameObject& root) {
     auto& view = root.AddComponent<ChallengeCompletePopup>();
-    engine::GameObject& panel = LevelPopupPrefabs::BuildEndPanel(
-        root, view, "UiEmojiHappy", "Challenge.CompletePopup.Description", "LevelComplete.Continue");
+    engine::GameObject& panel =
+        LevelPopupPrefabs::BuildEndPanel(root, view, "UiEmojiHappy", "Challenge.CompletePopup.Description",
+                                         "LevelComplete.Continue")
+            .panel;
     engine::GameObject& reward = MenuPrefabs::UiChild(panel, "Reward", {400.0f, 120.0f}, {0.0f, -140.0f});
     UiLabel& rewardLabel = MenuPrefabs::Label(reward, "", 80.0f);
     rewardLabel.IsLocalizable = false;
@@ -134,8 +136,10 @@ void BuildCompletePopup(engine::GameObject& root) {
 
 void BuildFailPopup(engine::GameObject& root) {
     auto& view = root.AddComponent<ChallengeFailPopup>();
-    engine::GameObject& panel = LevelPopupPrefabs::BuildEndPanel(
-        root, view, "UiEmojiSad", "Challenge.FailPopup.Description", "Challenge.FailPopup.Continue");
+    engine::GameObject& panel =
+        LevelPopupPrefabs::BuildEndPanel(root, view, "UiEmojiSad", "Challenge.FailPopup.Description",
+                                         "Challenge.FailPopup.Continue")
+            .panel;
     view.RetryButton = &MenuPrefabs::TextButton(panel, "RetryButton", "Challenge.FailPopup.ReviveMoves",
                                                 {520.0f, 170.0f}, {0.0f, -220.0f});
 }

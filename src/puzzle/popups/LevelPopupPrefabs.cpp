@@ -39,22 +39,24 @@ constexpr float PanelHeight = 1100.0f;
 template <class TEmoji>
 engine::GameObject& BuildLevelEnd(engine::GameObject& root, LevelEndPopupView& view, const char* emojiSprite,
                                   std::string_view subtitleKey, std::string_view continueKey) {
-    engine::GameObject& panel = LevelPopupPrefabs::BuildEndPanel(root, view, emojiSprite, subtitleKey, continueKey);
-    engine::GameObject& emoji = view.Emoji->gameObject();
+    const LevelPopupPrefabs::EndPanel end =
+        LevelPopupPrefabs::BuildEndPanel(root, view, emojiSprite, subtitleKey, continueKey);
+    engine::GameObject& panel = end.panel;
+    engine::GameObject& emoji = end.emoji.gameObject();
     auto& emojiWidget = emoji.AddComponent<UiImage>();
     emoji.AddComponent<UiElement>().IsThemeable = false;
     auto& animation = emoji.AddComponent<TEmoji>();
     animation._image = &emojiWidget;
-    if (auto sprite = view.Emoji->sprite()) animation._emojis = {sprite};
+    if (const auto& sprite = end.emoji.sprite()) animation._emojis = {sprite};
     Qor::StarPrefabs::BuildLevelEndStars(panel, -110.0f);
     return panel;
 }
 
 }  // namespace
 
-engine::GameObject& LevelPopupPrefabs::BuildEndPanel(engine::GameObject& root, LevelEndPopupView& view,
-                                                     const char* emojiSprite, std::string_view subtitleKey,
-                                                     std::string_view continueKey) {
+LevelPopupPrefabs::EndPanel LevelPopupPrefabs::BuildEndPanel(engine::GameObject& root, LevelEndPopupView& view,
+                                                             const char* emojiSprite, std::string_view subtitleKey,
+                                                             std::string_view continueKey) {
     // A level's end is left only through Continue: the back key does nothing, so the back arrow stays hidden.
     engine::GameObject& panel = MenuPrefabs::PopupPanel(root, {PanelWidth, PanelHeight}, /*blocking=*/true);
 
@@ -74,7 +76,7 @@ engine::GameObject& LevelPopupPrefabs::BuildEndPanel(engine::GameObject& root, L
 
     view.ContinueButton =
         &MenuPrefabs::TextButton(panel, "ContinueButton", continueKey, {520.0f, 170.0f}, {0.0f, -420.0f});
-    return panel;
+    return {panel, emojiImage};
 }
 
 void LevelPopupPrefabs::BuildCompletePopup(engine::GameObject& root) {

@@ -4,7 +4,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Image;
+}  // namespace engine
 
 namespace corvane {
 
@@ -26,8 +27,12 @@ public:
     // The panel every end-of-play popup shares, filled into `view`: the popup look over the whole screen, the
     // emoji, the title (set at every link), the subtitle, Continue and the hidden back arrow (the back key does
     // nothing at the end of a level or a challenge).
-    static engine::GameObject& BuildEndPanel(engine::GameObject& root, LevelEndPopupView& view, const char* emojiSprite,
-                                             std::string_view subtitleKey, std::string_view continueKey);
+    struct EndPanel {
+        engine::GameObject& panel;
+        engine::Image& emoji;
+    };
+    static EndPanel BuildEndPanel(engine::GameObject& root, LevelEndPopupView& view, const char* emojiSprite,
+                                  std::string_view subtitleKey, std::string_view continueKey);
 };
 
 }  // namespace corvane
