@@ -1,18 +1,18 @@
 #include "economy/CoinsFixture.hpp"
 
+#include "common/StubChallengeConfig.hpp"
+
 #include "engine/ui/CanvasGroup.hpp"
 #include "meta/lives/LifeStorePopupView.hpp"
 #include "meta/lives/LifeUiView.hpp"
-#include "services/config/IChallengeConfig.hpp"
 #include "ui/label/UiLabel.hpp"
 #include "ui/widgets/UiButton.hpp"
 
 namespace corvane::economy_test {
 namespace {
 
-class LivesSettings : public IChallengeConfig {
+class LivesSettings : public test::StubChallengeConfig {
 public:
-    void Update() override {}
     int32_t MaxLifeAmount() const override { return maximum; }
     int32_t RechargeSeconds() const override { return 600; }
     int32_t maximum = 5;

@@ -38,7 +38,10 @@ TEST_F(BonusThroughSelectorTest, TheFirstBonusLevelIsPlayedThroughTheSelectorAsS
     const auto count = [&presses](const std::string& press) {
         return std::count(presses.begin(), presses.end(), press);
     };
-    EXPECT_EQ(count("SelectorButton on QorLevelCompletePopup"), 1);
+    // The eighth level ends on the skin popup while a progress skin is locked, on the plain one otherwise.
+    EXPECT_EQ(count("SelectorButton on QorLevelCompletePopup") + count("SelectorButton on QorLevelCompleteSkinPopup"),
+              1)
+        << Joined(presses);
     EXPECT_EQ(count("Bonus 1 on LevelSelectorScreen"), 1);
     // The pick from the selector kept the eighth level's win: the ninth level came next.
     EXPECT_GE(LevelService::GetStarsForBonusLevel(0), 1);
