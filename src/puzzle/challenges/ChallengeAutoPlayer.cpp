@@ -25,6 +25,7 @@
 #include "services/backend/BackendService.hpp"
 #include "services/wallet/IBackendWallet.hpp"
 #include "ui/modal/ModalService.hpp"
+#include "ui/modal/ModalUiScreen.hpp"
 #include "ui/widgets/UiButton.hpp"
 #include "ui/widgets/UiScreenPoint.hpp"
 
@@ -196,6 +197,8 @@ bool ChallengeAutoPlayer::BoardReady(Contexts& contexts) const {
     if (cells.empty()) return false;
     for (GameEntity* cell : cells)
         if (!cell->isDestroyed() && !cell->hasView()) return false;
+    // A screen still sliding away lies over the board and would take the taps, as it would a person's.
+    if (engine::GameObject::FindObjectOfType<ModalUiScreen>() != nullptr) return false;
     const auto* palette = engine::GameObject::FindObjectOfType<Qor::ColorSelector>();
     return palette != nullptr && !palette->swatches().empty();
 }

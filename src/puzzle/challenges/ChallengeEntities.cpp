@@ -16,4 +16,12 @@ GameEntity* ChallengeEntities::Current(GameContext& game) {
     return game.GetEntityWithChallengeLevel(game.currentLevel().Value, difficulty);
 }
 
+GameEntity* ChallengeEntities::CurrentOfType(GameContext& game, const char* type) {
+    if (!IsChallengeLevel(game)) return nullptr;
+    GameEntity* challenge = Current(game);
+    if (challenge == nullptr || !challenge->hasChallengeType() || challenge->challengeType().Value != type)
+        return nullptr;
+    return challenge;
+}
+
 }  // namespace corvane

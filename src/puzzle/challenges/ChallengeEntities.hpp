@@ -12,6 +12,8 @@ public:
     static bool IsChallengeLevel(GameContext& game);
     // The challenge with the current level's number and the current difficulty (Normal without one), or null.
     static GameEntity* Current(GameContext& game);
+    // The running challenge when a challenge level is on the board and the challenge is of the mode `type`.
+    static GameEntity* CurrentOfType(GameContext& game, const char* type);
 };
 
 }  // namespace corvane

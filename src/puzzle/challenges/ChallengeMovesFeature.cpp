@@ -15,15 +15,6 @@ namespace {
 
 constexpr const char* MovesType = "Moves";
 
-// The running challenge when it is of the mode `type`, else null.
-GameEntity* CurrentOfType(GameContext& game, const char* type) {
-    if (!ChallengeEntities::IsChallengeLevel(game)) return nullptr;
-    GameEntity* challenge = ChallengeEntities::Current(game);
-    if (challenge == nullptr || !challenge->hasChallengeType() || challenge->challengeType().Value != type)
-        return nullptr;
-    return challenge;
-}
-
 }  // namespace
 
 ChallengeMovesStartSystem::ChallengeMovesStartSystem(Contexts& contexts)
@@ -35,7 +26,7 @@ bool ChallengeMovesStartSystem::Filter(GameEntity& entity) {
 
 void ChallengeMovesStartSystem::Execute(std::vector<GameEntity*>&) {
     GameContext& game = *_contexts.game;
-    GameEntity* challenge = CurrentOfType(game, MovesType);
+    GameEntity* challenge = ChallengeEntities::CurrentOfType(game, MovesType);
     if (challenge == nullptr || !challenge->hasChallengeMoves()) {
         CleanUp();
         return;
@@ -82,7 +73,7 @@ bool ChallengeMovesEndSystem::Filter(GameEntity& entity) {
 
 void ChallengeMovesEndSystem::Execute(std::vector<GameEntity*>&) {
     GameContext& game = *_contexts.game;
-    GameEntity* challenge = CurrentOfType(game, MovesType);
+    GameEntity* challenge = ChallengeEntities::CurrentOfType(game, MovesType);
     if (challenge == nullptr || !game.hasChallengeRemainingMoves()) return;
     const int left = game.challengeRemainingMoves().Value;
     if (!challenge->hasChallengeScore() || challenge->challengeScore().Value < left)

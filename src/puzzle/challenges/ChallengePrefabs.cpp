@@ -19,7 +19,7 @@
 #include "puzzle/challenges/ChallengeGameUiView.hpp"
 #include "puzzle/challenges/ChallengeMovesView.hpp"
 #include "puzzle/challenges/ChallengePopups.hpp"
-#include "puzzle/challenges/ChallengesScreen.hpp"
+#include "puzzle/challenges/ChallengeScreenPrefabs.hpp"
 #include "puzzle/popups/LevelPopupPrefabs.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "ui/menus/MenuPrefabs.hpp"
@@ -148,11 +148,11 @@ void BuildFailPopup(engine::GameObject& root) {
 
 void ChallengePrefabs::Register() {
     engine::Addressables::RegisterUiPrefab("ChallengeCompletePopup", BuildCompletePopup);
-    engine::Addressables::RegisterUiPrefab("QorChallengesScreen", ChallengesScreen::BuildPrefab);
     engine::Addressables::RegisterUiPrefab("ChallengeFailPopup", BuildFailPopup);
     engine::Addressables::RegisterPrefab("ColorSelector", BuildColorSelector);
     engine::Addressables::RegisterUiPrefab("QorChallengeGameUi", BuildChallengeGameUi);
     engine::Addressables::RegisterUiPrefab("QorChallengeGameUiMovesView", BuildMovesView);
+    ChallengeScreenPrefabs::Register();
 }
 
 }  // namespace corvane

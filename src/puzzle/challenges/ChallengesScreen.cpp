@@ -14,6 +14,9 @@
 #include "model/game/GameContext.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "puzzle/challenges/ChallengeScreens.hpp"
+#include "services/backend/BackendService.hpp"
+#include "services/challenges/ChallengesService.hpp"
+#include "services/wallet/IBackendWallet.hpp"
 #include "tween/Tweens.hpp"
 #include "ui/label/UiLabel.hpp"
 #include "ui/localization/Localization.hpp"
@@ -25,6 +28,7 @@
 #include "ui/widgets/UiElement.hpp"
 #include "ui/widgets/UiImage.hpp"
 #include "ui/widgets/UiImageButton.hpp"
+#include "ui/widgets/UiNotification.hpp"
 
 namespace corvane {
 
@@ -143,15 +147,41 @@ void ChallengesScreen::Press(int number) {
     game.CreateEntity()->AddStartChallenge(number);
 }
 
+void OpenChallengesButton::Awake() {
+    if (_subscribed) return;
+    _subscribed = true;
+    if (IBackendWallet* wallet = BackendService::Instance().GetWallet())
+        _balance = wallet->OnBalanceChanged().Subscribe(this, &OpenChallengesButton::OnBalanceChanged);
+}
+
+void OpenChallengesButton::OnDestroy() {
+    if (!_subscribed) return;
+    _subscribed = false;
+    if (IBackendWallet* wallet = BackendService::Instance().GetWallet())
+        wallet->OnBalanceChanged().Unsubscribe(_balance);
+}
+
 void OpenChallengesButton::OnEnable() {
     if (auto* button = GetComponent<UiButtonBase>()) button->AddClickListener(this, &OpenChallengesButton::Open);
+    UpdateNotification();
 }
 
 void OpenChallengesButton::OnDisable() {
     if (auto* button = GetComponent<UiButtonBase>()) button->RemoveClickListener(this, &OpenChallengesButton::Open);
 }
 
-void OpenChallengesButton::Open(UiButtonBase&) {
+void OpenChallengesButton::UpdateNotification() {
+    if (UiNotification* dot = Notification.Get(gameObject()))
+        dot->Toggle(ChallengesService::AnyChallengeAffordable(Contexts::sharedInstance()));
+}
+
+void OpenChallengesButton::OnBalanceChanged(const std::string& id, int32_t) {
+    if (id == "GC") UpdateNotification();
+}
+
+void OpenChallengesButton::Open(UiButtonBase&) { OpenChallenges(); }
+
+void OpenChallengesButton::OpenChallenges() {
     Contexts& contexts = Contexts::sharedInstance();
     contexts.game->ReplaceCurrentChallengeDifficulty(ChallengeDifficulty::Normal);
     ChallengeScreens::OpenChallengesScreen(contexts);

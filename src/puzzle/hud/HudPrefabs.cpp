@@ -16,6 +16,7 @@
 #include "meta/skins/SkinButton.hpp"
 #include "idle/views/IdleWorldOpenButton.hpp"
 #include "puzzle/challenges/ChallengesScreen.hpp"
+#include "ui/widgets/UiNotification.hpp"
 #include "puzzle/hud/FinishSignView.hpp"
 #include "puzzle/hud/GameUiView.hpp"
 #include "puzzle/hud/RestartButton.hpp"
@@ -222,7 +223,19 @@ void BuildGameUi(engine::GameObject& root) {
         &HudButton(root, "SelectorButton", "UiSelectorIcon", {HudOuterColumn, HudSecondRow}, &view.ButtonBackgrounds);
     view.ChallengeButton =
         &HudButton(root, "ChallengeButton", "UiChallengeIcon", {HudInnerColumn, HudTopRow}, &view.ButtonBackgrounds);
-    view.ChallengeButton->gameObject().AddComponent<corvane::OpenChallengesButton>();
+    {
+        // The challenge button's dot: shown while a challenge can be unlocked with the coins held.
+        engine::GameObject& holder =
+            UiChild(view.ChallengeButton->gameObject(), "Notification", {40.0f, 40.0f}, {50.0f, 50.0f});
+        engine::GameObject& dot = UiChild(holder, "Dot", {40.0f, 40.0f}, {0.0f, 0.0f});
+        auto& dotImage = dot.AddComponent<engine::Image>();
+        dotImage.SetColor(engine::Color(1.0f, 0.25f, 0.2f));
+        dotImage.raycastTarget = false;
+        dot.SetActive(false);
+        auto& notification = holder.AddComponent<corvane::UiNotification>();
+        notification._notificationBubble = static_cast<engine::RectTransform*>(&dot.transform());
+        view.ChallengeButton->gameObject().AddComponent<corvane::OpenChallengesButton>().Notification = &notification;
+    }
     view.SkinButton =
         &HudButton(root, "SkinButton", "UiSkinIcon", {-HudOuterColumn, HudSecondRow}, &view.ButtonBackgrounds);
     // The skin button opens the skin screen; its badge marks new skins and affordable coin skins.

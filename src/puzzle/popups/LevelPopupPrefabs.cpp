@@ -1,3 +1,4 @@
+#include "puzzle/challenges/ChallengeScreenPrefabs.hpp"
 #include "puzzle/popups/LevelPopupPrefabs.hpp"
 
 #include "engine/GameObject.hpp"
@@ -112,6 +113,8 @@ void LevelPopupPrefabs::BuildMainMenu(engine::GameObject& root) {
     UiLabel& label = MenuPrefabs::Label(level, "", 72.0f);
     label.IsLocalizable = false;  // the level number is computed text
     level.AddComponent<CurrentLevelView>()._levelText = &label;
+    // The current challenge with what its state offers (unlock, play, retry), left of the promotion tile.
+    ChallengeScreenPrefabs::BuildGroupButton(root, {-300.0f, 560.0f});
 }
 
 void LevelPopupPrefabs::Register() {
