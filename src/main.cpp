@@ -57,6 +57,7 @@
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
 #include "services/debug/DebugOptions.hpp"
 #include "services/debug/DebugOptionsRegistry.hpp"
+#include "meta/chests/OpenChestPopupSystem.hpp"
 #include "services/time/SteppedClockTimeProvider.hpp"
 #include "services/time/TimeService.hpp"
 #include "startup/AnalyticsSummary.hpp"
@@ -191,6 +192,7 @@ void InstallDebugOptions(const std::vector<std::string>& requests) {
         });
         corvane::DebugOptions::SetCurrent(debug);
         debug->RegisterInto(corvane::DebugOptionsRegistry::Instance());
+        corvane::OpenChestPopupSystem::RegisterDebugOptions();
     }
     for (const std::string& request : requests) corvane::DebugOptionsRegistry::Instance().AddRequest(request);
 }

@@ -38,6 +38,7 @@
 #include "meta/currency/PrefabCurrencyConfig.hpp"
 #include "meta/currency/PrefabLevelCurrencyConfig.hpp"
 #include "meta/lives/LifeStorePopupView.hpp"
+#include "meta/chests/ChestsPopupView.hpp"
 #include "puzzle/challenges/ChallengePrefabs.hpp"
 #include "ui/CameraView.hpp"
 #include "ui/views/StavoView.hpp"
@@ -73,6 +74,21 @@ void BuildCell(engine::GameObject& root) {
         return made;
     }();
     block->AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+}
+
+// A built-in resource `name` that is the addressable prefab at `address`, loaded on first use.
+void RegisterPopupResource(const char* name, std::string address) {
+    engine::Resources::Register<engine::GameObject>(name, [address] {
+        engine::AsyncOperationHandle<engine::GameObject*> handle =
+            engine::Addressables::LoadAssetAsync<engine::GameObject>(address);
+        engine::GameObject* asset = handle.WaitForCompletion();
+        if (asset == nullptr) {
+            handle.Release();
+            return std::shared_ptr<engine::GameObject>();
+        }
+        // The load stays held while the process runs: the addressable system outlives no reset of its own.
+        return std::shared_ptr<engine::GameObject>(asset, [handle](engine::GameObject*) {});
+    });
 }
 
 }  // namespace
@@ -119,6 +135,10 @@ void QorAssets::Register() {
     engine::Addressables::RegisterPrefab("Cell", BuildCell);
     engine::Addressables::RegisterUiPrefab("FlyingCurrency", FlyingCurrencyView::BuildPrefab);
     engine::Addressables::RegisterUiPrefab(LifeStorePopupView::PrefabName, LifeStorePopupView::BuildPrefab);
+    engine::Addressables::RegisterUiPrefab(ChestsPopupView::PrefabName, ChestsPopupView::BuildPrefab);
+    // The level-end popups under the names the framework's skin-aware provider and the chests open them by.
+    RegisterPopupResource("Qor LevelCompletePopup", "QorLevel/QorLevelCompletePopup");
+    RegisterPopupResource("Qor LevelCompleteSkinPopup", "QorLevel/QorLevelCompleteSkinPopup");
     Qor::RegisterHudPrefabs();
     ChallengePrefabs::Register();
     Qor::StarPrefabs::Register();

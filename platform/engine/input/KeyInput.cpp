@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr int KeyCount = 1;
+constexpr int KeyCount = 2;
 
 struct State {
     bool pending[KeyCount] = {};

@@ -6,7 +6,8 @@ namespace engine {
 // presses; the frame host makes the presses reported before a frame visible for exactly that frame.
 class KeyInput {
 public:
-    enum class Key { Escape = 0 };  // Escape is also the Android back key.
+    // Escape is also the Android back key; Y opens developer tools (the chests popup).
+    enum class Key { Escape = 0, Y = 1 };
 
     static void InjectKeyDown(Key key);
     // True during the frame that took the press.

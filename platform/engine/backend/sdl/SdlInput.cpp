@@ -53,6 +53,10 @@ bool SdlInput::HandleEvent(const SDL_Event& event) {
             KeyInput::InjectKeyDown(KeyInput::Key::Escape);
             return true;
         }
+        if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_y) {
+            KeyInput::InjectKeyDown(KeyInput::Key::Y);
+            return true;
+        }
         return false;
     case SDL_QUIT: Application::Quit(); return true;
     case SDL_WINDOWEVENT:
