@@ -18,6 +18,7 @@
 #include "engine/DateTime.hpp"
 #include "engine/StaticReset.hpp"
 #include "sdk/analytics/Adjust.hpp"
+#include "sdk/analytics/FacebookAppEvents.hpp"
 #include "services/ads/IAdsTrackingParameters.hpp"
 
 namespace {
@@ -103,7 +104,10 @@ void BM_HubTrackOfAnAdEvent(benchmark::State& state) {
     const AdPlacement placement{"level", "level_complete", ""};
     const AdServed ad{"DE", "TestNetwork", "unit-inter-0001", "wf", "t"};
     const std::string funnel = "f3k9a2";
-    Measure(state, [&] { AdsTrackingReports::TrackInterstitialShow(*hub.hub, figures, placement, funnel, ad); });
+    // The social SDK's stand-in keeps what it was given: cleared outside the measure.
+    Measure(
+        state, [&] { AdsTrackingReports::TrackInterstitialShow(*hub.hub, figures, placement, funnel, ad); },
+        [] { sdk::FacebookAppEvents::ClearRecords(); });
 }
 BENCHMARK(BM_HubTrackOfAnAdEvent)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -1,4 +1,5 @@
 #include "sdk/analytics/Adjust.hpp"
+#include "sdk/analytics/RecordLog.hpp"
 
 #include <mutex>
 #include <thread>
@@ -12,7 +13,7 @@ namespace {
 struct State {
     std::mutex mutex;
     std::vector<AdjustEvent> events;
-    std::vector<AdjustAdRevenue> adRevenues;
+    RecordLog<AdjustAdRevenue> adRevenues{Adjust::recordLimit};
     std::optional<AdjustConfig> config;
     bool enabled = true;
     bool thirdPartySharing = true;
@@ -28,7 +29,7 @@ struct State {
         firstPackagesSent = 0;
         adid.clear();
         sessionParameters.clear();
-        adRevenues.clear();
+        adRevenues.Clear();
     }
 };
 
@@ -160,15 +161,12 @@ void Adjust::trackEvent(const AdjustEvent& event) {
 
 void Adjust::trackAdRevenue(const AdjustAdRevenue& record) {
     auto lock = Lock();
-    auto& records = Shared().adRevenues;
-    records.push_back(record);
-    if (records.size() > recordLimit)
-        records.erase(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(records.size() / 2));
+    Shared().adRevenues.Add(record);
 }
 
 std::vector<AdjustAdRevenue> Adjust::TrackedAdRevenues() {
     auto lock = Lock();
-    return Shared().adRevenues;
+    return Shared().adRevenues.Records();
 }
 
 std::vector<AdjustEvent> Adjust::TrackedEvents() {
@@ -179,7 +177,7 @@ std::vector<AdjustEvent> Adjust::TrackedEvents() {
 void Adjust::ClearRecords() {
     auto lock = Lock();
     Shared().events.clear();
-    Shared().adRevenues.clear();
+    Shared().adRevenues.Clear();
 }
 
 void Adjust::Reset() {

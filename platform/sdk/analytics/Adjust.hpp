@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -117,13 +118,14 @@ private:
 class AdjustAdRevenue {
 public:
     explicit AdjustAdRevenue(std::string source) : source_(std::move(source)) {}
-    void setRevenue(double amount, std::string currency) {
+    // The setters copy into the record's own texts, so a record that is filled again keeps its memory.
+    void setRevenue(double amount, std::string_view currency) {
         revenue_ = amount;
-        currency_ = std::move(currency);
+        currency_.assign(currency);
     }
-    void setAdRevenueNetwork(std::string value) { network_ = std::move(value); }
-    void setAdRevenueUnit(std::string value) { unit_ = std::move(value); }
-    void setAdRevenuePlacement(std::string value) { placement_ = std::move(value); }
+    void setAdRevenueNetwork(std::string_view value) { network_.assign(value); }
+    void setAdRevenueUnit(std::string_view value) { unit_.assign(value); }
+    void setAdRevenuePlacement(std::string_view value) { placement_.assign(value); }
 
     const std::string& source() const { return source_; }
     double revenue() const { return revenue_; }

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/StaticReset.hpp"
+#include "sdk/analytics/RecordLog.hpp"
 
 namespace sdk {
 
@@ -10,7 +11,7 @@ namespace {
 
 struct State {
     std::mutex mutex;
-    std::vector<FacebookAppEvents::Event> events;
+    RecordLog<FacebookAppEvents::Event> events{FacebookAppEvents::recordLimit};
 };
 
 State& Shared() {
@@ -29,26 +30,44 @@ std::unique_lock<std::mutex> Lock() {
 
 void FacebookAppEvents::LogAppEvent(std::string_view name, std::optional<float> valueToSum,
                                     std::optional<Parameters> parameters) {
+    LogAppEvent(name, valueToSum, parameters ? &*parameters : nullptr);
+}
+
+void FacebookAppEvents::LogAppEvent(std::string_view name, std::optional<float> valueToSum,
+                                    const Parameters& parameters) {
+    LogAppEvent(name, valueToSum, &parameters);
+}
+
+void FacebookAppEvents::LogAppEvent(std::string_view name, std::optional<float> valueToSum,
+                                    const Parameters* parameters) {
     auto lock = Lock();
-    auto& events = Shared().events;
-    events.push_back(Event{std::string(name), valueToSum, std::move(parameters)});
-    if (events.size() > recordLimit)
-        events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(events.size() / 2));
+    // Written over an earlier record's slot where there is one, so that its texts' memory is reused.
+    Shared().events.Emplace([&](Event& event) {
+        event.Name.assign(name);
+        event.ValueToSum = valueToSum;
+        if (parameters == nullptr) {
+            event.Arguments.reset();
+        } else if (event.Arguments) {
+            *event.Arguments = *parameters;
+        } else {
+            event.Arguments.emplace(*parameters);
+        }
+    });
 }
 
 std::vector<FacebookAppEvents::Event> FacebookAppEvents::LoggedEvents() {
     auto lock = Lock();
-    return Shared().events;
+    return Shared().events.Records();
 }
 
 void FacebookAppEvents::ClearRecords() {
     auto lock = Lock();
-    Shared().events.clear();
+    Shared().events.Clear();
 }
 
 void FacebookAppEvents::Reset() {
     std::lock_guard<std::mutex> lock(Shared().mutex);
-    Shared().events.clear();
+    Shared().events.Clear();
 }
 
 }  // namespace sdk

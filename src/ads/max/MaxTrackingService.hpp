@@ -7,6 +7,8 @@
 
 #include "engine/DateTime.hpp"
 #include "services/ads/AdCallParameters.hpp"
+#include "services/tracking/ParameterList.hpp"
+#include "services/tracking/Pooled.hpp"
 
 namespace corvane {
 
@@ -41,7 +43,7 @@ public:
 
 private:
     // "ad_revenue_paid" with `parameters` and the pacing figures, the two impression events, the record.
-    void Report(std::vector<sdk::Parameter> parameters, const std::string& format, const std::string& network,
+    void Report(Pooled<ParameterList> parameters, const std::string& format, const std::string& network,
                 const std::string& adUnitId, double revenue, const char* platformName, const std::string& placement);
     void SendImpressions(const std::string& format, const std::string& network, const std::string& adUnitId,
                          double revenue, const char* platformName);

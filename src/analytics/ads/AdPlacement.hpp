@@ -12,7 +12,14 @@ struct AdPlacement {
 
     // The form of the log lines: Feature: "f", AdLocation: "l", Details: "d".
     std::string ToString() const {
-        return "Feature: \"" + Feature + "\", AdLocation: \"" + AdLocation + "\", Details: \"" + Details + "\"";
+        std::string text;
+        AppendTo(text);
+        return text;
+    }
+    // Appends the same form to `text` (in its memory, for lines built again and again).
+    void AppendTo(std::string& text) const {
+        text.append("Feature: \"").append(Feature).append("\", AdLocation: \"").append(AdLocation);
+        text.append("\", Details: \"").append(Details).append("\"");
     }
 };
 

@@ -1,6 +1,8 @@
 #include "analytics/ads/AdsTrackingReports.hpp"
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "sdk/analytics/Adjust.hpp"
@@ -11,6 +13,8 @@
 #include "services/extensions/InvariantText.hpp"
 #include "services/logging/ILogger.hpp"
 #include "services/tracking/ITracking.hpp"
+#include "services/tracking/ParameterList.hpp"
+#include "services/tracking/Pooled.hpp"
 
 namespace corvane {
 
@@ -36,20 +40,58 @@ sdk::Parameter AdSeconds(const engine::DateTime& start) {
 // Ad unit ids identify the game's accounts at the ad networks: the events carry them, the log lines do not.
 std::string MaskedId(const std::string& id) { return id.empty() ? std::string() : std::string("***"); }
 
-TrackingAction Debug(std::string line) {
-    return [line = std::move(line)](ITracking& t) { t.Logger().Debug(line); };
+using List = Pooled<ParameterList>;
+using FbList = Pooled<FbParams>;
+using Text = Pooled<std::string>;
+
+// Pooled containers emptied for a new report: a report made of them is copied and queued without allocating.
+List NewList() {
+    List list = List::Take();
+    list->Clear();
+    return list;
+}
+FbList NewFbList() {
+    FbList list = FbList::Take();
+    list->clear();
+    return list;
+}
+Text NewText(std::string_view start = {}) {
+    Text text = Text::Take();
+    text->assign(start);
+    return text;
 }
 
-TrackingAction Firebase(int32_t version, const char* name, Params parameters) {
-    return [version, name, parameters = std::move(parameters)](ITracking& t) {
-        t.LogFirebaseEvent(version, name, parameters);
-    };
+TrackingAction Debug(Text line) {
+    return [line](ITracking& t) { t.Logger().Debug(*line); };
+}
+TrackingAction Debug(std::string_view line) { return Debug(NewText(line)); }
+
+TrackingAction Firebase(int32_t version, const char* name, List parameters) {
+    return [version, name, parameters](ITracking& t) { t.LogFirebaseEvent(version, name, parameters->Items()); };
+}
+TrackingAction Firebase(int32_t version, const char* name, const Params& parameters) {
+    List list = NewList();
+    list->Append(parameters);
+    return Firebase(version, name, std::move(list));
 }
 
-TrackingAction Facebook(const char* name, std::optional<float> value, std::optional<FbParams> parameters) {
-    return [name, value, parameters = std::move(parameters)](ITracking&) {
-        sdk::FacebookAppEvents::LogAppEvent(name, value, parameters);
+// No parameters when `parameters` is empty.
+TrackingAction Facebook(const char* name, std::optional<float> value, FbList parameters) {
+    return [name, value, parameters](ITracking&) {
+        if (parameters) {
+            sdk::FacebookAppEvents::LogAppEvent(name, value, *parameters);
+        } else {
+            sdk::FacebookAppEvents::LogAppEvent(name, value);
+        }
     };
+}
+TrackingAction Facebook(const char* name, std::optional<float> value, const std::optional<FbParams>& parameters) {
+    FbList list;
+    if (parameters) {
+        list = NewFbList();
+        for (const auto& [key, entry] : *parameters) list->Set(key, entry);
+    }
+    return Facebook(name, value, std::move(list));
 }
 
 void TrackFail(ITracking& tracking, const char* operation, bool interstitial, const AdPlacement& p,
@@ -160,31 +202,35 @@ void AdsTrackingReports::TrackInterstitialShow(ITracking& tracking, const AdsTra
     case 100: TrackInterstitials100(tracking); break;
     default: break;
     }
-    Params params{{"ad_type", "interstitial"},
-                  {"feature", p.Feature},
-                  {"ad_location", p.AdLocation},
-                  {"ad_funnel", funnel},
-                  {"country", ad.Country},
-                  {"network", ad.Network},
-                  {"adUnitId", ad.AdUnitId},
-                  {"ad_unit_waterfall_name", ad.WaterfallName},
-                  {"max_ad_unit_test", ad.TestName},
-                  AdFreeSeconds(f),
-                  AdFreeSkips(f),
-                  Trigger(f)};
+    List params = NewList();
+    params->Add("ad_type", "interstitial")
+        .Add("feature", p.Feature)
+        .Add("ad_location", p.AdLocation)
+        .Add("ad_funnel", funnel)
+        .Add("country", ad.Country)
+        .Add("network", ad.Network)
+        .Add("adUnitId", ad.AdUnitId)
+        .Add("ad_unit_waterfall_name", ad.WaterfallName)
+        .Add("max_ad_unit_test", ad.TestName)
+        .Add(AdFreeSeconds(f))
+        .Add(AdFreeSkips(f))
+        .Add("trigger", f.AdTrigger);
+    FbList impression = NewFbList();
+    impression->SetText("ad_type", "inters");
+    impression->SetText("fb_content_type", p.AdLocation);
+    impression->SetText("fb_description", p.Feature);
+    impression->SetText("ad_funnel", funnel);
+    impression->SetText("country", ad.Country);
+    impression->SetText("network", ad.Network);
+    impression->SetText("adUnitId", ad.AdUnitId);
+    Text line = NewText("TrackInterstitialShow - parameters: ");
+    p.AppendTo(*line);
     tracking.Track({
-        Debug("TrackInterstitialShow - parameters: " + p.ToString()),
-        Facebook("AdImpression", std::nullopt,
-                 FbParams{{"ad_type", std::string("inters")},
-                          {"fb_content_type", p.AdLocation},
-                          {"fb_description", p.Feature},
-                          {"ad_funnel", funnel},
-                          {"country", ad.Country},
-                          {"network", ad.Network},
-                          {"adUnitId", ad.AdUnitId}}),
-        [n, params = std::move(params)](ITracking& t) {
+        Debug(std::move(line)),
+        Facebook("AdImpression", std::nullopt, std::move(impression)),
+        [n, params](ITracking& t) {
             t.SetFirebaseUserProperty("total_interstitials", std::to_string(n));
-            t.LogFirebaseEvent(1, "ad_show", params);
+            t.LogFirebaseEvent(1, "ad_show", params->Items());
         },
     });
 }
@@ -288,11 +334,13 @@ void AdsTrackingReports::TrackRewardedVideoComplete(ITracking& tracking, const A
                   AdFreeSeconds(f),
                   AdFreeSkips(f),
                   Trigger(f)};
+    List list = NewList();
+    list->Append(params);
     tracking.Track({
         Debug("TrackRewardedVideoComplete"),
-        [r, params = std::move(params)](ITracking& t) {
+        [r, list](ITracking& t) {
             t.SetFirebaseUserProperty("total_rewarded", std::to_string(r));
-            t.LogFirebaseEvent(1, "ad_complete", params);
+            t.LogFirebaseEvent(1, "ad_complete", list->Items());
         },
     });
 }

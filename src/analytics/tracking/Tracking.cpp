@@ -88,7 +88,7 @@ const ITrackingServiceConfig& Tracking::TrackingServiceConfig() const {
     return emptyTrackingServiceConfig;
 }
 
-void Tracking::Track(const std::vector<TrackingAction>& actions) {
+void Tracking::Track(std::span<const TrackingAction> actions) {
     for (const TrackingAction& action : actions) {
         if (!action) continue;
         if (!consentIsSet_) {
@@ -142,25 +142,34 @@ void Tracking::SetFirebaseUserProperty(std::string_view name, std::string_view p
     queuedUserProperties_.emplace_back(std::string(name), std::string(property));
 }
 
-void Tracking::LogFirebaseEvent(int32_t version, std::string_view name, const std::vector<sdk::Parameter>& parameters) {
-    std::vector<sdk::Parameter> sent;
-    sent.reserve(parameters.size() + 2);
-    sent.insert(sent.end(), parameters.begin(), parameters.end());
-    sent.emplace_back("version", static_cast<int64_t>(version));
-    sent.emplace_back("event_index", static_cast<int64_t>(firebaseEventIndex_));
+template <class Fill>
+void Tracking::Log(int32_t version, std::string_view name, const Fill& fill) {
+    ParameterList nested;
+    ParameterList& sent = sending_ ? nested : sent_;
+    struct Sending {
+        bool& flag;
+        bool previous;
+        ~Sending() { flag = previous; }
+    } sending{sending_, sending_};
+    sending_ = true;
+    sent.Clear();
+    fill(sent);
+    sent.Add("version", version).Add("event_index", firebaseEventIndex_);
     ++firebaseEventIndex_;
-    proxy_->LogEvent(name, sent);
+    proxy_->LogEvent(name, sent.Items());
+}
+
+void Tracking::LogFirebaseEvent(int32_t version, std::string_view name, const std::vector<sdk::Parameter>& parameters) {
+    Log(version, name, [&](ParameterList& sent) { sent.Append(parameters); });
 }
 
 void Tracking::LogFirebaseEvent(int32_t version, std::string_view name, std::string_view param,
                                 std::string_view value) {
-    LogFirebaseEvent(version, name,
-                     std::vector<sdk::Parameter>{sdk::Parameter(std::string(param), std::string(value))});
+    Log(version, name, [&](ParameterList& sent) { sent.Add(param, value); });
 }
 
 void Tracking::LogFirebaseEvent(int32_t version, std::string_view name, std::string_view param, int32_t value) {
-    LogFirebaseEvent(version, name,
-                     std::vector<sdk::Parameter>{sdk::Parameter(std::string(param), static_cast<int64_t>(value))});
+    Log(version, name, [&](ParameterList& sent) { sent.Add(param, value); });
 }
 
 void Tracking::LogGenericFirebaseEvent(int32_t version, std::string_view name, std::string_view key,

@@ -10,6 +10,7 @@
 
 #include "async/Task.hpp"
 #include "services/logging/LibraryLogger.hpp"
+#include "services/tracking/ParameterList.hpp"
 #include "services/tracking/ITracking.hpp"
 #include "services/tracking/ITrackingServiceConfig.hpp"
 
@@ -44,7 +45,7 @@ public:
     void SetGdprConsent(bool consent) override;
     void TrackAndRun(std::string_view url, std::function<void()> onComplete = nullptr) override;
     using ITracking::Track;
-    void Track(const std::vector<TrackingAction>& actions) override;
+    void Track(std::span<const TrackingAction> actions) override;
     void SetFirebaseUserProperty(std::string_view name, std::string_view property) override;
     using ITracking::LogFirebaseEvent;
     void LogFirebaseEvent(int32_t version, std::string_view name,
@@ -79,6 +80,9 @@ public:
 
 private:
     void Run(const TrackingAction& action);
+    // Logs the event whose parameters `fill` adds, then "version" and "event_index".
+    template <class Fill>
+    void Log(int32_t version, std::string_view name, const Fill& fill);
     static async::Task<void> SendAndComplete(RequestSender sender, std::string url, std::function<void()> onComplete);
 
     LibraryLogger logger_;
@@ -89,6 +93,10 @@ private:
     bool consent_ = false;
     bool consentIsSet_ = false;
     int32_t firebaseEventIndex_ = 0;
+    // The parameters of the event being logged, with "version" and "event_index" added; kept so that its
+    // memory serves the next event (a second list serves an event logged while one is being logged).
+    ParameterList sent_;
+    bool sending_ = false;
 };
 
 }  // namespace corvane

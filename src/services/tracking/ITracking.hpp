@@ -3,19 +3,18 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "sdk/analytics/Parameter.hpp"
+#include "services/tracking/TrackingAction.hpp"
 
 namespace corvane {
 
 class ILogger;
 class ITracking;
 class ITrackingServiceConfig;
-
-// One small report (a debug line, one event, one user property) run with the tracking hub.
-using TrackingAction = std::function<void(ITracking&)>;
 
 // The analytics hub every feature reports through. Actions handed to Track are held until the player's
 // analytics consent is known and from then on run only while consent is given.
@@ -29,8 +28,11 @@ public:
     // Requests `url` (only with consent), then calls onComplete (when given) in every case.
     virtual void TrackAndRun(std::string_view url, std::function<void()> onComplete = nullptr) = 0;
     // Queues or runs each action in order; null actions are skipped.
-    virtual void Track(const std::vector<TrackingAction>& actions) = 0;
-    void Track(std::initializer_list<TrackingAction> actions) { Track(std::vector<TrackingAction>(actions)); }
+    virtual void Track(std::span<const TrackingAction> actions) = 0;
+    void Track(const std::vector<TrackingAction>& actions) { Track(std::span<const TrackingAction>(actions)); }
+    void Track(std::initializer_list<TrackingAction> actions) {
+        Track(std::span<const TrackingAction>(actions.begin(), actions.size()));
+    }
     virtual void SetFirebaseUserProperty(std::string_view name, std::string_view property) = 0;
     // One Firebase event: the given parameters, then "version" and "event_index".
     virtual void LogFirebaseEvent(int32_t version, std::string_view name,
