@@ -1,17 +1,10 @@
-#include <SDL.h>
-
-#include <algorithm>
-#include <cstdlib>
 #include <optional>
-#include <stdexcept>
 
-#include "engine/Screen.hpp"
-#include "engine/backend/sdl/SdlBackend.hpp"
 #include "engine/ui/Image.hpp"
 #include "level/LevelService.hpp"
 #include "model/game/GameContext.hpp"
 #include "model/gamestate/GameStateContext.hpp"
-#include "playthrough/GameFixture.hpp"
+#include "playrender/OffscreenWindowFixture.hpp"
 #include "puzzle/popups/LevelEndPopupView.hpp"
 #include "puzzle/stars/LevelEndStarsView.hpp"
 #include "ui/widgets/UiButton.hpp"
@@ -20,56 +13,8 @@
 namespace corvane::playthrough {
 namespace {
 
-constexpr int ScreenWidth = 1080, ScreenHeight = 1920;
-constexpr int WindowWidth = 270, WindowHeight = 480;
-
-// The shipped game in an offscreen SDL window a quarter of its screen's size: what the window shows is read
-// back, and the mouse events pushed into SDL's queue take the path a person's click takes.
-class LevelScreensWindowTest : public GameFixture {
+class LevelScreensWindowTest : public OffscreenWindowFixture {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        GameFixture::SetUp();
-        engine::Screen::SetSize(ScreenWidth, ScreenHeight);
-        engine::sdl::SdlOptions options;
-        options.videoDriver = "offscreen";
-        options.windowWidth = WindowWidth;
-        options.windowHeight = WindowHeight;
-        options.audio = false;
-        options.vsync = false;
-        window = engine::sdl::SdlBackend::Create(options);
-        if (!window) throw std::runtime_error("the offscreen window did not open");
-        window->Install();
-    }
-    void TearDown() override {
-        window.reset();
-        GameFixture::TearDown();
-    }
-
-    // A left click at a screen point (y up), pressed in one frame and released in the next.
-    static void Click(engine::Vector2 screen) {
-        const int x = static_cast<int>(screen.x * WindowWidth / ScreenWidth);
-        const int y = static_cast<int>((ScreenHeight - screen.y) * WindowHeight / ScreenHeight);
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = x;
-            e.button.y = y;
-            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-            engine::FrameHost::Instance().Step();
-        }
-    }
-
-    void Grab() { ASSERT_TRUE(window->Capture(rgba, width, height)); }
-    const std::uint8_t* Pixel(engine::Vector2 screen) const {
-        const engine::Vector2 t = window->ScreenToTarget(screen);
-        const int x = std::clamp(static_cast<int>(t.x), 0, width - 1);
-        const int y = std::clamp(static_cast<int>(t.y), 0, height - 1);
-        return &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
-    }
     // The lit star's gold and the unlit star's grey of the shipped sprites.
     static bool Gold(const std::uint8_t* p) { return p[0] > 220 && p[1] > 170 && p[1] < 235 && p[2] < 90; }
     static bool Grey(const std::uint8_t* p) {
@@ -81,11 +26,6 @@ protected:
             if (popup->LinkedEntity() != nullptr) return popup;
         return nullptr;
     }
-
-    std::unique_ptr<engine::sdl::SdlBackend> window;
-    std::vector<std::uint8_t> rgba;
-    int width = 0;
-    int height = 0;
 };
 
 TEST_F(LevelScreensWindowTest, AWonBoardShowsItsLitStarsAndAClickOnContinueOpensTheNextBoard) {

@@ -19,13 +19,17 @@
 #include "model/gamestate/GameStateContext.hpp"
 #include "puzzle/hud/GameUiView.hpp"
 #include "ui/widgets/UiImageButton.hpp"
+#include "puzzle/selector/LevelBonusItemView.hpp"
+#include "puzzle/selector/LevelButton.hpp"
 #include "puzzle/selector/LevelItemView.hpp"
+#include "services/assets/Assets.hpp"
 #include "puzzle/selector/LevelItemViewCell.hpp"
 #include "puzzle/selector/LevelSelectorActions.hpp"
 #include "puzzle/selector/LevelSelectorView.hpp"
 #include "puzzle/selector/SelectorRewardedVideo.hpp"
 #include "services/ads/AdService.hpp"
 #include "ui/label/UiLabel.hpp"
+#include "ui/widgets/UiAnimation.hpp"
 #include "ui/widgets/UiButtonBase.hpp"
 
 namespace corvane::playthrough {
@@ -343,6 +347,84 @@ TEST_F(LevelSelectorTest, TheListScrollsByDragAndWheelReusingItsCellsAndLaterSho
     EXPECT_EQ(&again, &view);
     EXPECT_FLOAT_EQ(again.scrollRect()->scrolledDistance(), before);
     EXPECT_EQ(again.scrollRect()->createdCellCount(), cells);
+    EXPECT_TRUE(Exceptions().empty()) << Joined(Exceptions());
+}
+
+TEST_F(LevelSelectorTest, TheStandAloneBonusItemShowsItsLockOrStarsBlinksWhenUnlockableAndStartsItsLevel) {
+    Game().ReplaceQorCurrentStars(40);
+    Reach(13);
+    engine::AsyncOperationHandle<engine::GameObject*> handle;
+    engine::GameObject* object = Assets::InstantiateAssetReference<engine::GameObject>(
+        Assets::CatalogCollection()->LevelSelector.LevelBonusItemRef, handle, nullptr);
+    ASSERT_NE(object, nullptr);
+    Qor::LevelBonusItemView* item = object->GetComponent<Qor::LevelBonusItemView>();
+    ASSERT_NE(item, nullptr);
+    item->Setup(1);
+    item->SetActive();
+    EXPECT_EQ(item->levelType, "Bonus");
+    EXPECT_FALSE(item->isActive());
+    EXPECT_TRUE(item->InactiveParent()->activeSelf());
+    EXPECT_TRUE(item->LockIcon()->activeSelf());
+    EXPECT_FALSE(item->WatchButton()->activeSelf());
+    EXPECT_EQ(item->StarLabel()->Label()->text(), "40/45");
+    EXPECT_FALSE(item->isBlinking());  // below level 14 it may not be unlocked yet
+    engine::PointerEventData click;
+    item->OnPointerClick(click);
+    EXPECT_TRUE(videos.empty());
+
+    // From level 14 on it blinks, and a click asks for the unlocking video; a press while it plays is ignored.
+    Reach(14);
+    item->UpdateStars();
+    EXPECT_TRUE(item->WatchButton()->activeSelf());
+    EXPECT_TRUE(item->isBlinking());
+    item->OnPointerClick(click);
+    item->OnPointerClick(click);
+    EXPECT_EQ(videos, (std::vector<std::string>{"/unlock_bonus"}));
+    Answer(false);
+    EXPECT_FALSE(LevelService::HasUnlockedBonusLevel(1));
+    item->OnPointerClick(click);
+    Answer(true);
+    EXPECT_TRUE(LevelService::HasUnlockedBonusLevel(1));
+    EXPECT_TRUE(item->isActive());
+    EXPECT_TRUE(item->ActiveParent()->activeSelf());
+    EXPECT_EQ(Game().qorLevelType().Value, "Bonus");
+    EXPECT_EQ(Game().startLevel().Value, 1);
+    EXPECT_EQ(Game().qorBonusLevelIndex().Value, 1);
+
+    // Unlocked: its stored stars, and a click starts it at once.
+    LevelService::SetStarsForBonusLevel(1, 2);
+    item->UpdateStars();
+    ASSERT_EQ(item->Stars().size(), 3u);
+    EXPECT_TRUE(item->Stars()[0]->enabled());
+    EXPECT_EQ(item->Stars()[1]->sprite(), item->_activeStar);
+    EXPECT_EQ(item->Stars()[2]->sprite(), item->_inactiveStar);
+    Game().ReplaceStartLevel(0);
+    item->OnPointerClick(click);
+    EXPECT_EQ(videos.size(), 2u);
+    EXPECT_EQ(Game().startLevel().Value, 1);
+    engine::GameObject::Destroy(object);
+    EXPECT_TRUE(Exceptions().empty()) << Joined(Exceptions());
+}
+
+TEST_F(LevelSelectorTest, TheLevelButtonsAnimationsRunOnlyWhileABonusLevelCanBePlayed) {
+    auto* hud = engine::GameObject::FindObjectOfType<Qor::GameUiView>();
+    ASSERT_NE(hud, nullptr);
+    auto* button = hud->SelectorButton->gameObject().GetComponent<Qor::LevelButton>();
+    ASSERT_NE(button, nullptr);
+    // An animation of the button's object, disabled and enabled by it.
+    struct Pulse : engine::Cloneable<Pulse, UiAnimation> {
+        void StartAnimation() override {}
+        void StopAnimation() override {}
+    };
+    auto& pulse = button->gameObject().AddComponent<Pulse>();
+    button->_animations.emplace_back(&pulse);
+    EXPECT_FALSE(Game().hasQorCanPlayBonusLevel());  // nothing in the game sets it
+    Game().ReplaceQorCanPlayBonusLevel(1);
+    Steps(1);
+    EXPECT_TRUE(pulse.enabled());
+    Game().RemoveQorCanPlayBonusLevel();
+    Steps(1);
+    EXPECT_FALSE(pulse.enabled());
     EXPECT_TRUE(Exceptions().empty()) << Joined(Exceptions());
 }
 

@@ -20,6 +20,7 @@
 #include "puzzle/hud/FinishSignView.hpp"
 #include "puzzle/hud/GameUiView.hpp"
 #include "puzzle/hud/RestartButton.hpp"
+#include "puzzle/selector/LevelButton.hpp"
 #include "puzzle/stars/StarBarView.hpp"
 #include "puzzle/stars/StarPrefabs.hpp"
 #include "engine/world/Sprite.hpp"
@@ -221,6 +222,8 @@ void BuildGameUi(engine::GameObject& root) {
 
     view.SelectorButton =
         &HudButton(root, "SelectorButton", "UiSelectorIcon", {HudOuterColumn, HudSecondRow}, &view.ButtonBackgrounds);
+    // The selector button's notification for a playable bonus level (off while none can be played).
+    view.SelectorButton->gameObject().AddComponent<LevelButton>();
     view.ChallengeButton =
         &HudButton(root, "ChallengeButton", "UiChallengeIcon", {HudInnerColumn, HudTopRow}, &view.ButtonBackgrounds);
     {

@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "analytics/tracking/QorTrackingExtension.hpp"
-#include "analytics/tracking/Tracking.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/ui/Image.hpp"
@@ -15,12 +13,11 @@
 #include "model/game/GameContext.hpp"
 #include "model/game/GameEntity.hpp"
 #include "puzzle/selector/BadgeView.hpp"
+#include "puzzle/selector/LevelItemParts.hpp"
 #include "puzzle/selector/LevelSelectorActions.hpp"
 #include "puzzle/selector/SelectorRewardedVideo.hpp"
 #include "services/ads/AdService.hpp"
 #include "services/config/IQorConfig.hpp"
-#include "tween/TransformTweens.hpp"
-#include "tween/Tweens.hpp"
 #include "ui/label/UiLabel.hpp"
 
 namespace Qor {
@@ -30,34 +27,14 @@ using corvane::LevelService;
 
 constexpr float BlinkLow = 0.9f;
 
-// The sprite of a list entry at an index taken modulo the list's length (made non-negative), without
-// owning it: the puzzle configuration keeps its sprites for as long as the game runs.
-std::shared_ptr<engine::Sprite> Wrapped(const std::vector<engine::Sprite*>& sprites, int index) {
-    if (sprites.empty()) return nullptr;
-    const int count = static_cast<int>(sprites.size());
-    return std::shared_ptr<engine::Sprite>(std::shared_ptr<engine::Sprite>(),
-                                           sprites[((index % count) + count) % count]);
-}
-
 template <class T>
 T* Part(engine::Transform& root, const char* path) {
-    engine::Transform* found = root.Find(path);
-    return found != nullptr ? found->gameObject().GetComponent<T>() : nullptr;
+    return LevelItemParts::Part<T>(root, path);
 }
-
 engine::GameObject* PartObject(engine::Transform& root, const char* path) {
-    engine::Transform* found = root.Find(path);
-    return found != nullptr ? &found->gameObject() : nullptr;
+    return LevelItemParts::PartObject(root, path);
 }
-
-void Show(engine::GameObject* object, bool shown) {
-    if (object != nullptr && object->activeSelf() != shown) object->SetActive(shown);
-}
-
-// The highest level index from which a rewarded video may unlock bonus level `bonus`.
-int UnlockableFrom(int bonus) { return 7 * bonus + 7; }
-// The star total that unlocks bonus level `bonus` by itself.
-int StarsToUnlock(int bonus) { return 24 * bonus + 21; }
+void Show(engine::GameObject* object, bool shown) { LevelItemParts::Show(object, shown); }
 
 }  // namespace
 
@@ -123,7 +100,8 @@ void LevelItemView::Setup(corvane::Contexts& contexts, corvane::GameEntity& enti
         levelType = LevelService::BonusType;
         _color = colors[static_cast<std::size_t>(n - 1)];
         if (_bonusActiveLevelText != nullptr) _bonusActiveLevelText->Color(_color);
-        if (_bonusPreview != nullptr) _bonusPreview->SetSprite(Wrapped(config.BonusLevelPreviewTextures(), _level));
+        if (_bonusPreview != nullptr)
+            _bonusPreview->SetSprite(LevelItemParts::Wrapped(config.BonusLevelPreviewTextures(), _level));
     } else {
         levelType = LevelService::NormalType;
         char number[16];
@@ -133,7 +111,7 @@ void LevelItemView::Setup(corvane::Contexts& contexts, corvane::GameEntity& enti
         if (_activeLevelText != nullptr) _activeLevelText->Color(_color);
         if (_badge != nullptr) _badge->SetColor(colors[static_cast<std::size_t>((_level + 2) % (n - 1))]);
         if (_backgroundImage != nullptr) _backgroundImage->SetColor(_color);
-        if (_preview != nullptr) _preview->SetSprite(Wrapped(config.LevelPreviewTextures(), _level));
+        if (_preview != nullptr) _preview->SetSprite(LevelItemParts::Wrapped(config.LevelPreviewTextures(), _level));
         if (!HasThreeStarsOrNoAds()) ShowNormalPreview(false);
     }
     UpdateStars(_isBonus);
@@ -141,11 +119,7 @@ void LevelItemView::Setup(corvane::Contexts& contexts, corvane::GameEntity& enti
 
 void LevelItemView::UpdateStars(bool isBonus) {
     const auto showStars = [this](int stars, bool enabled) {
-        for (std::size_t i = 0; i < _stars.size(); ++i) {
-            engine::Image* star = _stars[i];
-            if (enabled) star->SetSprite(static_cast<int>(i) < stars ? _activeStar : _inactiveStar);
-            star->SetEnabled(enabled);
-        }
+        LevelItemParts::ShowStars(_stars, stars, enabled, _activeStar, _inactiveStar);
     };
     if (!isBonus) {
         showStars(LevelService::GetStarsForLevel(_level), true);
@@ -155,15 +129,8 @@ void LevelItemView::UpdateStars(bool isBonus) {
         showStars(LevelService::GetStarsForBonusLevel(_level), true);
         return;
     }
-    const bool unlockable = LevelService::HighestLevel() >= UnlockableFrom(_level);
-    Show(_bonusLockIcon, !unlockable);
-    Show(_bonusWatchButton, unlockable);
-    Show(_bonusUnlockText, unlockable);
-    if (_contexts != nullptr && _contexts->game->hasQorCurrentStars() && _bonusStarLabel != nullptr) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%d/%d", _contexts->game->qorCurrentStars().Value, StarsToUnlock(_level));
-        _bonusStarLabel->SetText(text);
-    }
+    LevelItemParts::ShowLocked({_bonusLockIcon, _bonusWatchButton, _bonusUnlockText, _bonusStarLabel}, _contexts,
+                               _level);
     showStars(0, false);
 }
 
@@ -189,12 +156,7 @@ void LevelItemView::SetBlink(bool isActive) {
     _blinkAnimation.Kill();
     _animParent->SetLocalScale(engine::Vector3(BlinkLow, BlinkLow, BlinkLow));
     if (!isActive) return;
-    tween::Sequence blink = tween::Tweens::NewSequence();
-    blink.Append(tween::DOScale(*_animParent, 1.0f, 0.4f));
-    blink.Append(tween::DOScale(*_animParent, BlinkLow, 0.4f));
-    blink.SetLoops(-1);
-    blink.SetLink(this);
-    _blinkAnimation = blink;
+    _blinkAnimation = LevelItemParts::Blink(*_animParent, 1.0f, BlinkLow, 0.4f, this);
 }
 
 void LevelItemView::OnDisable() {
@@ -220,7 +182,7 @@ void LevelItemView::OnPointerClick(engine::PointerEventData&) {
         StartLevel();
         return;
     }
-    if (LevelService::HighestLevel() < UnlockableFrom(_level)) return;
+    if (LevelService::HighestLevel() < LevelItemParts::UnlockableFrom(_level)) return;
     ShowVideo("unlock_bonus", true);
 }
 
@@ -241,10 +203,7 @@ void LevelItemView::ShowVideo(const char* placement, bool unlock) {
             LevelItemView* view = current();
             if (view == nullptr || !success) return;
             if (unlock) {
-                LevelService::UnlockBonusLevel(view->_level);
-                if (corvane::Tracking::Instance != nullptr)
-                    corvane::QorTrackingExtension::TrackBonusLevelUnlockBanner(*corvane::Tracking::Instance,
-                                                                               view->_level);
+                LevelItemParts::UnlockBonusLevel(view->_level);
                 view->SetActive(false, true);
                 view->UpdateStars(true);
             }

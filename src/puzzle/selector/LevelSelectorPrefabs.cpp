@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/world/Sprite.hpp"
 #include "puzzle/selector/BadgeView.hpp"
+#include "puzzle/selector/LevelBonusItemView.hpp"
 #include "puzzle/selector/LevelCompletePopupLvSelectorButton.hpp"
 #include "puzzle/selector/LevelItemView.hpp"
 #include "puzzle/selector/LevelItemViewCell.hpp"
@@ -53,30 +54,8 @@ corvane::UiLabel& Text(engine::GameObject& parent, const char* name, const char*
 const engine::Color Dim(0.32f, 0.34f, 0.40f, 1.0f);
 const engine::Color BonusBack(0.55f, 0.36f, 0.85f, 1.0f);
 
-}  // namespace
-
-void LevelSelectorPrefabs::BuildItem(engine::GameObject& root) {
-    Rect(root).SetSizeDelta({CellWidth, CellHeight});
-    auto& view = root.AddComponent<LevelItemView>();
-    view._activeStar = engine::Resources::Load<engine::Sprite>("UiStarFull");
-    view._inactiveStar = engine::Resources::Load<engine::Sprite>("UiStarEmpty");
-    engine::GameObject& anim = MenuPrefabs::Stretched(root, "Anim");
-    // The item's area takes the click (the list's drag passes through it).
-    Picture(anim, "HitArea", {CellWidth, CellHeight}, {0, 0}, nullptr, engine::Color::clear(), true);
-
-    engine::GameObject& normal = MenuPrefabs::Stretched(anim, "Normal");
-    engine::GameObject& active = MenuPrefabs::Stretched(normal, "Active");
-    Picture(active, "Background", {280, 280}, {0, 50});
-    Picture(active, "Preview", {250, 250}, {0, 50});
-    Picture(active, "Retry", {150, 150}, {0, 50}, "UiRestartIcon");
-    Text(active, "Number", "1", 64.0f, {300, 80}, {0, -130});
-    engine::Image& badge = Picture(active, "Badge", {64, 64}, {120, 175}, "UiBadge");
-    badge.gameObject().AddComponent<BadgeView>();
-    engine::GameObject& inactive = MenuPrefabs::Stretched(normal, "Inactive");
-    Picture(inactive, "Background", {280, 280}, {0, 50}, nullptr, Dim);
-    Picture(inactive, "Lock", {110, 110}, {0, 50}, "UiLockIcon");
-    Text(inactive, "Number", "1", 64.0f, {300, 80}, {0, -130});
-
+// The bonus level's look ("Bonus": unlocked and locked) and the star row of an item.
+void BuildBonusLook(engine::GameObject& anim) {
     engine::GameObject& bonus = MenuPrefabs::Stretched(anim, "Bonus");
     engine::GameObject& bonusActive = MenuPrefabs::Stretched(bonus, "Active");
     Picture(bonusActive, "Background", {280, 280}, {0, 50}, nullptr, BonusBack);
@@ -94,7 +73,49 @@ void LevelSelectorPrefabs::BuildItem(engine::GameObject& root) {
         const char* names[] = {"Star0", "Star1", "Star2"};
         Picture(stars, names[i], {60, 60}, {static_cast<float>(i - 1) * 75.0f, 0}, "UiStarEmpty");
     }
+}
+
+// The item's frame: its size, the animated part and the area that takes the click (the list's drag passes
+// through it).
+engine::GameObject& BuildItemFrame(engine::GameObject& root) {
+    Rect(root).SetSizeDelta({LevelSelectorPrefabs::CellWidth, LevelSelectorPrefabs::CellHeight});
+    engine::GameObject& anim = MenuPrefabs::Stretched(root, "Anim");
+    Picture(anim, "HitArea", {LevelSelectorPrefabs::CellWidth, LevelSelectorPrefabs::CellHeight}, {0, 0}, nullptr,
+            engine::Color::clear(), true);
+    return anim;
+}
+
+}  // namespace
+
+void LevelSelectorPrefabs::BuildItem(engine::GameObject& root) {
+    engine::GameObject& anim = BuildItemFrame(root);
+    auto& view = root.AddComponent<LevelItemView>();
+    view._activeStar = engine::Resources::Load<engine::Sprite>("UiStarFull");
+    view._inactiveStar = engine::Resources::Load<engine::Sprite>("UiStarEmpty");
+
+    engine::GameObject& normal = MenuPrefabs::Stretched(anim, "Normal");
+    engine::GameObject& active = MenuPrefabs::Stretched(normal, "Active");
+    Picture(active, "Background", {280, 280}, {0, 50});
+    Picture(active, "Preview", {250, 250}, {0, 50});
+    Picture(active, "Retry", {150, 150}, {0, 50}, "UiRestartIcon");
+    Text(active, "Number", "1", 64.0f, {300, 80}, {0, -130});
+    engine::Image& badge = Picture(active, "Badge", {64, 64}, {120, 175}, "UiBadge");
+    badge.gameObject().AddComponent<BadgeView>();
+    engine::GameObject& inactive = MenuPrefabs::Stretched(normal, "Inactive");
+    Picture(inactive, "Background", {280, 280}, {0, 50}, nullptr, Dim);
+    Picture(inactive, "Lock", {110, 110}, {0, 50}, "UiLockIcon");
+    Text(inactive, "Number", "1", 64.0f, {300, 80}, {0, -130});
+
+    BuildBonusLook(anim);
     anim.transform().SetLocalScale(engine::Vector3(0.9f, 0.9f, 0.9f));
+}
+
+void LevelSelectorPrefabs::BuildBonusItem(engine::GameObject& root) {
+    engine::GameObject& anim = BuildItemFrame(root);
+    auto& view = root.AddComponent<LevelBonusItemView>();
+    view._activeStar = engine::Resources::Load<engine::Sprite>("UiStarFull");
+    view._inactiveStar = engine::Resources::Load<engine::Sprite>("UiStarEmpty");
+    BuildBonusLook(anim);
 }
 
 void LevelSelectorPrefabs::BuildCell(engine::GameObject& root) {
@@ -112,6 +133,7 @@ void LevelSelectorPrefabs::Register() {
     engine::Addressables::RegisterUiPrefab("LevelSelectorScreen", LevelSelectorView::BuildPrefab);
     engine::Addressables::RegisterUiPrefab("LevelItemViewCell", BuildCell);
     engine::Addressables::RegisterUiPrefab("LevelItem", BuildItem);
+    engine::Addressables::RegisterUiPrefab("LevelBonusItem", BuildBonusItem);
 }
 
 void LevelSelectorView::BuildPrefab(engine::GameObject& root) {
