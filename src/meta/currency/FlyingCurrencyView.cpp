@@ -106,8 +106,7 @@ void FlyingCurrencyView::SpawnParticles(const FlyingParticleType& type, engine::
     flight->end = getEndPos();
     flight->particles.clear();
 
-    const std::shared_ptr<engine::Sprite> sprite =
-        engine::Resources::Load<engine::Sprite>("FlyingParticle" + type.ToString());
+    const std::shared_ptr<engine::Sprite>& sprite = SpriteOf(type);
     const float spread = engine::Vector2::Distance(flight->start, flight->end) * curve;
     for (int32_t i = 0; i < amount; ++i) {
         Particle particle;
@@ -130,6 +129,13 @@ void FlyingCurrencyView::SpawnParticles(const FlyingParticleType& type, engine::
                                            [this, flying](float value) { UpdateFlight(*flying, value); });
     flight->tween.OnComplete([this, flying] { EndFlight(flying); });
     _flights.push_back(std::move(flight));
+}
+
+const std::shared_ptr<engine::Sprite>& FlyingCurrencyView::SpriteOf(const FlyingParticleType& type) {
+    for (const auto& [known, sprite] : _sprites)
+        if (known == type) return sprite;
+    _sprites.emplace_back(type, engine::Resources::Load<engine::Sprite>("FlyingParticle" + type.ToString()));
+    return _sprites.back().second;
 }
 
 void FlyingCurrencyView::UpdateFlight(Flight& flight, float value) const {

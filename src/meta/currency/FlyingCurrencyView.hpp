@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.hpp"
@@ -15,6 +16,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class Sprite;
 }  // namespace engine
 
 namespace corvane {
@@ -68,6 +70,9 @@ protected:
     void Awake() override;
 
 private:
+    // The particle sprite of the type ("FlyingParticle" and the type's name), looked up once per type: a new
+    // flight then allocates nothing beyond its bookkeeping.
+    const std::shared_ptr<engine::Sprite>& SpriteOf(const FlyingParticleType& type);
     void UpdateFlight(Flight& flight, float value) const;
     void EndFlight(Flight* flight);
     void KillFlights();
@@ -76,6 +81,7 @@ private:
     std::vector<std::unique_ptr<Flight>> _flights;
     // Flights that ended, kept for reuse so that a new flight allocates only when more are in the air at once.
     std::vector<std::unique_ptr<Flight>> _spare;
+    std::vector<std::pair<FlyingParticleType, std::shared_ptr<engine::Sprite>>> _sprites;
     bool _listening = false;
 };
 
