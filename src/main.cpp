@@ -469,7 +469,9 @@ int main(int argc, char** argv) {
         Fail(error);
         exitCode = corvane::ExitFailure;
     } else if (const std::string* waiting = presses ? presses->Waiting() : nullptr) {
-        std::printf("Corvane: nothing named %s to press\n", waiting->empty() ? "back" : waiting->c_str());
+        // A typing step names its field only: the text to type may be personal (an e-mail address).
+        const std::string name = waiting->substr(0, waiting->find('='));
+        std::printf("Corvane: nothing named %s to press\n", name.empty() ? "back" : name.c_str());
         exitCode = corvane::ExitNothingToPress;
     } else if (challengePlayer != nullptr && playChallenge) {
         if (challengePlayer->results().empty()) {

@@ -3,6 +3,9 @@
 #include <string_view>
 
 #include "consent/BlockedRegionPopup.hpp"
+#include "consent/GdprAccessDataPopup.hpp"
+#include "consent/GdprDeleteDataPopup.hpp"
+#include "consent/GdprFailPopup.hpp"
 #include "consent/GdprDetailsPoppup.hpp"
 #include "consent/GdprOptOutPopup.hpp"
 #include "consent/GdprPopup.hpp"
@@ -11,6 +14,7 @@
 #include "engine/addressables/Addressables.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/InputField.hpp"
 #include "engine/ui/LayoutElement.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/VerticalLayoutGroup.hpp"
@@ -94,6 +98,44 @@ UiButton& SwitchRow(engine::GameObject& list, const char* name, std::string_view
 UiButton& DetailsLink(engine::GameObject& panel, float y) {
     return MenuPrefabs::TextButton(panel, "AdvertisingDetailsButton", Localization::KeyGdprAdvertisingPartners,
                                    {560.0f, 90.0f}, {0.0f, y}, UiButtonStyle::Subtle);
+}
+
+// A caption and under it a text field named `name`: its value on the child "Text", the hint on
+// "Placeholder" while it is empty.
+engine::InputField& InputRow(engine::GameObject& panel, const char* name, std::string_view caption,
+                             std::string_view placeholder, float y) {
+    CopyLabel(panel, "Caption", caption, {820.0f, 70.0f}, y + 95.0f, 38.0f);
+    engine::GameObject& field = MenuPrefabs::UiChild(panel, name, {820.0f, 110.0f}, {0.0f, y});
+    field.AddComponent<engine::Image>().SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.85f));
+    engine::GameObject& value = MenuPrefabs::Stretched(field, engine::InputField::TextChildName);
+    UiLabel& text = MenuPrefabs::Label(value, "", 40.0f);
+    value.GetComponent<UiElement>()->IsThemeable = true;
+    text.Style = UiLabelStyle::InputFieldPopup;
+    text.IsLocalizable = false;
+    engine::GameObject& hint = MenuPrefabs::Stretched(field, engine::InputField::PlaceholderChildName);
+    UiLabel& hintLabel = MenuPrefabs::Label(hint, placeholder, 40.0f);
+    hint.GetComponent<UiElement>()->IsThemeable = true;
+    hintLabel.Style = UiLabelStyle::InputFieldPlaceholderPopup;
+    auto& input = field.AddComponent<engine::InputField>();
+    input.characterLimit = 254;  // the longest e-mail address there can be
+    return input;
+}
+
+// The form of a data request (both views have the same fields): the e-mail, the advertising id and Send.
+template <class TView>
+void DataRequestForm(engine::GameObject& root, std::string_view title, std::string_view subtitle) {
+    TView* view = nullptr;
+    UiPopup* presenter = nullptr;
+    engine::GameObject& panel = Frame(root, view, presenter, {960.0f, 1300.0f});
+    TitleLabel(panel, title, 520.0f);
+    CopyLabel(panel, "Subtitle", subtitle, {860.0f, 140.0f}, 370.0f);
+    view->EmailInputLabel = &InputRow(panel, "EmailInputLabel", Localization::KeyGdprDataEmailLabel,
+                                      Localization::KeyGdprDataEmailLabelPlaceholder, 120.0f);
+    view->AdvertisingIdLabel = &InputRow(panel, "AdvertisingIdLabel", Localization::KeyGdprDataAdvertisingIdLabel,
+                                         Localization::KeyGdprDataAdvertisingIdLabelPlaceholder, -140.0f);
+    view->SendRequestButton = &MenuPrefabs::TextButton(panel, "SendRequestButton", Localization::KeyGdprDataSendButton,
+                                                       {520.0f, 170.0f}, {0.0f, -440.0f}, UiButtonStyle::Accent1);
+    presenter->BackButton = &MenuPrefabs::BackButton(panel, {-380.0f, 520.0f});
 }
 
 void Register(const char* name, void (*build)(engine::GameObject&)) {
@@ -220,6 +262,36 @@ void ConsentPrefabs::BuildBlockedRegionPopup(engine::GameObject& root) {
     InactiveBackButton(panel, *presenter);
 }
 
+void ConsentPrefabs::BuildDataRequestPopup(engine::GameObject& root, bool deletion) {
+    if (deletion)
+        DataRequestForm<GdprDeleteDataPopup>(root, Localization::KeyGdprDataDeleteTitle,
+                                             Localization::KeyGdprDataDeleteSubtitle);
+    else
+        DataRequestForm<GdprAccessDataPopup>(root, Localization::KeyGdprDataAccessTitle,
+                                             Localization::KeyGdprDataAccessSubtitle);
+}
+
+void ConsentPrefabs::BuildDeleteSuccessPopup(engine::GameObject& root) {
+    ModalUiPopup* view = nullptr;
+    UiPopup* presenter = nullptr;
+    engine::GameObject& panel = Frame(root, view, presenter, {960.0f, 800.0f});
+    TitleLabel(panel, Localization::KeyGdprDataDeleteSuccessTitle, 270.0f);
+    CopyLabel(panel, "Text", Localization::KeyGdprDataDeleteSuccessText, {860.0f, 300.0f}, 0.0f);
+    presenter->BackButton = &MenuPrefabs::BackButton(panel, {-380.0f, 270.0f});
+}
+
+void ConsentPrefabs::BuildFailPopup(engine::GameObject& root) {
+    GdprFailPopup* view = nullptr;
+    UiPopup* presenter = nullptr;
+    engine::GameObject& panel = Frame(root, view, presenter, {960.0f, 800.0f});
+    TitleLabel(panel, Localization::KeyGdprFailTitle, 270.0f);
+    CopyLabel(panel, "Subtitle", Localization::KeyGdprFailSubtitle, {860.0f, 220.0f}, 40.0f);
+    UiButton& ok = MenuPrefabs::TextButton(panel, "OkButton", Localization::KeyGdprFailContinueButton, {520.0f, 160.0f},
+                                           {0.0f, -240.0f}, UiButtonStyle::Accent1);
+    view->OkButton = &ok;
+    presenter->BackButton = &ok;
+}
+
 void ConsentPrefabs::RegisterPrefabs() {
     Register("GdprPopup", BuildGdprPopup);
     Register("GdprOptOutPopup", BuildGdprOptOutPopup);
@@ -230,6 +302,10 @@ void ConsentPrefabs::RegisterPrefabs() {
              [](engine::GameObject& root) { BuildPolicyAgreementPopup(root, true); });
     Register("PolicyAgreementPopupNativeiOS", [](engine::GameObject& root) { BuildPolicyAgreementPopup(root, false); });
     Register("BlockedRegionPopup", BuildBlockedRegionPopup);
+    Register("GdprAccessDataPopup", [](engine::GameObject& root) { BuildDataRequestPopup(root, false); });
+    Register("GdprDeleteDataPopup", [](engine::GameObject& root) { BuildDataRequestPopup(root, true); });
+    Register("GdprDeleteSuccessPopup", BuildDeleteSuccessPopup);
+    Register("GdprFailPopup", BuildFailPopup);
 }
 
 }  // namespace corvane

@@ -8,7 +8,7 @@ namespace corvane {
 
 // The privacy popups as the program ships them, built in code under their catalog names: the consent popup,
 // the opt-out popup (the privacy settings), the details and the two partner lists, both looks of the
-// policy-agreement popup and the closed-region popup. Widgets are named after the view fields that hold them
+// policy-agreement popup, the closed-region popup and the popups of the data requests. Widgets are named after the view fields that hold them
 // (`AgeButton`, `StartButton`, ...), which is how scripted presses find them.
 class ConsentPrefabs {
 public:
@@ -21,6 +21,11 @@ public:
     static void BuildPartnersPopup(engine::GameObject& root, bool advertising);
     static void BuildPolicyAgreementPopup(engine::GameObject& root, bool android);
     static void BuildBlockedRegionPopup(engine::GameObject& root);
+    // The data requests of the privacy settings: access and deletion (the same form), the deletion's
+    // confirmation and the failure popup.
+    static void BuildDataRequestPopup(engine::GameObject& root, bool deletion);
+    static void BuildDeleteSuccessPopup(engine::GameObject& root);
+    static void BuildFailPopup(engine::GameObject& root);
 
     // The partners the shipped lists name.
     static const char* AdvertisingPartners();

@@ -170,8 +170,17 @@ const Flag Flags[] = {
      }},
     {"--press", "NAME", "after loading, press the UI object NAME once it has stood still for 1 s (repeatable)",
      [](ProgramOptions& o, const std::string& v) {
-         if (v.empty())
+         if (v.empty() || v.find('=') != std::string::npos)
              throw CommandLineError("--press needs the name of an object", ProgramOptions::MalformedExitCode);
+         o.presses.push_back(v);
+     }},
+    {"--type", "NAME=TEXT",
+     "after loading (and the steps before it), tap the text field NAME and type TEXT into it (repeatable)",
+     [](ProgramOptions& o, const std::string& v) {
+         const std::size_t equals = v.find('=');
+         if (equals == std::string::npos || equals == 0)
+             throw CommandLineError("--type needs a field name and a text, as NAME=TEXT",
+                                    ProgramOptions::MalformedExitCode);
          o.presses.push_back(v);
      }},
     {"--back", nullptr, "after loading (and the presses before it), press the back key after 1 s (repeatable)",

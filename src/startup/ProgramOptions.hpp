@@ -57,8 +57,8 @@ struct ProgramOptions {
     // --consent accept|decline-ads|none: how the start-up privacy popups are answered (default: accept headless,
     // none in a window, where the person answers)
     std::string consent;
-    // --press NAME and --back, repeatable, in command-line order: the scripted presses after loading ("" is
-    // the back key).
+    // --press NAME, --type NAME=TEXT and --back, repeatable, in command-line order: the scripted steps after
+    // loading ("" is the back key, a step with '=' types TEXT into the field NAME).
     std::vector<std::string> presses;
     // --renderer gl|software: what draws the window (default: OpenGL where it can, else the software renderer)
     engine::Renderer renderer = engine::Renderer::Default;

@@ -9,6 +9,7 @@
 #include "engine/input/KeyInput.hpp"
 #include "engine/input/PointerEventData.hpp"
 #include "engine/input/RaycastResult.hpp"
+#include "engine/ui/InputField.hpp"
 #include "ui/widgets/UiScreenPoint.hpp"
 
 namespace corvane {
@@ -47,12 +48,27 @@ engine::GameObject* ScriptedPresses::Frontmost(const std::string& name) {
 void ScriptedPresses::Advance() {
     ++_next;
     _still = 0;
+    _tapped = false;
     _target.reset();
+}
+
+void ScriptedPresses::Type(const std::string& name, const std::string& text) {
+    engine::InputField* focused = engine::InputField::Focused();
+    if (focused == nullptr || &focused->gameObject() != _target.get()) return;
+    engine::InputField::InjectText(text);
+    std::printf("Corvane: typed into %s\n", name.c_str());
+    std::fflush(stdout);
+    Advance();
 }
 
 void ScriptedPresses::Update() {
     if (!_begun || Done()) return;
-    const std::string& name = Steps[_next];
+    const std::size_t equals = Steps[_next].find('=');
+    const std::string name = Steps[_next].substr(0, equals);
+    if (_tapped) {
+        Type(name, Steps[_next].substr(equals + 1));
+        return;
+    }
     _still += engine::Time::deltaTime();
     if (name.empty()) {
         if (_still < StillSeconds) return;
@@ -70,6 +86,10 @@ void ScriptedPresses::Update() {
     if (centre) _lastCentre = *centre;
     if (!centre || _still < StillSeconds) return;
     UiScreenPoint::Tap(*centre);
+    if (equals != std::string::npos) {
+        _tapped = true;
+        return;
+    }
     std::printf("Corvane: pressed %s\n", name.c_str());
     std::fflush(stdout);
     Advance();

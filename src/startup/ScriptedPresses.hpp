@@ -17,7 +17,9 @@ namespace corvane {
 // and headless. They start once loading has finished and run in order: a press waits until an active object
 // of that name (the frontmost) has kept its screen centre for 1 s of game time, then presses and releases
 // it there through the engine's pointer input; the back key waits 1 s and goes down. Each press prints
-// "Corvane: pressed NAME" ("Corvane: pressed back").
+// "Corvane: pressed NAME" ("Corvane: pressed back"). A step "NAME=TEXT" taps the text field NAME the same
+// way and, once the tap has given it the keyboard focus, types TEXT as the keyboard would, then prints
+// "Corvane: typed into NAME".
 class ScriptedPresses : public engine::Cloneable<ScriptedPresses, engine::Behaviour> {
 public:
     // Steps in order; an empty name is the back key.
@@ -43,12 +45,15 @@ protected:
 
 private:
     void Advance();
+    // After the tap of a typing step: types once the field has the focus.
+    void Type(const std::string& name, const std::string& text);
 
     bool _begun = false;
     std::size_t _next = 0;
     float _still = 0;
     engine::ObjectRef<engine::GameObject> _target;
     engine::Vector2 _lastCentre;
+    bool _tapped = false;
 };
 
 }  // namespace corvane

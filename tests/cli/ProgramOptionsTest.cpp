@@ -96,6 +96,12 @@ TEST(ProgramOptionsTest, EveryFlagSetsItsOption) {
          [](const ProgramOptions& o) {
              return o.presses == std::vector<std::string>{"PlayButton", "", "PauseButton"};
          }},
+        // Typing steps go in the same order; the text may hold '=' and spaces.
+        {{"--press", "DeleteDataButton", "--type", "EmailInputLabel=a=b c@example.com", "--press", "SendRequestButton"},
+         [](const ProgramOptions& o) {
+             return o.presses == std::vector<std::string>{"DeleteDataButton", "EmailInputLabel=a=b c@example.com",
+                                                          "SendRequestButton"};
+         }},
         // A later value replaces an earlier one.
         {{"--frames", "1", "--frames", "2"}, [](const ProgramOptions& o) { return o.frames == 2; }},
     };
@@ -159,6 +165,9 @@ TEST(ProgramOptionsTest, MalformedCommandLinesAreRefusedWithExitCodeTwoAndTheRea
         {{"--consent"}, "--consent needs a value"},
         {{"--press"}, "--press needs a value"},
         {{"--press", ""}, "--press needs the name of an object"},
+        {{"--press", "A=b"}, "--press needs the name of an object"},
+        {{"--type", "EmailInputLabel"}, "--type needs a field name and a text, as NAME=TEXT"},
+        {{"--type", "=text"}, "--type needs a field name and a text, as NAME=TEXT"},
         {{"--back=1"}, "unknown argument '--back=1'"},
         {{"--fail-prewarm"}, "--fail-prewarm needs a value"},
         {{"--fail-prewarm="}, "--fail-prewarm needs an asset label"},
@@ -197,6 +206,7 @@ TEST(ProgramOptionsTest, UsageNamesEveryFlagOnALineOfItsOwn) {
                              "--remote-config FILE|URL",
                              "--offline",
                              "--press NAME",
+                             "--type NAME=TEXT",
                              "--back",
                              "--idle SECONDS",
                              "--challenge",

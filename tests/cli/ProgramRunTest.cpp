@@ -171,6 +171,20 @@ TEST_F(ProgramRunTest, ScriptedPressesRunInOrderAndAStepLeftWaitingExitsWithFour
     EXPECT_NE(missing.out.find("Corvane: nothing named NoSuchButton to press"), std::string::npos) << missing.out;
 }
 
+// The data-deletion form headless: a typed e-mail, Send against the shipped (empty) endpoint, the failure popup
+// closed. The typed text never shows in the output.
+TEST_F(ProgramRunTest, TheDeletionFormIsReachedAndTypedIntoByScript) {
+    const std::string prefs = (folder / "prefs.db").string();
+    const RunOutput run = Run("--frames 1500 --prefs \"" + prefs +
+                              "\" --press SettingsButton --press GdprButton --press DeleteDataButton"
+                              " --type EmailInputLabel=anna@example.com --press SendRequestButton --press OkButton");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("Corvane: typed into EmailInputLabel"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Corvane: pressed OkButton"), std::string::npos) << run.out;
+    EXPECT_EQ((run.out + run.err).find("anna@example.com"), std::string::npos) << run.out << run.err;
+    EXPECT_EQ((run.out + run.err).find("The view could not be created"), std::string::npos) << run.out << run.err;
+}
+
 // In a window the error is shown and the window stays until it is closed (here: until the screenshot's frame
 // asks the game to quit); the run still exits with 1.
 TEST_F(ProgramRunTest, AWindowShowsTheStartupErrorUntilItIsClosed) {

@@ -6,8 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "analytics/tracking/Tracking.hpp"
 #include "consent/ConsentFixture.hpp"
 #include "engine/services/CrashReportHandler.hpp"
+#include "engine/web/WebRequest.hpp"
+#include "model/config/ConfigContext.hpp"
+#include "services/config/IAppConfig.hpp"
+#include "startup/loaders/NewUserPptosLoader.hpp"
+#include "sdk/firebase/FirebaseRemoteConfig.hpp"
 #include "sdk/analytics/FacebookAppEvents.hpp"
 #include "sdk/analytics/FirebaseAnalytics.hpp"
 #include "sdk/facebook/FB.hpp"
@@ -19,8 +25,24 @@ namespace {
 using consent_test::ConsentFlow;
 using Options = std::optional<std::vector<std::string>>;
 
-// Nothing of the player has reached the analytics, social or crash-report stand-ins.
+// The only requests that may leave before consent: the region lookup, the remote configuration and, while it is
+// switched on, the reachability probe.
+void ExpectOnlyPermittedRequests() {
+    const IAppConfig* config = Contexts::sharedInstance().config->hasAppConfig()
+                                   ? Contexts::sharedInstance().config->appConfig().value
+                                   : nullptr;
+    for (const std::string& url : engine::WebRequest::SentUrls()) {
+        const bool region =
+            config != nullptr && !config->RegionServiceUrl().empty() && url.rfind(config->RegionServiceUrl(), 0) == 0;
+        const bool remote = url == sdk::FirebaseRemoteConfig::Source();
+        const bool probe = config != nullptr && config->UseReachability() && url == config->ReachabilityHost();
+        EXPECT_TRUE(region || remote || probe) << url;
+    }
+}
+
+// Nothing of the player has reached the analytics, social or crash-report stand-ins, nor left by HTTP.
 void ExpectNothingSent() {
+    ExpectOnlyPermittedRequests();
     EXPECT_TRUE(sdk::FirebaseAnalytics::LoggedEvents().empty());
     EXPECT_TRUE(sdk::FirebaseAnalytics::UserPropertyCalls().empty());
     EXPECT_FALSE(sdk::FirebaseAnalytics::UserId().has_value());
@@ -72,6 +94,29 @@ TEST_F(ConsentFlow, ALaterWithdrawalAppliesLimitedDataUseAtOnce) {
     EXPECT_EQ(Stored(GdprService::AdvertisingKey), static_cast<int>(GdprStatus::OptOut));
     EXPECT_EQ(sdk::FB::DataProcessingOptions(), Options(std::vector<std::string>{"LDU"}));
     EXPECT_EQ(sdk::FB::AudienceNetworkSettings::DataProcessingOptions(), Options(std::vector<std::string>{"LDU"}));
+}
+
+// A consent store that keeps analytics refused whatever the player answers (the real one turns an accepted
+// player's analytics on): the one answer every route reads.
+class AnalyticsRefusedService : public GdprService {
+public:
+    using GdprService::GdprService;
+    GdprStatus GdprAnalytics() const override { return GdprStatus::OptOut; }
+};
+
+TEST_F(ConsentFlow, AStoreThatKeepsAnalyticsRefusedLetsNothingOutAfterTheAnswerEither) {
+    NewUserPptosLoader::SetServiceFactory(
+        [](bool gdpr, bool ccpa, IPlayerPrefs* prefs, ITimeService* time, IPptosUIService* popups) {
+            return std::make_unique<AnalyticsRefusedService>(gdpr, ccpa, prefs, time, popups);
+        });
+    Start("DE", AutomaticConsent::Answer::Accept);
+    StepUntil([] { return Menu() != nullptr; }, 900);
+    ASSERT_NE(Menu(), nullptr) << Joined(Exceptions());
+    for (int frame = 0; frame < 600; ++frame) engine::FrameHost::Instance().Step();
+    EXPECT_EQ(LogLines("Corvane: consent age=OptIn analytics=OptOut advertising=OptIn").size(), 1u);
+    ExpectNothingSent();
+    EXPECT_EQ(sdk::FirebaseAnalytics::AnalyticsCollectionEnabled(), std::optional<bool>(false));
+    EXPECT_FALSE(Tracking::Instance->HasConsent());
 }
 
 }  // namespace

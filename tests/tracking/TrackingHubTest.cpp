@@ -1,8 +1,10 @@
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "TrackingFixture.hpp"
+#include "sdk/analytics/FirebaseAnalytics.hpp"
 #include "services/config/IServiceConfig.hpp"
 #include "services/tracking/ITrackingServiceConfig.hpp"
 
@@ -82,7 +84,7 @@ TEST_F(TrackingFixture, ThrowingActionIsLoggedAndTheRestOfItsListRuns) {
     EXPECT_EQ(ran.back(), "next");
 }
 
-TEST_F(TrackingFixture, UserPropertiesHeldByNameUntilConsentWhateverItsValue) {
+TEST_F(TrackingFixture, UserPropertiesHeldByNameUntilConsentThenSentOnlyWithIt) {
     for (bool consent : {true, false}) {
         SCOPED_TRACE(consent);
         proxy->properties.clear();
@@ -98,16 +100,23 @@ TEST_F(TrackingFixture, UserPropertiesHeldByNameUntilConsentWhateverItsValue) {
                               "consented."));
         EXPECT_EQ(hub->QueuedUserPropertyCount(), 2u);
 
+        // The answer releases the last value of each (and switches the SDK's collection to match), or drops
+        // them all.
+        sdk::FirebaseAnalytics::Reset();
         hub->SetGdprConsent(consent);
+        EXPECT_EQ(sdk::FirebaseAnalytics::AnalyticsCollectionEnabled(), std::optional<bool>(consent));
         using Pair = std::pair<std::string, std::string>;
-        EXPECT_EQ(proxy->properties, (std::vector<Pair>{{"level", "2"}, {"skin", "red"}}));
+        EXPECT_EQ(proxy->properties,
+                  consent ? (std::vector<Pair>{{"level", "2"}, {"skin", "red"}}) : std::vector<Pair>{});
         EXPECT_EQ(hub->QueuedUserPropertyCount(), 0u);
 
-        // Once consent is known a property goes straight on, also without consent.
+        // Once consent is known a property goes straight on with it, and nowhere without it.
         hub->SetFirebaseUserProperty("late", "x");
-        EXPECT_EQ(proxy->properties.back(), (Pair{"late", "x"}));
-        hub->SetGdprConsent(consent);
-        EXPECT_EQ(proxy->properties.size(), 3u);
+        if (consent) {
+            EXPECT_EQ(proxy->properties.back(), (Pair{"late", "x"}));
+        }
+        EXPECT_EQ(proxy->properties.size(), consent ? 3u : 0u);
+        EXPECT_EQ(hub->QueuedUserPropertyCount(), 0u);
     }
 }
 

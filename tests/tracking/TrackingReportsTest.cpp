@@ -152,8 +152,10 @@ TEST_F(TrackingFixture, FirebaseAnalyticsStartsWithConsentDeviceAndFirstSessionP
         // The user id names the player: set only with consent.
         EXPECT_EQ(sdk::FirebaseAnalytics::UserId(),
                   c.consent ? std::optional<std::string>("device-42") : std::optional<std::string>());
-        std::vector<Pair> expected{{"device_ram", ram}, {"is_debug", "False"}};
-        if (c.firstSession)
+        // The device's properties too go out only with consent.
+        std::vector<Pair> expected;
+        if (c.consent) expected = {{"device_ram", ram}, {"is_debug", "False"}};
+        if (c.consent && c.firstSession)
             expected.emplace_back("custom_first_login_time",
                                   Tracking::FormatNumber(engine::Time::realtimeSinceStartup()));
         EXPECT_EQ(proxy->properties, expected);
@@ -185,17 +187,21 @@ TEST_F(TrackingFixture, StartUpHoldsReportsUntilTheAnalyticsConsentIsApplied) {
             EXPECT_EQ(events[0].Name, "gui_interaction");
             EXPECT_EQ(events[0].Parameters.back().LongValue(), 0);
         }
-        EXPECT_EQ(sdk::FirebaseAnalytics::UserPropertyValue("held"), "yes");
-        EXPECT_EQ(sdk::FirebaseAnalytics::UserPropertyValue("is_debug"), "False");
+        EXPECT_EQ(sdk::FirebaseAnalytics::UserPropertyValue("held"),
+                  c.runs ? std::optional<std::string>("yes") : std::nullopt);
+        EXPECT_EQ(sdk::FirebaseAnalytics::UserPropertyValue("is_debug"),
+                  c.runs ? std::optional<std::string>("False") : std::nullopt);
         EXPECT_EQ(sdk::FirebaseAnalytics::AnalyticsCollectionEnabled(), c.runs);
     }
 
-    // Without Firebase the consent still applies, and nothing of Firebase Analytics is started.
+    // Without Firebase the consent still applies (with the collection switch), and nothing of Firebase
+    // Analytics is started.
     engine::StaticReset::RunAll();
     TrackingStartup::InitTracking(nullptr);
-    TrackingStartup::ApplyDefaultAnalyticsConsent(/*firebaseInitialized=*/false, /*isFirstSession=*/true);
+    TrackingStartup::InitializeAnalytics(Consent::NotAffected, /*firebaseInitialized=*/false, /*isFirstSession=*/true);
     EXPECT_TRUE(Tracking::Instance->HasConsent());
-    EXPECT_FALSE(sdk::FirebaseAnalytics::AnalyticsCollectionEnabled().has_value());
+    EXPECT_EQ(sdk::FirebaseAnalytics::AnalyticsCollectionEnabled(), std::optional<bool>(true));
+    EXPECT_FALSE(sdk::FirebaseAnalytics::UserId().has_value());
     EXPECT_FALSE(sdk::FirebaseAnalytics::UserPropertyValue("custom_first_login_time").has_value());
 
     engine::StaticReset::RunAll();

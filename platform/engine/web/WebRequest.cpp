@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/StaticReset.hpp"
+
 namespace engine {
 
 namespace {
@@ -27,6 +29,15 @@ Pool& pool() {
         instance.active.reserve(32);
     });
     return instance;
+}
+
+// The addresses of the requests sent in this process (for checks of what left it), capped like the SDK records.
+std::vector<std::string>& sentUrls() {
+    static std::vector<std::string> urls = [] {
+        StaticReset::Register("engine.WebRequest.SentUrls", [] { WebRequest::ClearSentUrls(); });
+        return std::vector<std::string>();
+    }();
+    return urls;
 }
 
 bool hasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
@@ -57,6 +68,10 @@ WebRequest::WebRequest(std::string url, std::string method) : url_(std::move(url
 
 WebRequest::~WebRequest() { Dispose(); }
 
+const std::vector<std::string>& WebRequest::SentUrls() { return sentUrls(); }
+
+void WebRequest::ClearSentUrls() { sentUrls().clear(); }
+
 void WebRequest::SetUrl(std::string url) { url_ = std::move(url); }
 void WebRequest::SetMethod(std::string method) { method_ = std::move(method); }
 void WebRequest::SetTimeout(int seconds) { timeout_ = std::max(0, seconds); }
@@ -81,6 +96,9 @@ std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) 
 void WebRequest::SendWebRequest() {
     if (sent_ || disposed_) throw std::logic_error("WebRequest: a request is sent once and not after Dispose");
     sent_ = true;
+    std::vector<std::string>& sent = sentUrls();
+    if (sent.size() >= sentRecordLimit) sent.erase(sent.begin(), sent.begin() + sentRecordLimit / 2);
+    sent.push_back(url_);
     auto& p = pool();
     transfer_ = std::make_unique<Transfer>();
     CURL* easy = curl_easy_init();

@@ -82,6 +82,12 @@ public:
     // returns at once. For hosts whose frames run faster than real time (headless runs).
     static void WaitForActivity(int milliseconds);
 
+    // The address of every request sent since the start or the last clear (the static reset clears it), oldest
+    // first; past sentRecordLimit the older half is dropped. Main thread only.
+    static constexpr std::size_t sentRecordLimit = 1024;
+    static const std::vector<std::string>& SentUrls();
+    static void ClearSentUrls();
+
 private:
     struct Transfer;
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "async/Task.hpp"
 #include "sdk/analytics/Parameter.hpp"
 
 namespace sdk {
@@ -47,6 +48,18 @@ public:
     // Unset until the game sets it.
     static std::optional<bool> AnalyticsCollectionEnabled();
     static std::optional<std::string> UserId();
+
+    // The installation's analytics instance id. The task completes on a worker thread, as the SDK's does (an
+    // awaiting coroutine resumes on the main thread at the next frame); it fails when a test said so. Unless
+    // set, the id is 32 random lower-case hexadecimal digits, the same for every ask until a reset.
+    static async::Task<std::string> GetAnalyticsInstanceIdAsync();
+    static void SetAnalyticsInstanceId(std::string id);
+    // Later asks fail with std::runtime_error(message).
+    static void FailAnalyticsInstanceId(std::string message);
+    // While held, the workers wait before answering (an SDK that answers late); releasing lets them go.
+    static void HoldAnalyticsInstanceId();
+    static void ReleaseAnalyticsInstanceId();
+    static std::size_t AnalyticsInstanceIdRequests();
 
     static void ClearRecords();
     // Back to a fresh SDK (registered with the engine's static reset on first use).

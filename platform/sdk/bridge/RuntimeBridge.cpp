@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/StaticReset.hpp"
+#include "sdk/bridge/RuntimeBridgeObject.hpp"
 
 namespace sdk {
 
@@ -108,6 +109,11 @@ BridgeValue RuntimeBridge::DeviceAnswer(std::string_view className, std::string_
         }
         return BridgeNull{};
     }
+    // The host activity exists; the desktop has no Google Play services to give an advertising id.
+    if (className == RuntimeBridgeObject::PlayerClassName && method == "currentActivity")
+        return std::string(RuntimeBridgeObject::ActivityClassName);
+    if (className == RuntimeBridgeObject::AdvertisingIdClientClassName && method == "getAdvertisingIdInfo")
+        return BridgeError{"Google Play services are not available on this device"};
     return BridgeValue{};
 }
 
@@ -193,6 +199,25 @@ std::optional<std::string> RuntimeBridgeClass::CallStaticNullableString(
     if (std::holds_alternative<BridgeNull>(answer)) return std::nullopt;
     std::string* value = std::get_if<std::string>(&answer);
     return value ? std::optional<std::string>(std::move(*value)) : std::string();
+}
+
+namespace {
+
+std::optional<RuntimeBridgeObject> ToObject(BridgeValue answer) {
+    ThrowIfError(answer);
+    if (std::string* type = std::get_if<std::string>(&answer)) return RuntimeBridgeObject(std::move(*type));
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<RuntimeBridgeObject> RuntimeBridgeClass::GetStaticObject(std::string_view field) const {
+    return ToObject(RuntimeBridge::Call(className_, field, {}));
+}
+
+std::optional<RuntimeBridgeObject> RuntimeBridgeClass::CallStaticObject(
+    std::string_view method, std::initializer_list<BridgeValue> arguments) const {
+    return ToObject(RuntimeBridge::Call(className_, method, arguments));
 }
 
 }  // namespace sdk

@@ -11,6 +11,8 @@
 
 namespace sdk {
 
+class RuntimeBridgeObject;
+
 // A plug-in's null answer, and an answer that is the plug-in throwing (its message).
 struct BridgeNull {
     bool operator==(const BridgeNull&) const = default;
@@ -77,6 +79,11 @@ public:
     std::string CallStaticString(std::string_view method, std::initializer_list<BridgeValue> arguments = {}) const;
     // A static method returning a string or null.
     std::optional<std::string> CallStaticNullableString(std::string_view method,
+                                                        std::initializer_list<BridgeValue> arguments = {}) const;
+    // A static field or method whose value is a native object: null, or the handle of an object of the class
+    // the answer names (a string answer is the object's class name). A throw raises as above.
+    std::optional<RuntimeBridgeObject> GetStaticObject(std::string_view field) const;
+    std::optional<RuntimeBridgeObject> CallStaticObject(std::string_view method,
                                                         std::initializer_list<BridgeValue> arguments = {}) const;
 
 private:

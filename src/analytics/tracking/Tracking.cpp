@@ -113,11 +113,14 @@ void Tracking::Run(const TrackingAction& action) {
 void Tracking::SetGdprConsent(bool consent) {
     consent_ = consent;
     consentIsSet_ = true;
+    // The SDK's own collection follows the answer, so nothing it gathers by itself goes out without consent.
+    sdk::FirebaseAnalytics::SetAnalyticsCollectionEnabled(consent);
 
-    // User properties go on whatever the consent: without it collection is switched off by the SDK setting.
+    // User properties describe the player: they go out with consent and are dropped without it.
     auto properties = std::move(queuedUserProperties_);
     queuedUserProperties_.clear();
-    for (const auto& [name, value] : properties) proxy_->SetUserProperty(name, value);
+    if (consent)
+        for (const auto& [name, value] : properties) proxy_->SetUserProperty(name, value);
 
     // Consent is known from here on, so an action that tracks more while the queue is flushed has those run at
     // once, inside it.
@@ -128,7 +131,7 @@ void Tracking::SetGdprConsent(bool consent) {
 
 void Tracking::SetFirebaseUserProperty(std::string_view name, std::string_view property) {
     if (consentIsSet_) {
-        proxy_->SetUserProperty(name, property);
+        if (consent_) proxy_->SetUserProperty(name, property);
         return;
     }
     logger_.Debug("Tracking: Won't set/send Firebase user property '" + std::string(name) +

@@ -21,7 +21,8 @@ class IServiceConfig;
 
 // The analytics hub. Until SetGdprConsent is first called every action and Firebase user property is held
 // (actions in arrival order, user properties by name, the last value winning); from then on actions run at
-// once while consent is given and are dropped otherwise, and user properties pass straight on. Firebase
+// once while consent is given and are dropped otherwise, and so are user properties; the SDK's collection
+// switch follows the consent. Firebase
 // events logged here carry "version" and a running "event_index" (from 0 in each run, never stored).
 // Main thread only.
 class Tracking final : public ITracking {

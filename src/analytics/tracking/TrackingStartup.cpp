@@ -75,10 +75,6 @@ void TrackingStartup::InitializeAnalytics(AnalyticsConsent analyticsConsent, boo
     if (firebaseInitialized) hub->InitializeFirebaseAnalytics(isFirstSession);
 }
 
-void TrackingStartup::ApplyDefaultAnalyticsConsent(bool firebaseInitialized, bool isFirstSession) {
-    InitializeAnalytics(AnalyticsConsent::NotAffected, firebaseInitialized, isFirstSession);
-}
-
 Tracking* TrackingStartup::Hub() { return Owned().get(); }
 FirebaseTrackingService* TrackingStartup::FirebaseTracking() { return BackEnds().firebase.get(); }
 AdjustTrackingService* TrackingStartup::AdjustTracking() { return BackEnds().adjust.get(); }

@@ -32,10 +32,6 @@ public:
     // Throws std::logic_error when no hub exists.
     static void InitializeAnalytics(AnalyticsConsent analyticsConsent, bool firebaseInitialized, bool isFirstSession);
 
-    // Until the consent screens are in the game, start-up treats the player as not affected by the consent
-    // rules: consent is given and Firebase Analytics is started.
-    static void ApplyDefaultAnalyticsConsent(bool firebaseInitialized, bool isFirstSession);
-
     // The hub created by InitTracking (null before and after the static reset).
     static Tracking* Hub();
     // The builder back ends and their shared blocker made by InitTracking (null before and after the reset).

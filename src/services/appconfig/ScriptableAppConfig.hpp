@@ -77,9 +77,9 @@ public:
     bool UseRemoteConfig() const override { return _useRemoteConfig; }
     const std::string& MinimumAppVersion() const override { return _minimumAppVersion; }
     const std::string& LatestAppVersion() const override { return _latestAppVersion; }
-    const std::string& GdprDeleteDataUrl() const { return _gdprDeleteDataUrl; }
-    const std::string& GdprDeleteDataKey() const { return _gdprDeleteDataKey; }
-    const std::string& GdprDeleteDataVersion() const { return _gdprDeleteDataVersion; }
+    const std::string& GdprDeleteDataUrl() const override { return _gdprDeleteDataUrl; }
+    const std::string& GdprDeleteDataKey() const override { return _gdprDeleteDataKey; }
+    const std::string& GdprDeleteDataVersion() const override { return _gdprDeleteDataVersion; }
     bool UseWebViewForCompliancePopups() const override { return _useWebViewForCompliancePopups; }
     // Setters for tests and tools.
     void UseWebViewForCompliancePopups(bool value) { _useWebViewForCompliancePopups = value; }

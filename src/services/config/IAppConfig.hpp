@@ -75,6 +75,20 @@ public:
         static const std::string none;
         return none;
     }
+    // The data-deletion request of the privacy settings: its endpoint and the values of its "x-api-key" and
+    // "x-api-version" headers. The key is a secret of the configuration: never logged, never compiled in.
+    virtual const std::string& GdprDeleteDataUrl() const {
+        static const std::string none;
+        return none;
+    }
+    virtual const std::string& GdprDeleteDataKey() const {
+        static const std::string none;
+        return none;
+    }
+    virtual const std::string& GdprDeleteDataVersion() const {
+        static const std::string none;
+        return none;
+    }
     // The policy migrations: the global date and the regional ones after which an acceptance must be renewed.
     virtual const std::string& MigrationPeriodStart() const {
         static const std::string none;

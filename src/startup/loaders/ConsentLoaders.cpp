@@ -7,6 +7,7 @@
 #include "consent/GdprTrackingExtension.hpp"
 #include "consent/PptosUIService.hpp"
 #include "engine/Console.hpp"
+#include "engine/StaticReset.hpp"
 #include "model/app/AppContext.hpp"
 #include "model/app/AppEntity.hpp"
 #include "model/game/GameContext.hpp"
@@ -88,6 +89,21 @@ std::function<std::string()> LocaleServiceLoader::RegionSource() const {
     };
 }
 
+namespace {
+
+NewUserPptosLoader::ServiceFactory& Factory() {
+    static NewUserPptosLoader::ServiceFactory factory = [] {
+        engine::StaticReset::Register("NewUserPptosLoader.ServiceFactory",
+                                      [] { NewUserPptosLoader::SetServiceFactory(nullptr); });
+        return NewUserPptosLoader::ServiceFactory();
+    }();
+    return factory;
+}
+
+}  // namespace
+
+void NewUserPptosLoader::SetServiceFactory(ServiceFactory factory) { Factory() = std::move(factory); }
+
 NewUserPptosLoader::NewUserPptosLoader(Contexts& contexts) : LoaderBase("pptos_popup"), _contexts(contexts) {}
 NewUserPptosLoader::~NewUserPptosLoader() = default;
 
@@ -101,7 +117,8 @@ async::Task<void> NewUserPptosLoader::Load(LoaderCollection& loaders) {
     const bool ccpa = regime.NeedsCcpaConsent() || forced;
     pptosUIService_ = std::make_unique<corvane::PptosUIService>(_contexts);
     PptosUIService = pptosUIService_.get();
-    service_ = std::make_unique<GdprService>(gdpr, ccpa, prefs, appSystems.TimeService, PptosUIService);
+    service_ = Factory() ? Factory()(gdpr, ccpa, prefs, appSystems.TimeService, PptosUIService)
+                         : std::make_unique<GdprService>(gdpr, ccpa, prefs, appSystems.TimeService, PptosUIService);
     Service = service_.get();
     AdvertisingConsentListener::Listen(*_contexts.app);
     if (Service->PrivacyPolicyAccepted()) {
@@ -113,9 +130,10 @@ async::Task<void> NewUserPptosLoader::Load(LoaderCollection& loaders) {
     } else {
         co_await PptosUIService->ShowPrivacyPolicyAndTosPopup(CorvaneService::Instance().CurrentPlatform, *Service);
     }
-    // Consent is known from here on: the hub sends what it held. The analytics step that follows starts Firebase
+    // Consent is known from here on: the hub sends what it held, or drops it when the store says analytics
+    // stays refused (the one answer every route follows). The analytics step that follows starts Firebase
     // Analytics for the run, so it is not started twice.
-    if (Tracking::Instance != nullptr) TrackingStartup::SetGdprConsent(true);
+    if (Tracking::Instance != nullptr) TrackingStartup::SetGdprConsent(Service->GdprAnalytics() != GdprStatus::OptOut);
     StoreAcceptance(*Service);
     LogConsent(*Service);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/loading/Loader.hpp"
@@ -15,6 +16,9 @@ class GdprService;
 class InitAppSystemsLoader;
 class InitFirstSessionLoader;
 class InitTrackingLoader;
+class IPlayerPrefs;
+class IPptosUIService;
+class ITimeService;
 class LocaleServiceLoader;
 class PptosUIService;
 
@@ -27,6 +31,12 @@ public:
     using Kind = LoaderKind<LoaderType::UI>;
 
     static constexpr const char* ForceGdprPopupKey = "Cheats.Gdpr.ForceGdprPopup";
+
+    // Makes the run's consent store (a GdprService over the preferences unless replaced, for checks that need a
+    // store answering differently). Back to the default at the static reset.
+    using ServiceFactory = std::function<std::unique_ptr<GdprService>(bool gdpr, bool ccpa, IPlayerPrefs* prefs,
+                                                                      ITimeService* time, IPptosUIService* popups)>;
+    static void SetServiceFactory(ServiceFactory factory);
 
     explicit NewUserPptosLoader(Contexts& contexts);
     ~NewUserPptosLoader() override;

@@ -8,6 +8,7 @@
 #include "engine/FrameHost.hpp"
 #include "engine/input/KeyInput.hpp"
 #include "engine/input/PointerInput.hpp"
+#include "engine/ui/InputField.hpp"
 
 namespace engine::sdl {
 
@@ -53,11 +54,25 @@ bool SdlInput::HandleEvent(const SDL_Event& event) {
             KeyInput::InjectKeyDown(KeyInput::Key::Escape);
             return true;
         }
-        if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_y) {
+        // Editing keys of the focused text field (held keys repeat, as in any text box).
+        if (event.key.keysym.sym == SDLK_BACKSPACE) {
+            InputField::InjectBackspace();
+            return true;
+        }
+        if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
+            InputField::ClearFocus();
+            return true;
+        }
+        // Letter shortcuts only while no text field takes the typing.
+        if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_y && InputField::Focused() == nullptr) {
             KeyInput::InjectKeyDown(KeyInput::Key::Y);
             return true;
         }
         return false;
+    case SDL_TEXTINPUT:
+        // Typed text, already composed by the system's keyboard layout and input method (UTF-8).
+        InputField::InjectText(event.text.text);
+        return true;
     case SDL_QUIT: Application::Quit(); return true;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {

@@ -23,6 +23,8 @@ bool SdlWindowServices::StartVideo(const SdlOptions& options, std::string& error
         error = std::string("SDL video could not start: ") + SDL_GetError();
         return false;
     }
+    // Typed text reaches the focused text field as text-input events.
+    SDL_StartTextInput();
     return true;
 }
 
