@@ -19,6 +19,10 @@
 #include "playthrough/GameFixture.hpp"
 #include "puzzle/challenges/ChallengeAutoPlayer.hpp"
 #include "puzzle/challenges/ChallengeSolutions.hpp"
+#include "model/Contexts.hpp"
+#include "model/game/GameContext.hpp"
+#include "services/backend/BackendService.hpp"
+#include "services/wallet/IBackendWallet.hpp"
 
 namespace corvane::playthrough {
 namespace {
@@ -112,6 +116,43 @@ TEST_F(ChallengePlaythrough, ASolutionThatSpendsItsLastMoveWins) {
     EXPECT_TRUE(player.results()[0].won);
     EXPECT_EQ(player.results()[0].movesLeft, 0);
     EXPECT_EQ(player.results()[0].board, "111\n");
+}
+
+TEST_F(ChallengePlaythrough, ThroughTheChallengesScreenEachChallengeIsUnlockedWithItsCoinsAndPlayed) {
+    ChallengeAutoPlayer::Options options;
+    options.challenges = {0, 1};
+    options.unlockWithCoins = true;
+    const std::vector<std::vector<ChallengeTap>> solutions =
+        ChallengeSolutions::Load(DataFolder() + "/levels/qor_config.json");
+    options.solution = [&solutions](int n) { return solutions[static_cast<std::size_t>(n)]; };
+    std::vector<std::string> skipped;
+    options.onSkip = [&skipped](const std::string& line) { skipped.push_back(line); };
+    StartGame();
+    GameContext& game = *Contexts::sharedInstance().game;
+    StepUntil([&] { return game.GetEntityWithChallengeLevel(1, ChallengeDifficulty::Normal) != nullptr; }, 600);
+    int costs = 0;
+    for (int n : {0, 1}) {
+        GameEntity* challenge = game.GetEntityWithChallengeLevel(n, ChallengeDifficulty::Normal);
+        ASSERT_NE(challenge, nullptr);
+        challenge->ReplaceChallengeState(ChallengeState::Available);
+        costs += challenge->challengeCosts().Value;
+    }
+    IBackendWallet& wallet = *BackendService::Instance().GetWallet();
+    wallet.AddCurrency("GC", costs);
+    const int before = wallet.GetBalance("GC");
+    ChallengeAutoPlayer& player = AddChallengePlayer(std::move(options));
+    StepUntil([&] { return player.state() == ChallengeAutoPlayer::State::Done; }, 2 * 30 * 60);
+    EXPECT_TRUE(skipped.empty()) << skipped.front();
+    EXPECT_TRUE(Exceptions().empty()) << Joined(Exceptions());
+    ASSERT_EQ(player.results().size(), 2u);
+    int rewards = 0;
+    for (int n : {0, 1}) {
+        EXPECT_TRUE(player.results()[static_cast<std::size_t>(n)].won) << n;
+        GameEntity* challenge = game.GetEntityWithChallengeLevel(n, ChallengeDifficulty::Normal);
+        EXPECT_EQ(challenge->challengeState().Value, ChallengeState::Completed);
+        rewards += challenge->challengeReward().Value;
+    }
+    EXPECT_EQ(wallet.GetBalance("GC"), before - costs + rewards);
 }
 
 }  // namespace

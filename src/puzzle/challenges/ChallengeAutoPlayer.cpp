@@ -1,5 +1,6 @@
 #include "puzzle/challenges/ChallengeAutoPlayer.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -15,16 +16,21 @@
 #include "model/config/ConfigContext.hpp"
 #include "model/game/GameContext.hpp"
 #include "model/game/GameMatcher.hpp"
+#include "model/gamestate/GameStateContext.hpp"
 #include "puzzle/LevelImage.hpp"
 #include "puzzle/ScriptableQorConfig.hpp"
 #include "puzzle/autoplay/AutoPlayer.hpp"
 #include "puzzle/autoplay/BoardText.hpp"
+#include "puzzle/challenges/ChallengeList.hpp"
 #include "puzzle/challenges/ChallengePopups.hpp"
+#include "puzzle/challenges/GroupChallengeUiView.hpp"
 #include "puzzle/challenges/qor/ColorSelection.hpp"
 #include "puzzle/challenges/qor/ColorSelector.hpp"
 #include "services/backend/BackendService.hpp"
+#include "services/config/IChallengeConfig.hpp"
 #include "services/wallet/IBackendWallet.hpp"
 #include "ui/modal/ModalService.hpp"
+#include "ui/modal/ModalUiPopup.hpp"
 #include "ui/modal/ModalUiScreen.hpp"
 #include "ui/widgets/UiButton.hpp"
 #include "ui/widgets/UiScreenPoint.hpp"
@@ -95,6 +101,7 @@ void ChallengeAutoPlayer::Update() {
         if ((_options.canStart && !_options.canStart()) || !Ready(contexts)) return;
         Begin(contexts);
         return;
+    case State::Screen: ThroughScreen(contexts); return;
     case State::Unlocking: {
         GameEntity* challenge =
             game.GetEntityWithChallengeLevel(_options.challenges[_index], ChallengeDifficulty::Normal);
@@ -115,12 +122,8 @@ void ChallengeAutoPlayer::Update() {
             ModalService::Instance->CloseAllPopups();
             ModalService::Instance->CloseAllScreens();
         }
-        _plan = _options.taps ? *_options.taps
-                              : (_options.solution ? _options.solution(number) : std::vector<ChallengeTap>());
-        _nextTap = 0;
-        _balanceAtStart = Balance();
+        StartRun(number);
         game.CreateEntity()->AddStartChallenge(number);
-        _state = State::WaitBoard;
         return;
     }
     case State::WaitBoard:
@@ -170,10 +173,9 @@ void ChallengeAutoPlayer::Begin(Contexts& contexts) {
     }
     _patience = 0;
     const ChallengeState state = challenge->challengeState().Value;
-    if (_options.unlockWithCoins && state == ChallengeState::Available) {
-        challenge->isChallengeUnlock(true);
-        _state = State::Unlocking;
-        _waitFrames = 1;
+    if (_options.unlockWithCoins && state != ChallengeState::Unavailable) {
+        _screenPresses = 0;
+        _state = State::Screen;
         return;
     }
     if (_options.unlockWithCoins && state == ChallengeState::Unavailable) {
@@ -186,6 +188,103 @@ void ChallengeAutoPlayer::Begin(Contexts& contexts) {
     if (state == ChallengeState::Unavailable || state == ChallengeState::Available)
         challenge->ReplaceChallengeState(ChallengeState::Unlocked);
     _state = State::Starting;
+}
+
+void ChallengeAutoPlayer::StartRun(int number) {
+    _plan =
+        _options.taps ? *_options.taps : (_options.solution ? _options.solution(number) : std::vector<ChallengeTap>());
+    _nextTap = 0;
+    _balanceAtStart = Balance();
+    _state = State::WaitBoard;
+}
+
+namespace {
+
+// The active object of that name below `root` (or anywhere without a root), or null.
+engine::GameObject* Named(const std::string& name, const engine::GameObject* root = nullptr) {
+    if (root == nullptr) return engine::GameObject::Find(name);
+    for (engine::Transform* t : root->GetComponentsInChildren<engine::Transform>())
+        if (t->gameObject().name() == name && t->gameObject().activeInHierarchy()) return &t->gameObject();
+    return nullptr;
+}
+
+// Taps the centre of a button that can be pressed now; false when it cannot.
+bool Press(engine::GameObject* object) {
+    if (object == nullptr) return false;
+    if (auto* button = object->GetComponent<UiButtonBase>(); button != nullptr && !button->RespondsToInteraction())
+        return false;
+    const std::optional<engine::Vector2> centre = UiScreenPoint::Centre(*object);
+    if (!centre) return false;
+    UiScreenPoint::Tap(*centre);
+    return true;
+}
+
+}  // namespace
+
+void ChallengeAutoPlayer::ThroughScreen(Contexts& contexts) {
+    // Frames a screen takes to slide in, or a group to list its challenges and scroll to them.
+    constexpr int ScreenFrames = 45;
+    constexpr int MostPresses = 12;
+    const int number = _options.challenges[_index];
+    GameEntity* challenge = contexts.game->GetEntityWithChallengeLevel(number, ChallengeDifficulty::Normal);
+    const auto skip = [this, challenge, number](const std::string& why) {
+        if (_options.onSkip)
+            _options.onSkip("challenge " + std::to_string(number + 1) + " cannot be unlocked: " + why +
+                            (challenge != nullptr ? ", " + std::to_string(challenge->challengeCosts().Value) +
+                                                        " coins needed, " + std::to_string(Balance()) + " held"
+                                                  : std::string()));
+        _state = State::Done;
+    };
+    if (challenge == nullptr || ++_screenPresses > MostPresses) {
+        skip("the challenges screen does not offer it");
+        return;
+    }
+    _waitFrames = ScreenFrames;
+    auto* screen = engine::GameObject::FindObjectOfType<GroupChallengeUiView>();
+    if (screen == nullptr) {
+        // Screens and popups over the board (the main menu, a result) first go, then the HUD's button opens the
+        // challenges.
+        if (engine::GameObject::FindObjectOfType<ModalUiScreen>() != nullptr ||
+            engine::GameObject::FindObjectOfType<ModalUiPopup>() != nullptr) {
+            --_screenPresses;
+            if (ModalService::Instance != nullptr) {
+                ModalService::Instance->CloseAllPopups();
+                ModalService::Instance->CloseAllScreens();
+            }
+            contexts.gameState->isPause(false);
+            return;
+        }
+        Press(Named("ChallengeButton"));
+        return;
+    }
+    engine::GameObject* element = Named("Challenge" + std::to_string(number + 1), &screen->gameObject());
+    if (element == nullptr) {
+        const IChallengeConfig* config = ChallengeList::Config(contexts);
+        const int size = config != nullptr ? std::max(1, config->ChallengeDivisionSize()) : 1;
+        if (screen->activeGroup() != -1)
+            screen->OnBackButtonClicked(*screen->BackButton.Get(screen->gameObject()));
+        else
+            Press(Named("Group" + std::to_string(number / size + 1), &screen->gameObject()));
+        return;
+    }
+    switch (challenge->challengeState().Value) {
+    case ChallengeState::Available:
+        if (!Press(Named("UnlockButton", element))) skip("Unlock cannot be pressed");
+        _waitFrames = 5;
+        return;
+    case ChallengeState::Unlocked:
+        if (Press(Named("PlayButton", element))) {
+            StartRun(number);
+            return;
+        }
+        skip("Play cannot be pressed");
+        return;
+    default:
+        // A failed or completed challenge is played as unlocked (its retry would take a life).
+        challenge->ReplaceChallengeState(ChallengeState::Unlocked);
+        _waitFrames = 2;
+        return;
+    }
 }
 
 bool ChallengeAutoPlayer::BoardReady(Contexts& contexts) const {

@@ -34,16 +34,18 @@ struct ChallengeResult {
 
 // Plays challenges by itself, the way a person would: for every move it waits until no cell is recolouring
 // any more (a tap while two colours spread would be ignored), picks the move's colour on the palette and taps
-// the cell, both through the engine's pointer input. A won run goes on through the complete popup (its reward
+// the cell, both through the engine's pointer input; with unlockWithCoins it reaches each challenge
+// through the challenges screen. A won run goes on through the complete popup (its reward
 // paid, its Continue pressed); a lost one ends the run.
 class ChallengeAutoPlayer : public engine::Behaviour {
 public:
-    enum class State { Waiting, Unlocking, Starting, WaitBoard, Picking, Tapping, WaitResult, Popup, Done };
+    enum class State { Waiting, Screen, Unlocking, Starting, WaitBoard, Picking, Tapping, WaitResult, Popup, Done };
 
     struct Options {
         // The challenges to play, in order (one for a single image).
         std::vector<int> challenges;
-        // Unlock each challenge with coins first (else it is played as unlocked).
+        // Go the way a person does: open the challenges screen with the HUD's button, open the challenge's
+        // group, press Unlock (paying its coins) and then Play (else the challenge is played as unlocked).
         bool unlockWithCoins = false;
         // A challenge image that replaces the first challenge's.
         std::shared_ptr<engine::Sprite> image;
@@ -72,6 +74,9 @@ protected:
 private:
     bool Ready(Contexts& contexts) const;
     void Begin(Contexts& contexts);
+    // One step through the challenges screen towards the challenge's Play.
+    void ThroughScreen(Contexts& contexts);
+    void StartRun(int number);
     bool BoardReady(Contexts& contexts) const;
     bool Spreading(Contexts& contexts) const;
     void Pick(Contexts& contexts);
@@ -88,6 +93,8 @@ private:
     std::vector<ChallengeTap> _plan;
     std::size_t _nextTap = 0;
     int _waitFrames = 0;
+    // Presses made on the screen for the current challenge (a bound on the way there).
+    int _screenPresses = 0;
     int _patience = 0;
     bool _continuePressed = false;
     ChallengeResult _pending;
