@@ -1,5 +1,6 @@
 // The whole game during play: one frame of every app system while the largest shipped board spreads, with and
-// without a spreading step in it, and the star simulation of that board.
+// without a spreading step in it (and without one, with the banner up and down by turns), and the star
+// simulation of that board.
 //
 // One game runs for the whole program over the shipped data and a scratch preferences store, on a stepped
 // clock of 1/60 s. The frame benchmarks time single frames by hand: between timed frames the board is played
@@ -33,6 +34,8 @@
 #include "puzzle/autoplay/AutoPlayer.hpp"
 #include "puzzle/popups/LevelEndPopupView.hpp"
 #include "ui/modal/ModalService.hpp"
+#include "services/ads/AdService.hpp"
+#include "ui/images/UiBanner.hpp"
 #include "puzzle/stars/StarRequirementsSystem.hpp"
 #include "puzzle/systems/FliptimeService.hpp"
 #include "services/config/IQorConfig.hpp"
@@ -145,10 +148,28 @@ private:
 
 PerfControl* g_perf = nullptr;
 
+// The banner strips of the game canvas that are up.
+int BannersUp() {
+    int up = 0;
+    for (UiBanner* banner : engine::GameObject::FindObjectsOfType<UiBanner>(true))
+        if (banner->gameObject().activeInHierarchy()) ++up;
+    return up;
+}
+
+// Puts the banner up (ads on, as shipped) or down (ads disabled), in two untimed frames.
+void SetBanner(bool up) {
+    AdService::Instance().AdsDisabled(!up);
+    engine::FrameHost::Instance().StepFrames(2);
+}
+
 // Times single frames of one kind: with a spreading step in them (`withStep`) or without. Whether the next
 // frame steps is known beforehand from the last step's time and the flip time; untimed frames run until the
 // next frame is of the asked kind, and a frame that turns out otherwise is not counted.
-void FrameDuringSpreading(benchmark::State& state, bool withStep) {
+//
+// With `alternateBanner` the banner goes down and up again every 64 timed frames, and the frames with it down
+// get medians of their own ("frame_banner_down_..."): measured side by side, the two show what the banner
+// costs a frame however loaded the machine is.
+void FrameDuringSpreading(benchmark::State& state, bool withStep, bool alternateBanner = false) {
     auto& host = engine::FrameHost::Instance();
     long long allocations = 0;
     long long frames = 0;
@@ -158,9 +179,12 @@ void FrameDuringSpreading(benchmark::State& state, bool withStep) {
         double seconds;
         long long allocations;
     };
-    std::vector<Sample> going, ending;
+    std::vector<Sample> going, goingBannerDown, ending;
     going.reserve(1 << 20);
+    goingBannerDown.reserve(alternateBanner ? 1 << 20 : 0);
     ending.reserve(1 << 16);
+    bool bannerUp = true;
+    int bannersUp = 0, bannersDown = -1;
     bool known = false;  // the last step's time is known
     double lastStepAt = 0.0;
     auto frame = [&](bool timed, double& seconds) {
@@ -181,6 +205,12 @@ void FrameDuringSpreading(benchmark::State& state, bool withStep) {
         return std::pair<bool, long long>(stepped, made);
     };
     for (auto _ : state) {
+        if (alternateBanner && frames % 64 == 0) {
+            bannerUp = (frames / 64) % 2 == 0;
+            SetBanner(bannerUp);
+            (bannerUp ? bannersUp : bannersDown) = BannersUp();
+            known = false;
+        }
         for (;;) {
             if (!Game::Spreading()) {
                 g_game->EnsureSpreading();
@@ -198,7 +228,9 @@ void FrameDuringSpreading(benchmark::State& state, bool withStep) {
             state.SetIterationTime(seconds);
             allocations += made;
             ++frames;
-            std::vector<Sample>& samples = Contexts::sharedInstance().game->isQorRoundFinished() ? ending : going;
+            std::vector<Sample>& samples = Contexts::sharedInstance().game->isQorRoundFinished() ? ending
+                                           : bannerUp                                            ? going
+                                                                                                 : goingBannerDown;
             if (samples.size() < samples.capacity()) samples.push_back({seconds, made});
             break;
         }
@@ -214,7 +246,13 @@ void FrameDuringSpreading(benchmark::State& state, bool withStep) {
         state.counters[name + "_frames"] = static_cast<double>(samples.size());
     };
     medians(going, "frame");
+    medians(goingBannerDown, "frame_banner_down");
     medians(ending, "round_end");
+    if (alternateBanner) {
+        SetBanner(true);
+        state.counters["banners_up"] = bannersUp;
+        state.counters["banners_up_while_down"] = bannersDown;
+    }
     state.counters["allocs/frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
     state.counters["cells"] = g_game->cells();
     state.counters["level"] = g_game->level() + 1;
@@ -222,7 +260,13 @@ void FrameDuringSpreading(benchmark::State& state, bool withStep) {
 
 void BM_FrameDuringSpreadWithoutStep(benchmark::State& state) { FrameDuringSpreading(state, false); }
 void BM_FrameDuringSpreadWithStep(benchmark::State& state) { FrameDuringSpreading(state, true); }
+void BM_FrameDuringSpreadBannerUpAndDown(benchmark::State& state) { FrameDuringSpreading(state, false, true); }
 BENCHMARK(BM_FrameDuringSpreadWithoutStep)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameDuringSpreadBannerUpAndDown)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)

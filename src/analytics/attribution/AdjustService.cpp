@@ -28,7 +28,8 @@ async::Task<void> SetAdjustId(std::shared_ptr<std::function<void(const std::stri
             if (*onKnown) (*onKnown)(adid);
             co_return;
         }
-        co_await async::Delay(1.0);
+        // Awaited in place, so that the poll allocates nothing while the id stays unknown.
+        co_await async::TimerAwaitable(1.0);
     }
 }
 

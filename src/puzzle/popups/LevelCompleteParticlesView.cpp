@@ -6,6 +6,7 @@
 #include "engine/world/Camera.hpp"
 #include "model/Contexts.hpp"
 #include "model/game/GameContext.hpp"
+#include "ui/effects/EffectPrefabs.hpp"
 
 namespace corvane {
 
@@ -37,25 +38,9 @@ void Emitter(engine::GameObject& root, const char* name, float x, float inwards)
     engine::GameObject* object = engine::GameObject::Create(name);
     object->transform().SetParent(&root.transform(), false);
     object->transform().SetLocalPosition({x, -3.5f, 0.0f});
-    auto& confetti = object->AddComponent<engine::ParticleSystem>();
-    confetti.BurstCount = 70;
-    confetti.MaxParticles = 90;
-    confetti.SpawnExtents = {0.3f, 0.2f, 0.3f};
-    confetti.Direction = {inwards * 0.35f, 1.0f, 0.0f};
-    confetti.SpreadAngle = 20.0f;
-    confetti.StartSpeedMin = 6.5f;
-    confetti.StartSpeedMax = 10.0f;
-    confetti.StartLifetimeMin = 2.4f;
-    confetti.StartLifetimeMax = 3.4f;
-    confetti.StartSizeMin = 0.12f;
-    confetti.StartSizeMax = 0.22f;
-    confetti.AngularSpeedMax = 400.0f;
-    confetti.Gravity = {0.0f, -6.0f, 0.0f};
-    confetti.Drag = 0.35f;
-    confetti.FadeOutFraction = 0.25f;
-    confetti.Colors = {engine::Color(0.96f, 0.26f, 0.21f), engine::Color(1.0f, 0.76f, 0.03f),
-                       engine::Color(0.30f, 0.69f, 0.31f), engine::Color(0.13f, 0.59f, 0.95f),
-                       engine::Color(0.61f, 0.15f, 0.69f), engine::Color(1.0f, 0.92f, 0.93f)};
+    EffectPrefabs::AddConfetti(
+        *object,
+        EffectPrefabs::ConfettiShape{70, 90, {0.3f, 0.2f, 0.3f}, {inwards * 0.35f, 1.0f, 0.0f}, 20.0f, 0.12f, 0.22f});
 }
 
 }  // namespace

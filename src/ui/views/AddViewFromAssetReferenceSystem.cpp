@@ -104,7 +104,8 @@ void AddViewFromAssetReferenceSystem::AddView(GameEntity& entity) {
         return;
     }
     entity.ReplaceAsset(name);
-    view->name(name);
+    // A pooled view used again has its name already: no copy of it.
+    if (view->name() != name) view->name(name);
     view->Link(_contexts, entity);
     entity.AddView(view);
 }
