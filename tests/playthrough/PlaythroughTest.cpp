@@ -62,6 +62,8 @@ TEST_F(PlaythroughTest, EveryShippedNormalAndBonusLevelIsWonAsTheCheckerPlaysIt)
             ++offers;
             return;
         }
+        // A full progress-skin bar is answered (taken, or declined when its video fails) before Continue.
+        if (button == "GetSkinButton" || button == "LoseSkinButton") return;
         EXPECT_EQ(button, "ContinueButton");
         ++presses;
     };

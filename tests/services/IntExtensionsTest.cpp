@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Math.hpp"
+#include "services/config/SkinPage.hpp"
 #include "services/extensions/IntExtensions.hpp"
 #include "services/helpers/IListExtensions.hpp"
 
@@ -100,6 +101,12 @@ TEST(ListIndexHelpers, ClampedAndWrapped) {
     // The default of a colour list is the colour with all four channels 0.
     const std::vector<engine::Color> noColours;
     EXPECT_EQ(IListExtensions::GetAtIndexWrapped(noColours, 0), engine::Color(0, 0, 0, 0));
+
+    // The default of a skin page list is an empty page: no name, no type, no icon, no groups.
+    const SkinPageList noPages;
+    const SkinPage page = IListExtensions::GetAtIndexWrapped(noPages, 1);
+    EXPECT_TRUE(page.LocalizedName.empty() && page.Type.empty() && page.Skins.SkinUnlock.empty());
+    EXPECT_EQ(page.PageIcon, nullptr);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "engine/Transform.hpp"
 #include "engine/input/PointerEventData.hpp"
 #include "meta/skins/PageScrollView.hpp"
+#include "engine/FrameHost.hpp"
 #include "puzzle/skins/AbstractEnvironmentView.hpp"
+#include "puzzle/skins/FlareView.hpp"
 
 namespace corvane {
 namespace {
@@ -59,6 +61,12 @@ TEST_F(ViewsTest, SceneryFollowsTheBoardsBounds) {
     EXPECT_NEAR(view.transform().localScale().x, 0.15f, 1e-6f);
     EXPECT_NEAR(view.transform().localScale().z, 0.15f, 1e-6f);
     EXPECT_EQ(view.transform().position(), engine::Vector3(1.5f, 2.0f, 0.0f));
+}
+
+TEST_F(ViewsTest, TheFlareTurnsNinetyDegreesASecondOfFrameTime) {
+    auto& flare = engine::GameObject::Create("Flare")->AddComponent<FlareView>();
+    for (int i = 0; i < 30; ++i) engine::FrameHost::Instance().Step(1.0 / 60.0);
+    EXPECT_NEAR(flare.transform().localEulerAngles().z, 45.0f, 2.0f);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ public:
     bool HasProperty(int id) const { return props_.Has(id); }
     bool isEmpty() const { return props_.isEmpty(); }
     void Clear() { props_.Clear(); }
+    // Room for that many properties (see PropertySet::Reserve).
+    void Reserve(std::size_t count) { props_.Reserve(count); }
 
     const PropertySet& properties() const { return props_; }
 

@@ -76,6 +76,9 @@ public:
 
     bool isEmpty() const { return entries_.empty(); }
     void Clear() { entries_.clear(); }
+    // Room for that many properties, so that setting them later (or copying a set of that size in) does not
+    // allocate: for sets that are filled while a frame runs.
+    void Reserve(std::size_t count) { entries_.reserve(count); }
     const std::vector<Entry>& entries() const { return entries_; }
 
 private:

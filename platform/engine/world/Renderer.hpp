@@ -27,6 +27,8 @@ public:
 
     // Per-renderer overrides: the block is copied; an empty block removes the overrides.
     void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+    // Room for a block of that many properties, so that later SetPropertyBlock calls copy without allocating.
+    void ReservePropertyBlock(std::size_t count) { block_.Reserve(count); }
     // Fills `block` with this renderer's overrides (cleared when there are none).
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = block_; }
     bool HasPropertyBlock() const { return !block_.isEmpty(); }

@@ -62,6 +62,12 @@ public:
     void SetProgressionSkinsEnabled(bool enabled) { _progressionSkinsEnabled = enabled; }
     void SetSkinUnlockLevel(int32_t level) { _skinUnlockLevel = level; }
     void SetMinLevelForProgressSkin(int32_t level) { _minLevelForProgressSkin = level; }
+    void SetProgressMaterials(std::shared_ptr<engine::Material> locked, std::shared_ptr<engine::Material> unlocked,
+                              std::shared_ptr<engine::Material> unlockable) {
+        _skinProgressLockedIcon = std::move(locked);
+        _skinProgressUnlockedIcon = std::move(unlocked);
+        _skinProgressUnlockableIcon = std::move(unlockable);
+    }
 
 private:
     int32_t _adReward = 50;

@@ -19,6 +19,7 @@
 #include "model/game/GameContext.hpp"
 #include "model/types/FlyingParticleTypeCollection.hpp"
 #include "model/types/SkinData.hpp"
+#include "services/helpers/IListExtensions.hpp"
 #include "services/backend/BackendService.hpp"
 #include "services/config/ICurrencyConfig.hpp"
 #include "services/config/ISkinConfig.hpp"
@@ -322,8 +323,9 @@ void SkinScreenView::SetPage(int page, bool initial) {
     if (engine::GameObject* title = Part("Title")) {
         const ISkinsConfig* catalogue = contexts()->config->skinsConfig().value;
         if (auto* text = title->GetComponent<engine::Text>())
-            text->SetText(
-                Localized(*contexts(), catalogue->SkinPages()[static_cast<std::size_t>(_page)].LocalizedName));
+            // A catalogue without pages titles the screen with the empty page's name.
+            text->SetText(Localized(*contexts(),
+                                    IListExtensions::GetAtIndexWrapped(catalogue->SkinPages(), _page).LocalizedName));
     }
     const auto activate = [this](const char* name, bool on) {
         if (engine::GameObject* part = Part(name)) part->SetActive(on);

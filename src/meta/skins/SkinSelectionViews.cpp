@@ -14,6 +14,7 @@
 #include "model/game/GameContext.hpp"
 #include "model/types/SkinData.hpp"
 #include "services/backend/BackendService.hpp"
+#include "services/config/ISkinConfig.hpp"
 #include "services/config/IThemeConfig.hpp"
 #include "services/time/TimeService.hpp"
 #include "services/wallet/IBackendWallet.hpp"
@@ -301,20 +302,27 @@ void SkinSelectionLevelUnlockView::RefreshView() {
 
 void SkinSelectionProgressUnlockView::Link(Contexts& contexts, GameEntity& entity) {
     SkinSelectionBase::Link(contexts, entity);
+    AddUnlockableListeners(entity);
+}
+
+void SkinSelectionProgressUnlockView::Unlink() {
+    RemoveUnlockableListeners();
+    SkinSelectionBase::Unlink();
+}
+
+void SkinSelectionProgressUnlockView::AddUnlockableListeners(GameEntity& entity) {
     entity.AddSkinUnlockableListener(this);
     entity.AddSkinUnlockableRemovedListener(this);
 }
 
-void SkinSelectionProgressUnlockView::Unlink() {
+void SkinSelectionProgressUnlockView::RemoveUnlockableListeners() {
     if (GameEntity* entity = Skin()) {
         if (entity->hasSkinUnlockableListener()) entity->RemoveSkinUnlockableListener(this, true);
         if (entity->hasSkinUnlockableRemovedListener()) entity->RemoveSkinUnlockableRemovedListener(this, true);
     }
-    SkinSelectionBase::Unlink();
 }
 
-void SkinSelectionProgressUnlockView::RefreshView() {
-    SkinSelectionBase::RefreshView();
+bool SkinSelectionProgressUnlockView::UpdateBuyButton() {
     const bool offer = IsUnlockable() && !IsUnlocked();
     if (UiButtonBase* buy = _view.BuyButton.Get(gameObject())) {
         buy->gameObject().SetActive(offer);
@@ -322,6 +330,47 @@ void SkinSelectionProgressUnlockView::RefreshView() {
     }
     // A skin never offered at a level end shows where it comes from.
     Show("ShowObjects", !IsUnlockable() && !IsUnlocked());
+    return offer;
+}
+
+void SkinSelectionProgressUnlockView::RefreshView() {
+    SkinSelectionBase::RefreshView();
+    UpdateBuyButton();
+}
+
+// --- the game's progress cell --------------------------------------------------------------------------------
+
+void CustomSkinSelectionProgressUnlockView::Link(Contexts& contexts, GameEntity& entity) {
+    SkinSelectionBase::Link(contexts, entity);
+    LinkInternal(entity);
+}
+
+void CustomSkinSelectionProgressUnlockView::Unlink() {
+    UnlinkInternal();
+    SkinSelectionBase::Unlink();
+}
+
+void CustomSkinSelectionProgressUnlockView::LinkInternal(GameEntity& entity) {
+    AddUnlockableListeners(entity);
+    RefreshView();
+}
+
+void CustomSkinSelectionProgressUnlockView::UnlinkInternal() { RemoveUnlockableListeners(); }
+
+void CustomSkinSelectionProgressUnlockView::RefreshView() {
+    SkinSelectionBase::RefreshView();
+    UpdateUnlockable();
+}
+
+void CustomSkinSelectionProgressUnlockView::UpdateUnlockable() {
+    const bool buttonShown = UpdateBuyButton();
+    Show("LockIcon", !buttonShown);
+    // The picture always shows the skin in full colour: the lock icon tells the state.
+    engine::Image* icon = _view.Icon.Get(gameObject());
+    Contexts* contexts = this->contexts();
+    if (icon != nullptr && contexts != nullptr && contexts->config->hasSkinConfig() &&
+        contexts->config->skinConfig().value != nullptr)
+        icon->SetMaterial(contexts->config->skinConfig().value->SkinProgressUnlockedIcon());
 }
 
 void SkinSelectionProgressUnlockView::OnClicked() {

@@ -161,6 +161,42 @@ public:
 
 protected:
     void RefreshView() override;
+    void AddUnlockableListeners(GameEntity& entity);
+    void RemoveUnlockableListeners();
+    // The video button: shown while the skin is declined and still locked, enabled while declined; true when
+    // it shows.
+    bool UpdateBuyButton();
+};
+
+// The game's own outside-link cell: behaves as the framework's.
+class CustomSkinSelectionInstagramUnlockView
+    : public engine::Cloneable<CustomSkinSelectionInstagramUnlockView, SkinSelectionInstagramUnlockView> {};
+
+// The game's own level cell: behaves as the framework's.
+class CustomSkinSelectionLevelUnlockView
+    : public engine::Cloneable<CustomSkinSelectionLevelUnlockView, SkinSelectionLevelUnlockView> {
+public:
+    CustomSkinSelectionLevelUnlockView() = default;
+    CustomSkinSelectionLevelUnlockView(const CustomSkinSelectionLevelUnlockView& other) : Cloneable(other) {}
+};
+
+// The game's own progress cell: the icon always shows the skin in full colour; the locked state is the lock
+// icon ("LockIcon", shown exactly while the video button is hidden) and "ShowObjects" (a skin never offered
+// at a level end).
+class CustomSkinSelectionProgressUnlockView
+    : public engine::Cloneable<CustomSkinSelectionProgressUnlockView, SkinSelectionProgressUnlockView> {
+public:
+    CustomSkinSelectionProgressUnlockView() = default;
+    CustomSkinSelectionProgressUnlockView(const CustomSkinSelectionProgressUnlockView& other) : Cloneable(other) {}
+    void Link(Contexts& contexts, GameEntity& entity) override;
+    void Unlink() override;
+    bool LockIconShown() const { return Shown("LockIcon"); }
+
+protected:
+    void RefreshView() override;
+    virtual void LinkInternal(GameEntity& entity);
+    virtual void UnlinkInternal();
+    virtual void UpdateUnlockable();
 };
 
 // One rewarded video unlocks it.

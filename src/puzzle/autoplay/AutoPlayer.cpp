@@ -26,6 +26,8 @@
 #include "level/currency/BonusCurrencyView.hpp"
 #include "puzzle/popups/LevelEndPopupView.hpp"
 #include "puzzle/popups/QorLevelCompleteCurrencyPopupView.hpp"
+#include "puzzle/skins/LevelCompleteSkinPopupView.hpp"
+#include "puzzle/skins/SkinProgressView.hpp"
 #include "puzzle/selector/LevelSelectorView.hpp"
 #include "services/config/IQorConfig.hpp"
 #include "engine/ui/LoopScrollRect.hpp"
@@ -63,9 +65,7 @@ LevelEndPopupView* AutoPlayer::AnsweringPopup() {
         if (popup->LinkedEntity() == nullptr || popup->continuePending()) continue;
         UiButton* button = popup->ContinueButton.Get(popup->gameObject());
         // Interactable, listened to (the popup has settled on top) and enabled along its element chain.
-        if (button != nullptr && button->isActiveAndEnabled() && button->IsInteractable &&
-            button->HasClickListeners() && button->RespondsToInteraction())
-            return popup;
+        if (Pressable(button)) return popup;
     }
     return nullptr;
 }
@@ -86,7 +86,7 @@ bool AutoPlayer::Press(const UiButton& button) {
 }
 
 bool AutoPlayer::TakeBonusOffer(Contexts& contexts, LevelEndPopupView& popup) {
-    auto* currencyPopup = dynamic_cast<Qor::QorLevelCompleteCurrencyPopupView*>(&popup);
+    auto* currencyPopup = dynamic_cast<LevelCompleteCurrencyPopupView*>(&popup);
     BonusCurrencyView* block =
         currencyPopup != nullptr ? currencyPopup->CurrencyReward.Get(popup.gameObject()) : nullptr;
     if (block == nullptr) return false;
@@ -101,7 +101,32 @@ bool AutoPlayer::TakeBonusOffer(Contexts& contexts, LevelEndPopupView& popup) {
     return true;
 }
 
+bool AutoPlayer::Pressable(const UiButton* button) {
+    return button != nullptr && button->isActiveAndEnabled() && button->IsInteractable && button->HasClickListeners() &&
+           button->RespondsToInteraction();
+}
+
+bool AutoPlayer::AnswerSkinOffer() {
+    for (LevelCompleteSkinPopupView* popup : engine::GameObject::FindObjectsOfType<LevelCompleteSkinPopupView>()) {
+        SkinProgressView* bar = popup->SkinProgress.Get(popup->gameObject());
+        if (popup->LinkedEntity() == nullptr || bar == nullptr || !bar->OffersSkin()) continue;
+        UiButton* take = bar->GetSkinButton.Get(bar->gameObject());
+        UiButton* decline = bar->LoseSkinButton.Get(bar->gameObject());
+        // The skin goes for a video first; when that video fails (the buttons come back), it is declined, so
+        // that a full bar never holds the run up.
+        const bool taken = _skinTakeFrame >= 0;
+        UiButton* button = !taken ? take : decline;
+        if (taken && engine::Time::frameCount() - _skinTakeFrame <= PressRetryFrames) return true;
+        if (!Pressable(button) || !Press(*button)) return true;
+        if (!taken) _skinTakeFrame = engine::Time::frameCount();
+        if (_options.onPress) _options.onPress(button->gameObject().name(), popup->name());
+        return true;
+    }
+    return false;
+}
+
 void AutoPlayer::PressContinue(Contexts& contexts) {
+    if (AnswerSkinOffer()) return;
     LevelEndPopupView* popup = AnsweringPopup();
     if (popup == nullptr) return;
     // On an offer level with a video ready, the bonus goes first.
@@ -109,6 +134,7 @@ void AutoPlayer::PressContinue(Contexts& contexts) {
     UiButton* button = popup->ContinueButton.Get(popup->gameObject());
     if (!Press(*button)) return;
     _bonusPressed = false;
+    _skinTakeFrame = -1;
     _pressedFrame = engine::Time::frameCount();
     _settleFrames = 0;
     if (_options.onPress) _options.onPress(button->gameObject().name(), popup->name());
@@ -153,6 +179,7 @@ int AutoPlayer::BonusToPlay(Contexts& contexts) {
 }
 
 void AutoPlayer::PressSelector(Contexts& contexts) {
+    if (AnswerSkinOffer()) return;
     LevelEndPopupView* popup = AnsweringPopup();
     if (popup == nullptr) return;
     engine::Transform* found = popup->transform().Find("Panel/SelectorButton");

@@ -106,6 +106,10 @@ private:
     // Presses the level-end reward's video offer when it is open and a video is ready (once per level's end),
     // or holds Continue back while that video runs; false when Continue may be pressed.
     bool TakeBonusOffer(Contexts& contexts, LevelEndPopupView& popup);
+    // Answers a full progress-skin bar: takes the skin (a video), or declines it once taking has failed;
+    // false when no bar waits for an answer.
+    bool AnswerSkinOffer();
+    static bool Pressable(const UiButton* button);
     static bool Press(const UiButton& button);
     void Continuing(Contexts& contexts);
     void PressSelector(Contexts& contexts);
@@ -136,6 +140,7 @@ private:
     int _bonusToPick = -1;      // the bonus level the selector's item is pressed for
     static constexpr int PressRetryFrames = 60;
     bool _bonusPressed = false;  // the reward's offer was pressed at this level's end
+    int _skinTakeFrame = -1;     // the frame the progress skin's take was pressed in at this level's end
     int _settleFrames = 0;
     static constexpr int SettleFrames = 3;
     float _durationAtStart = 0.0f;

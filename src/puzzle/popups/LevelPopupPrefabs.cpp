@@ -5,7 +5,9 @@
 #include "engine/Resources.hpp"
 #include "engine/addressables/Addressables.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/LayoutElement.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/world/Sprite.hpp"
 #include "puzzle/popups/CurrentLevelView.hpp"
@@ -13,6 +15,9 @@
 #include "puzzle/popups/LevelCompletePopupView.hpp"
 #include "puzzle/popups/LevelFailPopupView.hpp"
 #include "puzzle/popups/QorLevelCompleteCurrencyPopupView.hpp"
+#include "puzzle/skins/LevelCompleteSkinPopupView.hpp"
+#include "puzzle/skins/SkinPrefabs.hpp"
+#include "puzzle/skins/SkinProgressView.hpp"
 #include "level/currency/BonusCurrencyView.hpp"
 #include "meta/currency/CurrencyUiView.hpp"
 #include "puzzle/selector/LevelSelectorPrefabs.hpp"
@@ -34,6 +39,14 @@ namespace {
 
 constexpr float PanelWidth = 900.0f;
 constexpr float PanelHeight = 1100.0f;
+constexpr engine::Vector2 RewardSize{440.0f, 160.0f};
+constexpr float RewardY = -245.0f;
+
+// The coin counter at the panel's top right.
+void AddCoinCounter(engine::GameObject& panel, LevelCompleteCurrencyPopupView& view) {
+    engine::GameObject& counter = MenuPrefabs::UiChild(panel, "CurrencyUiView", {200.0f, 80.0f}, {330.0f, 500.0f});
+    view.CurrencyUiView = &CurrencyUiView::Build(counter);
+}
 
 // The parts every level-end popup has, filled into `view`: the shared end panel, the emoji's animation and
 // the three level-end stars.
@@ -94,11 +107,34 @@ void LevelPopupPrefabs::BuildCurrencyCompletePopup(engine::GameObject& root) {
     Qor::LevelSelectorPrefabs::AddCompletePopupButton(panel);
 
     // The coin reward under the stars, and the coin counter at the panel's top right.
-    engine::GameObject& reward = MenuPrefabs::UiChild(panel, "CurrencyReward", {440.0f, 160.0f}, {0.0f, -245.0f});
+    engine::GameObject& reward = MenuPrefabs::UiChild(panel, "CurrencyReward", RewardSize, {0.0f, RewardY});
     view.CurrencyReward = &BonusCurrencyView::Build(reward);
+    AddCoinCounter(panel, view);
+}
 
-    engine::GameObject& counter = MenuPrefabs::UiChild(panel, "CurrencyUiView", {200.0f, 80.0f}, {330.0f, 500.0f});
-    view.CurrencyUiView = &CurrencyUiView::Build(counter);
+void LevelPopupPrefabs::BuildSkinCompletePopup(engine::GameObject& root) {
+    auto& view = root.AddComponent<LevelCompleteSkinPopupView>();
+    engine::GameObject& panel = BuildLevelEnd<SuccessEmojiView>(
+        root, view, "UiEmojiHappy", Localization::KeyLevelCompleteText, Localization::KeyLevelCompleteContinue);
+    Qor::LevelSelectorPrefabs::AddCompletePopupButton(panel);
+    // The progress bar takes the subtitle's place in the story of this popup.
+    if (UiLabel* subtitle = view.Subtitle.Get(root)) subtitle->gameObject().SetActive(false);
+
+    // Under the stars, one row: the coin reward (which opens once the bar is done) and the progress bar.
+    engine::GameObject& row = MenuPrefabs::UiChild(panel, "RewardRow", {900.0f, 170.0f}, {0.0f, RewardY});
+    auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
+    layout.childAlignment = engine::TextAnchor::MiddleCenter;
+    layout.spacing = 20.0f;
+    view.Row.Set(&layout);
+    engine::GameObject& reward = MenuPrefabs::UiChild(row, "CurrencyReward", RewardSize);
+    view.CurrencyReward = &BonusCurrencyView::Build(reward);
+    auto& rewardSize = reward.AddComponent<engine::LayoutElement>();
+    rewardSize.preferredWidth = RewardSize.x;
+    rewardSize.preferredHeight = RewardSize.y;
+    engine::GameObject& bar = MenuPrefabs::UiChild(row, "SkinProgress", {400.0f, 170.0f});
+    bar.AddComponent<engine::LayoutElement>().preferredWidth = 400.0f;
+    view.SkinProgress.Set(&Qor::SkinPrefabs::BuildSkinProgress(bar));
+    AddCoinCounter(panel, view);
 }
 
 void LevelPopupPrefabs::BuildFailPopup(engine::GameObject& root) {
@@ -119,7 +155,7 @@ void LevelPopupPrefabs::BuildMainMenu(engine::GameObject& root) {
 
 void LevelPopupPrefabs::Register() {
     engine::Addressables::RegisterUiPrefab("QorLevelCompletePopup", BuildCurrencyCompletePopup);
-    engine::Addressables::RegisterUiPrefab("QorLevelCompleteSkinPopup", BuildCompletePopup);
+    engine::Addressables::RegisterUiPrefab("QorLevelCompleteSkinPopup", BuildSkinCompletePopup);
     engine::Addressables::RegisterUiPrefab("QorLevelFailPopup", BuildFailPopup);
     engine::Addressables::RegisterUiPrefab("QorMainMenu", BuildMainMenu);
     engine::Addressables::RegisterPrefab("LevelCompleteParticles", LevelCompleteParticlesView::BuildPrefab);

@@ -16,8 +16,10 @@ class LevelPopupPrefabs {
 public:
     // "QorLevelCompletePopup": the puzzle's complete popup with the coin reward.
     static void BuildCurrencyCompletePopup(engine::GameObject& root);
-    // "QorLevelCompleteSkinPopup": the framework's complete popup.
+    // The framework's complete popup.
     static void BuildCompletePopup(engine::GameObject& root);
+    // "QorLevelCompleteSkinPopup": the complete popup with the coin reward and the progress skin's bar.
+    static void BuildSkinCompletePopup(engine::GameObject& root);
     // "QorLevelFailPopup".
     static void BuildFailPopup(engine::GameObject& root);
     // "QorMainMenu": the framework's main menu with the current level's number above Play.

@@ -1,6 +1,7 @@
 #include "puzzle/skins/SkinPrefabs.hpp"
 
 #include <string>
+#include <type_traits>
 
 #include "engine/GameObject.hpp"
 #include "engine/Resources.hpp"
@@ -14,7 +15,9 @@
 #include "meta/skins/PageScrollView.hpp"
 #include "meta/skins/SkinScreenView.hpp"
 #include "meta/skins/SkinSelectionViews.hpp"
+#include "puzzle/skins/FlareView.hpp"
 #include "puzzle/skins/PlaceableSkinData.hpp"
+#include "puzzle/skins/SkinProgressView.hpp"
 #include "ui/label/UiLabel.hpp"
 #include "ui/menus/MenuPrefabs.hpp"
 #include "ui/modal/UiScreen.hpp"
@@ -83,6 +86,10 @@ void BuildCell(engine::GameObject& templates, const char* name) {
         .SetActive(false);
     engine::Text& label = PlainText(cell, "Label", {176.0f, 50.0f}, {0.0f, -70.0f}, 30.0f);
     view._view.Label.Set(&label);
+    if constexpr (std::is_base_of_v<corvane::CustomSkinSelectionProgressUnlockView, TCell>)
+        Picture(cell, "LockIcon", {60.0f, 60.0f}, {60.0f, 60.0f}, engine::Color(1, 1, 1, 0.9f), "UiLockIcon")
+            .gameObject()
+            .SetActive(false);
 }
 
 void BuildScreen(engine::GameObject& root) {
@@ -147,9 +154,51 @@ void BuildScreen(engine::GameObject& root) {
     BuildCell<corvane::SkinSelectionRewardedUnlockView>(templates, "SkinCellRewarded");
     BuildCell<corvane::SkinSelectionBase>(templates, "SkinCellRewardedRandom");
     BuildCell<corvane::SkinSelectionTimeUnlockView>(templates, "SkinCellTime");
+    // The game's own cells, for catalogues that choose them.
+    BuildCell<corvane::CustomSkinSelectionInstagramUnlockView>(templates, "SkinCellCustomInstagram");
+    BuildCell<corvane::CustomSkinSelectionLevelUnlockView>(templates, "SkinCellCustomLevel");
+    BuildCell<corvane::CustomSkinSelectionProgressUnlockView>(templates, "SkinCellCustomProgress");
 }
 
 }  // namespace
+
+corvane::SkinProgressView& SkinPrefabs::BuildSkinProgress(engine::GameObject& object) {
+    object.AddComponent<engine::CanvasGroup>();
+    auto& bar = object.AddComponent<corvane::SkinProgressView>();
+    bar.Frame.Set(&Picture(object, "Frame", {380.0f, 40.0f}, {0.0f, 60.0f}, engine::Color(0.1f, 0.1f, 0.15f, 0.6f)));
+    engine::Image& fill = Picture(object, "Fill", {380.0f, 40.0f}, {0.0f, 60.0f}, engine::Color(0.3f, 0.85f, 0.4f));
+    fill.type = engine::Image::Type::Filled;
+    fill.fillMethod = engine::Image::FillMethod::Horizontal;
+    bar.Fill.Set(&fill);
+    engine::GameObject& text = MenuPrefabs::UiChild(object, "ProgressText", {300.0f, 44.0f}, {0.0f, 60.0f});
+    corvane::UiLabel& progress = MenuPrefabs::Label(text, "", 32.0f);
+    progress.IsLocalizable = false;  // the bar writes its percentage
+    bar.ProgressText.Set(&progress);
+    bar.ProgressTextCanvasGroup.Set(&text.AddComponent<engine::CanvasGroup>());
+
+    engine::GameObject& group = MenuPrefabs::UiChild(object, "ImageGroup", {110.0f, 110.0f}, {-130.0f, -25.0f});
+    bar.ImageGroup.Set(&group.transform());
+    engine::Image& flare =
+        Picture(group, "Flare", {170.0f, 170.0f}, {0, 0}, engine::Color(1.0f, 0.9f, 0.4f, 0.7f), "UiStarFull");
+    flare.gameObject().AddComponent<corvane::FlareView>();
+    flare.gameObject().SetActive(false);
+    bar.Flare.Set(&flare.transform());
+    bar.Icon.Set(&Picture(group, "Icon", {100.0f, 100.0f}, {0, 0}, engine::Color::white(), "UiSkinIcon"));
+
+    engine::GameObject& choice = MenuPrefabs::UiChild(object, "ShowOnComplete", {250.0f, 130.0f}, {70.0f, -25.0f});
+    bar.ShowOnComplete.Set(&choice.AddComponent<engine::CanvasGroup>());
+    corvane::UiButton& take = MenuPrefabs::TextButton(choice, "GetSkinButton", "SkinProgress.GetSkinButton",
+                                                      {250.0f, 72.0f}, {0.0f, 28.0f}, corvane::UiButtonStyle::Accent1);
+    bar.GetSkinButton.Set(&take);
+    if (corvane::UiLabel* label = take.Label.Get(take.gameObject())) {
+        label->IsLocalizable = false;  // the bar names the skin in it
+        bar.ButtonLabel.Set(label);
+    }
+    bar.LoseSkinButton.Set(
+        &MenuPrefabs::TextButton(choice, "LoseSkinButton", "SkinProgress.LoseButton", {250.0f, 50.0f}, {0.0f, -40.0f}));
+    choice.SetActive(false);
+    return bar;
+}
 
 void SkinPrefabs::Register() {
     engine::Addressables::RegisterUiPrefab("SkinScreen", BuildScreen);

@@ -1,6 +1,7 @@
 #include "puzzle/views/CellView.hpp"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/Console.hpp"
 #include "engine/GameObject.hpp"
@@ -41,6 +42,9 @@ int BaseColorId() {
     static const int id = engine::Shader::PropertyToID("_BaseColor");
     return id;
 }
+
+// The properties a skin sets on a block: its colour and its texture.
+constexpr std::size_t BlockPropertyCount = 2;
 
 int BaseMapId() {
     static const int id = engine::Shader::PropertyToID("_BaseMap");
@@ -201,9 +205,17 @@ void CellView::PrepareBlock() {
     engine::GameObject* spare = engine::GameObject::Instantiate(*_blockTemplate, _rotator);
     spare->SetActive(false);
     spare->transform().SetLocalPosition(engine::Vector3::zero());
-    _blockRenderer = spare->GetComponent<engine::MeshRenderer>();
-    _blockFilter = spare->GetComponent<engine::MeshFilter>();
+    TakeBlockParts(*spare);
     _spareBlock = spare;
+}
+
+void CellView::TakeBlockParts(engine::GameObject& block) {
+    _blockRenderer = block.GetComponent<engine::MeshRenderer>();
+    _blockFilter = block.GetComponent<engine::MeshFilter>();
+    // A skin change colours and textures the block while a spreading step runs: both copies of the block's
+    // properties get their room now, so that no frame of play allocates for them.
+    _propertyBlock.Reserve(BlockPropertyCount);
+    if (_blockRenderer != nullptr) _blockRenderer->ReservePropertyBlock(BlockPropertyCount);
 }
 
 void CellView::EnsureBlock() {
@@ -388,8 +400,7 @@ void CellView::Recolor(int value, corvane::GameEntity* source) {
     engine::GameObject* block = engine::GameObject::Instantiate(*_blockTemplate, _rotator);
     block->SetActive(true);
     block->transform().SetLocalPosition(engine::Vector3::zero());
-    _blockRenderer = block->GetComponent<engine::MeshRenderer>();
-    _blockFilter = block->GetComponent<engine::MeshFilter>();
+    TakeBlockParts(*block);
     _block = block;
     ApplySelectedSkin();
     SetColor(value);

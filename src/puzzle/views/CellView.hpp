@@ -98,6 +98,7 @@ protected:
 private:
     void FindParts();
     void PrepareBlock();
+    void TakeBlockParts(engine::GameObject& block);
     void EnsureBlock();
     void ApplySelectedSkin();
     void ApplySkin(const std::string& id);
