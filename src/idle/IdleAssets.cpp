@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/addressables/Addressables.hpp"
+#include "engine/input/PhysicsRaycaster.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/world/BoxCollider.hpp"
 #include "engine/world/Camera.hpp"
@@ -15,10 +16,11 @@
 #include "idle/IdleRenderPipelineAsset.hpp"
 #include "idle/IdleWorldSystems.hpp"
 #include "idle/PrefabIdleConfig.hpp"
-#include "idle/views/IdleIslandView.hpp"
+#include "idle/views/IdleIslandPrefabs.hpp"
 #include "idle/views/AmbientAudioView.hpp"
 #include "idle/views/AutoRotateView.hpp"
 #include "idle/views/IdleCollectAllButton.hpp"
+#include "idle/views/IdleBuildUiPrefabs.hpp"
 #include "idle/views/IdleLevelUiView.hpp"
 #include "idle/views/IdleSceneMeshes.hpp"
 #include "idle/views/IdleScreenViews.hpp"
@@ -26,7 +28,9 @@
 #include "idle/views/IdleWorldBuyButton.hpp"
 #include "idle/views/IdleWorldCloseButton.hpp"
 #include "idle/views/IdleWorldCameraView.hpp"
+#include "idle/views/IdleUiParts.hpp"
 #include "idle/views/IdleWorldView.hpp"
+#include "meta/currency/CurrencyUiView.hpp"
 #include "ui/label/UiLabel.hpp"
 #include "ui/menus/MenuPrefabs.hpp"
 #include "ui/views/StavoView.hpp"
@@ -36,18 +40,6 @@
 namespace corvane {
 
 namespace {
-
-template <class TView>
-void Screen(const char* name) {
-    engine::Addressables::RegisterUiPrefab(name, [](engine::GameObject& root) { root.AddComponent<TView>(); });
-}
-
-// A label whose text the view computes.
-UiLabel& ComputedLabel(engine::GameObject& object, float fontSize) {
-    UiLabel& label = MenuPrefabs::Label(object, "", fontSize);
-    label.IsLocalizable = false;
-    return label;
-}
 
 // The world's own controls: back to the board at the top left, the shortcut to building at the bottom.
 void BuildIdleUi(engine::GameObject& root) {
@@ -64,9 +56,14 @@ void BuildIdleUi(engine::GameObject& root) {
     auto& collect = allObject.AddComponent<IdleCollectAllButton>();
     collect._canvasGroup = &allObject.AddComponent<engine::CanvasGroup>();
     collect._button = &all;
-    UiLabel& amount = ComputedLabel(MenuPrefabs::UiChild(allObject, "Amount", {240, 90}, {0, 30}), 56);
+    UiLabel& amount = IdleUiParts::ComputedLabel(MenuPrefabs::UiChild(allObject, "Amount", {240, 90}, {0, 30}), 56);
     collect._amount = &amount;
-    collect._multiplier = &ComputedLabel(MenuPrefabs::UiChild(allObject, "Multiplier", {240, 70}, {0, -50}), 40);
+    collect._multiplier =
+        &IdleUiParts::ComputedLabel(MenuPrefabs::UiChild(allObject, "Multiplier", {240, 70}, {0, -50}), 40);
+
+    // The coins at the top right, where collected coins fly to; it shows itself while it counts.
+    CurrencyUiView& coins = CurrencyUiView::Build(MenuPrefabs::UiChild(root, "CurrencyUiView", {260, 90}, {360, 850}));
+    coins.Visible(true);
 }
 
 // The idle level at the top: the level in a badge (where experience flies to), the bar and "12/20" beside it,
@@ -83,14 +80,14 @@ void BuildIdleLevelUi(engine::GameObject& root) {
     badgeImage.SetSprite(engine::Resources::Load<engine::Sprite>("UiButton"));
     badgeImage.raycastTarget = false;
     view._experienceTarget = &badgeImage;
-    view._level = &ComputedLabel(MenuPrefabs::UiChild(badge, "Level", {150, 150}), 64);
+    view._level = &IdleUiParts::ComputedLabel(MenuPrefabs::UiChild(badge, "Level", {150, 150}), 64);
     engine::GameObject& bar = MenuPrefabs::UiChild(root, "ExperienceBar", {420, 40}, {20, 850});
     auto& fill = bar.AddComponent<engine::Image>();
     fill.type = engine::Image::Type::Filled;
     fill.fillMethod = engine::Image::FillMethod::Horizontal;
     fill.raycastTarget = false;
     view._experienceBar = &fill;
-    view._experience = &ComputedLabel(MenuPrefabs::UiChild(root, "Experience", {420, 60}, {20, 800}), 40);
+    view._experience = &IdleUiParts::ComputedLabel(MenuPrefabs::UiChild(root, "Experience", {420, 60}, {20, 800}), 40);
 }
 
 // Around the islands: the key light, the sea under everything, a windmill turning on the shore behind them and
@@ -127,13 +124,9 @@ void IdleAssets::Register() {
         "QorIdleConfig",
         [](PrefabIdleConfig& config, const nlohmann::json& data) { PrefabIdleConfig::Read(config, data); });
     engine::Addressables::RegisterUiPrefab("IdleUi", BuildIdleUi);
-    Screen<IdleBuildUiView>("IdleBuildUi");
+    IdleBuildUiPrefabs::Register();
     engine::Addressables::RegisterUiPrefab("IdleLevelUi", BuildIdleLevelUi);
-    engine::Addressables::RegisterPrefab("IdleIsland",
-                                         [](engine::GameObject& root) { root.AddComponent<IdleIslandView>(); });
-    // Building looks: empty for now (the structure views bring their content).
-    engine::Addressables::RegisterPrefab("IdleBuilding", [](engine::GameObject&) {});
-    engine::Addressables::RegisterPrefab("IdleIslandUnlock", [](engine::GameObject&) {});
+    IdleIslandPrefabs::Register();
     engine::Addressables::RegisterPrefab(
         "IdleRenderPipelineAsset", [](engine::GameObject& root) { root.AddComponent<IdleRenderPipelineAsset>(); });
     engine::SceneManager::RegisterScene(IdleOpenWorldSystem::SceneName, [] {
@@ -145,6 +138,8 @@ void IdleAssets::Register() {
         cameraObject->transform().SetPosition(WorldCameraPosition);
         cameraObject->transform().SetRotation(engine::Quaternion::Euler(WorldCameraPitch, 0, 0));
         cameraObject->AddComponent<IdleWorldCameraView>();
+        // Taps on the areas and bubbles hit their colliders through this camera.
+        cameraObject->AddComponent<engine::PhysicsRaycaster>();
         // The world's input surface: a wide flat collider at sea level behind everything that takes taps of
         // its own, woken once its camera is set.
         engine::GameObject* world = engine::GameObject::Create("IdleWorld");

@@ -7,6 +7,10 @@
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "idle/IdleService.hpp"
+#include "idle/views/IdleAreaView.hpp"
+#include "idle/views/IdleAreaWorldUiView.hpp"
+#include "idle/views/IdleBuildingUiView.hpp"
+#include "idle/views/IdleIslandView.hpp"
 #include "idle/views/IdleWorldCloseButton.hpp"
 #include "idle/views/IdleWorldOpenButton.hpp"
 #include "model/Contexts.hpp"
@@ -88,6 +92,7 @@ void IdleAutoPlayer::Update() {
         return;
     case State::Playing:
         Resolve(contexts);
+        if (!_linkedReported) _linkedReported = ReportLinked(contexts);
         if (engine::Time::unscaledTime() - _startedAt >= _options.seconds) {
             if (IdleWorldCloseButton* button = engine::GameObject::FindObjectOfType<IdleWorldCloseButton>())
                 button->Tapped();
@@ -106,6 +111,30 @@ void IdleAutoPlayer::Update() {
         return;
     case State::Done: return;
     }
+}
+
+template <class TView>
+TView* IdleAutoPlayer::LinkedView(GameEntity* entity) {
+    if (entity == nullptr) return nullptr;
+    for (TView* view : engine::GameObject::FindObjectsOfType<TView>())
+        if (view->LinkedEntity() == entity) return view;
+    return nullptr;
+}
+
+bool IdleAutoPlayer::ReportLinked(Contexts& contexts) {
+    int islands = 0, areas = 0, structures = 0;
+    for (GameEntity* island : contexts.game->GetGroup(GameMatcher::IdleIslandLoaded()).GetEntities()) {
+        auto* view = island->hasView() ? dynamic_cast<IdleIslandView*>(island->view().Value) : nullptr;
+        // The islands come in as their templates load: wait for all of them.
+        if (view == nullptr || view->LinkedEntity() != island) return false;
+        ++islands;
+        areas += view->linkedAreas();
+        structures += view->linkedStructures();
+    }
+    if (islands == 0) return false;
+    Print("world: " + std::to_string(islands) + " islands, " + std::to_string(areas) + " areas, " +
+          std::to_string(structures) + " structures linked");
+    return true;
 }
 
 void IdleAutoPlayer::Resolve(Contexts& contexts) {
@@ -131,7 +160,11 @@ void IdleAutoPlayer::Resolve(Contexts& contexts) {
 bool IdleAutoPlayer::Collect(Contexts& contexts) {
     for (GameEntity* area : contexts.game->GetGroup(GameMatcher::IdleAreaReadyToCollect()).GetEntities()) {
         if (!area->hasIdleArea()) continue;
-        area->doIdleAreaCollect(true);
+        // Through the area's bubble when the world shows it, as a tap would.
+        if (IdleAreaWorldUiView* bubble = LinkedView<IdleAreaWorldUiView>(area))
+            bubble->Tap();
+        else
+            area->doIdleAreaCollect(true);
         _pending = area;
         _pendingIsBuy = false;
         _pendingCollectTicks = area->hasIdleLastCollected() ? area->idleLastCollected().Value.Ticks() : -1;
@@ -151,10 +184,23 @@ bool IdleAutoPlayer::Buy(Contexts& contexts) {
     if (cheapest == nullptr) return false;
     const int level = cheapest->hasIdleStructureLevel() ? cheapest->idleStructureLevel().Value : 0;
     const auto& b = cheapest->idleBuilding();
-    // As the building's buy view does: the very first building starts the short first cooldown.
-    if (b.IslandIndex == 0 && b.AreaIndex == 0 && b.BuildingIndex == 0 && level == 0)
-        contexts.game->isIdleFirstCooldown(true);
-    cheapest->doIdleBuyStructureUpgrade(true);
+    GameContext& game = *contexts.game;
+    if (IdleBuildingUiView* card = LinkedView<IdleBuildingUiView>(cheapest)) {
+        // The building's card is on the sheet: its buy button, as a tap would.
+        card->Buy();
+    } else if (IdleAreaView* area = LinkedView<IdleAreaView>(game.GetEntityWithIdleArea(b.IslandIndex, b.AreaIndex))) {
+        // Its area first (the sheet slides in with the card); a show in progress reopens the sheet itself.
+        const bool selected = game.hasIdleAreaSelected() && game.idleAreaSelected().IslandIndex == b.IslandIndex &&
+                              game.idleAreaSelected().AreaIndex == b.AreaIndex;
+        if (!selected && !game.hasIdleCameraTargetPosition()) area->Tap();
+        return true;
+    } else {
+        // As the building's buy view does: the very first building starts the short first cooldown.
+        if (b.IslandIndex == 0 && b.AreaIndex == 0 && b.BuildingIndex == 0 && level == 0)
+            game.isIdleFirstCooldown(true);
+        cheapest->doIdleBuyStructureUpgrade(true);
+    }
+    if (!cheapest->doIdleBuyStructureUpgrade()) return true;
     _pending = cheapest;
     _pendingIsBuy = true;
     _pendingLevel = level;

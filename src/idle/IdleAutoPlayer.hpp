@@ -10,8 +10,9 @@ namespace corvane {
 class Contexts;
 class GameEntity;
 
-// Plays the idle islands by itself for a stretch of game time, through the same requests the world's
-// buttons and bubbles raise: it opens the world once the player has completed MinLevelForIdleWorld − 1
+// Plays the idle islands by itself for a stretch of game time, through the world's views where they show
+// (the bubbles, the areas and the build sheet's cards, as taps would) and otherwise through the same
+// requests they raise: it opens the world once the player has completed MinLevelForIdleWorld − 1
 // puzzle levels, then collects every ready area and buys the cheapest building that is affordable,
 // upgradable and unlockable whenever it can (one request a frame, each checked in the next frame), and
 // finally closes the world. Every step prints one line ("Corvane: idle ...").
@@ -39,6 +40,11 @@ private:
     bool Collect(Contexts& contexts);
     bool Buy(Contexts& contexts);
     std::string Status(Contexts& contexts) const;
+    // Prints how many islands, areas and structures have their views, once every island's has linked.
+    bool ReportLinked(Contexts& contexts);
+    // The active view of a type linked to the entity (the world's views when it is open), or null.
+    template <class TView>
+    static TView* LinkedView(GameEntity* entity);
 
     Options _options;
     State _state = State::Waiting;
@@ -49,6 +55,7 @@ private:
     int _pendingLevel = 0;
     int _pendingCost = 0;
     long long _pendingCollectTicks = 0;
+    bool _linkedReported = false;
 };
 
 }  // namespace corvane

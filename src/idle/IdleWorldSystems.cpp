@@ -6,6 +6,7 @@
 #include "engine/world/SceneManager.hpp"
 #include "idle/IdleRenderPipelineAsset.hpp"
 #include "idle/IdleTrackingExtension.hpp"
+#include "idle/views/IdleBuildUiView.hpp"
 #include "idle/views/IdleLevelUiView.hpp"
 #include "idle/views/IdleScreenViews.hpp"
 #include "model/Contexts.hpp"

@@ -99,6 +99,10 @@ public:
     void SetBuildingExp(std::vector<int32_t> values) { _buildingExp = std::move(values); }
     void SetMinLevelForIdleWorld(int32_t value) { _minLevelForIdleWorld = value; }
     void SetMaxBuildingVisuals(int32_t value) { _maxBuildingVisuals = value; }
+    void SetBuildingMaterials(std::vector<std::shared_ptr<engine::Material>> materials) {
+        _buildingMaterials = std::move(materials);
+    }
+    void SetBuildingColors(std::vector<engine::Color> colors) { _buildingColors = std::move(colors); }
     void SetIslandUnlockViews(std::vector<IdleIslandUnlockViewConfig> views) { _islandUnlockViews = std::move(views); }
 
 private:

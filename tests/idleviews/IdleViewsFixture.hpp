@@ -12,6 +12,7 @@
 #include "events/app/AppEventSystems.hpp"
 #include "events/game/GameEventSystems.hpp"
 #include "idle/IdleWorldFixture.hpp"
+#include "meta/currency/CurrencyUiView.hpp"
 #include "tween/Tweens.hpp"
 #include "ui/modal/ModalFeature.hpp"
 #include "ui/views/AddViewFromAssetReferenceSystem.hpp"
@@ -35,6 +36,9 @@ protected:
     }
 
     void TearDown() override {
+        // The coin counters hold the wallet, which goes with the test's backend: they go first.
+        for (CurrencyUiView* counter : engine::GameObject::FindObjectsOfType<CurrencyUiView>(true))
+            engine::Object::DestroyImmediate(&counter->gameObject());
         ui.reset();
         IdleWorldFixture::TearDown();
     }

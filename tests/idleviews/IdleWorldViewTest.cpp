@@ -254,8 +254,9 @@ TEST_F(IdleWorldViewTest, ATapOrDragWithoutASelectionKeepsAnotherCameraTarget) {
     Drag(centre, {10, 0}, 3);
     EXPECT_TRUE(game().hasIdleCameraTargetPosition());
     EXPECT_TRUE(view->focused());
-    // An area without a position asks for no flight.
+    // An area without a position asks for no flight (the area views place every area: one is taken away).
     game().RemoveIdleCameraTargetPosition();
+    Area(0, 1)->RemovePosition3();
     Run(1);
     game().ReplaceIdleAreaSelected(0, 1);
     Run(2);

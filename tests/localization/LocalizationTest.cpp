@@ -65,7 +65,7 @@ TEST(LocalizationTest, PropertiesAndKeyConstantsFollowTheKeys) {
     EXPECT_EQ(texts.LevelCompleteTitle(), "Great!, Awesome!");
     EXPECT_EQ(texts.AllLevelsCompleteTile(), "Done");
     EXPECT_EQ(texts.MainMenuPlayButton(), "MainMenu.PlayButton");
-    EXPECT_EQ(Localization::PlainKeys.size(), 212u);
+    EXPECT_EQ(Localization::PlainKeys.size(), 213u);
     EXPECT_EQ(Localization::Formatters.size(), 30u);
 }
 

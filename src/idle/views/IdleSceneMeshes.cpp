@@ -1,12 +1,16 @@
 #include "idle/views/IdleSceneMeshes.hpp"
 
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.hpp"
+#include "engine/Resources.hpp"
 #include "engine/world/Material.hpp"
 #include "engine/world/Mesh.hpp"
 #include "engine/world/MeshFilter.hpp"
 #include "engine/world/MeshRenderer.hpp"
+#include "engine/world/MeshShapes.hpp"
+#include "idle/views/IdleMissingAssets.hpp"
 
 namespace corvane {
 
@@ -40,6 +44,33 @@ std::shared_ptr<engine::Material> IdleSceneMeshes::Colored(engine::Color color) 
     auto material = std::make_shared<engine::Material>("Standard");
     material->SetColor(color);
     return material;
+}
+
+const std::shared_ptr<engine::Material>& IdleSceneMeshes::SharedColored(engine::Color color) {
+    static std::vector<std::pair<engine::Color, std::shared_ptr<engine::Material>>> materials;
+    for (const auto& [c, material] : materials)
+        if (c == color) return material;
+    return materials.emplace_back(color, Colored(color)).second;
+}
+
+engine::GameObject& IdleSceneMeshes::ShapePart(engine::GameObject& parent, const char* name, const char* mesh,
+                                               engine::Color color, engine::Vector3 position, engine::Vector3 scale) {
+    std::shared_ptr<engine::Mesh> shape = engine::Resources::Load<engine::Mesh>(mesh);
+    if (shape == nullptr) {
+        engine::MeshShapes::Register();
+        shape = engine::Resources::Load<engine::Mesh>(mesh);
+    }
+    engine::GameObject* object = engine::GameObject::Create(name);
+    object->transform().SetParent(&parent.transform(), false);
+    object->transform().SetLocalPosition(position);
+    object->transform().SetLocalScale(scale);
+    if (shape == nullptr) {
+        IdleMissingAssets::Report("mesh", mesh);
+        return *object;
+    }
+    object->AddComponent<engine::MeshFilter>().SetSharedMesh(std::move(shape));
+    object->AddComponent<engine::MeshRenderer>().SetSharedMaterial(SharedColored(color));
+    return *object;
 }
 
 engine::GameObject& IdleSceneMeshes::BoxObject(engine::GameObject* parent, const char* name, engine::Vector3 position,

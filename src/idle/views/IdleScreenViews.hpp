@@ -1,8 +1,7 @@
 #pragma once
 
-// Two of the screens that open with the idle world: the world's own controls (its buttons are children of
-// their own) and the build sheet (an empty screen of its type at its catalog address for now). The level
-// display is IdleLevelUiView.
+// The screen of the idle world's own controls (its buttons are children of their own). The build sheet is
+// IdleBuildUiView, the level display IdleLevelUiView.
 
 #include "ui/modal/ModalStavoView.hpp"
 
@@ -12,12 +11,6 @@ class IdleUiView : public engine::Cloneable<IdleUiView, ModalStavoView> {
 public:
     IdleUiView() = default;
     IdleUiView(const IdleUiView& other) : Cloneable(other) {}
-};
-
-class IdleBuildUiView : public engine::Cloneable<IdleBuildUiView, ModalStavoView> {
-public:
-    IdleBuildUiView() = default;
-    IdleBuildUiView(const IdleBuildUiView& other) : Cloneable(other) {}
 };
 
 }  // namespace corvane

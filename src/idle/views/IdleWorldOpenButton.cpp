@@ -12,9 +12,7 @@
 #include "model/game/GameEntity.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "model/types/ModalCategory.hpp"
-#include "services/backend/BackendService.hpp"
 #include "services/config/IIdleConfig.hpp"
-#include "services/wallet/IBackendWallet.hpp"
 #include "ui/widgets/UiAnimationExtensions.hpp"
 #include "ui/widgets/UiButtonBase.hpp"
 
@@ -38,22 +36,7 @@ void IdleWorldOpenButton::Awake() {
         static_cast<IAnyIdleStructureUnlockableRemovedListener*>(this));
     _upgradableBuildings = &game.GetGroup(GameMatcher::IdleStructureUpgradable());
     _collectableAreas = &game.GetGroup(GameMatcher::IdleAreaReadyToCollect());
-    // The wallet may outlive the button or go first: the handler holds the button only through a token the
-    // button drops when it goes, and then takes itself off at the next balance change.
-    if (IBackendWallet* wallet = BackendService::Instance().GetWallet()) {
-        _alive = std::make_shared<IdleWorldOpenButton*>(this);
-        auto connection = std::make_shared<events::Connection>();
-        IBackendWallet::BalanceChanged& changed = wallet->OnBalanceChanged();
-        *connection = changed.Subscribe([button = std::weak_ptr<IdleWorldOpenButton*>(_alive), connection, &changed](
-                                            const std::string& id, int32_t) {
-            const std::shared_ptr<IdleWorldOpenButton*> self = button.lock();
-            if (self == nullptr) {
-                changed.Unsubscribe(*connection);
-                return;
-            }
-            if (id == IdleService::CurrencyId) (*self)->UpdateVisible();
-        });
-    }
+    _coins.Subscribe([this] { UpdateVisible(); });
 }
 
 void IdleWorldOpenButton::OnEnable() {
@@ -61,7 +44,7 @@ void IdleWorldOpenButton::OnEnable() {
 }
 
 void IdleWorldOpenButton::OnDestroy() {
-    _alive.reset();
+    _coins.Reset();
     if (_listened != nullptr && _click) _listened->RemoveClickListener(_click);
     _listened = nullptr;
     if (GameEntity* listener = _gameListener) {

@@ -12,6 +12,7 @@
 #include "events/game/IAnyIdleAreaReadyToCollectRemovedListener.hpp"
 #include "events/game/IAnyIdleStructureUnlockableListener.hpp"
 #include "events/game/IAnyIdleStructureUnlockableRemovedListener.hpp"
+#include "idle/views/CoinBalanceSubscription.hpp"
 #include "ui/widgets/UiAnimation.hpp"
 #include "ui/widgets/UiButtonBase.hpp"
 #include "ui/widgets/WidgetRef.hpp"
@@ -68,7 +69,7 @@ private:
     GameEntity* _gameListener = nullptr;
     ecs::Group<GameEntity>* _upgradableBuildings = nullptr;
     ecs::Group<GameEntity>* _collectableAreas = nullptr;
-    std::shared_ptr<IdleWorldOpenButton*> _alive;
+    CoinBalanceSubscription _coins;
     events::Connection _click;
     bool _notifying = false;
 };
