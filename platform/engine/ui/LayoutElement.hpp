@@ -5,7 +5,7 @@
 namespace engine {
 
 // Size wishes of one child of a layout group (negative = no wish), or ignoreLayout to stay out of it.
-class LayoutElement : public Cloneable<LayoutElement, Behaviour> {
+class LayoutElement final : public Cloneable<LayoutElement, Behaviour> {
 public:
     bool ignoreLayout = false;
     float minWidth = -1;

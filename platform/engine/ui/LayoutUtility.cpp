@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutUtility.hpp"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/GameObject.hpp"
 #include "engine/ui/ILayoutElement.hpp"
@@ -11,9 +12,15 @@
 namespace engine {
 namespace {
 
+// LayoutElement has no subclasses (it is final), so its exact type identifies it: cheaper than a cast over
+// every component of every child, several times per child and frame.
 const LayoutElement* element(const RectTransform& rt) {
-    for (const auto& c : rt.gameObject().components())
-        if (auto* e = dynamic_cast<const LayoutElement*>(c.get()); e && e->IsAlive() && e->enabled()) return e;
+    for (const auto& c : rt.gameObject().components()) {
+        const Component* component = c.get();
+        if (typeid(*component) != typeid(LayoutElement)) continue;
+        auto* e = static_cast<const LayoutElement*>(component);
+        if (e->IsAlive() && e->enabled()) return e;
+    }
     return nullptr;
 }
 

@@ -115,6 +115,9 @@ void RectTransform::SetPivot(Vector2 v) {
 
 void RectTransform::SetSizeDelta(Vector2 v) {
     Sync();
+    // The same size leaves this rectangle and its children where they are (layout groups set every child's
+    // size each frame).
+    if (v == sizeDelta_) return;
     sizeDelta_ = v;
     Relayout(true);
 }
@@ -163,6 +166,8 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     bool horizontal = edge == Edge::Left || edge == Edge::Right;
     bool fromEnd = edge == Edge::Right || edge == Edge::Top;
     float anchor = fromEnd ? 1.0f : 0.0f;
+    const Vector2 anchorMin = anchorMin_, anchorMax = anchorMax_, sizeDelta = sizeDelta_,
+                  anchoredPosition = anchoredPosition_;
     if (horizontal) {
         anchorMin_.x = anchorMax_.x = anchor;
         sizeDelta_.x = size;
@@ -172,6 +177,10 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
         sizeDelta_.y = size;
         anchoredPosition_.y = fromEnd ? -inset - size * (1 - pivot_.y) : inset + size * pivot_.y;
     }
+    // Placed as it was (a layout group places every child each frame): this rectangle and its children stay.
+    if (anchorMin == anchorMin_ && anchorMax == anchorMax_ && sizeDelta == sizeDelta_ &&
+        anchoredPosition == anchoredPosition_)
+        return;
     Relayout(true);
 }
 
