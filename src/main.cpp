@@ -66,8 +66,10 @@
 #include "startup/loaders/CreateAdsLoader.hpp"
 #include "ads/AdsRuntime.hpp"
 #include "sdk/ads/AdPresenter.hpp"
+#include "puzzle/previews/LevelPreviewCapture.hpp"
 #include "startup/FirstScene.hpp"
 #include "startup/InputPaths.hpp"
+#include "startup/PreviewCaptureRun.hpp"
 #include "startup/ProgramOptions.hpp"
 #include "startup/RunPlan.hpp"
 #include "startup/ScratchPrefs.hpp"
@@ -293,6 +295,17 @@ int main(int argc, char** argv) {
         Fail(plan.refusal);
         return corvane::ExitFailure;
     }
+    if (plan.capturePreviews) {
+        std::string unwritable;
+        if (!corvane::PreviewCaptureRun::Writable(data, unwritable)) {
+            Fail(unwritable);
+            return corvane::ExitFailure;
+        }
+        if (!Qor::LevelPreviewCapture::FitsScreen(engine::Screen::width(), engine::Screen::height())) {
+            Fail("--capture-previews needs a portrait screen no wider than 0.9 of its height");
+            return corvane::ExitFailure;
+        }
+    }
     std::unique_ptr<corvane::ScratchPrefs> scratch;
     if (plan.scratchPrefs) {
         scratch = std::make_unique<corvane::ScratchPrefs>();
@@ -323,7 +336,7 @@ int main(int argc, char** argv) {
     if (!catalogs->Load(catalogsFile, &reason)) {
         // The reason names the member at fault when the file is there but holds the wrong form.
         error = "the asset catalogs '" + catalogsFile + "' could not be read (see --data): " + reason;
-        if (!plan.window) {
+        if (!plan.window || plan.capturePreviews) {
             Fail(error);
             return corvane::ExitFailure;
         }
@@ -333,7 +346,8 @@ int main(int argc, char** argv) {
     if (!plan.screenshot.empty()) backend->RequestScreenshot(plan.screenshot, plan.screenshotFrame);
     // A window runs paced on the real clock until it is closed (or the budget is spent). Headless frames run
     // on a stepped clock of 1/60 s each, as fast as they compute.
-    if (plan.window) {
+    // The preview capture runs as fast as its frames compute, on the stepped clock.
+    if (plan.window && !plan.capturePreviews) {
         host.SetClock(engine::FrameHost::Clock::Real, /*paced=*/true);
     } else {
         host.SetClock(engine::FrameHost::Clock::Stepped);
@@ -425,6 +439,13 @@ int main(int argc, char** argv) {
         }
     }
 
+    corvane::PreviewCaptureRun* captureRun = nullptr;
+    if (plan.capturePreviews && error.empty()) {
+        engine::GameObject* capturing = engine::GameObject::Create("PreviewCaptureRun");
+        engine::Object::DontDestroyOnLoad(capturing);
+        captureRun = &capturing->AddComponent<corvane::PreviewCaptureRun>();
+        captureRun->folder = data;
+    }
     if (!plan.presses.empty()) {
         engine::GameObject* pressing = engine::GameObject::Create("ScriptedPresses");
         engine::Object::DontDestroyOnLoad(pressing);
@@ -434,8 +455,9 @@ int main(int argc, char** argv) {
     // The start-up privacy popups: answered for a run without a person, left to the person in a window.
     using corvane::AutomaticConsent;
     const AutomaticConsent::Answer consent =
-        options.consent.empty() ? (plan.window ? AutomaticConsent::Answer::None : AutomaticConsent::Answer::Accept)
-                                : *AutomaticConsent::Parse(options.consent);
+        options.consent.empty()
+            ? (plan.window && !plan.capturePreviews ? AutomaticConsent::Answer::None : AutomaticConsent::Answer::Accept)
+            : *AutomaticConsent::Parse(options.consent);
     AutomaticConsent::Mode(consent);
     // Unanswered, the first privacy popup holds loading back: the scripted presses start there instead.
     if (consent == AutomaticConsent::Answer::None)
@@ -449,6 +471,7 @@ int main(int argc, char** argv) {
     int ran = 0;
     bool errorShown = false;
     while (!host.HasQuit() && (plan.frameBudget < 0 || ran < plan.frameBudget) &&
+           !(captureRun && captureRun->finished()) &&
            !(challengePlayer ? challengePlayer->state() == corvane::ChallengeAutoPlayer::State::Done
              : idlePlayer    ? idlePlayer->state() == corvane::IdleAutoPlayer::State::Done
                              : player && player->state() == corvane::AutoPlayer::State::Done)) {
@@ -461,13 +484,25 @@ int main(int argc, char** argv) {
         ran += step;
         if (error.empty() && errors->Any()) {
             error = errors->First();
-            if (!plan.window) break;
+            if (!plan.window || plan.capturePreviews) break;
         }
     }
     int exitCode = corvane::ExitSuccess;
     if (!error.empty()) {
         Fail(error);
         exitCode = corvane::ExitFailure;
+    } else if (captureRun != nullptr) {
+        if (!captureRun->finished()) {
+            Fail("the preview capture did not end within " + std::to_string(ran) + " frames");
+            exitCode = corvane::ExitUnfinished;
+        } else if (!captureRun->succeeded()) {
+            Fail("the preview capture failed: " + captureRun->error());
+            exitCode = corvane::ExitFailure;
+        } else {
+            std::printf("Corvane: previews written to %s%s and %s%s\n", data.c_str(),
+                        Qor::LevelPreviewCapture::PreviewsFile, data.c_str(),
+                        Qor::LevelPreviewCapture::BonusPreviewsFile);
+        }
     } else if (const std::string* waiting = presses ? presses->Waiting() : nullptr) {
         // A typing step names its field only: the text to type may be personal (an e-mail address).
         const std::string name = waiting->substr(0, waiting->find('='));

@@ -95,6 +95,10 @@ const Flag Flags[] = {
      }},
     {"--screenshot", "FILE", "write frame N (--frames) as a PNG and quit",
      [](ProgramOptions& o, const std::string& v) { o.screenshot = v; }},
+    {"--capture-previews", nullptr,
+     "press Play, photograph every level and bonus level in a 1080 x 1920 offscreen window into the selector's "
+     "preview atlases under the data folder, and quit (the preferences are a scratch store)",
+     [](ProgramOptions& o, const std::string&) { o.capturePreviews = true; }},
     {"--prefs", "FILE", "the preferences store (default: the per-user data folder)",
      [](ProgramOptions& o, const std::string& v) { o.prefs = v; }},
     {"--data", "DIR", "the shipped data (default: data/)", [](ProgramOptions& o, const std::string& v) { o.data = v; }},

@@ -43,8 +43,10 @@ struct ProgramOptions {
     bool autoplay = false;   // --autoplay: the automatic player in a window too
     bool quiet = false;      // --quiet: only the program's own lines, warnings and errors
     std::string screenshot;  // --screenshot FILE: with a window, write frame N (--frames) to FILE and quit
-    std::string prefs;       // --prefs FILE: the preferences store
-    std::string data;        // --data DIR: the shipped data
+    // --capture-previews: photograph every level into the level selector's preview atlases under --data, then quit
+    bool capturePreviews = false;
+    std::string prefs;                      // --prefs FILE: the preferences store
+    std::string data;                       // --data DIR: the shipped data
     std::vector<std::string> debugOptions;  // --debug-option NAME[=VALUE], repeatable, in the given order
     std::string language;  // --language NAME: the device's language (one of the engine's names); else the locale's
     std::optional<std::pair<int, int>> safeArea;  // --safe-area TOP,BOTTOM: hidden strips in pixels

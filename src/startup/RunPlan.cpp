@@ -10,8 +10,13 @@ namespace corvane {
 engine::BackendRequest BackendRequestFor(const ProgramOptions& options) {
     engine::BackendRequest request;
     request.window = !options.headless;
-    request.offscreenWithoutDisplay = !options.screenshot.empty();
+    request.offscreenWithoutDisplay = !options.screenshot.empty() || options.capturePreviews;
     request.renderer = options.renderer;
+    if (options.capturePreviews) {
+        // The previews are photographed from a full-size portrait screen, painted even without a display.
+        request.window = true;
+        request.maxWindowHeight = 1920;
+    }
     return request;
 }
 
@@ -52,6 +57,19 @@ RunPlan PlanRun(const ProgramOptions& options, bool window) {
 
     plan.scratchPrefs = plan.singleLevel;
     plan.prefs = plan.singleLevel ? std::string() : options.prefs;
+
+    if (options.capturePreviews) {
+        if (!window) plan.refusal = "--capture-previews needs a window, and none could be opened";
+        plan.capturePreviews = true;
+        plan.autoplay = false;
+        plan.presses = {"PlayButton"};
+        plan.frameBudget = options.framesGiven ? options.frames : -1;
+        // The player's progress and stars stay as they are.
+        plan.scratchPrefs = true;
+        plan.prefs.clear();
+        plan.startLine = "Corvane: starting the preview capture";
+        return plan;
+    }
 
     plan.startLine = window ? "Corvane: starting in a window" : "Corvane: starting headless";
     if (plan.autoplay) {

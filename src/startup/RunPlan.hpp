@@ -42,6 +42,9 @@ struct RunPlan {
     bool scratchPrefs = false;
     std::string screenshot;  // with a window: written at frame screenshotFrame, then the game quits
     int screenshotFrame = 0;
+    // With a window: the level selector's previews are captured (the main menu's Play pressed first), then
+    // the run ends; on the stepped clock, with a scratch preferences store.
+    bool capturePreviews = false;
     std::string startLine;  // the "Corvane: starting ..." line
     // Not empty: the run cannot start as asked (printed, exit ExitFailure).
     std::string refusal;

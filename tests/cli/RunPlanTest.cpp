@@ -146,5 +146,25 @@ TEST(RunPlanTest, TheBackendRequest) {
               engine::Renderer::Software);
 }
 
+TEST(RunPlanTest, APreviewCapturePressesPlayInAFullSizeWindowOnAScratchStore) {
+    const RunPlan plan = Plan({"--capture-previews", "--prefs", "mine.db"}, true);
+    EXPECT_TRUE(plan.capturePreviews);
+    EXPECT_TRUE(plan.refusal.empty());
+    EXPECT_FALSE(plan.autoplay);
+    EXPECT_EQ(plan.presses, (std::vector<std::string>{"PlayButton"}));
+    EXPECT_EQ(plan.frameBudget, -1);  // it ends when the capture does
+    EXPECT_TRUE(plan.scratchPrefs);   // the player's progress and stars are never touched
+    EXPECT_TRUE(plan.prefs.empty());
+    EXPECT_FALSE(Plan({"--capture-previews"}, false).refusal.empty());
+
+    // Painted even without a display (or with --headless), 1920 pixels tall.
+    const engine::BackendRequest request =
+        BackendRequestFor(ProgramOptions::Parse({"--capture-previews", "--headless", "--renderer", "software"}));
+    EXPECT_TRUE(request.window);
+    EXPECT_TRUE(request.offscreenWithoutDisplay);
+    EXPECT_EQ(request.maxWindowHeight, 1920);
+    EXPECT_EQ(request.renderer, engine::Renderer::Software);
+}
+
 }  // namespace
 }  // namespace corvane

@@ -2,12 +2,17 @@
 
 #include "widgets/WidgetsFixture.hpp"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
 #include "events/game/GameEventSystems.hpp"
 #include "level/PrefabLevelConfig.hpp"
+#include "level/rewarded/LevelRewardedVideo.hpp"
 #include "model/game/GameContext.hpp"
 #include "model/game/GameEntity.hpp"
 #include "puzzle/standins/QorViews.hpp"
@@ -183,7 +188,12 @@ TEST_F(BottomBarTest, AButtonWithoutListenersNeitherChangesItsLookNorPlaysItsSou
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(BottomBarTest, ThePlaceholderButtonsOnlyLogAPress) {
+TEST_F(BottomBarTest, APressOfEachButtonAsksForItsRewardedVideo) {
+    std::vector<std::string> videos;
+    LevelRewardedVideo::SetHandler(
+        [&](const AdCallParameters& parameters, std::function<void(bool)>, std::function<void()>) {
+            videos.push_back(parameters.Feature + "/" + parameters.AdLocation);
+        });
     Level(3);
     Level(3);
     Wait(0.6f);
@@ -192,10 +202,7 @@ TEST_F(BottomBarTest, ThePlaceholderButtonsOnlyLogAPress) {
         Down(at);
         Up(at);
     }
-    std::string lines;
-    for (const std::string& line : engine::Console::Captured(engine::LogChannel::Log)) lines += line + "\n";
-    EXPECT_NE(lines.find("Skip pressed"), std::string::npos) << lines;
-    EXPECT_NE(lines.find("Hint pressed"), std::string::npos) << lines;
+    EXPECT_EQ(videos, (std::vector<std::string>{"level/level_skip", "level/level_hint"}));
 }
 
 TEST_F(BottomBarTest, AThemeChangeRecoloursTheButtons) {

@@ -61,6 +61,7 @@ std::unique_ptr<Backend> BackendFactory::CreateNull() { return std::make_unique<
 std::unique_ptr<Backend> BackendFactory::Create(const BackendRequest& request, std::string* failure) {
     if (!request.window) return CreateNull();
     sdl::SdlOptions options;
+    if (request.maxWindowHeight > 0) options.maxWindowHeight = request.maxWindowHeight;
     std::string driver;
     if (const char* env = std::getenv("SDL_VIDEODRIVER")) driver = env;
     if (!IsWindowlessDriver(driver) && !HasDisplay()) {

@@ -20,6 +20,8 @@ struct BackendRequest {
     // screenshot needs painted frames).
     bool offscreenWithoutDisplay = false;
     Renderer renderer = Renderer::Default;
+    // The window's largest height (0: the default); its width follows the screen's aspect.
+    int maxWindowHeight = 0;
     // A window prints which renderer draws it ("Corvane: renderer ...") once, whatever the console's level.
     bool announce = true;
 };
