@@ -2,6 +2,7 @@
 
 #include "UiBuilders.hpp"
 #include "UiFixture.hpp"
+#include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "engine/ui/LayoutElement.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
 #include "engine/ui/VerticalLayoutGroup.hpp"
@@ -83,4 +84,35 @@ TEST_F(LayoutGroupTest, ForceExpandSharesTheRestAndUncontrolledChildrenKeepTheir
     EXPECT_EQ(Slot(list, a), std::make_pair(70.0f, 30.0f));
     EXPECT_EQ(Slot(list, b), std::make_pair(100.0f, 30.0f));
     EXPECT_FLOAT_EQ(RT(a).GetWorldCorners()[0].x - RT(list).GetWorldCorners()[0].x, 30);
+}
+
+TEST_F(LayoutGroupTest, ARowLinesChildrenUpAndAZeroWidthChildTakesNoRoom) {
+    auto* row = UiObject("Row", nullptr, {500, 100});
+    auto& group = row->AddComponent<HorizontalLayoutGroup>();
+    group.childAlignment = TextAnchor::MiddleCenter;
+    group.spacing = 20;
+    auto* coins = UiObject("Coins", row, {10, 40});
+    auto& coinsWish = coins->AddComponent<LayoutElement>();
+    coinsWish.preferredWidth = 200;
+    auto* bar = UiObject("Bar", row, {10, 60});
+    bar->AddComponent<LayoutElement>().preferredWidth = 180;
+    const auto left = [&](GameObject* child) {
+        return RT(child).GetWorldCorners()[0].x - RT(row).GetWorldCorners()[0].x;
+    };
+
+    // 200 + 20 + 180 = 400 centred in 500: from 50; heights stay the children's own, centred.
+    LayoutRebuilder::ForceRebuildLayoutImmediate(RT(row));
+    EXPECT_FLOAT_EQ(left(coins), 50);
+    EXPECT_FLOAT_EQ(RT(coins).rect().width, 200);
+    EXPECT_FLOAT_EQ(left(bar), 270);
+    EXPECT_FLOAT_EQ(RT(bar).rect().height, 60);
+    EXPECT_FLOAT_EQ(RT(bar).GetWorldCorners()[0].y - RT(row).GetWorldCorners()[0].y, 20);
+    EXPECT_FLOAT_EQ(group.preferredWidth(), 400);
+
+    // A closed block and no spacing: the bar alone, centred (the row opens by growing both back).
+    coinsWish.preferredWidth = 0;
+    group.spacing = 0;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(RT(row));
+    EXPECT_FLOAT_EQ(RT(coins).rect().width, 0);
+    EXPECT_FLOAT_EQ(left(bar), 160);
 }
