@@ -2,6 +2,7 @@
 // models and level-up show, the building hint, the collect bubbles and the next island's sign.
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "IdleViewsFixture.hpp"
@@ -86,9 +87,11 @@ TEST_F(IdleIslandViewsTest, OpeningLinksEveryIslandAreaAndStructureWhereItStands
     // Island 0: 2 + 1 + 1 and 2 + 1; island 1: 1 + 1; island 2: 1.
     EXPECT_EQ(structures, 10);
     // The systems see the structures and areas where the views put them: the islands side by side along x.
+    // Island 0's two areas lie either side of its centre, island 1's one area at its centre.
+    EXPECT_NEAR(Area(1, 0)->position3().Value.x - Area(0, 0)->position3().Value.x,
+                IdleIslandPrefabs::IslandSpacing + IdleIslandPrefabs::AreaSpacing * 0.5f, 0.01f);
     const float first = Building(0, 0, 0)->position3().Value.x;
-    const float second = Building(1, 0, 0)->position3().Value.x;
-    EXPECT_NEAR(second - first, IdleIslandPrefabs::IslandSpacing + IdleIslandPrefabs::AreaSpacing * 0.5f, 0.01f);
+    EXPECT_LT(std::abs(first - Area(0, 0)->position3().Value.x), IdleIslandPrefabs::AreaSpacing * 0.5f);
     EXPECT_NEAR(Area(0, 1)->position3().Value.x - Area(0, 0)->position3().Value.x, IdleIslandPrefabs::AreaSpacing,
                 0.01f);
     EXPECT_GT(game().idleIslandCameraLine().MaxX, first);

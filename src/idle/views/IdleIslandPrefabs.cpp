@@ -169,8 +169,8 @@ void IdleIslandPrefabs::BuildIsland(GameObject& root, int index, const IdleIslan
     auto& view = root.AddComponent<IdleIslandView>();
     const int areas = static_cast<int>(island.Areas.size());
     const float width = static_cast<float>(std::max(areas, 1)) * AreaSpacing + 4.0f;
-    IdleSceneMeshes::ShapePart(root, "Beach", "Mesh.Cube", Sand, {0, -0.75f, 0}, {width + 3.0f, 1.0f, 20.0f});
-    IdleSceneMeshes::ShapePart(root, "Ground", "Mesh.Cube", Grass, {0, -0.25f, 0}, {width, 0.5f, 17.0f});
+    IdleSceneMeshes::ShapePart(root, "Beach", "Mesh.Cube", Sand, {0, -0.75f, 0}, {width + 3.0f, 1.0f, 16.0f});
+    IdleSceneMeshes::ShapePart(root, "Ground", "Mesh.Cube", Grass, {0, -0.25f, 0}, {width, 0.5f, 13.0f});
     for (int a = 0; a < areas; ++a) {
         const auto& config = island.Areas[static_cast<std::size_t>(a)];
         GameObject* area = GameObject::Create(Indexed("Area", a));
@@ -181,24 +181,24 @@ void IdleIslandPrefabs::BuildIsland(GameObject& root, int index, const IdleIslan
         // The plot takes the area's taps.
         auto& plot = area->AddComponent<engine::BoxCollider>();
         plot.center = {0, 0.1f, 0};
-        plot.size = {AreaSpacing - 1.0f, 0.4f, 14.0f};
-        IdleSceneMeshes::ShapePart(*area, "Plot", "Mesh.Cube", Plot, {0, 0.05f, 0}, {AreaSpacing - 1.0f, 0.1f, 14.0f});
+        plot.size = {AreaSpacing - 1.0f, 0.4f, 11.0f};
+        IdleSceneMeshes::ShapePart(*area, "Plot", "Mesh.Cube", Plot, {0, 0.05f, 0}, {AreaSpacing - 1.0f, 0.1f, 11.0f});
         areaView._worldUiView = &Bubble(*area);
         // The marker that something can be built here: a ring on the plot that pulses.
         GameObject& marker = IdleSceneMeshes::ShapePart(*area, "Marker", "Mesh.Cylinder", Color(1.0f, 0.85f, 0.3f),
-                                                        {0, 0.12f, -6.2f}, {1.2f, 0.05f, 1.2f});
+                                                        {-5.0f, 0.12f, -4.2f}, {1.0f, 0.05f, 1.0f});
         areaView._animations.emplace_back(&marker.AddComponent<UiPulse>());
         const int buildings = static_cast<int>(config.Buildings.size());
         for (int b = 0; b < buildings; ++b) {
-            const float z = (static_cast<float>(b) - (buildings - 1) * 0.5f) * BuildingSpacing - 0.5f;
-            areaView._buildings.emplace_back(&BuildingPlace(*area, b, {-1.4f, 0.1f, z}));
+            const float x = (static_cast<float>(b) - (buildings - 1) * 0.5f) * BuildingSpacing;
+            areaView._buildings.emplace_back(&BuildingPlace(*area, b, {x, 0.1f, -2.0f}));
         }
         for (std::size_t d = 0; d < config.Decorations.size(); ++d)
             areaView._decorations.emplace_back(&StructurePlace<IdleDecorationView>(
-                *area, "Decoration", static_cast<int>(d), {2.6f, 0.1f, -4.5f + 3.5f * static_cast<float>(d)}));
+                *area, "Decoration", static_cast<int>(d), {-3.0f + 3.0f * static_cast<float>(d), 0.1f, 2.8f}));
         for (std::size_t u = 0; u < config.IslandUpgrades.size(); ++u)
             areaView._islandUpgrades.emplace_back(&StructurePlace<IdleIslandUpgradeView>(
-                *area, "IslandUpgrade", static_cast<int>(u), {2.6f, 0.1f, 4.6f - 3.0f * static_cast<float>(u)}));
+                *area, "IslandUpgrade", static_cast<int>(u), {3.5f - 3.0f * static_cast<float>(u), 0.1f, 2.8f}));
         area->SetActive(true);
         view._areas.emplace_back(&areaView);
     }
@@ -215,12 +215,12 @@ void IdleIslandPrefabs::BuildBuildingLook(GameObject& root, int look) {
     }
     auto& asset = root.AddComponent<IdleBuildingAssetView>();
     const float n = static_cast<float>(look);
-    const float w = 1.4f + 0.12f * n;
-    const float h = 0.8f + 0.45f * n;
+    const float w = 1.7f + 0.12f * n;
+    const float h = 1.0f + 0.5f * n;
     GameObject& body =
         IdleSceneMeshes::ShapePart(root, "Body", "Mesh.Cube", Color::white(), {0, h * 0.5f, 0}, {w, h, w});
     asset.RendererToColor = body.GetComponent<engine::MeshRenderer>();
-    IdleSceneMeshes::ShapePart(root, "Roof", "Mesh.Cone", Roof, {0, h + 0.35f, 0}, {w + 0.3f, 0.7f, w + 0.3f});
+    IdleSceneMeshes::ShapePart(root, "Roof", "Mesh.Cone", Roof, {0, h + 0.35f, 0}, {w + 0.1f, 0.7f, w + 0.1f});
     if (look >= 3)
         IdleSceneMeshes::ShapePart(root, "Tower", "Mesh.Cylinder", Stone, {w * 0.5f, h * 0.6f, w * 0.5f},
                                    {0.5f, h * 1.2f, 0.5f});

@@ -17,9 +17,9 @@ struct IdleIslandConfig;
 // two unlock signs and the confetti of a new level. Islands lie side by side along x.
 class IdleIslandPrefabs {
 public:
-    static constexpr float IslandSpacing = 44.0f;
-    static constexpr float AreaSpacing = 9.0f;
-    static constexpr float BuildingSpacing = 3.0f;
+    static constexpr float IslandSpacing = 56.0f;
+    static constexpr float AreaSpacing = 12.0f;
+    static constexpr float BuildingSpacing = 2.7f;
     // The world-space canvases are laid out in hundredths of a unit.
     static constexpr float CanvasScale = 0.01f;
 
