@@ -115,6 +115,7 @@ Game* g_game = nullptr;
 void BM_ChallengeWaveWholeBoard(benchmark::State& state) {
     Contexts& contexts = Contexts::sharedInstance();
     SpreadSystem spread(contexts);
+    ecs::IExecuteSystem& runSpread = spread;
     long long allocations = 0;
     int color = 0;
     for (auto _ : state) {
@@ -123,7 +124,7 @@ void BM_ChallengeWaveWholeBoard(benchmark::State& state) {
         g_game->Tap(1 - color, color);
         const long long before = g_allocations.load();
         const auto start = Clock::now();
-        spread.Execute();
+        runSpread.Execute();
         const auto end = Clock::now();
         allocations += g_allocations.load() - before;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
@@ -184,6 +185,7 @@ BENCHMARK(BM_ChallengeFrameWhileWaveAnimates)
 void BM_ChallengeWinCheck(benchmark::State& state) {
     Contexts& contexts = Contexts::sharedInstance();
     Vandrel::CheckCompleteSystem check(contexts);
+    ecs::IExecuteSystem& runCheck = check;
     g_game->Paint(0);
     GameEntity* other = g_game->cells().back();
     long long allocations = 0;
@@ -192,7 +194,7 @@ void BM_ChallengeWinCheck(benchmark::State& state) {
         other->ReplaceVandrelOccupation(color, nullptr, false, 0.0f, -1, 0, false);
         const long long before = g_allocations.load();
         const auto start = Clock::now();
-        check.Execute();
+        runCheck.Execute();
         const auto end = Clock::now();
         allocations += g_allocations.load() - before;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());

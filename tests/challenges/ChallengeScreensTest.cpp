@@ -16,7 +16,9 @@
 #include "puzzle/challenges/ChallengeUiView.hpp"
 #include "puzzle/challenges/GroupChallengeUiView.hpp"
 #include "puzzle/challenges/TabGroupView.hpp"
+#include "puzzle/challenges/ChallengesScreen.hpp"
 #include "ui/label/UiLabel.hpp"
+#include "ui/modal/GoBackActionsExtension.hpp"
 #include "ui/widgets/UiButton.hpp"
 #include "ui/widgets/UiElement.hpp"
 #include "ui/widgets/UiNotification.hpp"
@@ -128,16 +130,17 @@ TEST_F(ChallengeScreens, AnOpenedGroupListsItsChallengesAndScrollsTowardsThePlay
     EXPECT_FLOAT_EQ(screen.elementScrollTarget(), 1.0f);
     EXPECT_FALSE(screen.elementScroll().IsActive());
 
-    // Back returns to the groups; a second Back closes the screen.
+    // Back (the button, or the back key) returns to the groups; a second Back closes the screen.
+    AppContext& app = *Contexts::sharedInstance().app;
+    app.SetGoBackActions(std::make_shared<std::vector<GoBackAction>>());
     GameEntity* own = Game().CreateEntity();
     screen.Link(Contexts::sharedInstance(), *own);
     screen.ClickGroup(10);
-    UiButtonBase& back = *screen.BackButton.Get(screen.gameObject());
-    screen.OnBackButtonClicked(back);
+    GoBackActionsExtension::RunLast(app);
     EXPECT_EQ(screen.activeGroup(), -1);
     EXPECT_TRUE(ShownChild(screen.gameObject(), "GroupElement"));
     EXPECT_FALSE(own->isDestroyed());
-    screen.OnBackButtonClicked(back);
+    screen.OnBackButtonClicked(*screen.BackButton.Get(screen.gameObject()));
     EXPECT_TRUE(own->isDestroyed());
 }
 
@@ -354,6 +357,27 @@ TEST_F(ChallengeScreens, WithoutLivesARetryIsPaidWithAWatchedVideo) {
     Run(2.0f);
     EXPECT_EQ(Lives(), 3);
     EXPECT_EQ(Requests(catalogs->Lives.LifeStorePopupViewRef), 0);
+}
+
+TEST_F(ChallengeScreens, TheHudButtonsDotShowsWhileAChallengeCanBeUnlockedWithTheCoinsHeld) {
+    StartScreens(10);
+    Challenge(0)->ReplaceChallengeState(ChallengeState::Available);
+    Challenge(0)->ReplaceChallengeCosts(100);
+    engine::GameObject& button = UiObject("ChallengeButton");
+    engine::GameObject& holder = UiObject("Notification");
+    holder.transform().SetParent(&button.transform(), false);
+    engine::GameObject& dot = UiObject("Dot");
+    dot.transform().SetParent(&holder.transform(), false);
+    dot.SetActive(false);
+    auto& notification = holder.AddComponent<UiNotification>();
+    notification._notificationBubble = static_cast<engine::RectTransform*>(&dot.transform());
+    button.AddComponent<OpenChallengesButton>().Notification = &notification;
+    Frames(1);
+    EXPECT_FALSE(notification.Active());
+    wallet->AddCurrency("GC", 100);
+    EXPECT_TRUE(notification.Active());
+    ASSERT_TRUE(wallet->TryTakeCurrency("GC", 1));
+    EXPECT_FALSE(notification.Active());
 }
 
 class ChallengeGroupButton : public ChallengeScreens {

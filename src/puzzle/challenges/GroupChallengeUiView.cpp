@@ -9,6 +9,7 @@
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "model/Contexts.hpp"
+#include "model/app/AppContext.hpp"
 #include "model/game/GameContext.hpp"
 #include "model/game/GameEntity.hpp"
 #include "puzzle/challenges/ChallengeList.hpp"
@@ -18,6 +19,7 @@
 #include "services/challenges/ChallengesService.hpp"
 #include "services/config/IChallengeConfig.hpp"
 #include "tween/Tweens.hpp"
+#include "ui/modal/GoBackActionsExtension.hpp"
 #include "ui/widgets/UiButtonBase.hpp"
 
 namespace corvane {
@@ -67,6 +69,12 @@ void GroupChallengeUiView::Link(Contexts& contexts, GameEntity& entity) {
         if (UiButtonBase* store = StoreButton.Get(gameObject()))
             store->AddClickListener(this, &GroupChallengeUiView::Store);
     }
+    // The back key does what the back button does (an open group first returns to the groups).
+    GoBackActionsExtension::RemoveAll(*contexts.app, this);
+    engine::ObjectRef<GroupChallengeUiView> self(this);
+    GoBackActionsExtension::Add(*contexts.app, this, "Back", [self] {
+        if (GroupChallengeUiView* screen = self.get()) screen->Back();
+    });
     InitializeTabAreaAndTitle();
     const IChallengeConfig* config = ChallengeList::Config(contexts);
     if (engine::Transform* lives = LifeContainer.Get(gameObject()))
@@ -342,7 +350,9 @@ void GroupChallengeUiView::ShowTooltip(engine::Transform& at, const std::string&
 
 void GroupChallengeUiView::Store(UiButtonBase&) { ChallengeStarter::OpenLifeStore(Ctx()); }
 
-void GroupChallengeUiView::OnBackButtonClicked(UiButtonBase&) {
+void GroupChallengeUiView::OnBackButtonClicked(UiButtonBase&) { Back(); }
+
+void GroupChallengeUiView::Back() {
     if (_activeGroup == -1) {
         if (GameEntity* own = LinkedEntity(); own != nullptr && !own->isDestroyed()) own->isDestroyed(true);
         return;
@@ -352,6 +362,7 @@ void GroupChallengeUiView::OnBackButtonClicked(UiButtonBase&) {
 }
 
 void GroupChallengeUiView::RemoveButtonListeners() {
+    GoBackActionsExtension::RemoveAll(*Ctx().app, this);
     if (!_listening) return;
     _listening = false;
     if (UiButtonBase* back = BackButton.Get(gameObject()); back != nullptr && back->IsAlive())

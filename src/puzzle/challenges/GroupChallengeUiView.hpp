@@ -80,6 +80,8 @@ public:
     void ShowTooltip(engine::Transform& at, const std::string& text);
     void Store(UiButtonBase& button);
     void OnBackButtonClicked(UiButtonBase& button);
+    // Back: an open group returns to the groups, else the screen closes.
+    void Back();
 
     int activeGroup() const { return _activeGroup; }
     // Still making the elements of an opened group (a few per frame).
