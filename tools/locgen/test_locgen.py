@@ -28,7 +28,7 @@ class LocgenTest(unittest.TestCase):
     def test_the_shipped_list_has_its_counts(self):
         with tempfile.TemporaryDirectory() as folder:
             out = os.path.join(folder, "Catalog.hpp")
-            self.assertEqual(locgen.main(["--keys", KEYS, "--out", out, "--plain", "210", "--formatters", "30"]), 0)
+            self.assertEqual(locgen.main(["--keys", KEYS, "--out", out, "--plain", "211", "--formatters", "30"]), 0)
             header = open(out, encoding="utf-8").read()
         self.assertIn('KeyAllLevelsCompleteTile = "AllLevelsComplete.Tile"', header)
         self.assertIn('KeyConsertAlertInfoButton = "ConsertAlert.Info.Button"', header)
