@@ -1,6 +1,7 @@
 // Speed of the entity-component framework on the three shapes of work the game does most: making and
 // destroying many entities, replacing a component on many entities each frame with a reactive system
-// reading them, and walking a group.
+// reading them, and walking a group; beside them a plain loop over the same components as the yardstick of the
+// walk, and the memory an entity with two components costs in a small context and in the generated Game context.
 
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "ecs/Ecs.hpp"
+#include "model/Contexts.hpp"
 #include "../common/CountingAllocator.hpp"
 
 namespace {
@@ -147,6 +149,65 @@ void BM_IterateGroup(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_IterateGroup)->Arg(10000)->Arg(1000)->ArgName("entities")->Unit(benchmark::kMicrosecond);
+
+// (c') the yardstick of (c): the same sum over the same components held side by side in plain arrays.
+void BM_IteratePlainLoop(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<Position> positions(count);
+    std::vector<Velocity> velocities(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        positions[i].x = static_cast<int>(i);
+        velocities[i].dx = 2;
+    }
+    for (auto _ : state) {
+        long long sum = 0;
+        for (std::size_t i = 0; i < count; ++i) sum += static_cast<long long>(positions[i].x) * velocities[i].dx;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(count));
+}
+BENCHMARK(BM_IteratePlainLoop)->Arg(10000)->Arg(1000)->ArgName("entities")->Unit(benchmark::kMicrosecond);
+
+// (d) memory: the bytes in use per entity with two components, everything the context holds for it included
+// (entity object, component instances, slots, member sets), in a context of 8 component indices with and
+// without a group over both components.
+constexpr int kMemoryEntities = 10000;
+
+void BM_MemoryPerEntity8(benchmark::State& state) {
+    const bool withGroup = state.range(0) != 0;
+    double perEntity = 0;
+    for (auto _ : state) {
+        BenchContext ctx;
+        if (withGroup) ctx.GetGroup(ecs::Matcher::AllOf({kPosition, kVelocity}));
+        const long long before = g_liveBytes.load();
+        for (int i = 0; i < kMemoryEntities; ++i) {
+            BenchEntity* e = ctx.CreateEntity();
+            e->AddPosition(i, i);
+            e->AddVelocity(1);
+        }
+        perEntity = static_cast<double>(g_liveBytes.load() - before) / kMemoryEntities;
+    }
+    state.counters["bytes_per_entity"] = perEntity;
+}
+BENCHMARK(BM_MemoryPerEntity8)->Arg(0)->Arg(1)->ArgName("group")->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The same in the generated Game context (301 component indices) with the groups and indices the data model
+// sets up, the entities holding a grid cell and a flip count.
+void BM_MemoryPerEntityGame(benchmark::State& state) {
+    double perEntity = 0;
+    for (auto _ : state) {
+        corvane::Contexts contexts;
+        const long long before = g_liveBytes.load();
+        for (int i = 0; i < kMemoryEntities; ++i) {
+            corvane::GameEntity* e = contexts.game->CreateEntity();
+            e->AddQorGridCell(engine::Vector2Int{i, i});
+            e->AddQorFlipCount(i);
+        }
+        perEntity = static_cast<double>(g_liveBytes.load() - before) / kMemoryEntities;
+    }
+    state.counters["bytes_per_entity"] = perEntity;
+}
+BENCHMARK(BM_MemoryPerEntityGame)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -44,7 +44,6 @@ ContextBase::~ContextBase() {
             ::operator delete(block.memory, std::align_val_t(block.align));
         }
     }
-    for (IComponent** chunk : _slotChunks) ::operator delete(chunk, std::align_val_t(64));
 }
 
 void* ContextBase::ArenaAllocate(int index, std::size_t size, std::size_t align, void (*destroy)(void*)) {
@@ -97,10 +96,19 @@ Entity& ContextBase::CreateEntityBase(const BaseEntityFactory& make) {
                                "The factory must return a new entity.");
         entity = made.get();
         const auto id = static_cast<std::uint32_t>(_objects.size());
+        IComponent*** rows = BlockRows(id);
         _objects.push_back(std::move(made));
         _retainedAside.push_back(0);
-        entity->Initialize(this, id, _creationIndex++, _totalComponents, NewSlots(), _pools.get(), &_contextInfo,
-                           _aercFactory ? _aercFactory(*entity) : nullptr);
+        entity->Initialize(this, id, _creationIndex++, _totalComponents, rows, false);
+        // A factory that makes no counter leaves the entity with the built-in one.
+        if (_aercFactory) {
+            std::unique_ptr<IAERC> counter = _aercFactory(*entity);
+            if (counter) {
+                _counters.resize(_objects.size());
+                _counters[id] = std::move(counter);
+                entity->_customCounter = true;
+            }
+        }
     }
     _entities.Add(entity);
     entity->Retain(this);
@@ -109,18 +117,22 @@ Entity& ContextBase::CreateEntityBase(const BaseEntityFactory& make) {
     return *entity;
 }
 
-IComponent** ContextBase::NewSlots() {
-    // Blocks of kSlotStride entities, index-major: the slots of one index of neighbouring entities are
-    // neighbours, so walking a group reads one cache line of slots per eight entities and index.
-    constexpr std::size_t stride = Entity::kSlotStride;
-    if (_slotChunkUsed == stride || _slotChunks.empty()) {
-        const std::size_t count = static_cast<std::size_t>(_totalComponents > 0 ? _totalComponents : 1) * stride;
-        auto* memory = static_cast<IComponent**>(::operator new(count * sizeof(IComponent*), std::align_val_t(64)));
-        std::fill(memory, memory + count, nullptr);
-        _slotChunks.push_back(memory);
-        _slotChunkUsed = 0;
+IComponent*** ContextBase::BlockRows(std::uint32_t id) {
+    // Blocks of kSlotStride entities: the slots of one index of neighbouring entities are neighbours, so walking
+    // a group reads one cache line of slots per eight entities and index.
+    const std::size_t block = id / Entity::kSlotStride;
+    if (block == _blocks.size()) {
+        const auto count = static_cast<std::size_t>(_totalComponents > 0 ? _totalComponents : 1);
+        auto rows = std::make_unique_for_overwrite<IComponent**[]>(count);
+        std::fill(rows.get(), rows.get() + count, static_cast<IComponent**>(Entity::s_emptyRow));
+        _blocks.push_back(std::move(rows));
     }
-    return _slotChunks.back() + _slotChunkUsed++;
+    return _blocks[block].get();
+}
+
+IComponent** ContextBase::NewRow() {
+    _rows.push_back(std::make_unique<IComponent*[]>(Entity::kSlotStride));
+    return _rows.back().get();
 }
 
 void ContextBase::EntityDestroyRequested(Entity& entity) {

@@ -107,7 +107,10 @@ private:
     // (and destroyed) only with the context.
     void* ArenaAllocate(int index, std::size_t size, std::size_t align, void (*destroy)(void*));
     void ArenaCommit(int index) noexcept { ++_arenas[static_cast<std::size_t>(index)].back().used; }
-    IComponent** NewSlots();
+    // The row table of the block a new entity id falls in (made with the block's first entity).
+    IComponent*** BlockRows(std::uint32_t id);
+    // A row of Entity::kSlotStride empty slots, freed with the context.
+    IComponent** NewRow();
 
     int _totalComponents;
     int _startCreationIndex;
@@ -124,13 +127,15 @@ private:
         void (*destroy)(void*);
     };
     std::unique_ptr<std::vector<ArenaBlock>[]> _arenas;
-    // Component slots of the entities, in blocks of Entity::kSlotStride entities laid out index by index.
-    std::vector<IComponent**> _slotChunks;
-    std::size_t _slotChunkUsed = 0;                 // entities placed in the last block
-    std::vector<std::unique_ptr<Entity>> _objects;  // every entity object ever made, by id
-    EntitySet<Entity> _entities;                    // living, in creation order
-    std::vector<Entity*> _reusable;                 // destroyed and released
-    std::vector<std::uint8_t> _retainedAside;       // by id: destroyed, waiting for its last release
+    // Component slots of the entities: per block of Entity::kSlotStride entity ids, a table of rows by index,
+    // each row made only once an entity of the block has the index.
+    std::vector<std::unique_ptr<IComponent**[]>> _blocks;
+    std::vector<std::unique_ptr<IComponent*[]>> _rows;  // every row made
+    std::vector<std::unique_ptr<Entity>> _objects;      // every entity object ever made, by id
+    std::vector<std::unique_ptr<IAERC>> _counters;      // by id, when a custom counter factory is set
+    EntitySet<Entity> _entities;                        // living, in creation order
+    std::vector<Entity*> _reusable;                     // destroyed and released
+    std::vector<std::uint8_t> _retainedAside;           // by id: destroyed, waiting for its last release
     int _retainedCount = 0;
     std::vector<Entity*> _destroyBuffer;
     std::unordered_map<std::string, std::unique_ptr<IEntityIndex>> _entityIndices;
@@ -138,17 +143,31 @@ private:
     std::shared_ptr<bool> _alive;
 };
 
+inline const ContextInfo& Entity::contextInfo() const noexcept { return _context->_contextInfo; }
+
+inline IAERC* Entity::aerc() const noexcept { return _customCounter ? _context->_counters[_id].get() : nullptr; }
+
+inline ComponentPool& Entity::Pool(int index) const noexcept {
+    return _context->_pools[static_cast<std::size_t>(index)];
+}
+
+inline IComponent*& Entity::SlotToWrite(int index) {
+    IComponent**& row = _rows[index];
+    if (row == s_emptyRow) row = _context->NewRow();
+    return row[_id & (kSlotStride - 1)];
+}
+
 inline void Entity::ReplaceComponent(int index, IComponent* component) {
     if (_isEnabled && static_cast<unsigned>(index) < static_cast<unsigned>(_totalComponents) && component != nullptr)
         [[likely]] {
-        IComponent*& slot = Slot(index);
-        IComponent* previous = slot;
+        IComponent** slot = _rows[index] + (_id & (kSlotStride - 1));
+        IComponent* previous = *slot;
         if (previous != nullptr) [[likely]] {
-            slot = component;
+            *slot = component;
             _context->ComponentReplaced(*this, index, previous, component);
             OnComponentReplaced.Invoke(*this, index, previous, component);
             // After the events, so that every handler could still read the previous instance.
-            if (previous != component) _pools[index].Push(previous);
+            if (previous != component) Pool(index).Push(previous);
             return;
         }
     }

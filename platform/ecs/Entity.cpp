@@ -10,16 +10,13 @@ namespace ecs {
 Entity::~Entity() = default;
 
 void Entity::Initialize(ContextBase* context, std::uint32_t id, int creationIndex, int totalComponents,
-                        IComponent** slots, ComponentPool* pools, const ContextInfo* info,
-                        std::unique_ptr<IAERC> aerc) {
+                        IComponent*** rows, bool customCounter) {
     _context = context;
     _id = id;
     _creationIndex = creationIndex;
     _totalComponents = totalComponents;
-    _components = slots;
-    _pools = pools;
-    _contextInfo = info;
-    _aerc = std::move(aerc);
+    _rows = rows;
+    _customCounter = customCounter;
     _componentCount = 0;
     _isEnabled = true;
 }
@@ -31,9 +28,9 @@ void Entity::Reactivate(int creationIndex) {
 }
 
 std::string Entity::ComponentName(int index) const {
-    if (_contextInfo != nullptr && index >= 0 &&
-        static_cast<std::size_t>(index) < _contextInfo->componentNames.size()) {
-        return _contextInfo->componentNames[static_cast<std::size_t>(index)];
+    if (_context != nullptr && index >= 0 &&
+        static_cast<std::size_t>(index) < _context->contextInfo().componentNames.size()) {
+        return _context->contextInfo().componentNames[static_cast<std::size_t>(index)];
     }
     return std::to_string(index);
 }
@@ -64,7 +61,7 @@ void Entity::AddComponent(int index, IComponent* component) {
         throw EcsException("Cannot add a null component '" + ComponentName(index) + "' to " + ToString() + "!",
                            "Use RemoveComponent to take a component away.");
     }
-    auto& slot = Slot(index);
+    auto& slot = SlotToWrite(index);
     if (slot != nullptr) {
         throw EntityAlreadyHasComponentException(
             "Cannot add component '" + ComponentName(index) + "' to " + ToString() + "!",
@@ -83,13 +80,13 @@ void Entity::RemoveComponent(int index) {
 }
 
 void Entity::RemoveAt(int index) {
-    auto& slot = Slot(index);
+    auto& slot = SlotToWrite(index);
     IComponent* previous = slot;
     slot = nullptr;
     --_componentCount;
     _context->ComponentAddedOrRemoved(*this, index, previous);
     OnComponentRemoved.Invoke(*this, index, previous);
-    _pools[index].Push(previous);
+    Pool(index).Push(previous);
 }
 
 // Everything but the replacement of a present component on a living entity: the checks in their order, and
@@ -101,7 +98,7 @@ void Entity::ReplaceComponentChecked(int index, IComponent* component) {
         throw EcsException("Cannot replace component '" + ComponentName(index) + "' of " + ToString() + " with null!",
                            "Use RemoveComponent to take a component away.");
     }
-    auto& slot = Slot(index);
+    auto& slot = SlotToWrite(index);
     IComponent* previous = slot;
     if (previous == nullptr) {
         slot = component;
@@ -114,7 +111,7 @@ void Entity::ReplaceComponentChecked(int index, IComponent* component) {
     _context->ComponentReplaced(*this, index, previous, component);
     OnComponentReplaced.Invoke(*this, index, previous, component);
     // After the events, so that every handler could still read the previous instance.
-    if (previous != component) _pools[index].Push(previous);
+    if (previous != component) Pool(index).Push(previous);
 }
 
 bool Entity::HasComponents(std::span<const int> indices) const noexcept {

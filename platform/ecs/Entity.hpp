@@ -1,6 +1,6 @@
 #pragma once
 
-// An entity: one slot per component index of its context, owner-tracked references, change events.
+// An entity: the components it has (slots in its context's storage), owner-tracked references, change events.
 // Entities are made only by their context (Context<TEntity>::CreateEntity) and never freed while it lives;
 // destroyed entity objects are reused after their last release, so keep an EntityHandle to notice reuse.
 //
@@ -37,28 +37,53 @@
 #include "ecs/SafeAERC.hpp"
 #include "ecs/LazySignal.hpp"
 
+// Whether entities keep the set of their owners (retaining twice by one owner and releasing by a stranger are
+// refused with the framework's errors) or only a count. Debug builds check; release builds count, which keeps
+// retain and release at one add each on the hot paths. Define ECS_OWNER_CHECKS to 0 or 1 to choose otherwise.
+#ifndef ECS_OWNER_CHECKS
+#ifdef NDEBUG
+#define ECS_OWNER_CHECKS 0
+#else
+#define ECS_OWNER_CHECKS 1
+#endif
+#endif
+
 namespace ecs {
 
 class ContextBase;
 
 class Entity {
-    // Hot data first: what component access and reference counting touch. Objects are 16-byte aligned, so the
-    // slot pointer and the index count (bytes 16 to 31, after the vtable pointer and the id) always share one
-    // cache line: walking a group reads a single line of each entity.
-    std::uint32_t _id = 0;
-    int _componentCount = 0;
-    // The context's storage: slot of index i at _components[i * kSlotStride]. Entities are stored in blocks of
-    // kSlotStride, index-major, so one index of neighbouring entities shares cache lines.
-    IComponent** _components = nullptr;
-    int _totalComponents = 0;
-    bool _isEnabled = false;
-    std::unique_ptr<IAERC> _aerc;  // a counter from a custom factory
+public:
+    // Entities per slot block of the context (the lanes of one slot row).
+    static constexpr std::size_t kSlotStride = 64;
+
+private:
+    // Hot data first: what component access, events and reference counting touch share the first cache line.
     ContextBase* _context = nullptr;
-    OwnerList _owners;  // the built-in counter, used unless _aerc is set
-    ComponentPool* _pools = nullptr;
+    // The slot rows of this entity's block of kSlotStride entities, by component index: the shared empty row
+    // where no entity of the block ever had the index, else kSlotStride slots, one per lane (the low bits of
+    // the id). An entity so costs a slot for each index its block uses, not for every index of the context.
+    IComponent*** _rows = nullptr;
+    std::uint32_t _id = 0;
     std::uint32_t _version = 0;
     int _creationIndex = 0;
-    const ContextInfo* _contextInfo = nullptr;
+    int _componentCount = 0;
+    int _totalComponents = 0;
+    int _retainCount = 0;  // the built-in counter, used unless _customCounter is set
+    bool _isEnabled = false;
+    bool _customCounter = false;  // a counter from a custom factory (kept by the context, by id)
+
+public:
+    LazySignal<Entity&, int, IComponent*, IComponent*> OnComponentReplaced;
+    LazySignal<Entity&, int, IComponent*> OnComponentAdded;
+    LazySignal<Entity&, int, IComponent*> OnComponentRemoved;
+    LazySignal<Entity&> OnEntityReleased;
+    LazySignal<Entity&> OnDestroyEntity;
+
+private:
+#if ECS_OWNER_CHECKS
+    OwnerList _owners;  // who holds the built-in references
+#endif
 
 public:
     Entity() = default;
@@ -70,17 +95,25 @@ public:
     int creationIndex() const noexcept { return _creationIndex; }
     bool isEnabled() const noexcept { return _isEnabled; }
     int totalComponents() const noexcept { return _totalComponents; }
-    const ContextInfo& contextInfo() const noexcept { return *_contextInfo; }
+    inline const ContextInfo& contextInfo() const noexcept;
     ContextBase& context() const noexcept { return *_context; }
     // Stable slot of this object in its context (never changes, also across reuse).
     std::uint32_t id() const noexcept { return _id; }
     // Grows every time the object is reused for a new entity; EntityHandle compares it.
     std::uint32_t version() const noexcept { return _version; }
-    // The counter of a custom factory, or null when the built-in owner tracking serves.
-    IAERC* aerc() const noexcept { return _aerc.get(); }
-    int retainCount() const noexcept { return _aerc == nullptr ? _owners.Count() : _aerc->retainCount(); }
-    // Whether the owner holds a reference (built-in counter only; false otherwise).
-    bool IsRetainedBy(const void* owner) const noexcept { return _aerc == nullptr && _owners.Contains(owner); }
+    // The counter of a custom factory, or null when the built-in counter serves.
+    inline IAERC* aerc() const noexcept;
+    int retainCount() const noexcept { return !_customCounter ? _retainCount : aerc()->retainCount(); }
+    // Whether the owner holds a reference (built-in counter only; false otherwise). Builds without owner
+    // checks know the count only: there it tells whether anyone holds a reference.
+    bool IsRetainedBy(const void* owner) const noexcept {
+#if ECS_OWNER_CHECKS
+        return !_customCounter && _owners.Contains(owner);
+#else
+        (void)owner;
+        return !_customCounter && _retainCount > 0;
+#endif
+    }
 
     // --- components
     void AddComponent(int index, IComponent* component);
@@ -90,8 +123,10 @@ public:
     inline void ReplaceComponent(int index, IComponent* component);
 
     IComponent* GetComponent(int index) const {
-        if (!HasComponent(index)) ThrowDoesNotHave(index, "Cannot get component");
-        return Slot(index);
+        IComponent* c = static_cast<unsigned>(index) < static_cast<unsigned>(_totalComponents) ? Slot(index) : nullptr;
+        if (c == nullptr) [[unlikely]]
+            ThrowDoesNotHave(index, "Cannot get component");
+        return c;
     }
     template <class T>
     T* GetComponent(int index) const {
@@ -116,7 +151,7 @@ public:
     // The pool of reusable instances of an index, shared by the context's entities.
     ComponentPool& GetComponentPool(int index) const {
         CheckIndex(index, "Cannot get the component pool");
-        return _pools[index];
+        return Pool(index);
     }
 
     // An instance of T for the index: popped from the index's pool, or newly made (owned by the context).
@@ -138,31 +173,46 @@ public:
 
     // --- ownership
     void Retain(const void* owner) {
-        if (_aerc == nullptr) [[likely]] {
+        if (!_customCounter) [[likely]] {
+#if ECS_OWNER_CHECKS
             if (!_owners.Add(owner)) SafeAERC::ThrowAlreadyRetained(*this, owner);
+#endif
+            ++_retainCount;
         } else {
-            _aerc->Retain(owner);
+            aerc()->Retain(owner);
         }
     }
     void Release(const void* owner) {
-        if (_aerc == nullptr) [[likely]] {
+        if (!_customCounter) [[likely]] {
+#if ECS_OWNER_CHECKS
             if (!_owners.Remove(owner)) SafeAERC::ThrowNotRetained(*this, owner);
-            if (_owners.Count() == 0) LastReleased();
+#else
+            if (_retainCount == 0) [[unlikely]]
+                SafeAERC::ThrowNotRetained(*this, owner);
+#endif
+            if (--_retainCount == 0) LastReleased();
         } else {
-            _aerc->Release(owner);
-            if (_aerc->retainCount() == 0) LastReleased();
+            IAERC* counter = aerc();
+            counter->Release(owner);
+            if (counter->retainCount() == 0) LastReleased();
         }
     }
     // Hands the reference of one owner to another (the count never drops in between).
     void TransferOwnership(const void* from, const void* to) {
-        if (_aerc == nullptr) [[likely]] {
+        if (!_customCounter) [[likely]] {
+#if ECS_OWNER_CHECKS
             if (!_owners.Replace(from, to)) {
                 if (_owners.Contains(to)) SafeAERC::ThrowAlreadyRetained(*this, to);
                 SafeAERC::ThrowNotRetained(*this, from);
             }
+#else
+            (void)from;
+            (void)to;
+#endif
         } else {
-            _aerc->Retain(to);
-            _aerc->Release(from);
+            IAERC* counter = aerc();
+            counter->Retain(to);
+            counter->Release(from);
         }
     }
 
@@ -171,22 +221,20 @@ public:
     // "Entity_<creationIndex>(Name1, Name2)"; names in index order.
     std::string ToString() const;
 
-    LazySignal<Entity&, int, IComponent*> OnComponentAdded;
-    LazySignal<Entity&, int, IComponent*> OnComponentRemoved;
-    LazySignal<Entity&, int, IComponent*, IComponent*> OnComponentReplaced;
-    LazySignal<Entity&> OnEntityReleased;
-    LazySignal<Entity&> OnDestroyEntity;
-
 private:
     friend class ContextBase;
 
-    // Entities per slot block in the context's storage (the distance between two indices of one entity).
-    static constexpr std::size_t kSlotStride = 64;
+    // The row of indices that no entity of a block has had yet: always empty, never written.
+    inline static IComponent* s_emptyRow[kSlotStride] = {};
 
-    IComponent*& Slot(int index) const noexcept { return _components[static_cast<std::size_t>(index) * kSlotStride]; }
+    // The slot of an index (in range), null when absent.
+    IComponent* Slot(int index) const noexcept { return _rows[index][_id & (kSlotStride - 1)]; }
+    // The slot to write (in range); makes the block's row of the index on first use.
+    inline IComponent*& SlotToWrite(int index);
+    inline ComponentPool& Pool(int index) const noexcept;
 
-    void Initialize(ContextBase* context, std::uint32_t id, int creationIndex, int totalComponents, IComponent** slots,
-                    ComponentPool* pools, const ContextInfo* info, std::unique_ptr<IAERC> aerc);
+    void Initialize(ContextBase* context, std::uint32_t id, int creationIndex, int totalComponents, IComponent*** rows,
+                    bool customCounter);
     void LastReleased();
     void Reactivate(int creationIndex);
     void InternalDestroy();

@@ -8,6 +8,7 @@
 //   for (GameEntity* e : set) ...        // members in insertion order (do not change the set meanwhile)
 //   set.CopyTo(buffer);                  // snapshot into a caller's list, no allocation once it has grown
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -82,9 +83,7 @@ public:
     }
 
     void Clear() noexcept {
-        for (T* e : _items) {
-            if (e != nullptr) _slot[e->id()] = 0;
-        }
+        ForgetPositions();
         _items.clear();
         _count = 0;
     }
@@ -109,17 +108,10 @@ public:
     // Moves the members in order into `out` (replacing its content) and leaves the set empty. Swaps storage
     // with `out`, so neither side allocates once both have grown.
     void TakeAll(std::vector<T*>& out) {
+        ForgetPositions();
         out.clear();
         out.swap(_items);
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            T* e = out[i];
-            if (e != nullptr) {
-                _slot[e->id()] = 0;
-                out[kept++] = e;
-            }
-        }
-        out.resize(kept);
+        if (out.size() != _count) std::erase(out, nullptr);
         _count = 0;
     }
 
@@ -140,6 +132,18 @@ public:
     const std::vector<T*>& RawItems() const noexcept { return _items; }
 
 private:
+    // Empties the position table: at once when the members are many for its size, else member by member
+    // (which reads each member's id).
+    void ForgetPositions() noexcept {
+        if (_count * 16 >= _slot.size()) {
+            std::fill(_slot.begin(), _slot.end(), 0);
+            return;
+        }
+        for (T* e : _items) {
+            if (e != nullptr) _slot[e->id()] = 0;
+        }
+    }
+
     void Compact() {
         std::size_t out = 0;
         for (std::size_t i = 0; i < _items.size(); ++i) {
