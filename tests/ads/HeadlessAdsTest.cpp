@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "common/ProgramRun.hpp"
 
@@ -20,6 +23,16 @@ protected:
     }
     void TearDown() override {
         for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(prefs.string() + suffix);
+        if (!remoteValues.empty()) std::filesystem::remove(remoteValues);
+    }
+    // The shipped remote values with `changes` over them, as a file for --remote-config.
+    std::string RemoteValues(const nlohmann::json& changes) {
+        std::ifstream in(std::string(CORVANE_SOURCE_DIR) + "/data/remoteconfig/RemoteConfig.json");
+        nlohmann::json values = nlohmann::json::parse(in);
+        values.update(changes);
+        remoteValues = prefs.string() + ".remote.json";
+        std::ofstream(remoteValues) << values.dump();
+        return remoteValues.string();
     }
     testsupport::ProgramRun Run(const std::string& arguments) {
         return testsupport::RunCommand(std::string("\"") + CORVANE_GAME_BINARY + "\" --headless --data \"" +
@@ -29,12 +42,14 @@ protected:
     static bool Has(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
 
     std::filesystem::path prefs;
+    std::filesystem::path remoteValues;
 };
 
 // The mediation providers over the stand-in: the level ends ask for interstitials, some show; the SDK's key,
-// and ids of the configuration, never reach the log.
+// and ids of the configuration, never reach the log. Without ad-free skips the pacing lets one through even though
+// the automatic player's rewarded videos keep restarting the skip count.
 TEST_F(HeadlessAds, TheMediationPathShowsPacedInterstitialsAndLogsNoSecret) {
-    const auto run = Run("--levels 7 --ads max");
+    const auto run = Run("--levels 7 --ads max --remote-config \"" + RemoteValues({{"App_AdFreeSkips", 0}}) + "\"");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(Has(run.out, "Corvane: ad interstitial level/level_complete: blocked")) << run.out;
     EXPECT_TRUE(Has(run.out, "Corvane: ad interstitial level/level_complete: shown")) << run.out;

@@ -23,6 +23,7 @@
 #include "model/app/AppContext.hpp"
 #include "model/app/AppEntity.hpp"
 #include "model/types/SkinData.hpp"
+#include "puzzleui/ScriptedAds.hpp"
 #include "services/debug/DebugOptionsRegistry.hpp"
 #include "ui/label/UiLabel.hpp"
 #include "ui/widgets/UiButton.hpp"
@@ -273,6 +274,47 @@ TEST_F(Chests, AfterTheFreeChestClosedChestsOpenOnlyThroughTheirRewardedButton) 
     EXPECT_TRUE(RewardedButton(*popup.Content(1)).gameObject().activeSelf());
     EXPECT_EQ(Balance(), 20);
     EXPECT_FALSE(popup.Content(2)->HasClickListener());
+}
+
+TEST_F(Chests, AWatchedVideoOpensItsChestOnceAndALateAnswerOpensNothingInTheNextShowing) {
+    playhud_test::ScriptedAds ads(false);
+    Start();
+    ChestsPopupView& popup = Popup();
+    Tap(*popup.Content(0));
+    ASSERT_EQ(Balance(), 10);
+
+    // Closed early: the chest stays shut and its button comes back.
+    UiButton& button = RewardedButton(*popup.Content(2));
+    button.InvokeButtonClick();
+    Frame();
+    ASSERT_TRUE(ads.Showing());
+    EXPECT_FALSE(button.IsInteractable);
+    ads.Finish(false);
+    Frame();
+    EXPECT_FALSE(popup.Content(2)->IsOpen());
+    EXPECT_TRUE(button.IsInteractable);
+    EXPECT_EQ(Balance(), 10);
+
+    // Watched to the end: the chest opens and pays once.
+    button.InvokeButtonClick();
+    Frame();
+    ASSERT_TRUE(ads.Showing());
+    ads.Finish(true);
+    Frame();
+    EXPECT_TRUE(popup.Content(2)->IsOpen());
+    EXPECT_EQ(Balance(), 20);
+
+    // The pooled popup is shown again while a video for its last showing still plays: that answer opens nothing.
+    RewardedButton(*popup.Content(1)).InvokeButtonClick();
+    Frame();
+    ASSERT_TRUE(ads.Showing());
+    popup.RemoveListeners();
+    popup.Link(*contexts, *game().CreateEntity());
+    popup.AddListeners();
+    ads.Finish(true);
+    Frame();
+    for (int i = 0; i < ChestsPopupView::ChestCount; ++i) EXPECT_FALSE(popup.Content(i)->IsOpen()) << i;
+    EXPECT_EQ(Balance(), 20);
 }
 
 TEST_F(Chests, TheBestChestPaysCoinsWhenItsSkinWasWonMeanwhile) {

@@ -9,12 +9,13 @@ namespace corvane::playhud_test {
 
 // The run's ad service (AdService::Instance) started over a provider the test scripts, with the real format
 // services, adapters and loading curtain, so that a level screen's request takes the path the game's does.
+// With `ownPrefsStore` false it keeps the preferences store the test already runs on.
 class ScriptedAds {
 public:
-    ScriptedAds() {
+    explicit ScriptedAds(bool ownPrefsStore = true) : ownsPrefsStore(ownPrefsStore) {
         Contexts& contexts = Contexts::sharedInstance();
         dir = testsupport::FreshTestDirectory("corvane-levelads");
-        engine::PlayerPrefsStore::SetPath(dir / "prefs.sqlite");
+        if (ownsPrefsStore) engine::PlayerPrefsStore::SetPath(dir / "prefs.sqlite");
         prefs = std::make_unique<StavoPlayerPrefs>(engine::PlayerPrefsStore::Instance());
         userData = std::make_unique<LocalUserData>(*prefs);
         hub = std::make_shared<Tracking>(nullptr, proxy);
@@ -42,7 +43,7 @@ public:
         hub.reset();
         userData.reset();
         prefs.reset();
-        engine::PlayerPrefsStore::ResetInstance();
+        if (ownsPrefsStore) engine::PlayerPrefsStore::ResetInstance();
         std::filesystem::remove_all(dir);
     }
     ScriptedAds(const ScriptedAds&) = delete;
@@ -52,6 +53,7 @@ public:
     bool Showing() const { return provider.pending != nullptr; }
     void Finish(bool watchedToTheEnd) { provider.Finish(watchedToTheEnd); }
 
+    bool ownsPrefsStore;
     std::filesystem::path dir;
     std::unique_ptr<StavoPlayerPrefs> prefs;
     std::unique_ptr<LocalUserData> userData;
