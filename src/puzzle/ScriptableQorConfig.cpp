@@ -3,14 +3,19 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/Console.hpp"
 #include "engine/audio/AudioClip.hpp"
+#include "engine/world/AtlasGrid.hpp"
 #include "engine/world/Mesh.hpp"
 #include "engine/world/Sprite.hpp"
 #include "engine/world/Texture2D.hpp"
 #include "puzzle/LevelImage.hpp"
+#include "puzzle/config/ConfigSpriteReader.hpp"
+#include "puzzle/previews/LevelPreviewCapture.hpp"
 #include "services/config/ConfigJson.hpp"
 
 namespace corvane {
@@ -31,27 +36,34 @@ std::vector<engine::Color> ReadColors(const nlohmann::json& data, const char* na
 // Level images are at most LevelImage::MaxSide a side; previews may be as large as any texture.
 std::vector<std::shared_ptr<engine::Sprite>> ReadSprites(const nlohmann::json& data, const char* name,
                                                          const std::string& folder, bool required, int maxSide) {
-    std::vector<std::shared_ptr<engine::Sprite>> sprites;
     if (!data.contains(name)) {
         if (required) ConfigJson::Missing(name);
-        return sprites;
+        return {};
     }
-    const std::vector<std::string> files = ConfigJson::Strings(data.at(name), name);
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::string& file = files[i];
-        const std::string path = (std::filesystem::path(folder) / file).string();
-        std::shared_ptr<engine::Texture2D> texture;
-        try {
-            texture = engine::Texture2D::ReadFile(path, maxSide);
-        } catch (const std::exception& error) {
-            ConfigJson::Fail(ConfigJson::Item(name, i), "\"" + file + "\" cannot be read (" + error.what() + ")");
-        }
-        texture->SetName(file);
-        std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create(texture);
-        sprite->SetName(file);
-        sprites.push_back(std::move(sprite));
+    return ConfigSpriteReader::Make(ConfigSpriteReader::ReadEntries(data.at(name), name), folder, maxSide, name);
+}
+
+// Why a preview list cut from capture atlases does not fit them (empty when it does): every atlas must be a
+// square of the capture's grid for the number of thumbnails cut from it.
+std::string PreviewAtlasProblem(const std::vector<std::shared_ptr<engine::Sprite>>& sprites,
+                                const std::vector<ConfigSpriteReader::Entry>& entries, const std::string& folder) {
+    std::map<const engine::Texture2D*, int> cuts;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!entries[i].whole) ++cuts[sprites[i]->texture().get()];
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const engine::Texture2D* atlas = sprites[i]->texture().get();
+        const auto found = cuts.find(atlas);
+        if (found == cuts.end()) continue;
+        const int count = found->second;
+        const int side = engine::AtlasGrid::TextureSide(count, Qor::LevelPreviewCapture::ThumbnailSize);
+        if (atlas->width() != side || atlas->height() != side)
+            return "the atlas \"" + (std::filesystem::path(folder) / entries[i].file).string() + "\" is " +
+                   std::to_string(atlas->width()) + " x " + std::to_string(atlas->height()) + " pixels, but " +
+                   std::to_string(count) + " thumbnails are cut from a grid of " + std::to_string(side) + " x " +
+                   std::to_string(side);
+        cuts.erase(found);
     }
-    return sprites;
+    return {};
 }
 
 std::shared_ptr<engine::AudioClip> ReadClip(const nlohmann::json& data, const char* name) {
@@ -90,6 +102,26 @@ void ScriptableQorConfig::SetBonusTextures(SpriteList sprites) {
 }
 void ScriptableQorConfig::SetChallengeTextures(SpriteList sprites) {
     Keep(_ownedChallenge, _challengeTextures, std::move(sprites));
+}
+
+const std::vector<engine::Sprite*>& ScriptableQorConfig::Resolved(PreviewList& list, const SpriteList& fallback) const {
+    if (list.resolved) return list.view;
+    list.resolved = true;
+    SpriteList sprites;
+    std::string problem;
+    try {
+        sprites = ConfigSpriteReader::Make(list.entries, list.folder, engine::Texture2D::MaxSide, list.name);
+        problem = PreviewAtlasProblem(sprites, list.entries, list.folder);
+    } catch (const std::exception& error) {
+        problem = error.what();
+    }
+    if (!problem.empty()) {
+        engine::Console::LogWarning("Qor Config: " + list.name + ": " + problem +
+                                    "; the level images serve as previews");
+        sprites = fallback;
+    }
+    Keep(list.owned, list.view, std::move(sprites));
+    return list.view;
 }
 
 std::shared_ptr<engine::Mesh> ScriptableQorConfig::MakeCube(const std::string& name) {
@@ -155,14 +187,17 @@ std::shared_ptr<ScriptableQorConfig> ScriptableQorConfig::FromJson(const nlohman
         config->_flipCurve = engine::AnimationCurve(std::move(frames));
     }
     const int level = LevelImage::MaxSide;
-    const int preview = engine::Texture2D::MaxSide;
     config->SetLevelTextures(ReadSprites(data, "LevelTextures", imageFolder, true, level));
     config->SetBonusTextures(ReadSprites(data, "BonusTextures", imageFolder, true, level));
     config->SetChallengeTextures(ReadSprites(data, "ChallengeTextures", imageFolder, false, level));
-    Keep(config->_ownedLevelPreview, config->_levelPreviewTextures,
-         ReadSprites(data, "LevelPreviewTextures", imageFolder, false, preview));
-    Keep(config->_ownedBonusPreview, config->_bonusLevelPreviewTextures,
-         ReadSprites(data, "BonusLevelPreviewTextures", imageFolder, false, preview));
+    // The previews are read when the selector first asks for them: the atlases are large, and most runs
+    // never open it.
+    for (auto [list, name] : {std::pair{&config->_levelPreview, "LevelPreviewTextures"},
+                              std::pair{&config->_bonusPreview, "BonusLevelPreviewTextures"}}) {
+        list->name = name;
+        list->folder = imageFolder;
+        if (data.contains(name)) list->entries = ConfigSpriteReader::ReadEntries(data.at(name), name);
+    }
     config->_winSound = ReadClip(data, "WinSound");
     config->_lossSounds = ReadClip(data, "LossSounds");
     config->_confettiSound = ReadClip(data, "ConfettiSound");

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Math.hpp"
+#include "puzzle/config/ConfigSpriteReader.hpp"
 #include "services/config/IQorConfig.hpp"
 #include "tween/AnimationCurve.hpp"
 
@@ -29,8 +30,8 @@ class ScriptableQorConfig : public IQorConfig {
 public:
     ScriptableQorConfig() = default;
 
-    // Reads the data file: colours as [r, g, b, a] (0 to 1), images as paths relative to the file's folder,
-    // sounds and the mesh by name. Throws std::runtime_error naming the member, list or image at fault.
+    // Reads the data file: colours as [r, g, b, a] (0 to 1), images as paths relative to the file's folder or
+    // rectangles of such an image (see ConfigSpriteReader), sounds and the mesh by name. Throws std::runtime_error naming the member, list or image at fault.
     static std::shared_ptr<ScriptableQorConfig> LoadFile(const std::string& path);
     static std::shared_ptr<ScriptableQorConfig> FromJson(const nlohmann::json& data, const std::string& imageFolder);
 
@@ -49,9 +50,14 @@ public:
     engine::AudioClip* FlipSound() const override { return _flipSound.get(); }
     engine::AudioClip* SelectSound() const override { return _selectSound.get(); }
     engine::AudioClip* FinishSound() const override { return _finishSound.get(); }
-    const std::vector<engine::Sprite*>& LevelPreviewTextures() const override { return _levelPreviewTextures; }
+    // The previews, read at the first call. An atlas that is missing, unreadable or of another size than the
+    // capture's grid for the thumbnails cut from it is logged as a warning naming the file, and the level
+    // (bonus level) images serve as previews.
+    const std::vector<engine::Sprite*>& LevelPreviewTextures() const override {
+        return Resolved(_levelPreview, _ownedLevel);
+    }
     const std::vector<engine::Sprite*>& BonusLevelPreviewTextures() const override {
-        return _bonusLevelPreviewTextures;
+        return Resolved(_bonusPreview, _ownedBonus);
     }
     const std::vector<float>& StarRequiredCoverage() const override { return _starRequiredCoverage; }
     engine::Mesh* DefaultMesh() const override { return _defaultMesh.get(); }
@@ -76,6 +82,17 @@ private:
     using SpriteList = std::vector<std::shared_ptr<engine::Sprite>>;
     static void Keep(SpriteList& owned, std::vector<engine::Sprite*>& view, SpriteList sprites);
 
+    // A preview list as the data file gives it, and its sprites once read.
+    struct PreviewList {
+        std::string name;
+        std::string folder;
+        std::vector<ConfigSpriteReader::Entry> entries;
+        bool resolved = false;
+        SpriteList owned;
+        std::vector<engine::Sprite*> view;
+    };
+    const std::vector<engine::Sprite*>& Resolved(PreviewList& list, const SpriteList& fallback) const;
+
     std::vector<engine::Color> _occupationColors;
     float _flipTime = 0.3f;
     engine::AnimationCurve _flipCurve;
@@ -92,8 +109,8 @@ private:
     std::shared_ptr<engine::AudioClip> _selectSound;
     std::shared_ptr<engine::AudioClip> _finishSound;
     std::shared_ptr<engine::AudioClip> _risingSound;
-    std::vector<engine::Sprite*> _levelPreviewTextures;
-    std::vector<engine::Sprite*> _bonusLevelPreviewTextures;
+    mutable PreviewList _levelPreview;
+    mutable PreviewList _bonusPreview;
     std::vector<float> _starRequiredCoverage;
     float _continueButtonDelay = 0.0f;
     std::shared_ptr<engine::Mesh> _defaultMesh;
@@ -101,7 +118,7 @@ private:
     int _baseThemeCost = 0;
     int _themeCostIncrease = 0;
 
-    SpriteList _ownedLevel, _ownedBonus, _ownedChallenge, _ownedLevelPreview, _ownedBonusPreview;
+    SpriteList _ownedLevel, _ownedBonus, _ownedChallenge;
 };
 
 }  // namespace corvane

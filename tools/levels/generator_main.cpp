@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/world/AtlasGrid.hpp"
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -67,6 +69,23 @@ std::string Join(const std::vector<int>& v) {
         s += std::to_string(v[i]);
     }
     return s;
+}
+
+// The previews of `count` levels: the thumbnails of the game's preview capture, cut from its atlas `file`
+// (written by `scripts/play --capture-previews` beside the levels' folder) in level order.
+nlohmann::ordered_json PreviewCuts(const std::string& file, std::size_t count) {
+    constexpr int thumbnail = 256;  // the capture's thumbnail side
+    const std::string texture = "../_Qor/Features/LevelSelector/Textures/" + file;
+    const int grid = engine::AtlasGrid::Side(static_cast<int>(count));
+    nlohmann::ordered_json cuts = nlohmann::ordered_json::array();
+    for (std::size_t i = 0; i < count; ++i) {
+        const engine::RectInt cell = engine::AtlasGrid::Cell(static_cast<int>(i), grid, thumbnail);
+        nlohmann::ordered_json cut;
+        cut["Texture"] = texture;
+        cut["Rect"] = {cell.position.x, cell.position.y, cell.size.x, cell.size.y};
+        cuts.push_back(cut);
+    }
+    return cuts;
 }
 
 }  // namespace
@@ -173,8 +192,8 @@ int main(int argc, char** argv) {
         root["LevelTextures"] = normalList;
         root["BonusTextures"] = bonusList;
         root["ChallengeTextures"] = challengeList;
-        root["LevelPreviewTextures"] = normalList;
-        root["BonusLevelPreviewTextures"] = bonusList;
+        root["LevelPreviewTextures"] = PreviewCuts("Previews.png", normalList.size());
+        root["BonusLevelPreviewTextures"] = PreviewCuts("BonusPreviews.png", bonusList.size());
         WriteFile(configPath, ConfigText(root));
         WriteFile(out + "/challenge_solutions.json", solutions.dump(2) + "\n");
         WriteFile(out + "/generation_report.md", report.str());

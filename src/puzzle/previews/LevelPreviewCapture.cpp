@@ -1,6 +1,5 @@
 #include "puzzle/previews/LevelPreviewCapture.hpp"
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -9,6 +8,7 @@
 #include "engine/Application.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
+#include "engine/world/AtlasGrid.hpp"
 #include "engine/render/ScreenCapture.hpp"
 #include "engine/world/Texture2D.hpp"
 #include "level/LevelService.hpp"
@@ -21,16 +21,12 @@
 
 namespace Qor {
 
-int LevelPreviewCapture::GridSide(int count) {
-    const int root = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(std::max(count, 1)))));
-    int side = 1;
-    while (side < root) side *= 2;
-    return side;
-}
+int LevelPreviewCapture::GridSide(int count) { return engine::AtlasGrid::Side(count); }
 
 void LevelPreviewCapture::Corner(int index, int grid, int& x, int& y) {
-    x = (index % grid) * ThumbnailSize;
-    y = (grid - 1 - index / grid) * ThumbnailSize;
+    const engine::RectInt cell = engine::AtlasGrid::Cell(index, grid, ThumbnailSize);
+    x = cell.position.x;
+    y = cell.position.y;
 }
 
 int LevelPreviewCapture::BlockBottom(int width, int height) { return height / 2 + height / 20 - width / 2; }
