@@ -52,6 +52,7 @@
 #include "puzzle/autoplay/AutoPlayer.hpp"
 #include "puzzle/LevelImage.hpp"
 #include "puzzle/challenges/ChallengeAutoPlayer.hpp"
+#include "puzzle/challenges/ChallengeScreens.hpp"
 #include "puzzle/challenges/ChallengeSolutions.hpp"
 #include "puzzle/autoplay/PlayableLevelImage.hpp"
 #include "services/assets/AddressableAssetsCatalogCollection.hpp"
@@ -341,6 +342,8 @@ int main(int argc, char** argv) {
             return corvane::ExitFailure;
         }
     }
+    // The challenge button opens the list screen in place of the grouped one.
+    if (options.challengeList) corvane::ChallengeScreens::UseListScreen(*catalogs);
 
     auto& host = engine::FrameHost::Instance();
     if (!plan.screenshot.empty()) backend->RequestScreenshot(plan.screenshot, plan.screenshotFrame);

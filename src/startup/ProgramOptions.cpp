@@ -79,6 +79,15 @@ const Flag Flags[] = {
     {"--challenges", "N",
      "after the levels (--levels N, N may be 0), the automatic player unlocks and plays up to N challenges",
      [](ProgramOptions& o, const std::string& v) { o.challenges = WholeNumber("--challenges", v); }},
+    {"--challenges-screen", "grouped|list",
+     "which challenges screen the challenge button opens: the challenges in groups, or all in one sideways list "
+     "(default: grouped)",
+     [](ProgramOptions& o, const std::string& v) {
+         if (v != "grouped" && v != "list")
+             throw CommandLineError("--challenges-screen needs grouped or list, not '" + v + "'",
+                                    ProgramOptions::MalformedExitCode);
+         o.challengeList = v == "list";
+     }},
     {"--autoplay", nullptr, "the automatic player in a window too",
      [](ProgramOptions& o, const std::string&) { o.autoplay = true; }},
     {"--quiet", nullptr, "print only the game's own lines, warnings and errors",

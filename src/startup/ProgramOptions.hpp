@@ -39,10 +39,11 @@ struct ProgramOptions {
     std::optional<std::vector<engine::Vector2Int>> taps;     // --taps "x,y ...": with --level, tap these instead
     std::optional<std::vector<ChallengeTap>> challengeTaps;  // --taps "x,y,c ...": the moves of a challenge
     bool challenge = false;                                  // --challenge: with --level, the image is a challenge
-    int challenges = -1;     // --challenges N: after the levels, unlock and play up to N challenges (-1: none)
-    bool autoplay = false;   // --autoplay: the automatic player in a window too
-    bool quiet = false;      // --quiet: only the program's own lines, warnings and errors
-    std::string screenshot;  // --screenshot FILE: with a window, write frame N (--frames) to FILE and quit
+    int challenges = -1;         // --challenges N: after the levels, unlock and play up to N challenges (-1: none)
+    bool challengeList = false;  // --challenges-screen list: the challenge button opens the list screen
+    bool autoplay = false;       // --autoplay: the automatic player in a window too
+    bool quiet = false;          // --quiet: only the program's own lines, warnings and errors
+    std::string screenshot;      // --screenshot FILE: with a window, write frame N (--frames) to FILE and quit
     // --capture-previews: photograph every level into the level selector's preview atlases under --data, then quit
     bool capturePreviews = false;
     std::string prefs;                      // --prefs FILE: the preferences store

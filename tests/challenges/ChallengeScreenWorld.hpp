@@ -11,6 +11,7 @@
 #include "common/SystemsRunner.hpp"
 #include "engine/FrameHost.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Transform.hpp"
 #include "engine/addressables/Addressables.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "events/game/GameEventSystems.hpp"
@@ -20,12 +21,21 @@
 #include "puzzle/challenges/ChallengeFeature.hpp"
 #include "puzzle/challenges/ChallengeMovesAndTimeView.hpp"
 #include "puzzle/challenges/ChallengeTimerView.hpp"
+#include "puzzle/challenges/ChallengeUiView.hpp"
 #include "tween/Tweens.hpp"
 #include "ui/localization/Localization.hpp"
+#include "ui/widgets/UiButton.hpp"
 #include "ui/views/AddViewFromAssetReferenceSystem.hpp"
 #include "ui/views/StavoView.hpp"
 
 namespace corvane::challenge_test {
+
+// The object of that name at or below `root`, active or not; null when there is none.
+inline engine::GameObject* ChildNamed(const engine::GameObject& root, const std::string& name) {
+    for (engine::Transform* t : root.GetComponentsInChildren<engine::Transform>(true))
+        if (t->gameObject().name() == name) return &t->gameObject();
+    return nullptr;
+}
 
 // The challenge world with frames: the challenge feature with the view, event and cleanup systems run once per
 // frame of 1/60 s, the shipped texts, a game canvas, and the fade overlay and the life store as assets.
@@ -105,6 +115,18 @@ protected:
                                                              : ChallengeState::Unavailable;
             Challenge(static_cast<int>(i))->ReplaceChallengeState(state);
         }
+    }
+
+    // The button named `name` below an element.
+    static UiButton& ButtonOf(ChallengeUiView& element, const char* name) {
+        return *ChildNamed(element.gameObject(), name)->GetComponent<UiButton>();
+    }
+    // How often the level provider was asked to build challenge `number`.
+    int StartsOf(int number) const {
+        int starts = 0;
+        for (const std::string& call : provider.calls)
+            if (call == "CreateChallenge " + std::to_string(number)) ++starts;
+        return starts;
     }
 
     engine::GameObject& UiObject(const char* name) {

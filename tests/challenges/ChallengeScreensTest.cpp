@@ -16,7 +16,7 @@
 #include "puzzle/challenges/ChallengeUiView.hpp"
 #include "puzzle/challenges/GroupChallengeUiView.hpp"
 #include "puzzle/challenges/TabGroupView.hpp"
-#include "puzzle/challenges/ChallengesScreen.hpp"
+#include "puzzle/challenges/OpenChallengesButton.hpp"
 #include "ui/label/UiLabel.hpp"
 #include "ui/modal/GoBackActionsExtension.hpp"
 #include "ui/widgets/UiButton.hpp"
@@ -33,12 +33,6 @@ std::string TextOf(const engine::GameObject& root, const char* name) {
     if (found == nullptr) return "<no " + std::string(name) + ">";
     const auto* label = found->gameObject().GetComponent<UiLabel>();
     return label != nullptr ? label->Text() : "<no label>";
-}
-
-engine::GameObject* ChildNamed(const engine::GameObject& root, const std::string& name) {
-    for (engine::Transform* t : root.GetComponentsInChildren<engine::Transform>(true))
-        if (t->gameObject().name() == name) return &t->gameObject();
-    return nullptr;
 }
 
 bool ShownChild(const engine::GameObject& root, const std::string& name) {
@@ -67,15 +61,6 @@ protected:
         auto& element = *made->GetComponent<ChallengeUiView>();
         element.Setup(Contexts::sharedInstance(), challenge);
         return element;
-    }
-    static UiButton& ButtonOf(ChallengeUiView& element, const char* name) {
-        return *ChildNamed(element.gameObject(), name)->GetComponent<UiButton>();
-    }
-    int StartsOf(int number) const {
-        int starts = 0;
-        for (const std::string& call : provider.calls)
-            if (call == "CreateChallenge " + std::to_string(number)) ++starts;
-        return starts;
     }
     static int Lives() { return Game().hasLife() ? Game().life().Value : -1; }
 };

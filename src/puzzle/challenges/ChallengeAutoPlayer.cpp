@@ -9,6 +9,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/input/PointerInput.hpp"
+#include "engine/ui/LoopScrollRect.hpp"
 #include "engine/world/Camera.hpp"
 #include "level/LevelMetaData.hpp"
 #include "model/Contexts.hpp"
@@ -23,6 +24,7 @@
 #include "puzzle/autoplay/BoardText.hpp"
 #include "puzzle/challenges/ChallengeList.hpp"
 #include "puzzle/challenges/ChallengePopups.hpp"
+#include "puzzle/challenges/ChallengeScreenView.hpp"
 #include "puzzle/challenges/GroupChallengeUiView.hpp"
 #include "puzzle/challenges/qor/ColorSelection.hpp"
 #include "puzzle/challenges/qor/ColorSelector.hpp"
@@ -175,6 +177,7 @@ void ChallengeAutoPlayer::Begin(Contexts& contexts) {
     const ChallengeState state = challenge->challengeState().Value;
     if (_options.unlockWithCoins && state != ChallengeState::Unavailable) {
         _screenPresses = 0;
+        _listPlaced = false;
         _state = State::Screen;
         return;
     }
@@ -224,7 +227,6 @@ bool Press(engine::GameObject* object) {
 void ChallengeAutoPlayer::ThroughScreen(Contexts& contexts) {
     // Frames a screen takes to slide in, or a group to list its challenges and scroll to them.
     constexpr int ScreenFrames = 45;
-    constexpr int MostPresses = 12;
     const int number = _options.challenges[_index];
     GameEntity* challenge = contexts.game->GetEntityWithChallengeLevel(number, ChallengeDifficulty::Normal);
     const auto skip = [this, challenge, number](const std::string& why) {
@@ -235,13 +237,14 @@ void ChallengeAutoPlayer::ThroughScreen(Contexts& contexts) {
                                                   : std::string()));
         _state = State::Done;
     };
-    if (challenge == nullptr || ++_screenPresses > MostPresses) {
+    if (challenge == nullptr || ++_screenPresses > MostScreenPresses) {
         skip("the challenges screen does not offer it");
         return;
     }
     _waitFrames = ScreenFrames;
     auto* screen = engine::GameObject::FindObjectOfType<GroupChallengeUiView>();
-    if (screen == nullptr) {
+    auto* list = screen == nullptr ? engine::GameObject::FindObjectOfType<ChallengeScreenView>() : nullptr;
+    if (screen == nullptr && list == nullptr) {
         // Screens and popups over the board (the main menu, a result) first go, then the HUD's button opens the
         // challenges.
         if (engine::GameObject::FindObjectOfType<ModalUiScreen>() != nullptr ||
@@ -257,7 +260,13 @@ void ChallengeAutoPlayer::ThroughScreen(Contexts& contexts) {
         Press(Named("ChallengeButton"));
         return;
     }
-    engine::GameObject* element = Named("Challenge" + std::to_string(number + 1), &screen->gameObject());
+    engine::GameObject* element = nullptr;
+    if (list != nullptr) {
+        element = ListCell(*list, number);
+        if (element == nullptr) return;
+    } else {
+        element = Named("Challenge" + std::to_string(number + 1), &screen->gameObject());
+    }
     if (element == nullptr) {
         const IChallengeConfig* config = ChallengeList::Config(contexts);
         const int size = config != nullptr ? std::max(1, config->ChallengeDivisionSize()) : 1;
@@ -285,6 +294,30 @@ void ChallengeAutoPlayer::ThroughScreen(Contexts& contexts) {
         _waitFrames = 2;
         return;
     }
+}
+
+engine::GameObject* ChallengeAutoPlayer::ListCell(ChallengeScreenView& screen, int number) {
+    engine::LoopScrollRect* rect = screen.scrollRect();
+    const int index = screen.IndexOf(number);
+    if (rect == nullptr || index < 0) {
+        _waitFrames = 0;
+        _screenPresses = MostScreenPresses;
+        return nullptr;
+    }
+    // The first show's scroll ends first; then the list is moved so that the challenge's cell opens the view, as a
+    // person drags it there.
+    if (rect->isScrollingToCell()) {
+        --_screenPresses;
+        _waitFrames = 2;
+        return nullptr;
+    }
+    if (!_listPlaced) {
+        _listPlaced = true;
+        rect->ScrollToCell(index, 0.0f);
+        _waitFrames = 2;
+        return nullptr;
+    }
+    return rect->CellFor(index);
 }
 
 bool ChallengeAutoPlayer::BoardReady(Contexts& contexts) const {

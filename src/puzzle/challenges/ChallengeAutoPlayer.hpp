@@ -11,11 +11,13 @@
 #include "puzzle/challenges/ChallengeTapList.hpp"
 
 namespace engine {
+class GameObject;
 class Sprite;
-}
+}  // namespace engine
 
 namespace corvane {
 
+class ChallengeScreenView;
 class Contexts;
 
 // How one challenge run ended, as the automatic player saw it.
@@ -45,7 +47,8 @@ public:
         // The challenges to play, in order (one for a single image).
         std::vector<int> challenges;
         // Go the way a person does: open the challenges screen with the HUD's button, open the challenge's
-        // group, press Unlock (paying its coins) and then Play (else the challenge is played as unlocked).
+        // group (on the list screen: bring its cell into view), press Unlock (paying its coins) and then Play
+        // (else the challenge is played as unlocked).
         bool unlockWithCoins = false;
         // A challenge image that replaces the first challenge's.
         std::shared_ptr<engine::Sprite> image;
@@ -74,8 +77,11 @@ protected:
 private:
     bool Ready(Contexts& contexts) const;
     void Begin(Contexts& contexts);
-    // One step through the challenges screen towards the challenge's Play.
+    // Steps through the challenges screen (grouped or list) towards the challenge's Play, at most this many.
+    static constexpr int MostScreenPresses = 12;
     void ThroughScreen(Contexts& contexts);
+    // On the list screen: the cell showing challenge `number` once it is in view (null while it is brought there).
+    engine::GameObject* ListCell(ChallengeScreenView& screen, int number);
     void StartRun(int number);
     bool BoardReady(Contexts& contexts) const;
     bool Spreading(Contexts& contexts) const;
@@ -95,6 +101,8 @@ private:
     int _waitFrames = 0;
     // Presses made on the screen for the current challenge (a bound on the way there).
     int _screenPresses = 0;
+    // The list screen was moved to the current challenge's cell.
+    bool _listPlaced = false;
     int _patience = 0;
     bool _continuePressed = false;
     ChallengeResult _pending;

@@ -1,5 +1,6 @@
 #include "puzzle/challenges/ChallengeScreenPrefabs.hpp"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutElement.hpp"
+#include "engine/ui/LoopScrollRect.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/world/Sprite.hpp"
@@ -21,7 +23,8 @@
 #include "puzzle/challenges/ChallengeMovesAndTimeView.hpp"
 #include "puzzle/challenges/ChallengeTimerView.hpp"
 #include "puzzle/challenges/ChallengeUiView.hpp"
-#include "puzzle/challenges/ChallengesScreen.hpp"
+#include "puzzle/challenges/ChallengeScreenView.hpp"
+#include "puzzle/challenges/ChallengeUiViewCell.hpp"
 #include "puzzle/challenges/GroupChallengeUiView.hpp"
 #include "puzzle/challenges/TabGroupView.hpp"
 #include "ui/label/UiLabel.hpp"
@@ -135,7 +138,7 @@ void BuildOpenableGroup(engine::GameObject& templates, const char* name, engine:
 
 // One challenge element: its number at the top, and per state what it shows and offers.
 template <class TView>
-void BuildElement(engine::GameObject& templates, const char* name) {
+engine::GameObject& BuildElement(engine::GameObject& templates, const char* name) {
     engine::GameObject& root = MenuPrefabs::UiChild(templates, name, ElementCell, {0.0f, 0.0f});
     auto& parts = root.AddComponent<ChallengeUi>();
     auto& view = root.AddComponent<TView>();
@@ -201,6 +204,30 @@ void BuildElement(engine::GameObject& templates, const char* name) {
     state(ChallengeState::Unlocked, Panel, {&unlocked});
     state(ChallengeState::Failed, engine::Color(0.45f, 0.18f, 0.2f, 0.92f), {&failed});
     state(ChallengeState::Completed, Done, {&completed});
+    return root;
+}
+
+// The inactive parent of the element resources, kept across scene loads, so that the templates never run
+// callbacks of their own.
+engine::GameObject& ResourceHolder() {
+    static engine::ObjectRef<engine::GameObject> holder;
+    if (!holder) {
+        engine::GameObject* made = engine::GameObject::Create("ChallengeUiViewResources");
+        made->SetActive(false);
+        engine::Object::DontDestroyOnLoad(made);
+        holder = made;
+    }
+    return *holder;
+}
+
+// The element of one mode as the built-in resource `name`, built once (again only after an engine reset).
+template <class TView>
+void RegisterElementResource(const char* name) {
+    auto kept = std::make_shared<engine::ObjectRef<engine::GameObject>>();
+    engine::Resources::Register<engine::GameObject>(name, [kept, name] {
+        if (!*kept) *kept = &BuildElement<TView>(ResourceHolder(), name);
+        return std::shared_ptr<engine::GameObject>(kept->get(), [](engine::GameObject*) {});
+    });
 }
 
 void BuildTemplates(engine::GameObject& root, GroupChallengeUiView& view) {
@@ -325,6 +352,43 @@ void ChallengeScreenPrefabs::BuildGroupedScreen(engine::GameObject& root) {
     BuildTemplates(root, view);
 }
 
+void ChallengeScreenPrefabs::BuildListScreen(engine::GameObject& root) {
+    Rect(root).SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    Rect(root).SetSizeDelta({0.0f, 0.0f});
+    root.AddComponent<UiElement>();
+    auto& view = root.AddComponent<ChallengeScreenView>();
+    root.AddComponent<corvane::UiScreen>();
+    // Touches beside the list stop here instead of reaching the board under the screen.
+    Picture(MenuPrefabs::Stretched(root, "InputBlocker"), engine::Color::clear()).raycastTarget = true;
+    MenuPrefabs::AddBackground(root);
+    if (engine::Transform* background = root.transform().Find("Background"))
+        view.Background = &background->gameObject().AddComponent<engine::CanvasGroup>();
+    engine::GameObject& title = MenuPrefabs::UiChild(root, "Title", {700.0f, 130.0f}, {0.0f, 760.0f});
+    MenuPrefabs::Label(title, "Challenge.Screen.Header", 96.0f);
+    view.CloseButton = &MenuPrefabs::IconButton(root, "CloseButton", "UiBackIcon", {130.0f, 130.0f}, {-430.0f, 860.0f});
+
+    // One line of elements across the whole width; cells beyond it are off the screen's edges.
+    engine::GameObject& list = MenuPrefabs::Stretched(root, "List");
+    Rect(list).SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    Rect(list).SetSizeDelta({0.0f, ElementCell.y + 60.0f});
+    Rect(list).SetAnchoredPosition({0.0f, -40.0f});
+    list.AddComponent<engine::Image>().SetColor(engine::Color::clear());
+    auto& scroll = list.AddComponent<engine::LoopScrollRect>();
+    scroll.horizontal = true;
+    scroll.vertical = false;
+    scroll.cellSize = ElementCell;
+    scroll.spacing = {30.0f, 0.0f};
+    scroll.padding = 40.0f;
+    engine::GameObject& content = MenuPrefabs::Stretched(list, "Content");
+    scroll.SetContent(&Rect(content));
+    view.ScrollRect = &scroll;
+
+    engine::GameObject& cell = MenuPrefabs::UiChild(root, "ChallengeUiViewCell", ElementCell, {0.0f, 0.0f});
+    cell.SetActive(false);
+    cell.AddComponent<ChallengeUiViewCell>();
+    view.CellTemplate = &cell.transform();
+}
+
 ChallengeGroupButtonView& ChallengeScreenPrefabs::BuildGroupButton(engine::GameObject& parent,
                                                                    engine::Vector2 position) {
     engine::GameObject& root = MenuPrefabs::UiChild(parent, "ChallengeGroupButton", {400.0f, 300.0f}, position);
@@ -378,10 +442,18 @@ ChallengeGroupButtonView& ChallengeScreenPrefabs::BuildGroupButton(engine::GameO
 
 void ChallengeScreenPrefabs::Register() {
     engine::Addressables::RegisterUiPrefab(GroupedScreenName, BuildGroupedScreen);
-    engine::Addressables::RegisterUiPrefab(ListScreenName, ChallengesScreen::BuildPrefab);
+    engine::Addressables::RegisterUiPrefab(ListScreenName, BuildListScreen);
+    RegisterElementResources();
     engine::Addressables::RegisterUiPrefab(ChallengeFadeView::PrefabName, ChallengeFadeView::BuildPrefab);
     engine::Addressables::RegisterUiPrefab("QorChallengeGameUiTimeView", ChallengeTimerView::BuildPrefab);
     engine::Addressables::RegisterUiPrefab("ChallengeGameUiMovesAndTimeView", ChallengeMovesAndTimeView::BuildPrefab);
+}
+
+void ChallengeScreenPrefabs::RegisterElementResources() {
+    RegisterElementResource<ChallengeUiViewMoves>("ChallengeUiViewMoves");
+    RegisterElementResource<ChallengeUiViewTime>("ChallengeUiViewTime");
+    RegisterElementResource<ChallengeUiViewMovesAndTime>("ChallengeUiViewMovesAndTime");
+    RegisterElementResource<ChallengeUiViewNone>("ChallengeUiViewNone");
 }
 
 }  // namespace corvane

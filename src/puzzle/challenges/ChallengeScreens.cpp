@@ -12,4 +12,8 @@ void ChallengeScreens::OpenChallengesScreen(Contexts& contexts) {
         *contexts.game, &Assets::CatalogCollection()->QorChallenge.QorChallengesScreenRef, false);
 }
 
+void ChallengeScreens::UseListScreen(AddressableAssetsCatalogCollection& catalogs) {
+    catalogs.QorChallenge.QorChallengesScreenRef = engine::AssetReference(ListScreenAddress);
+}
+
 }  // namespace corvane

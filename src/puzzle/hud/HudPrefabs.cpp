@@ -15,7 +15,7 @@
 #include "engine/world/TextMesh.hpp"
 #include "meta/skins/SkinButton.hpp"
 #include "idle/views/IdleWorldOpenButton.hpp"
-#include "puzzle/challenges/ChallengesScreen.hpp"
+#include "puzzle/challenges/OpenChallengesButton.hpp"
 #include "ui/widgets/UiNotification.hpp"
 #include "puzzle/hud/FinishSignView.hpp"
 #include "puzzle/hud/GameUiView.hpp"
