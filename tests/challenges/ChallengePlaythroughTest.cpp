@@ -18,9 +18,11 @@
 #include "playthrough/CheckerSupport.hpp"
 #include "playthrough/GameFixture.hpp"
 #include "puzzle/challenges/ChallengeAutoPlayer.hpp"
+#include "puzzle/challenges/ChallengeScreens.hpp"
 #include "puzzle/challenges/ChallengeSolutions.hpp"
 #include "model/Contexts.hpp"
 #include "model/game/GameContext.hpp"
+#include "services/assets/Assets.hpp"
 #include "services/backend/BackendService.hpp"
 #include "services/wallet/IBackendWallet.hpp"
 
@@ -63,6 +65,50 @@ class ChallengePlaythrough : public GameFixture {
 protected:
     ChallengeAutoPlayer& AddChallengePlayer(ChallengeAutoPlayer::Options options) {
         return engine::GameObject::Create("ChallengeAutoPlayer")->AddComponent<ChallengeAutoPlayer>(std::move(options));
+    }
+
+    // The automatic player reaches `challenges` through the HUD's button and the challenges screen (the list
+    // screen when `listScreen`), unlocks each with exactly its coins and wins it; the balance ends at what it
+    // was less the costs and plus the rewards.
+    void PlayThroughTheScreen(const std::vector<int>& challenges, bool listScreen) {
+        ChallengeAutoPlayer::Options options;
+        options.challenges = challenges;
+        options.unlockWithCoins = true;
+        const std::vector<std::vector<ChallengeTap>> solutions =
+            ChallengeSolutions::Load(DataFolder() + "/levels/qor_config.json");
+        options.solution = [&solutions](int n) { return solutions[static_cast<std::size_t>(n)]; };
+        std::vector<std::string> skipped;
+        options.onSkip = [&skipped](const std::string& line) { skipped.push_back(line); };
+        StartGame();
+        GameContext& game = *Contexts::sharedInstance().game;
+        const int last = challenges.back();
+        StepUntil([&] { return game.GetEntityWithChallengeLevel(last, ChallengeDifficulty::Normal) != nullptr; }, 600);
+        if (listScreen) ChallengeScreens::UseListScreen(*Assets::CatalogCollection());
+        int costs = 0;
+        for (int n : challenges) {
+            GameEntity* challenge = game.GetEntityWithChallengeLevel(n, ChallengeDifficulty::Normal);
+            ASSERT_NE(challenge, nullptr);
+            challenge->ReplaceChallengeState(ChallengeState::Available);
+            costs += challenge->challengeCosts().Value;
+        }
+        IBackendWallet& wallet = *BackendService::Instance().GetWallet();
+        wallet.AddCurrency("GC", costs);
+        const int before = wallet.GetBalance("GC");
+        ChallengeAutoPlayer& player = AddChallengePlayer(std::move(options));
+        const int count = static_cast<int>(challenges.size());
+        StepUntil([&] { return player.state() == ChallengeAutoPlayer::State::Done; }, count * 30 * 60);
+        EXPECT_TRUE(skipped.empty()) << skipped.front();
+        EXPECT_TRUE(Exceptions().empty()) << Joined(Exceptions());
+        ASSERT_EQ(static_cast<int>(player.results().size()), count);
+        int rewards = 0;
+        for (int i = 0; i < count; ++i) {
+            const int n = challenges[static_cast<std::size_t>(i)];
+            EXPECT_TRUE(player.results()[static_cast<std::size_t>(i)].won) << n;
+            GameEntity* challenge = game.GetEntityWithChallengeLevel(n, ChallengeDifficulty::Normal);
+            EXPECT_EQ(challenge->challengeState().Value, ChallengeState::Completed);
+            rewards += challenge->challengeReward().Value;
+        }
+        EXPECT_EQ(wallet.GetBalance("GC"), before - costs + rewards);
     }
 };
 
@@ -119,40 +165,12 @@ TEST_F(ChallengePlaythrough, ASolutionThatSpendsItsLastMoveWins) {
 }
 
 TEST_F(ChallengePlaythrough, ThroughTheChallengesScreenEachChallengeIsUnlockedWithItsCoinsAndPlayed) {
-    ChallengeAutoPlayer::Options options;
-    options.challenges = {0, 1};
-    options.unlockWithCoins = true;
-    const std::vector<std::vector<ChallengeTap>> solutions =
-        ChallengeSolutions::Load(DataFolder() + "/levels/qor_config.json");
-    options.solution = [&solutions](int n) { return solutions[static_cast<std::size_t>(n)]; };
-    std::vector<std::string> skipped;
-    options.onSkip = [&skipped](const std::string& line) { skipped.push_back(line); };
-    StartGame();
-    GameContext& game = *Contexts::sharedInstance().game;
-    StepUntil([&] { return game.GetEntityWithChallengeLevel(1, ChallengeDifficulty::Normal) != nullptr; }, 600);
-    int costs = 0;
-    for (int n : {0, 1}) {
-        GameEntity* challenge = game.GetEntityWithChallengeLevel(n, ChallengeDifficulty::Normal);
-        ASSERT_NE(challenge, nullptr);
-        challenge->ReplaceChallengeState(ChallengeState::Available);
-        costs += challenge->challengeCosts().Value;
-    }
-    IBackendWallet& wallet = *BackendService::Instance().GetWallet();
-    wallet.AddCurrency("GC", costs);
-    const int before = wallet.GetBalance("GC");
-    ChallengeAutoPlayer& player = AddChallengePlayer(std::move(options));
-    StepUntil([&] { return player.state() == ChallengeAutoPlayer::State::Done; }, 2 * 30 * 60);
-    EXPECT_TRUE(skipped.empty()) << skipped.front();
-    EXPECT_TRUE(Exceptions().empty()) << Joined(Exceptions());
-    ASSERT_EQ(player.results().size(), 2u);
-    int rewards = 0;
-    for (int n : {0, 1}) {
-        EXPECT_TRUE(player.results()[static_cast<std::size_t>(n)].won) << n;
-        GameEntity* challenge = game.GetEntityWithChallengeLevel(n, ChallengeDifficulty::Normal);
-        EXPECT_EQ(challenge->challengeState().Value, ChallengeState::Completed);
-        rewards += challenge->challengeReward().Value;
-    }
-    EXPECT_EQ(wallet.GetBalance("GC"), before - costs + rewards);
+    PlayThroughTheScreen({0, 1}, false);
+}
+
+TEST_F(ChallengePlaythrough, ThroughTheListScreenEachChallengeIsUnlockedWithItsCoinsAndPlayed) {
+    // The third one lies beyond the cells the first show binds before its scroll.
+    PlayThroughTheScreen({0, 1, 2}, true);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ChallengeScreenWorld.hpp"
 #include "engine/Transform.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "puzzle/challenges/ChallengeGroupButtonView.hpp"
 #include "puzzle/challenges/ChallengeGroupViews.hpp"
 #include "puzzle/challenges/ChallengeScreenPrefabs.hpp"
@@ -38,6 +39,13 @@ std::string TextOf(const engine::GameObject& root, const char* name) {
 bool ShownChild(const engine::GameObject& root, const std::string& name) {
     const engine::GameObject* child = ChildNamed(root, name);
     return child != nullptr && child->activeSelf();
+}
+
+// How far the list's content top lies below its view's top (0: the first entries show at the top).
+float ListTop(engine::ScrollRect& list) {
+    const engine::RectTransform& content = *list.content();
+    const engine::RectTransform& view = *list.viewport();
+    return (view.position().y + view.rect().yMax()) - (content.position().y + content.rect().yMax());
 }
 
 std::vector<std::string> Names(const std::vector<engine::ObjectRef<engine::GameObject>>& objects) {
@@ -86,6 +94,7 @@ TEST_F(ChallengeScreens, TwentyFiveChallengesInGroupsOfTenWithTheBuyEntryAfterTh
     EXPECT_EQ(TextOf(locked, "Title"), "21 of 25");
     EXPECT_TRUE(ShownChild(screen.gameObject(), "GroupElement"));
     EXPECT_FALSE(ShownChild(screen.gameObject(), "ChallengeElement"));
+    EXPECT_FLOAT_EQ(ListTop(*screen.ScrollGroups.Get(screen.gameObject())), 0.0f) << "the entries start at the top";
 
     // With nothing to play, the buy entry follows the group of the first Unavailable challenge.
     States(std::string(10, 'C') + std::string(15, 'U'));
@@ -172,6 +181,7 @@ TEST_F(ChallengeScreens, ANewPlayerSeesTheFirstChallengesSinglyAndThePlaceholder
     EXPECT_EQ(Names(screen.RenderedElements),
               (std::vector<std::string>{"Challenge1", "Challenge2", "Challenge3", "Challenge4", "FakeElement"}));
     const engine::GameObject& fake = *screen.RenderedElements.back();
+    EXPECT_FLOAT_EQ(ListTop(*screen.ScrollElemets.Get(screen.gameObject())), 0.0f) << "the elements start at the top";
     EXPECT_EQ(TextOf(fake, "ProgressLabel"), "2 / 4");
     EXPECT_EQ(TextOf(fake, "LockLabel"), "Unlock all 2");
     EXPECT_FLOAT_EQ(ChildNamed(fake, "ProgressBar")->GetComponent<engine::Image>()->fillAmount(), 0.5f);

@@ -10,6 +10,7 @@
 #include "engine/Transform.hpp"
 #include "engine/input/PointerInput.hpp"
 #include "engine/ui/LoopScrollRect.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/world/Camera.hpp"
 #include "level/LevelMetaData.hpp"
 #include "model/Contexts.hpp"
@@ -31,6 +32,7 @@
 #include "services/backend/BackendService.hpp"
 #include "services/config/IChallengeConfig.hpp"
 #include "services/wallet/IBackendWallet.hpp"
+#include "ui/bottombar/BottomUiButton.hpp"
 #include "ui/modal/ModalService.hpp"
 #include "ui/modal/ModalUiPopup.hpp"
 #include "ui/modal/ModalUiScreen.hpp"
@@ -304,14 +306,22 @@ engine::GameObject* ChallengeAutoPlayer::ListCell(ChallengeScreenView& screen, i
         _screenPresses = MostScreenPresses;
         return nullptr;
     }
-    // The first show's scroll ends first; then the list is moved so that the challenge's cell opens the view, as a
-    // person drags it there.
-    if (rect->isScrollingToCell()) {
+    // The screen's first show and its scroll end first; then a cell not wholly in view is brought there, as a
+    // person drags the list.
+    if (!screen.cellsCreated() || rect->isScrollingToCell()) {
         --_screenPresses;
         _waitFrames = 2;
         return nullptr;
     }
-    if (!_listPlaced) {
+    const engine::RectTransform* view = rect->viewport();
+    const float start = rect->padding + static_cast<float>(index) * (rect->cellSize.x + rect->spacing.x);
+    const float shown = rect->scrolledDistance();
+    if (view == nullptr || start < shown || start + rect->cellSize.x > shown + view->rect().width) {
+        if (_listPlaced) {
+            // Brought there once already: the list cannot show it whole.
+            _screenPresses = MostScreenPresses;
+            return nullptr;
+        }
         _listPlaced = true;
         rect->ScrollToCell(index, 0.0f);
         _waitFrames = 2;
@@ -329,8 +339,12 @@ bool ChallengeAutoPlayer::BoardReady(Contexts& contexts) const {
     if (cells.empty()) return false;
     for (GameEntity* cell : cells)
         if (!cell->isDestroyed() && !cell->hasView()) return false;
-    // A screen still sliding away lies over the board and would take the taps, as it would a person's.
-    if (engine::GameObject::FindObjectOfType<ModalUiScreen>() != nullptr) return false;
+    // A screen still sliding away lies over the board and would take the taps, as it would a person's; so do
+    // the level bar's buttons while the bar fades out (it can show under the list screen, which the game's
+    // interface does not count as a modal).
+    if (engine::GameObject::FindObjectOfType<ModalUiScreen>() != nullptr ||
+        engine::GameObject::FindObjectOfType<BottomUiButton>() != nullptr)
+        return false;
     const auto* palette = engine::GameObject::FindObjectOfType<Qor::ColorSelector>();
     return palette != nullptr && !palette->swatches().empty();
 }

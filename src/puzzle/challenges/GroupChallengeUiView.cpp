@@ -7,6 +7,8 @@
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
+#include "engine/ui/LayoutRebuilder.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "model/Contexts.hpp"
 #include "model/app/AppContext.hpp"
@@ -154,7 +156,20 @@ engine::GameObject* GroupChallengeUiView::Instantiate(const WidgetRef<engine::Tr
 }
 
 void GroupChallengeUiView::ScrollToTop(const WidgetRef<engine::ScrollRect>& scroll) {
-    if (engine::ScrollRect* rect = scroll.Get(gameObject())) rect->SetVerticalNormalizedPosition(1.0f);
+    engine::ScrollRect* rect = scroll.Get(gameObject());
+    if (rect == nullptr) return;
+    engine::RectTransform* content = rect->content();
+    const engine::RectTransform* view = rect->viewport();
+    if (content == nullptr || view == nullptr) return;
+    // The grid sizes the content in its layout pass: the position is taken from the size it is about to have
+    // (with the size of the entries just removed, the content would be placed below the view).
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+    if (content->rect().height <= view->rect().height) {
+        // A content that fits hangs from the view's top, not from its low edge as the plain list would put it.
+        content->SetAnchoredPosition({content->anchoredPosition().x, 0.0f});
+        return;
+    }
+    rect->SetVerticalNormalizedPosition(1.0f);
 }
 
 void GroupChallengeUiView::SetPadding(int bottom) {
