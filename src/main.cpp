@@ -346,7 +346,8 @@ int main(int argc, char** argv) {
     if (options.challengeList) corvane::ChallengeScreens::UseListScreen(*catalogs);
 
     auto& host = engine::FrameHost::Instance();
-    if (!plan.screenshot.empty()) backend->RequestScreenshot(plan.screenshot, plan.screenshotFrame);
+    if (!plan.screenshot.empty() && plan.screenshotFrame > 0)
+        backend->RequestScreenshot(plan.screenshot, plan.screenshotFrame);
     // A window runs paced on the real clock until it is closed (or the budget is spent). Headless frames run
     // on a stepped clock of 1/60 s each, as fast as they compute.
     // The preview capture runs as fast as its frames compute, on the stepped clock.
@@ -410,6 +411,9 @@ int main(int argc, char** argv) {
                 idleOptions.seconds = plan.idleSeconds;
                 corvane::AutoPlayer* levels = player;
                 idleOptions.canStart = [levels] { return levels->state() == corvane::AutoPlayer::State::Done; };
+                // The idle world's picture: the frame drawn as the play ends, before the world closes.
+                if (!plan.screenshot.empty() && plan.screenshotFrame == 0)
+                    idleOptions.onLastFrame = [&backend, &plan] { backend->RequestScreenshot(plan.screenshot, 1); };
                 idlePlayer = &helper->AddComponent<corvane::IdleAutoPlayer>(std::move(idleOptions));
             }
             if (playChallenge || plan.challenges > 0) {
@@ -516,6 +520,9 @@ int main(int argc, char** argv) {
             Fail("the challenge did not end within " + std::to_string(ran) + " frames");
             exitCode = corvane::ExitUnfinished;
         }
+    } else if (!plan.screenshot.empty() && plan.screenshotFrame == 0 && !(idlePlayer && idlePlayer->played())) {
+        Fail("the idle world was not played, so no screenshot of it was written to '" + plan.screenshot + "'");
+        exitCode = corvane::ExitUnfinished;
     } else if (player != nullptr) {
         if (player->failed()) {
             exitCode = corvane::ExitUnfinished;

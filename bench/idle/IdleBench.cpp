@@ -31,6 +31,7 @@
 #include "idle/IdleService.hpp"
 #include "idle/PlayerIdleLevelSave.hpp"
 #include "idle/PrefabIdleConfig.hpp"
+#include "idle/views/IdleAreaWorldUiView.hpp"
 #include "idle/views/IdleWorldView.hpp"
 #include "model/Contexts.hpp"
 #include "model/app/AppContext.hpp"
@@ -220,7 +221,9 @@ public:
         if (!Open()) return Fail("the idle world did not open");
         view_ = engine::GameObject::FindObjectOfType<IdleWorldView>();
         if (view_ == nullptr) return Fail("no world view");
-        host.StepFrames(120);
+        // Ten seconds in: what the opening leaves to end once (its shows, the first writes of the session's
+        // preference keys, the entities that go with them) is over, so the frames measured are steady ones.
+        host.StepFrames(600);
         return true;
     }
 
@@ -285,6 +288,11 @@ void BM_IdleWorldFrame(benchmark::State& state) {
     }
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(std::max<long long>(frames, 1)));
+    // The bubbles whose countdown text changes once a second during the frames measured.
+    int ticking = 0;
+    for (IdleAreaWorldUiView* bubble : engine::GameObject::FindObjectsOfType<IdleAreaWorldUiView>())
+        ticking += bubble->ticking() ? 1 : 0;
+    state.counters["ticking_bubbles"] = benchmark::Counter(static_cast<double>(ticking));
     state.counters["draw_calls"] =
         benchmark::Counter(static_cast<double>(engine::RenderSystem::Instance().drawList().size()));
     state.SetLabel("null render backend");

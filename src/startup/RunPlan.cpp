@@ -41,7 +41,8 @@ RunPlan PlanRun(const ProgramOptions& options, bool window) {
     if (!options.screenshot.empty()) {
         if (!window) plan.refusal = "--screenshot needs a window, and none could be opened";
         plan.screenshot = options.screenshot;
-        plan.screenshotFrame = options.frames;
+        // With the idle islands played, the picture is the open world's last frame (taken when the play ends).
+        plan.screenshotFrame = plan.idleSeconds >= 0 ? 0 : options.frames;
     }
     // A window runs until it is closed unless frames are given; a screenshot's run ends one frame after the
     // written one. Headless runs bounded by levels get enough frames for every level.

@@ -40,8 +40,8 @@ struct RunPlan {
     // scratchPrefs (a given image never touches the player's progress, --prefs or not).
     std::string prefs;
     bool scratchPrefs = false;
-    std::string screenshot;  // with a window: written at frame screenshotFrame, then the game quits
-    int screenshotFrame = 0;
+    std::string screenshot;   // with a window: written at frame screenshotFrame, then the game quits
+    int screenshotFrame = 0;  // 0: the idle islands' last frame of play, while the world is still open
     // With a window: the level selector's previews are captured (the main menu's Play pressed first), then
     // the run ends; on the stepped clock, with a scratch preferences store.
     bool capturePreviews = false;

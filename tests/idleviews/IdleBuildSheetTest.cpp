@@ -91,6 +91,33 @@ TEST_F(IdleBuildSheetTest, AnAreaListsItsBuildingsInOrderThenOneDecorationOrUpgr
     EXPECT_NEAR(panel->pivot().y, IdleBuildUiView::HiddenPivotY, 0.01f);
 }
 
+TEST_F(IdleBuildSheetTest, TheShownSheetSitsAtTheBottomWithItsCardsOneBelowTheOtherOnTheScreen) {
+    Select(0, 0);
+    RunSeconds(IdleBuildUiView::SlideSeconds + 0.1f);
+    ASSERT_TRUE(sheet->shown());
+    ASSERT_GE(sheet->views().size(), 3u);
+    const auto corners = [](const engine::GameObject& object) {
+        return static_cast<const engine::RectTransform&>(object.transform()).GetWorldCorners();
+    };
+    // The panel stands on the bottom edge of the screen's root (20 units up).
+    const auto screen = corners(sheet->gameObject());
+    const auto panel = corners(sheet->_rectTransform.Get(sheet->gameObject())->gameObject());
+    EXPECT_NEAR(panel[0].y - screen[0].y, 20.0f, 0.5f);
+    // Every card inside the panel's width, as tall as it is made, below the one before it.
+    float above = panel[2].y;
+    for (StavoView* card : sheet->views()) {
+        const auto c = corners(card->gameObject());
+        EXPECT_GE(c[0].x, panel[0].x) << card->gameObject().name();
+        EXPECT_LE(c[2].x, panel[2].x) << card->gameObject().name();
+        EXPECT_GT(c[2].y - c[0].y, 100.0f) << card->gameObject().name();
+        EXPECT_LE(c[2].y, above + 0.5f) << card->gameObject().name();
+        above = c[0].y;
+    }
+    // The list's content spans its cards, so that it scrolls over all of them.
+    const auto content = corners(sheet->_areaItemsParent.Get(sheet->gameObject())->gameObject());
+    EXPECT_NEAR(content[0].y, above, 0.5f);
+}
+
 TEST_F(IdleBuildSheetTest, TheDecorationOrUpgradeListedIsTheOneWhoseNextLevelGivesLeastExperience) {
     GameEntity* decoration = game().GetEntityWithIdleDecoration(0, 0, 0);
     GameEntity* upgrade = game().GetEntityWithIdleIslandUpgrade(0, 0, 0);

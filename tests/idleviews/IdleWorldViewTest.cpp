@@ -5,7 +5,11 @@
 
 #include "IdleViewsFixture.hpp"
 #include "engine/SmoothDamp.hpp"
+#include "engine/input/EventSystem.hpp"
 #include "engine/input/PointerEventData.hpp"
+#include "engine/input/PointerInput.hpp"
+#include "engine/world/Plane.hpp"
+#include "idle/views/PlaneExtensions.hpp"
 #include "idle/views/IdleWorldCameraView.hpp"
 #include "idle/views/IdleWorldView.hpp"
 #include "idle/views/TransformExtensions.hpp"
@@ -242,6 +246,36 @@ TEST_F(IdleWorldViewTest, ADragClearsTheSelectionAndTheReleaseFollowsTheDrag) {
     EXPECT_FALSE(view->focused());
     EXPECT_NEAR(CameraX(), view->freeTransformData().Position.x, 1e-3f);
     EXPECT_LT(CameraX(), focusX - 1.0f);
+}
+
+TEST_F(IdleWorldViewTest, ADragThatBeginsAndEndsWithinOneFramePansAsFarAsItWent) {
+    // Through the engine's pointer input: press, a move past the drag threshold, the drag, a still move and
+    // the release all land in the same frame (a quick swipe on a slow frame).
+    auto& events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    game().ReplaceIdleIslandCameraLine(-60, 60);
+    RunSeconds(0.5f);
+    const float before = CameraX();
+    // A point on empty world (not on a plot or a bubble).
+    engine::Vector2 start{-1, -1};
+    for (float y = 100; y < 1900 && start.x < 0; y += 50)
+        if (events.RaycastTop({200, y}) == &view->gameObject()) start = {200, y};
+    ASSERT_GE(start.x, 0.0f);
+    const engine::Plane ground(engine::Vector3::up(), engine::Vector3::zero());
+    const engine::Vector2 begun = start + engine::Vector2(12, 0), end = start + engine::Vector2(612, 0);
+    const float expected = -(PlaneExtensions::GetInputPosition(ground, *view->_camera, end) -
+                             PlaneExtensions::GetInputPosition(ground, *view->_camera, begun))
+                                .x;
+    ASSERT_LT(expected, -1.0f);
+    engine::PointerInput::InjectDown(start);
+    engine::PointerInput::InjectMove(begun);
+    engine::PointerInput::InjectMove(end);
+    engine::PointerInput::InjectMove(end);
+    engine::PointerInput::InjectUp(end);
+    Run(1);
+    EXPECT_NEAR(CameraX() - before, expected, 0.05f);
+    // Let go without speed: it stays there.
+    RunSeconds(1.0f);
+    EXPECT_NEAR(CameraX() - before, expected, 0.05f);
 }
 
 TEST_F(IdleWorldViewTest, ATapOrDragWithoutASelectionKeepsAnotherCameraTarget) {

@@ -138,10 +138,13 @@ engine::ScrollRect& List(GameObject& panel, const char* name, engine::RectTransf
     auto& scroll = viewport.AddComponent<engine::ScrollRect>();
     scroll.horizontal = false;
     GameObject& items = MenuPrefabs::UiChild(viewport, Indexed(name, "Content").c_str(), {1000, 0});
+    // Across the viewport, 10 units in from either side; as tall as its cards (the sheet sets the height).
     Rect(items).SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     Rect(items).SetPivot({0.5f, 1.0f});
+    Rect(items).SetSizeDelta({-20.0f, 0.0f});
     auto& layout = items.AddComponent<engine::VerticalLayoutGroup>();
     layout.spacing = 16.0f;
+    layout.childControlHeight = false;
     layout.childForceExpandHeight = false;
     scroll.SetContent(&Rect(items));
     if (content != nullptr) *content = &Rect(items);
@@ -151,6 +154,9 @@ engine::ScrollRect& List(GameObject& panel, const char* name, engine::RectTransf
 }  // namespace
 
 void IdleBuildUiPrefabs::BuildSheet(GameObject& root) {
+    // Over the whole screen, so that the panel's anchor is the screen's bottom edge.
+    Rect(root).SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    Rect(root).SetSizeDelta({0.0f, 0.0f});
     auto& view = root.AddComponent<IdleBuildUiView>();
     // At the bottom of the screen; its pivot slides it in and out.
     GameObject& panel = MenuPrefabs::UiChild(root, "Sheet", {1060, 820});

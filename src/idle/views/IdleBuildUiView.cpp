@@ -1,5 +1,7 @@
 #include "idle/views/IdleBuildUiView.hpp"
 
+#include "engine/ui/VerticalLayoutGroup.hpp"
+
 #include <algorithm>
 #include <string>
 
@@ -211,6 +213,10 @@ void IdleBuildUiView::Rebuild(int32_t island, int32_t area) {
                 levels += s->idleStructureLevel().Value;
         if (auto* hollow = dynamic_cast<IdleHollowUiView*>(card)) hollow->SetBonusAmount(levels);
     }
+    // The list's content is as tall as its cards, so that it scrolls over all of them.
+    if (engine::RectTransform* parent = _areaItemsParent.Get(gameObject()))
+        if (auto* layout = parent->gameObject().GetComponent<engine::VerticalLayoutGroup>())
+            parent->SetSizeDelta({parent->sizeDelta().x, layout->preferredHeight()});
     for (engine::ScrollRect* list :
          {_areaItemsScrollRect.Get(gameObject()), _decorationItemsScrollView.Get(gameObject())})
         if (list != nullptr) list->SetNormalizedPosition({0.0f, 0.0f});

@@ -55,6 +55,7 @@ public:
     // How often each card template has been loaded (each at most once while the sheet lives).
     int templateLoads() const { return _templateLoads; }
     bool shown() const { return _shown; }
+    bool sliding() const { return _showHideTween.IsActive(); }
 
 protected:
     void Awake() override;

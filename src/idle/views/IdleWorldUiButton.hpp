@@ -22,6 +22,8 @@ public:
     std::vector<WidgetRef<UiAnimation>> _animations;
 
     virtual void Tapped() = 0;
+    // The button whose clicks it hears (null before it wakes).
+    UiImageButton* button() const { return _listened; }
 
 protected:
     IdleWorldUiButton() = default;

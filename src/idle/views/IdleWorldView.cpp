@@ -131,7 +131,13 @@ void IdleWorldView::OnDrag(engine::PointerEventData& eventData) {
     _acceleration = engine::Vector2::zero();
 }
 
-void IdleWorldView::OnEndDrag(engine::PointerEventData&) { _dragging = false; }
+void IdleWorldView::OnEndDrag(engine::PointerEventData&) {
+    _dragging = false;
+    // The camera takes the drag's last pose now: the coasting that follows starts from the camera, and would
+    // otherwise lose the moves of the release's frame (all of a drag that begins and ends within one frame).
+    if (_camera != nullptr && !_cameraFocusTransformData)
+        TransformExtensions::Apply(_camera->transform(), _cameraFreeTransformData);
+}
 
 void IdleWorldView::OnPointerClick(engine::PointerEventData&) { RemoveSelectedArea(); }
 

@@ -67,6 +67,8 @@ public:
 
     engine::Vector2 velocity() const { return _velocity; }
     bool focused() const { return _cameraFocusTransformData.has_value(); }
+    // The camera flies to a focus or back to the free pose.
+    bool transitioning() const { return _cameraTransitionTween.IsActive(); }
     const TransformData& freeTransformData() const { return _cameraFreeTransformData; }
 
 protected:
