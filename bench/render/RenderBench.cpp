@@ -2,9 +2,11 @@
 // window backend: OpenGL, and the software renderer beside it. The game runs over the shipped data on a
 // stepped clock; the frame's draw list is the render system's own. Timed: Submit (what the game's thread
 // spends handing the frame over); BeginFrame (the clear) and EndFrame (the driver finishing and presenting)
-// are not. Allocations are counted over the timed part only. On Mesa's software rasteriser (llvmpipe, the
-// offscreen driver here) the driver runs the vertex shaders inside the draw calls on the calling thread, so
-// the figure there includes work a GPU does.
+// are not. The time reported is the submitting thread's CPU time, so that a machine busy with other work
+// (or with the rasteriser's own threads) does not count as submit time; the wall time is a counter beside it.
+// Allocations are counted over the timed part only. On Mesa's software rasteriser (llvmpipe, the offscreen
+// driver here) the driver transforms, clips and bins every triangle inside the draw calls on the calling
+// thread, so the figure there includes work a GPU does; BM_GlDrawCallCost measures that share on its own.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "common/CountingAllocator.hpp"
@@ -23,6 +26,7 @@
 #include "engine/Application.hpp"
 #include "engine/Console.hpp"
 #include "engine/FrameHost.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/PlayerPrefsStore.hpp"
 #include "engine/Screen.hpp"
 #include "engine/StaticReset.hpp"
@@ -30,6 +34,8 @@
 #include "engine/backend/sdl/SdlBackend.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/world/Mesh.hpp"
+#include "engine/world/Texture2D.hpp"
 #include "level/LevelService.hpp"
 #include "model/Contexts.hpp"
 #include "model/app/AppContext.hpp"
@@ -45,6 +51,13 @@ namespace {
 
 using namespace corvane;
 using Clock = std::chrono::steady_clock;
+
+// The calling thread's CPU time in seconds.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 const std::string kData = std::string(CORVANE_SOURCE_DIR) + "/data";
 
@@ -101,18 +114,24 @@ void SubmitFrames(benchmark::State& state, Window& window) {
     host.StepFrames(3);  // uploads done, caches warm
     const engine::DrawList& list = engine::RenderSystem::Instance().drawList();
     long long allocations = 0;
+    double wall = 0;
     for (auto _ : state) {
         window.BeginFrame(list.screenWidth, list.screenHeight, engine::Color::black());
         const long long before = g_allocations.load();
         const auto start = Clock::now();
+        const double cpuStart = ThreadSeconds();
         window.Submit(list);
+        const double cpuEnd = ThreadSeconds();
         const auto end = Clock::now();
         allocations += g_allocations.load() - before;
         window.EndFrame();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        wall += std::chrono::duration<double>(end - start).count();
+        state.SetIterationTime(cpuEnd - cpuStart);
     }
+    const auto frames = static_cast<double>(state.iterations());
     state.counters["commands"] = static_cast<double>(list.size());
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
+    state.counters["wall us"] = wall * 1e6 / frames;
 }
 
 engine::sdl::SdlOptions Offscreen() {
@@ -163,8 +182,94 @@ void BM_SubmitBoardFrameSoftware(benchmark::State& state) {
     StopGame(folder);
 }
 
+// Times Submit of a hand-made list through a fresh offscreen GL window; the driver's share of a frame.
+template <class Fill>
+void SubmitListGl(benchmark::State& state, Fill fill) {
+    engine::StaticReset::RunAll();
+    engine::Console::SetEcho(false);
+    engine::Screen::SetSize(540, 960);
+    std::string error;
+    auto window = engine::gl::GlBackend::Create(Offscreen(), false, error);
+    if (!window) {
+        state.SkipWithError(("no OpenGL context: " + error).c_str());
+        return;
+    }
+    engine::DrawList list;
+    list.screenWidth = 540;
+    list.screenHeight = 960;
+    fill(list);
+    for (int i = 0; i < 3; ++i) {  // uploads done
+        window->BeginFrame(list.screenWidth, list.screenHeight, engine::Color::black());
+        window->Submit(list);
+        window->EndFrame();
+    }
+    for (auto _ : state) {
+        window->BeginFrame(list.screenWidth, list.screenHeight, engine::Color::black());
+        const double start = ThreadSeconds();
+        window->Submit(list);
+        state.SetIterationTime(ThreadSeconds() - start);
+        window->EndFrame();
+    }
+    state.counters["draw calls"] = window->drawCalls();
+    window.reset();
+    engine::StaticReset::RunAll();
+}
+
+// N screen-space quads of no area, each on another texture than the one before, so each is a draw call of
+// its own that the driver sets up and then rejects: what a draw call costs before any of its pixels.
+void BM_GlEmptyDraws(benchmark::State& state) {
+    engine::Texture2D a(2, 2, engine::Color32(255, 0, 0, 255)), b(2, 2, engine::Color32(0, 0, 255, 255));
+    SubmitListGl(state, [&](engine::DrawList& list) {
+        for (int i = 0; i < state.range(0); ++i) {
+            engine::DrawCommand c;
+            c.kind = engine::DrawKind::Rect;
+            c.texture = i % 2 ? &a : &b;
+            const engine::Vector3 at(10.0f + static_cast<float>(i), 10, 0);
+            c.corners = {at, at, at, at};
+            list.Add(c);
+        }
+    });
+}
+
+// N lit cubes of one mesh seen through a camera, one instanced call: what the driver spends transforming,
+// clipping and binning their triangles grows with N, the calls do not.
+void BM_GlInstancedCubes(benchmark::State& state) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->SetVertices({{-.4f, -.4f, -.4f},
+                       {-.4f, .4f, -.4f},
+                       {.4f, .4f, -.4f},
+                       {.4f, -.4f, -.4f},
+                       {-.4f, -.4f, .4f},
+                       {-.4f, .4f, .4f},
+                       {.4f, .4f, .4f},
+                       {.4f, -.4f, .4f}});
+    mesh->SetTriangles(
+        {0, 1, 2, 0, 2, 3, 4, 6, 5, 4, 7, 6, 0, 4, 5, 0, 5, 1, 3, 2, 6, 3, 6, 7, 1, 5, 6, 1, 6, 2, 0, 3, 7, 0, 7, 4});
+    mesh->SetNormals(std::vector<engine::Vector3>(8, engine::Vector3(0, 0, -1)));
+    SubmitListGl(state, [&](engine::DrawList& list) {
+        engine::CameraView view;
+        view.position = {0, 0, -20};
+        view.rotation = engine::Quaternion::identity();
+        view.pixelRect = engine::Rect(0, 0, 540, 960);
+        list.AddCamera(view);
+        for (int i = 0; i < state.range(0); ++i) {
+            auto* o = engine::GameObject::Create("Cube");
+            o->transform().SetPosition({static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) - 7.0f, 0});
+            engine::DrawCommand c;
+            c.kind = engine::DrawKind::Mesh;
+            c.camera = 0;
+            c.mesh = mesh.get();
+            c.transform = &o->transform();
+            c.depth = 20;
+            list.Add(c);
+        }
+    });
+}
+
 }  // namespace
 
+BENCHMARK(BM_GlEmptyDraws)->UseManualTime()->Arg(1)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GlInstancedCubes)->UseManualTime()->Arg(1)->Arg(20)->Arg(140)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SubmitBoardFrameGl)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SubmitBoardFrameSoftware)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 

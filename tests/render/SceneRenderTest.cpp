@@ -270,6 +270,72 @@ TEST_P(DepthRenderTest, DestroyingAMeshOrTextureFreesItsGpuCopyAtOnce) {
     EXPECT_EQ(target.gl->liveTextures(), textures);
 }
 
+// Opaque renderers of one mesh and material go out in one instanced call however many there are, each in its
+// own colour; another mesh or a translucent renderer adds a call, a further renderer of the same mesh does not.
+TEST_P(DepthRenderTest, DrawCallsGrowWithMeshesAndMaterialsNotWithRenderers) {
+    if (!Open()) GTEST_SKIP() << "no OpenGL context";
+    const auto cube = Cube(0.5f), other = Cube(0.5f);
+    struct Case {
+        const char* name;
+        int cubes;
+        bool otherMesh, translucent;
+        int calls;
+    } cases[] = {
+        {"one cube", 1, false, false, 1},
+        {"three cubes", 3, false, false, 1},
+        {"forty cubes", 40, false, false, 1},
+        {"forty cubes and another mesh", 40, true, false, 2},
+        {"forty cubes and a translucent one", 40, false, true, 2},
+    };
+    auto colorOf = [](int i) { return Color(0.2f + 0.02f * static_cast<float>(i % 40), 0.5f, 0.9f, 1); };
+    auto placeOf = [](int i) { return Vector3(static_cast<float>(i % 8) - 3.5f, static_cast<float>(i / 8) - 2, 0); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<GameObject*> placed;
+        for (int i = 0; i < c.cubes; ++i) placed.push_back(Place(cube, placeOf(i), colorOf(i)));
+        if (c.otherMesh) placed.push_back(Place(other, {0, 4, 0}, Color(0.9f, 0.1f, 0.1f, 1)));
+        if (c.translucent) placed.push_back(Place(cube, {0, -4, 0}, Color(0.9f, 0.1f, 0.1f, 0.5f)));
+        FrameHost::Instance().Step();
+        target.Grab();
+        EXPECT_EQ(target.gl->drawCalls(), c.calls);
+        for (int i : {0, c.cubes - 1})
+            EXPECT_TRUE(Near(target.Pixel(ScreenOf(placeOf(i) + Vector3(0, 0, -0.3f))), colorOf(i), 3)) << "cube " << i;
+        for (GameObject* o : placed) Object::DestroyImmediate(o);
+    }
+}
+
+// A frame whose quads outgrow the vertex storage the backend started with: the storage grows in the middle
+// of the frame and what was drawn before and after it shows.
+TEST_P(DepthRenderTest, QuadsBeyondTheFirstVertexStorageAllShow) {
+    if (!Open()) GTEST_SKIP() << "no OpenGL context";
+    auto* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
+    canvasObject->AddComponent<Canvas>().UpdateRect();
+    auto ui = [&](Vector2 size, Vector2 at, Color color) {
+        auto* o = GameObject::CreateWith<RectTransform>("Image");
+        o->transform().SetParent(&canvasObject->transform(), false);
+        static_cast<RectTransform&>(o->transform()).SetSizeDelta(size);
+        static_cast<RectTransform&>(o->transform()).SetAnchoredPosition(at);
+        o->AddComponent<Image>().SetColor(color);
+    };
+    // A text first (a batch of its own on its glyph atlas), then 800 small images in one batch of 4,800
+    // vertices, more than the 4,096 the stream starts with, the last of them large.
+    auto* label = GameObject::CreateWith<RectTransform>("Label");
+    label->transform().SetParent(&canvasObject->transform(), false);
+    static_cast<RectTransform&>(label->transform()).SetSizeDelta({120, 80});
+    static_cast<RectTransform&>(label->transform()).SetAnchoredPosition({0, 200});
+    auto& text = label->AddComponent<Text>();
+    text.SetText("WW");
+    text.SetFontSize(40);
+    text.SetColor(Color(1, 1, 1, 1));
+    const Color green(0.1f, 0.8f, 0.2f, 1), red(0.9f, 0.1f, 0.1f, 1);
+    for (int i = 0; i < 799; ++i) ui({12, 12}, {0, 0}, green);
+    ui({60, 60}, {-100, -100}, red);
+    FrameHost::Instance().Step();
+    target.Grab();
+    EXPECT_TRUE(Near(target.Pixel({180, 320}), green, 3)) << "the small images";
+    EXPECT_TRUE(Near(target.Pixel({80, 220}), red, 3)) << "the last image";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SceneRenderTest, ::testing::Values(Kind::Gl, Kind::Software),
                          [](const auto& info) { return std::string(render_test::NameOf(info.param)); });
 INSTANTIATE_TEST_SUITE_P(Backends, DepthRenderTest, ::testing::Values(Kind::Gl),

@@ -279,8 +279,8 @@ GlBackend::~GlBackend() {
         for (auto& [mesh, gpu] : meshes_) FreeMesh(gpu);
         for (auto& [texture, gpu] : textures_) glDeleteTextures(1, &gpu.id);
         ReleaseTargets();
-        if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
-        if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
+        if (instanceBuffer_.id) glDeleteBuffers(1, &instanceBuffer_.id);
+        if (quadBuffer_.id) glDeleteBuffers(1, &quadBuffer_.id);
         if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
         if (white_) glDeleteTextures(1, &white_);
         if (meshProgram_) glDeleteProgram(meshProgram_);
@@ -336,11 +336,11 @@ bool GlBackend::Open(std::string& error) {
     }
     if (!CompilePrograms(error)) return false;
 
-    glGenBuffers(1, &instanceBuffer_);
+    glGenBuffers(1, &instanceBuffer_.id);
     glGenVertexArrays(1, &quadVao_);
-    glGenBuffers(1, &quadVbo_);
+    glGenBuffers(1, &quadBuffer_.id);
     glBindVertexArray(quadVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_.id);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(0));
     glEnableVertexAttribArray(1);
@@ -369,6 +369,9 @@ bool GlBackend::Open(std::string& error) {
     quads_.reserve(4096);
     instances_.reserve(1024);
     instanceData_.reserve(1024 * kInstanceFloats);
+    // The first frame's streams get this much storage; a frame that needs more grows them for the next.
+    quadBuffer_.capacity = quads_.capacity() * sizeof(QuadVertex);
+    instanceBuffer_.capacity = instanceData_.capacity() * sizeof(float);
     CheckErrors("start-up");
     if (errorLogged_) {
         error = "OpenGL reported an error while starting";
@@ -389,6 +392,12 @@ bool GlBackend::CompilePrograms(std::string& error) {
     meshSampler_ = glGetUniformLocation(meshProgram_, "uTexture");
     quadTarget_ = glGetUniformLocation(quadProgram_, "uTarget");
     quadSampler_ = glGetUniformLocation(quadProgram_, "uTexture");
+    // Both programs sample texture unit 0, the only one used.
+    glUseProgram(meshProgram_);
+    glUniform1i(meshSampler_, 0);
+    glUseProgram(quadProgram_);
+    glUniform1i(quadSampler_, 0);
+    glUseProgram(0);
     return true;
 }
 
@@ -529,6 +538,8 @@ const GlBackend::GpuMesh* GlBackend::MeshOf(const Mesh& mesh) {
         glVertexAttribDivisor(a, 1);
     }
     glBindVertexArray(0);
+    bound_.vao = 0;
+    bound_.arrayBuffer = gpu.vbo;
     return gpu.indexCount > 0 ? &gpu : nullptr;
 }
 
@@ -559,10 +570,12 @@ unsigned GlBackend::TextureOf(const Texture2D* texture) {
     gpu.version = texture->version();
     gpu.pixels = pixels;
     gpu.samples = samples;
+    bound_.texture = gpu.id;
     return gpu.id;
 }
 
 void GlBackend::FreeMesh(GpuMesh& gpu) {
+    bound_.vao = bound_.arrayBuffer = kUnknown;  // deleting a bound object unbinds it
     if (gpu.vao) glDeleteVertexArrays(1, &gpu.vao);
     if (gpu.vbo) glDeleteBuffers(1, &gpu.vbo);
     if (gpu.ibo) glDeleteBuffers(1, &gpu.ibo);
@@ -581,6 +594,7 @@ void GlBackend::TextureDestroyed(const Texture2D& texture) {
     if (it == textures_.end()) return;
     if (it->second.id) glDeleteTextures(1, &it->second.id);
     if (quadTexture_ == it->second.id) quadTexture_ = 0;
+    bound_.texture = kUnknown;
     textures_.erase(it);
 }
 
@@ -598,6 +612,7 @@ void GlBackend::DropUnused() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsed > keep) {
             glDeleteTextures(1, &it->second.id);
+            bound_.texture = kUnknown;
             it = textures_.erase(it);
         } else {
             ++it;
@@ -618,17 +633,24 @@ void GlBackend::BeginFrame(int width, int height, Color clearColor) {
     scaleX_ = static_cast<float>(targetWidth_) / static_cast<float>(std::max(1, logicalWidth_));
     scaleY_ = static_cast<float>(targetHeight_) / static_cast<float>(std::max(1, logicalHeight_));
     glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_ ? msaaFbo_ : resolveFbo_);
-    glViewport(0, 0, targetWidth_, targetHeight_);
+    // The frame starts from known state; what it sets after this is sent only when it changes.
+    bound_ = BoundState{};
+    SetViewport(0, 0, targetWidth_, targetHeight_);
     glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
+    glDepthMask(GL_TRUE);  // never turned off: every depth-tested item writes depth
+    glActiveTexture(GL_TEXTURE0);
     // The screen is opaque whatever alpha the camera's background has.
     glClearColor(clearColor.r, clearColor.g, clearColor.b, 1.0f);
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_CULL_FACE);
+    SetCulling(false, 0);
+    SetDepthTest(false);
     glDepthFunc(GL_LEQUAL);
+    depthClean_ = true;
+    quadBuffer_.cursor = instanceBuffer_.cursor = 0;
+    quadBuffer_.fresh = instanceBuffer_.fresh = false;
     quads_.clear();
     quadTexture_ = 0;
     drawCalls_ = 0;
@@ -675,10 +697,12 @@ void GlBackend::Submit(const DrawList& list) {
 void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t end) {
     const auto& commands = list.commands();
     const CameraView& view = list.cameras()[static_cast<std::size_t>(commands[begin].camera)];
-    // Each camera sees the world with a depth buffer of its own.
+    // Each camera sees the world with a depth buffer of its own (the first one finds it clear already).
     FlushQuads();
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (!depthClean_) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        depthClean_ = true;
+    }
     // Opaque meshes first, grouped by mesh and texture; the transparent ones keep the list's far-to-near
     // order behind them.
     instances_.clear();
@@ -719,36 +743,31 @@ void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t 
             1,    nx.x, nx.y, nx.z, ny.x, ny.y, ny.z, nz.x, nz.y, nz.z, c.color.r, c.color.g, c.color.b, c.color.a};
         instanceData_.insert(instanceData_.end(), values, values + kInstanceFloats);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const std::size_t bytes = instanceData_.size() * sizeof(float);
-    // Orphaned before each fill: the driver hands out fresh storage instead of waiting for the draws of the
-    // frame before that still read the old contents.
-    instanceCapacity_ = std::max(bytes, instanceCapacity_);
-    if (instanceCapacity_ > 0)
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData_.data());
+    const std::size_t instanceBase =
+        instanceData_.empty() ? 0 : Append(instanceBuffer_, instanceData_.data(), instanceData_.size() * sizeof(float));
 
     const Matrix viewProjection = ViewProjection(view);
+    bool cameraSet = false;
     auto useMeshProgram = [&] {
-        glUseProgram(meshProgram_);
-        glUniformMatrix4fv(meshViewProj_, 1, GL_FALSE, viewProjection.data());
-        glUniform3f(meshCameraPos_, view.position.x, view.position.y, view.position.z);
-        glUniform1i(meshSampler_, 0);
-        glActiveTexture(GL_TEXTURE0);
-        glEnable(GL_DEPTH_TEST);
-        glDepthMask(GL_TRUE);
-        glViewport(static_cast<GLint>(std::lround(view.pixelRect.x * scaleX_)),
-                   static_cast<GLint>(std::lround(view.pixelRect.y * scaleY_)),
-                   static_cast<GLsizei>(std::lround(view.pixelRect.width * scaleX_)),
-                   static_cast<GLsizei>(std::lround(view.pixelRect.height * scaleY_)));
+        UseProgram(meshProgram_);
+        if (!cameraSet) {
+            glUniformMatrix4fv(meshViewProj_, 1, GL_FALSE, viewProjection.data());
+            glUniform3f(meshCameraPos_, view.position.x, view.position.y, view.position.z);
+            cameraSet = true;
+        }
+        SetDepthTest(true);
+        SetViewport(static_cast<int>(std::lround(view.pixelRect.x * scaleX_)),
+                    static_cast<int>(std::lround(view.pixelRect.y * scaleY_)),
+                    static_cast<int>(std::lround(view.pixelRect.width * scaleX_)),
+                    static_cast<int>(std::lround(view.pixelRect.height * scaleY_)));
         quadTexture_ = 0;
     };
     // Draws instances [first, first + count) of one mesh and texture in one instanced call.
     auto draw = [&](std::size_t first, std::size_t count) {
         const Instance& in = instances_[first];
-        glBindVertexArray(in.mesh->vao);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        const std::size_t base = first * kInstanceFloats * sizeof(float);
+        BindVertexArray(in.mesh->vao);
+        BindArrayBuffer(instanceBuffer_.id);
+        const std::size_t base = instanceBase + first * kInstanceFloats * sizeof(float);
         const GLsizei stride = kInstanceFloats * sizeof(float);
         for (GLuint a = 0; a < 4; ++a)
             glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, stride,
@@ -757,18 +776,14 @@ void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t 
             glVertexAttribPointer(8 + a, 3, GL_FLOAT, GL_FALSE, stride,
                                   reinterpret_cast<void*>(base + (16 + a * 3) * sizeof(float)));
         glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + 25 * sizeof(float)));
-        if (in.mesh->closed) {
-            glEnable(GL_CULL_FACE);
-            glCullFace(GL_BACK);
-            glFrontFace(in.mesh->clockwise != in.mirrored ? GL_CW : GL_CCW);
-        } else {
-            glDisable(GL_CULL_FACE);
-        }
-        glUniform1i(meshLit_, in.mesh->lit ? 1 : 0);
-        glUniform1i(meshTextured_, in.texture != white_ ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, in.texture);
+        SetCulling(in.mesh->closed, in.mesh->clockwise != in.mirrored ? GL_CW : GL_CCW);
+        const int lit = in.mesh->lit ? 1 : 0, textured = in.texture != white_ ? 1 : 0;
+        if (lit != bound_.lit) glUniform1i(meshLit_, bound_.lit = lit);
+        if (textured != bound_.textured) glUniform1i(meshTextured_, bound_.textured = textured);
+        BindTexture(in.texture);
         glDrawElementsInstanced(GL_TRIANGLES, in.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(count));
+        depthClean_ = false;
         ++drawCalls_;
     };
     if (opaque > 0) {
@@ -781,8 +796,6 @@ void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t 
             draw(g, e - g);
             g = e;
         }
-        glBindVertexArray(0);
-        glDisable(GL_CULL_FACE);
     }
     // The rest in the list's order (far to near), blended over what is there and depth tested against it.
     std::size_t next = opaque;
@@ -799,22 +812,14 @@ void GlBackend::DrawCamera(const DrawList& list, std::size_t begin, std::size_t 
             }
             continue;
         }
-        if (meshMode) {
-            glBindVertexArray(0);
-            glDisable(GL_CULL_FACE);
-            meshMode = false;
-        }
+        meshMode = false;
         UseQuadProgram(true);
         if (c.kind == DrawKind::Text)
             AddText(c, &view, sdl::TextPlacement::UnitPixels(c, list));
         else
             AddQuad(c, &view);
     }
-    glBindVertexArray(0);
-    glDisable(GL_CULL_FACE);
     FlushQuads();
-    glViewport(0, 0, targetWidth_, targetHeight_);
-    glDisable(GL_DEPTH_TEST);
 }
 
 void GlBackend::UseQuadProgram(bool depth) {
@@ -862,6 +867,7 @@ void GlBackend::AddQuad(const DrawCommand& c, const CameraView* view) {
 void GlBackend::AddText(const DrawCommand& c, const CameraView* view, float unitPixels) {
     if (c.text.empty() || !text_->fontAvailable()) return;
     const Rect box = c.ScreenRect();
+    bound_.texture = kUnknown;  // a glyph added to an atlas binds its texture
     const float top = static_cast<float>(targetHeight_) - box.yMax() * scaleY_;
     const float w = box.width * scaleX_, h = box.height * scaleY_;
     const int pixelSize = static_cast<int>(std::lround(c.fontSize * unitPixels * scaleY_));
@@ -894,29 +900,84 @@ void GlBackend::AddText(const DrawCommand& c, const CameraView* view, float unit
 
 void GlBackend::FlushQuads() {
     if (quads_.empty()) return;
-    glUseProgram(quadProgram_);
-    glUniform2f(quadTarget_, static_cast<float>(targetWidth_), static_cast<float>(targetHeight_));
-    glUniform1i(quadSampler_, 0);
-    glViewport(0, 0, targetWidth_, targetHeight_);
-    if (quadDepth_) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthMask(GL_TRUE);
-    } else {
-        glDisable(GL_DEPTH_TEST);
+    UseProgram(quadProgram_);
+    if (!bound_.quadTargetSet) {
+        glUniform2f(quadTarget_, static_cast<float>(targetWidth_), static_cast<float>(targetHeight_));
+        bound_.quadTargetSet = true;
     }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, quadTexture_ ? quadTexture_ : white_);
-    glBindVertexArray(quadVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    const std::size_t bytes = quads_.size() * sizeof(QuadVertex);
-    // Orphaned before each fill (see the instance buffer).
-    quadCapacity_ = std::max(bytes, quadCapacity_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCapacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quads_.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads_.size()));
+    SetViewport(0, 0, targetWidth_, targetHeight_);
+    SetDepthTest(quadDepth_);
+    SetCulling(false, 0);
+    BindTexture(quadTexture_ ? quadTexture_ : white_);
+    BindVertexArray(quadVao_);
+    const std::size_t offset = Append(quadBuffer_, quads_.data(), quads_.size() * sizeof(QuadVertex));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(offset / sizeof(QuadVertex)), static_cast<GLsizei>(quads_.size()));
+    if (quadDepth_) depthClean_ = false;
     ++drawCalls_;
-    glBindVertexArray(0);
     quads_.clear();
+}
+
+std::size_t GlBackend::Append(StreamBuffer& stream, const void* data, std::size_t bytes) {
+    BindArrayBuffer(stream.id);
+    if (!stream.fresh || stream.cursor + bytes > stream.capacity) {
+        if (stream.cursor + bytes > stream.capacity)
+            stream.capacity = std::max(stream.capacity * 2, stream.cursor + bytes);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream.capacity), nullptr, GL_STREAM_DRAW);
+        stream.cursor = 0;
+        stream.fresh = true;
+    }
+    const std::size_t at = stream.cursor;
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(bytes), data);
+    stream.cursor += bytes;
+    return at;
+}
+
+void GlBackend::UseProgram(unsigned program) {
+    if (bound_.program != program) glUseProgram(bound_.program = program);
+}
+
+void GlBackend::BindVertexArray(unsigned vao) {
+    if (bound_.vao != vao) glBindVertexArray(bound_.vao = vao);
+}
+
+void GlBackend::BindArrayBuffer(unsigned buffer) {
+    if (bound_.arrayBuffer != buffer) glBindBuffer(GL_ARRAY_BUFFER, bound_.arrayBuffer = buffer);
+}
+
+void GlBackend::BindTexture(unsigned texture) {
+    if (bound_.texture != texture) glBindTexture(GL_TEXTURE_2D, bound_.texture = texture);
+}
+
+void GlBackend::SetDepthTest(bool on) {
+    if (bound_.depthTest == static_cast<int>(on)) return;
+    bound_.depthTest = on;
+    if (on)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
+}
+
+void GlBackend::SetCulling(bool on, unsigned frontFace) {
+    if (bound_.cull != static_cast<int>(on)) {
+        bound_.cull = on;
+        if (on) {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+        } else {
+            glDisable(GL_CULL_FACE);
+        }
+    }
+    if (on && bound_.frontFace != frontFace) glFrontFace(bound_.frontFace = frontFace);
+}
+
+void GlBackend::SetViewport(int x, int y, int width, int height) {
+    int* v = bound_.viewport;
+    if (v[0] == x && v[1] == y && v[2] == width && v[3] == height) return;
+    v[0] = x;
+    v[1] = y;
+    v[2] = width;
+    v[3] = height;
+    glViewport(x, y, width, height);
 }
 
 void GlBackend::CheckErrors(const char* where) {
@@ -936,7 +997,7 @@ void GlBackend::CheckErrors(const char* where) {
 void GlBackend::EndFrame() {
     CORVANE_DRIVER_ALLOCATIONS;
     FlushQuads();
-    glDisable(GL_DEPTH_TEST);
+    SetDepthTest(false);
     if (msaaFbo_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);

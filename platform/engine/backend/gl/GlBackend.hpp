@@ -38,8 +38,11 @@ class GlTextAtlases;
 // again when its revision changes, a texture when its pixels do. A mesh's or texture's copy is freed when the
 // mesh or texture is destroyed; what has not been drawn for the options' cacheFrames frames is freed too.
 // Closed meshes (every edge shared by two triangles running opposite ways) are drawn with their back faces
-// culled; open ones show both sides. The frame is drawn into an offscreen framebuffer (4x multisampled in a window
-// when the driver offers it) that is resolved, shown and read back by Capture (rows flipped to top first).
+// culled; open ones show both sides. A frame's instances and quad vertices are streamed into two buffers that
+// are re-specified once per frame, each draw reading its own range, and state the frame already set (program,
+// vertex array, texture, depth test, culling, viewport, uniforms) is not sent again. The frame is drawn into
+// an offscreen framebuffer (4x multisampled in a window when the driver offers it) that is resolved, shown
+// and read back by Capture (rows flipped to top first).
 class GlBackend final : public engine::IRenderBackend, private engine::GpuCopies::Listener {
 public:
     // Opens the window and its context; null with the driver's reason in `error` when it cannot.
@@ -112,6 +115,27 @@ private:
         float r, g, b, a;
         float u, v;
     };
+    // A buffer the frame's vertices or instances are streamed into, front to back: its storage is orphaned at
+    // the frame's first write (the driver hands out fresh memory instead of waiting for the last frame's
+    // draws) and again only when it has to grow, so each draw reads its own range and nothing is re-specified
+    // per draw.
+    struct StreamBuffer {
+        unsigned id = 0;
+        std::size_t capacity = 0;  // bytes
+        std::size_t cursor = 0;    // bytes written this frame
+        bool fresh = false;        // orphaned this frame
+    };
+    // What is bound, so that unchanged state is not sent again; kUnknown where something else may have
+    // changed it.
+    static constexpr unsigned kUnknown = ~0u;
+    struct BoundState {
+        unsigned program = kUnknown, vao = kUnknown, arrayBuffer = kUnknown, texture = kUnknown;
+        int depthTest = -1, cull = -1;
+        unsigned frontFace = kUnknown;
+        int lit = -1, textured = -1;
+        int viewport[4] = {-1, -1, -1, -1};
+        bool quadTargetSet = false;
+    };
 
     GlBackend(const sdl::SdlOptions& options, bool windowed);
     bool Open(std::string& error);
@@ -134,6 +158,15 @@ private:
     void FlushQuads();
     void UseQuadProgram(bool depth);
     float DepthOf(float distance, const CameraView* view) const;
+    // Writes `bytes` into `stream` and returns the byte offset they start at.
+    std::size_t Append(StreamBuffer& stream, const void* data, std::size_t bytes);
+    void UseProgram(unsigned program);
+    void BindVertexArray(unsigned vao);
+    void BindArrayBuffer(unsigned buffer);
+    void BindTexture(unsigned texture);
+    void SetDepthTest(bool on);
+    void SetCulling(bool on, unsigned frontFace);
+    void SetViewport(int x, int y, int width, int height);
     void CheckErrors(const char* where);
 
     sdl::SdlOptions options_;
@@ -162,10 +195,12 @@ private:
     unsigned meshProgram_ = 0, quadProgram_ = 0;
     int meshViewProj_ = -1, meshCameraPos_ = -1, meshLit_ = -1, meshTextured_ = -1, meshSampler_ = -1;
     int quadTarget_ = -1, quadSampler_ = -1;
-    unsigned instanceBuffer_ = 0;
-    std::size_t instanceCapacity_ = 0;
-    unsigned quadVao_ = 0, quadVbo_ = 0;
-    std::size_t quadCapacity_ = 0;
+    StreamBuffer instanceBuffer_;
+    unsigned quadVao_ = 0;
+    StreamBuffer quadBuffer_;
+    BoundState bound_;
+    // The depth buffer holds only its clear value (nothing depth tested was drawn since it was cleared).
+    bool depthClean_ = false;
     unsigned white_ = 0;
     unsigned quadTexture_ = 0;
     bool quadDepth_ = false;
