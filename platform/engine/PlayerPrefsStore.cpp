@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <iterator>
 #include <cstdlib>
@@ -65,7 +66,15 @@ InstanceState& instanceState() {
 
 }  // namespace
 
-PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path file) : path_(std::move(file)) { Open(); }
+PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path file) : path_(std::move(file)) {
+    Changed();
+    Open();
+}
+
+void PlayerPrefsStore::Changed() {
+    static std::atomic<std::uint64_t> counter{0};
+    revision_ = ++counter;
+}
 
 PlayerPrefsStore::~PlayerPrefsStore() { Close(); }
 
@@ -263,6 +272,7 @@ bool PlayerPrefsStore::LoadValues(std::string& error) {
         return false;
     }
     values_ = std::move(loaded);
+    Changed();
     return true;
 }
 
@@ -366,6 +376,7 @@ void PlayerPrefsStore::Put(std::string_view key, Value value) {
         it = values_.emplace(std::string(key), value).first;
     else
         it->second = value;
+    Changed();
     auto pending = pending_.find(key);
     if (pending == pending_.end())
         pending_.emplace(std::string(key), std::move(value));
@@ -383,6 +394,7 @@ void PlayerPrefsStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
+    Changed();
     auto pending = pending_.find(key);
     if (pending == pending_.end())
         pending_.emplace(std::string(key), std::nullopt);
@@ -394,6 +406,7 @@ void PlayerPrefsStore::DeleteAll() {
     values_.clear();
     pending_.clear();
     deleteAll_ = true;
+    Changed();
 }
 
 bool PlayerPrefsStore::Save() {

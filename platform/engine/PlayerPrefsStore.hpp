@@ -78,6 +78,9 @@ public:
     // Whether the latest Save failed (false before the first one).
     bool LastSaveFailed() const { return lastSaveFailed_; }
     bool HasPendingChanges() const { return deleteAll_ || !pending_.empty(); }
+    // A number that changes whenever a value of the store changes (a write, a deletion, a load). It is unique
+    // over the process, so a store opened later never repeats the number of an earlier one.
+    std::uint64_t Revision() const { return revision_; }
 
     // Every entry, ordered by key, with its kind.
     std::vector<PrefEntry> GetAll() const;
@@ -110,6 +113,8 @@ private:
     // Changed keys since the last Save: a value, or nothing for a deletion.
     std::map<std::string, std::optional<Value>, std::less<>> pending_;
     bool deleteAll_ = false;
+    std::uint64_t revision_ = 0;
+    void Changed();
 };
 
 }  // namespace engine

@@ -30,8 +30,20 @@ struct LevelService::State {
     Contexts* contexts = nullptr;
     std::string levelStarsKey;
     std::string bonusLevelStarsKey;
-    std::map<int32_t, int32_t> cachedLevelStars;
-    std::map<int32_t, int32_t> cachedBonusLevelStars;
+    // Read with every bonus item the selector binds: made once, not per lookup.
+    std::string completedBonusLevelsKey;
+    // A star map as parsed from the user data, with the stored text and the store's revision it was read at.
+    // Any write to the store moves its revision (also one that goes straight into the preferences store, as
+    // the cloud migration's do); the text is read again then, and parsed again only when it differs.
+    struct StarCache {
+        bool read = false;
+        std::uint64_t revision = 0;
+        bool stored = false;
+        std::string text;
+        std::map<int32_t, int32_t> stars;
+    };
+    StarCache levelStars;
+    StarCache bonusLevelStars;
     // The bonus level whose play record is held in memory only (none while a normal level runs).
     std::optional<int32_t> bonusRecordLevel;
     // The last fraction a warning was written for, so a bad setting is reported once, not every frame.
@@ -75,6 +87,7 @@ LevelService::State& LevelService::Get() {
         made->contexts = &Contexts::sharedInstance();
         made->levelStarsKey = GameKey(".LevelStars");
         made->bonusLevelStarsKey = GameKey(".LevelBonusStars");
+        made->completedBonusLevelsKey = CompletedBonusLevelsKey();
         // The state is first used by the level feature's initial loads, which read the save the flag
         // stands for: only a later setting is a reload.
         made->valuesReadForReload = made->starsReadForReload = ReloadMark(*made->contexts);
@@ -317,46 +330,67 @@ std::map<int32_t, int32_t> LevelService::GetStarsByLevel(const std::string& key)
     return stars;
 }
 
-int32_t LevelService::GetStarsForLevel(int32_t level) {
+std::map<int32_t, int32_t>& LevelService::StoredStars(bool bonus) {
     State& state = Get();
     CatchUpStarCaches();
-    if (!state.cachedLevelStars.count(level)) state.cachedLevelStars = GetStarsByLevel(state.levelStarsKey);
-    const auto it = state.cachedLevelStars.find(level);
-    return it == state.cachedLevelStars.end() ? 0 : it->second;
+    State::StarCache& cache = bonus ? state.bonusLevelStars : state.levelStars;
+    const std::string& key = bonus ? state.bonusLevelStarsKey : state.levelStarsKey;
+    IBackendUserData& data = UserData();
+    // A revision of 0 says the store cannot tell its changes: the text is compared every time.
+    const std::uint64_t revision = data.Revision();
+    if (cache.read && revision != 0 && revision == cache.revision) return cache.stars;
+    const bool stored = data.HasKey(key);
+    std::string text = stored ? data.GetString(key) : std::string();
+    if (!cache.read || stored != cache.stored || text != cache.text) {
+        cache.stars = GetStarsByLevel(key);
+        cache.stored = stored;
+        cache.text = std::move(text);
+        cache.read = true;
+    }
+    // Read after the parse: reporting an unreadable text writes a copy of it.
+    cache.revision = data.Revision();
+    return cache.stars;
+}
+
+void LevelService::StoreStars(bool bonus) {
+    State& state = Get();
+    State::StarCache& cache = bonus ? state.bonusLevelStars : state.levelStars;
+    IBackendUserData& data = UserData();
+    cache.text = UserDataJson::Write(cache.stars);
+    data.SetString(bonus ? state.bonusLevelStarsKey : state.levelStarsKey, cache.text, true);
+    cache.stored = cache.read = true;
+    cache.revision = data.Revision();
+}
+
+int32_t LevelService::GetStarsForLevel(int32_t level) {
+    const std::map<int32_t, int32_t>& stars = StoredStars(false);
+    const auto it = stars.find(level);
+    return it == stars.end() ? 0 : it->second;
 }
 
 int32_t LevelService::GetStarsForBonusLevel(int32_t level) {
-    State& state = Get();
-    CatchUpStarCaches();
-    if (!state.cachedBonusLevelStars.count(level))
-        state.cachedBonusLevelStars = GetStarsByLevel(state.bonusLevelStarsKey);
-    const auto it = state.cachedBonusLevelStars.find(level);
-    return it == state.cachedBonusLevelStars.end() ? 0 : it->second;
+    const std::map<int32_t, int32_t>& stars = StoredStars(true);
+    const auto it = stars.find(level);
+    return it == stars.end() ? 0 : it->second;
 }
 
 void LevelService::SetStarsForLevel(int32_t level, int32_t stars) {
-    State& state = Get();
-    CatchUpStarCaches();
-    if (!state.cachedLevelStars.count(level)) state.cachedLevelStars = GetStarsByLevel(state.levelStarsKey);
-    state.cachedLevelStars[level] = stars;
-    UserData().SetObject(state.levelStarsKey, state.cachedLevelStars);
+    StoredStars(false)[level] = stars;
+    StoreStars(false);
     UpdateAllStars();
 }
 
 void LevelService::SetStarsForBonusLevel(int32_t level, int32_t stars) {
-    State& state = Get();
-    CatchUpStarCaches();
-    if (!state.cachedBonusLevelStars.count(level))
-        state.cachedBonusLevelStars = GetStarsByLevel(state.bonusLevelStarsKey);
-    state.cachedBonusLevelStars[level] = stars;
-    UserData().SetObject(state.bonusLevelStarsKey, state.cachedBonusLevelStars);
+    StoredStars(true)[level] = stars;
+    StoreStars(true);
     UpdateAllStars();
 }
 
 void LevelService::ReloadStarCaches() {
     State& state = Get();
-    state.cachedLevelStars = GetStarsByLevel(state.levelStarsKey);
-    state.cachedBonusLevelStars = GetStarsByLevel(state.bonusLevelStarsKey);
+    state.levelStars.read = state.bonusLevelStars.read = false;
+    StoredStars(false);
+    StoredStars(true);
 }
 
 void LevelService::CatchUpStarCaches() {
@@ -385,23 +419,17 @@ void LevelService::CatchUpWithReload() {
 }
 
 void LevelService::UpdateAllStars() {
-    State& state = Get();
     CatchUpStarCaches();
     const int32_t bonusCount = GetCompletedBonusLevels();
     const int32_t completed = CompletedLevels();
     // The sum over the stored entries below the bounds: the same total as asking for every level below
     // them, without a walk that grows with the progress number.
-    auto sum = [](std::map<int32_t, int32_t>& cache, const std::string& key, int32_t bound) {
-        // The cache is read again when it lacks any level below the bound (as a lookup of that level would).
-        int64_t known = 0;
-        for (auto it = cache.lower_bound(0); it != cache.end() && it->first < bound; ++it) ++known;
-        if (known < bound) cache = GetStarsByLevel(key);
+    auto sum = [](const std::map<int32_t, int32_t>& stars, int32_t bound) {
         int64_t total = 0;
-        for (auto it = cache.lower_bound(0); it != cache.end() && it->first < bound; ++it) total += it->second;
+        for (auto it = stars.lower_bound(0); it != stars.end() && it->first < bound; ++it) total += it->second;
         return total;
     };
-    int64_t total = sum(state.cachedLevelStars, state.levelStarsKey, completed) +
-                    sum(state.cachedBonusLevelStars, state.bonusLevelStarsKey, bonusCount);
+    int64_t total = sum(StoredStars(false), completed) + sum(StoredStars(true), bonusCount);
     const int32_t bonusImages = static_cast<int32_t>(contexts().config->qor()->BonusTextures().size());
     for (int32_t bonus = 0; bonus < bonusImages; ++bonus) {
         if (bonus >= bonusCount && total >= 24LL * bonus + 21) {
@@ -413,9 +441,9 @@ void LevelService::UpdateAllStars() {
     contexts().game->ReplaceQorCurrentStars(static_cast<int32_t>(clamped));
 }
 
-int32_t LevelService::GetCompletedBonusLevels() { return UserData().GetInt(CompletedBonusLevelsKey()); }
+int32_t LevelService::GetCompletedBonusLevels() { return UserData().GetInt(Get().completedBonusLevelsKey); }
 void LevelService::UnlockBonusLevel(int32_t level) {
-    UserData().SetInt(CompletedBonusLevelsKey(), Increment(level), true);
+    UserData().SetInt(Get().completedBonusLevelsKey, Increment(level), true);
 }
 bool LevelService::HasUnlockedBonusLevel(int32_t level) {
     return static_cast<int64_t>(GetCompletedBonusLevels()) - 1 >= level;

@@ -129,6 +129,10 @@ private:
     static void CreateRequest(int32_t level);
     // The star caches' half of CatchUpWithReload, run by every star lookup and change.
     static void CatchUpStarCaches();
+    // The stars stored for normal (or bonus) levels, kept parsed until the stored text changes.
+    static std::map<int32_t, int32_t>& StoredStars(bool bonus);
+    // Stores the map as the stars of normal (or bonus) levels.
+    static void StoreStars(bool bonus);
 };
 
 }  // namespace corvane

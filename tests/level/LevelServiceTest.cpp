@@ -189,6 +189,43 @@ TEST_F(LevelStars, UnreadableMapIsReportedKeptAndCountsAsEmpty) {
     EXPECT_EQ(userData->GetString("Qor.LevelStars.unreadable"), "[broken");
 }
 
+TEST_F(LevelStars, LookupsFollowTheStoredTextAlsoWhenItIsWrittenStraightIntoTheStore) {
+    Progress(5, 5);
+    LevelService::SetStarsForLevel(3, 2);
+    LevelService::SetStarsForBonusLevel(0, 1);
+    EXPECT_EQ(LevelService::GetStarsForLevel(3), 2);
+    // A migration writes the maps into the preferences store itself, past the user data and the service.
+    engine::PlayerPrefsStore::Instance().SetString("Qor.LevelStars", R"({"3":1,"4":3})");
+    engine::PlayerPrefsStore::Instance().SetString("Qor.LevelBonusStars", R"({"0":3})");
+    EXPECT_EQ(LevelService::GetStarsForLevel(3), 1);
+    EXPECT_EQ(LevelService::GetStarsForLevel(4), 3);
+    EXPECT_EQ(LevelService::GetStarsForBonusLevel(0), 3);
+    engine::PlayerPrefsStore::Instance().DeleteKey("Qor.LevelStars");
+    EXPECT_EQ(LevelService::GetStarsForLevel(4), 0);
+    // The next change builds on what is stored now.
+    LevelService::SetStarsForLevel(1, 2);
+    EXPECT_EQ(userData->GetString("Qor.LevelStars"), R"({"1":2})");
+    EXPECT_EQ(Game().qorCurrentStars().Value, 2);
+}
+
+TEST_F(LevelStars, AnUnchangedTextIsParsedOnceHoweverOftenItIsAskedFor) {
+    const auto reports = [this] {
+        std::size_t count = 0;
+        for (const std::string& warning : Warnings()) count += warning.rfind("Stars for Qor.LevelStars", 0) == 0;
+        return count;
+    };
+    // An unreadable map is reported when it is parsed: once for its text, again only after it changed.
+    userData->SetString("Qor.LevelStars", "[broken", true);
+    Progress(5, 5);
+    for (int level = 0; level < 10; ++level) EXPECT_EQ(LevelService::GetStarsForLevel(level), 0);
+    userData->SetInt("Qor.Unrelated", 1, true);  // another key changes: the text is compared, not parsed
+    EXPECT_EQ(LevelService::GetStarsForLevel(2), 0);
+    EXPECT_EQ(reports(), 1u);
+    userData->SetString("Qor.LevelStars", "[broken again", true);
+    EXPECT_EQ(LevelService::GetStarsForLevel(2), 0);
+    EXPECT_EQ(reports(), 2u);
+}
+
 TEST_F(LevelStars, CloudReloadReadsBothCachesAgain) {
     Progress(5, 5);
     LevelService::SetStarsForLevel(1, 2);

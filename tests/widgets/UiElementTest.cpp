@@ -55,20 +55,31 @@ TEST_F(WidgetsTest, AnAncestorAboveAGapInTheElementChainHasNoEffect) {
     EXPECT_FALSE(element.GetComponent<UiElement>()->IsEnabledInHierarchy());
 }
 
-TEST_F(WidgetsTest, TheThemeListenerExistsExactlyWhileTheObjectIsActive) {
+TEST_F(WidgetsTest, TheElementListensExactlyWhileTheObjectIsActiveThroughOneListenerEntityForItsLife) {
     const std::size_t before = contexts->config->GetEntities().size();
     engine::GameObject& object = Widget("Widget");
+    RecordingWidget& widget = object.AddComponent<RecordingWidget>();
     UiElement& element = *object.GetComponent<UiElement>();
     EXPECT_TRUE(element.HasThemeListener());
     EXPECT_EQ(contexts->config->GetEntities().size(), before + 1);
+    // Hidden: a theme published now reaches neither the element's cache nor its widget; shown again and
+    // again, the element keeps its one listener entity.
     object.SetActive(false);
     EXPECT_FALSE(element.HasThemeListener());
-    EXPECT_EQ(contexts->config->GetEntities().size(), before);
+    Publish();  // the theme's own entity
+    Frame();
+    EXPECT_TRUE(widget.calls.empty());
+    for (int i = 0; i < 3; ++i) {
+        object.SetActive(true);
+        object.SetActive(false);
+    }
+    EXPECT_EQ(contexts->config->GetEntities().size(), before + 2);
     object.SetActive(true);
-    EXPECT_EQ(contexts->config->GetEntities().size(), before + 1);
+    EXPECT_TRUE(element.HasThemeListener());
+    EXPECT_EQ(element.Theme(), &theme);
     engine::Object::Destroy(&object);
     Frame();
-    EXPECT_EQ(contexts->config->GetEntities().size(), before);
+    EXPECT_EQ(contexts->config->GetEntities().size(), before + 1);
 }
 
 TEST_F(WidgetsTest, BeforeTheThemeIsPublishedWidgetsKeepTheirLookAndRestyleWhenItArrives) {

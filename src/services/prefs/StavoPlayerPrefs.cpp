@@ -20,6 +20,7 @@ float StavoPlayerPrefs::GetFloat(std::string_view key) { return Store().GetFloat
 void StavoPlayerPrefs::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
 
 bool StavoPlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
+std::uint64_t StavoPlayerPrefs::Revision() { return Store().Revision(); }
 // A failed write is logged by the store, which keeps the changes for the next Save.
 void StavoPlayerPrefs::Save() { Store().Save(); }
 void StavoPlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }

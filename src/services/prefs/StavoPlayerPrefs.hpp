@@ -24,6 +24,7 @@ public:
     bool HasKey(std::string_view key) override;
     void Save() override;
     void DeleteKey(std::string_view key) override;
+    std::uint64_t Revision() override;
 
     int32_t GetInt(std::string_view key, int32_t defaultValue) override;
     int32_t GetInt(std::string_view key) override;

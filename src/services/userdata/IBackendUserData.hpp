@@ -30,6 +30,9 @@ public:
     virtual bool IsCloudSaveLoaded() const = 0;
 
     virtual bool HasKey(std::string_view path) = 0;
+    // A number that changes whenever a stored value changes, also by a write straight into the underlying
+    // store; 0 when the data cannot tell (every read may differ).
+    virtual std::uint64_t Revision() { return 0; }
     // Removes the path; does not mark the data dirty.
     virtual void DeleteKey(std::string_view path) = 0;
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "services/prefs/IPlayerPrefs.hpp"
 #include "services/userdata/AbstractUserData.hpp"
 
 namespace corvane {
-
-class IPlayerPrefs;
 
 // The user data kept in the device's preferences store: a path is the store's key, so user data and
 // framework preferences share one key space.
@@ -23,6 +22,7 @@ public:
 
     bool HasKey(std::string_view path) override;
     void DeleteKey(std::string_view path) override;
+    std::uint64_t Revision() override { return prefs_.Revision(); }
 
     void SetBool(std::string_view path, bool value, bool setDirty) override;
     bool GetBool(std::string_view path) override;

@@ -51,24 +51,32 @@ void UiElement::ParentEnabledChanged(bool isEnabled) {
 }
 
 void UiElement::OnAnyThemeConfig(ConfigEntity& /*entity*/, IThemeConfig* value) {
+    if (!_listening) return;
     _themeConfig = value;
     if (IUiElementDelegate* widget = Delegate()) widget->OnThemeChanged(value);
 }
 
+// The listener entity is made at the first enabling and kept until the element goes: widgets that are shown
+// and hidden often (list cells, toggled parts) make no entity each time. One destroyed from outside (the
+// contexts reset) is made anew.
 void UiElement::OnEnable() {
-    DestroyListener();
-    _listener = ListenerContextExtension::CreateListenerEntity(*Contexts::sharedInstance().config, this);
-    _listener->AddAnyThemeConfigListener(this);
+    if (_listener != nullptr && !_listener->isEnabled()) DestroyListener();
+    if (_listener == nullptr) {
+        _listener = ListenerContextExtension::CreateListenerEntity(*Contexts::sharedInstance().config, this);
+        _listener->AddAnyThemeConfigListener(this);
+    }
+    _listening = true;
 }
 
 void UiElement::OnDisable() {
     _themeConfig = nullptr;
-    DestroyListener();
+    _listening = false;
 }
 
 void UiElement::OnDestroy() { DestroyListener(); }
 
 void UiElement::DestroyListener() {
+    _listening = false;
     if (!_listener) return;
     ConfigEntity* listener = _listener;
     _listener = nullptr;

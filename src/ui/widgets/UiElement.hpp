@@ -10,7 +10,8 @@ class IUiElementDelegate;
 
 // The element every themed widget carries: the widget's own enabled flag, the hierarchy rule over the
 // elements of its ancestors, and the current theme, cached and delivered to the widget on its object.
-// The theme listener exists exactly while the object is active.
+// It listens to the theme exactly while its object is active; its listener entity is made once, at the first
+// enabling, and destroyed with the element.
 class UiElement : public engine::Cloneable<UiElement, engine::Behaviour>, public IAnyThemeConfigListener {
 public:
     // When false the widget keeps the look authored in its asset.
@@ -35,8 +36,8 @@ public:
 
     void OnAnyThemeConfig(ConfigEntity& entity, IThemeConfig* value) override;
 
-    // Whether the theme listener entity exists (while the object is active).
-    bool HasThemeListener() const { return _listener != nullptr; }
+    // Whether the element listens to the theme (while the object is active).
+    bool HasThemeListener() const { return _listening; }
 
 protected:
     void OnEnable() override;
@@ -50,6 +51,7 @@ private:
     bool _delegateLooked = false;
     IThemeConfig* _themeConfig = nullptr;
     ConfigEntity* _listener = nullptr;
+    bool _listening = false;
     bool _isEnabled = true;
 };
 
