@@ -304,9 +304,9 @@ TEST_P(DepthRenderTest, DrawCallsGrowWithMeshesAndMaterialsNotWithRenderers) {
     }
 }
 
-// A frame whose quads outgrow the vertex storage the backend started with: the storage grows in the middle
+// A frame whose quads outgrow the vertex storage the frames before needed: the storage grows in the middle
 // of the frame and what was drawn before and after it shows.
-TEST_P(DepthRenderTest, QuadsBeyondTheFirstVertexStorageAllShow) {
+TEST_P(DepthRenderTest, QuadsBeyondWhatEarlierFramesNeededAllShow) {
     if (!Open()) GTEST_SKIP() << "no OpenGL context";
     auto* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
     canvasObject->AddComponent<Canvas>().UpdateRect();
@@ -317,8 +317,8 @@ TEST_P(DepthRenderTest, QuadsBeyondTheFirstVertexStorageAllShow) {
         static_cast<RectTransform&>(o->transform()).SetAnchoredPosition(at);
         o->AddComponent<Image>().SetColor(color);
     };
-    // A text first (a batch of its own on its glyph atlas), then 800 small images in one batch of 4,800
-    // vertices, more than the 4,096 the stream starts with, the last of them large.
+    // A text alone for a frame; then the text (a batch of its own on its glyph atlas) and, after it, 800
+    // images in one batch of 4,800 vertices, the last of them large.
     auto* label = GameObject::CreateWith<RectTransform>("Label");
     label->transform().SetParent(&canvasObject->transform(), false);
     static_cast<RectTransform&>(label->transform()).SetSizeDelta({120, 80});
@@ -327,6 +327,7 @@ TEST_P(DepthRenderTest, QuadsBeyondTheFirstVertexStorageAllShow) {
     text.SetText("WW");
     text.SetFontSize(40);
     text.SetColor(Color(1, 1, 1, 1));
+    FrameHost::Instance().Step();
     const Color green(0.1f, 0.8f, 0.2f, 1), red(0.9f, 0.1f, 0.1f, 1);
     for (int i = 0; i < 799; ++i) ui({12, 12}, {0, 0}, green);
     ui({60, 60}, {-100, -100}, red);

@@ -369,9 +369,6 @@ bool GlBackend::Open(std::string& error) {
     quads_.reserve(4096);
     instances_.reserve(1024);
     instanceData_.reserve(1024 * kInstanceFloats);
-    // The first frame's streams get this much storage; a frame that needs more grows them for the next.
-    quadBuffer_.capacity = quads_.capacity() * sizeof(QuadVertex);
-    instanceBuffer_.capacity = instanceData_.capacity() * sizeof(float);
     CheckErrors("start-up");
     if (errorLogged_) {
         error = "OpenGL reported an error while starting";
@@ -919,6 +916,8 @@ void GlBackend::FlushQuads() {
 
 std::size_t GlBackend::Append(StreamBuffer& stream, const void* data, std::size_t bytes) {
     BindArrayBuffer(stream.id);
+    // The storage starts empty and grows to what a frame writes (at most twice that): the driver allocates it
+    // anew at every orphaning, which costs by its size.
     if (!stream.fresh || stream.cursor + bytes > stream.capacity) {
         if (stream.cursor + bytes > stream.capacity)
             stream.capacity = std::max(stream.capacity * 2, stream.cursor + bytes);
