@@ -59,7 +59,9 @@ protected:
                {"kind", "prefab"}},
               {{"address", "QorChallenge/QorChallengeGameUiTimeView"},
                {"name", "QorChallengeGameUiTimeView"},
-               {"kind", "prefab"}}}}};
+               {"kind", "prefab"}},
+              {{"address", "Challenge/ChallengeCompletePopup"}, {"name", "ChallengeCompletePopup"}, {"kind", "prefab"}},
+              {{"address", "Challenge/ChallengeFailPopup"}, {"name", "ChallengeFailPopup"}, {"kind", "prefab"}}}}};
         ASSERT_TRUE(engine::Addressables::LoadCatalogFromJson(catalog, "."));
         engine::Addressables::RegisterUiPrefab(ChallengeFadeView::PrefabName, ChallengeFadeView::BuildPrefab);
         engine::Addressables::RegisterUiPrefab(LifeStorePopupView::PrefabName, LifeStorePopupView::BuildPrefab);
