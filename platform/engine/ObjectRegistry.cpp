@@ -62,6 +62,10 @@ struct BehaviourCalls {
     static void Update(Behaviour& b) { b.Update(); }
     static void OnDisable(Behaviour& b) { b.OnDisable(); }
     static void OnDestroy(Behaviour& b) { b.OnDestroy(); }
+    // Behaviour::isActiveAndEnabled, inlined for the update walk over every behaviour.
+    static bool ActiveAndEnabled(const Behaviour& b) {
+        return b.enabled_ && b.IsAlive() && b.hasObject() && b.gameObject().activeInHierarchy();
+    }
 };
 
 ObjectRegistry& ObjectRegistry::Instance() {
@@ -85,6 +89,7 @@ void ObjectRegistry::OnAttached(Behaviour& behaviour) {
     if (behaviour.updateSlot_ == SIZE_MAX) {
         behaviour.updateSlot_ = updates_.size();
         updates_.push_back(&behaviour);
+        updateStates_.push_back(behaviour.started_ ? std::uint8_t{Started} : std::uint8_t{0});
     }
     if (behaviour.gameObject().activeInHierarchy()) Enable(behaviour);
 }
@@ -257,9 +262,11 @@ void ObjectRegistry::CompactUpdates() {
     for (std::size_t i = 0; i < updates_.size(); ++i)
         if (Behaviour* b = updates_[i]) {
             b->updateSlot_ = out;
+            updateStates_[out] = updateStates_[i];
             updates_[out++] = b;
         }
     updates_.resize(out);
+    updateStates_.resize(out);
     updateHoles_ = 0;
 }
 
@@ -268,15 +275,18 @@ void ObjectRegistry::RunStartsAndUpdates() {
     // Behaviours that join during this pass wait for the next frame.
     const std::size_t count = updates_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (updateStates_[i] & Started) continue;
         Behaviour* b = updates_[i];
-        if (b && !b->started_ && b->isActiveAndEnabled()) {
+        if (b && !b->started_ && BehaviourCalls::ActiveAndEnabled(*b)) {
             b->started_ = true;
+            updateStates_[i] |= Started;
             CallSafely(*b, &BehaviourCalls::Start);
         }
     }
     for (std::size_t i = 0; i < count; ++i) {
+        if ((updateStates_[i] & Started) == 0) continue;
         Behaviour* b = updates_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) CallSafely(*b, &BehaviourCalls::Update);
+        if (b && BehaviourCalls::ActiveAndEnabled(*b)) CallSafely(*b, &BehaviourCalls::Update);
     }
     --iterating_;
     CompactUpdates();
@@ -359,6 +369,7 @@ void ObjectRegistry::Clear() {
     roots_.clear();
     objects_.clear();
     updates_.clear();
+    updateStates_.clear();
     updateHoles_ = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <utility>
@@ -76,6 +77,10 @@ private:
     std::size_t scratchDepth_ = 0;
     std::vector<Transform*> roots_;
     std::vector<Behaviour*> updates_;
+    // Beside each entry of updates_: whether it has started, so the walk that starts behaviours need not
+    // touch every behaviour of the scene each frame.
+    enum UpdateState : std::uint8_t { Started = 1 };
+    std::vector<std::uint8_t> updateStates_;
     std::size_t updateHoles_ = 0;
     std::vector<Behaviour*> toStart_;
     std::vector<Object*> destroyQueue_;

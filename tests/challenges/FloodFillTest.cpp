@@ -232,5 +232,41 @@ TEST_F(FloodFill, ThePaletteShowsTheBoardsColoursInOrderOfFirstAppearanceUnderTh
     EXPECT_TRUE(selector->swatches().empty());
 }
 
+TEST_F(FloodFill, ARecolouredCellShowsOneFreshBlockAndLaterRecoloursBuildNoObjects) {
+    // Rows from the bottom: "2.1", "1.2". The left column recolours at every tap; the right one, kept apart by
+    // the hole, keeps the board from ever being one colour.
+    StartChallenge({"PPP", "1.2", "2.1"}, 3);
+    Settle();
+    Qor::CellView& view = *View(0, 0);
+    const engine::Transform& shape = *view.transform().Find(Qor::CellView::BlockTemplateName);
+    std::size_t objects = 0;
+    for (int tap = 0; tap < 6; ++tap) {
+        SCOPED_TRACE("tap " + std::to_string(tap));
+        Game().ReplaceChallengeRemainingMoves(3);
+        const int color = 1 - ColorAt(0, 0);
+        Pick(color);
+        Tap(0, 0);
+        Settle();
+        Wait(0.4f);  // the old block's time is over
+        // One block shows, in the new colour, shaped as the template whatever the dropped one went through.
+        ASSERT_NE(view.block(), nullptr);
+        EXPECT_EQ(view.rotator()->gameObject().GetComponentsInChildren<engine::MeshRenderer>().size(), 1u);
+        EXPECT_EQ(view.block()->transform().localScale(), shape.localScale());
+        EXPECT_EQ(view.block()->GetComponent<engine::MeshRenderer>()->ResolvedColor(),
+                  config->data.OccupationColors()[static_cast<std::size_t>(color)]);
+        // Nothing of the old blocks is left standing at the scene root.
+        int rootBlocks = 0;
+        for (engine::GameObject* object : engine::GameObject::All())
+            if (object->transform().parent() == nullptr && object->name() == shape.gameObject().name() &&
+                object->activeInHierarchy())
+                ++rootBlocks;
+        EXPECT_EQ(rootBlocks, 0);
+        if (tap == 1) objects = engine::GameObject::All().size();
+        if (tap > 1) {
+            EXPECT_EQ(engine::GameObject::All().size(), objects);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace corvane::play_test

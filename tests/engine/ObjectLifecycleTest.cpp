@@ -368,3 +368,33 @@ TEST_F(ObjectLifecycleTest, BehavioursAddedDuringAFrameStartInTheNextOne) {
     host.Step();
     EXPECT_EQ(std::count(log.begin(), log.end(), "z.Start"), 1);
 }
+
+TEST_F(ObjectLifecycleTest, UpdatesFollowTheirBehavioursAsOthersComeAndGo) {
+    // Behaviours without an update of their own among those with one; some go, leaving gaps in the engine's
+    // update list that are closed after the frame, and a later one joins at the end.
+    auto& first = GameObject::Create("first")->AddComponent<Probe>(&log, "a");
+    auto* plain = GameObject::Create("plain");
+    plain->AddComponent<Marker>();
+    auto& second = GameObject::Create("second")->AddComponent<Probe>(&log, "b");
+    auto* sleeper = GameObject::Create("sleeper");
+    sleeper->SetActive(false);
+    sleeper->AddComponent<Probe>(&log, "z");
+    host.Step();
+    EXPECT_EQ(log,
+              (Log{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start", "a.Update", "b.Update"}));
+
+    Object::Destroy(plain);
+    Object::Destroy(&first);
+    host.Step();
+    log.clear();
+    second.gameObject().AddComponent<Probe>(&log, "c");
+    host.Step();
+    host.Step();
+    EXPECT_EQ(log, (Log{"c.Awake", "c.OnEnable", "c.Start", "b.Update", "c.Update", "b.Update", "c.Update"}));
+
+    // A behaviour that waited inactive starts once its object is active, after those already running.
+    log.clear();
+    sleeper->SetActive(true);
+    host.Step();
+    EXPECT_EQ(log, (Log{"z.Awake", "z.OnEnable", "z.Start", "b.Update", "z.Update", "c.Update"}));
+}

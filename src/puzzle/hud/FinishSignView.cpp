@@ -27,7 +27,10 @@ namespace Qor {
 FinishSignView::FinishSignView(const FinishSignView& other)
     : Cloneable(other), Sign(other.Sign), _signPath(ViewPartPath::Of(other, Sign ? &Sign->transform() : nullptr)) {}
 
-FinishSignView::~FinishSignView() = default;
+FinishSignView::~FinishSignView() {
+    _counting.Kill(false);
+    _winner.Kill(false);
+}
 
 void FinishSignView::Awake() { ResolveParts(); }
 
@@ -53,6 +56,8 @@ void FinishSignView::Unlink() {
 
 void FinishSignView::OnDestroy() {
     ReleaseListener();
+    _counting.Kill(false);
+    _winner.Kill(false);
     // The sign stands at the scene root: it goes with its view at the latest.
     engine::Object::Destroy(_go.get());
     _go.reset();
@@ -134,27 +139,26 @@ void FinishSignView::Show() {
     const float percent = finishSign.percent;
     const int player = finishSign.Player;
     const float height = _levelBounds.size().y;
-    // The callbacks outlive nothing: they check that this view still exists before touching it.
-    const engine::ObjectRef<FinishSignView> self(this);
-
+    // The sequences call back into this view: they end with it (killed when it is destroyed, and tied to it
+    // besides), so their callbacks hold no handle of their own.
     _counting = tween::Tweens::NewSequence();
+    _counting.SetLink(this);
     _counting.AppendInterval(percent * 0.01f + 0.3f);
     _counting.Append(tween::DOScale(go->transform(), d * 1.2f, 0.2f).SetEase(tween::Ease::OutQuad));
     _counting.Append(tween::DOScale(go->transform(), d, 0.1f).SetEase(tween::Ease::InQuad));
-    _counting.Append(tween::Tweens::Virtual(0.0f, percent, height * 0.1f, [self, player](float v) {
-                         if (FinishSignView* view = self.get()) view->ShowCount(v, player);
+    _counting.Append(tween::Tweens::Virtual(0.0f, percent, height * 0.1f, [this, player](float v) {
+                         ShowCount(v, player);
                      }).SetEase(tween::Ease::OutQuad));
 
     if (!finishSign.winner) return;
     _winner = tween::Tweens::NewSequence();
+    _winner.SetLink(this);
     _winner.AppendInterval(height * 0.1f + 0.3f);
     if (engine::TextMesh* text = _text.get())
         _winner.Append(tween::DOLocalMoveX(text->transform(), -0.3f, 0.2f));
     else
         _winner.AppendInterval(0.2f);
-    _winner.AppendCallback([self] {
-        if (FinishSignView* view = self.get()) view->PlayFinishSound();
-    });
+    _winner.AppendCallback([this] { PlayFinishSound(); });
     if (go->transform().childCount() > 2) {
         engine::Transform& badge = *go->transform().GetChild(2);
         _winner.Append(tween::DOScale(badge, 0.7f, 0.2f).SetEase(tween::Ease::OutQuad));

@@ -150,8 +150,7 @@ void CheckCompleteSystem::Check(bool stalled) {
     for (int o = 0; o < occupants; ++o) {
         const Anchor& anchor = _anchors[static_cast<std::size_t>(o)];
         std::shared_ptr<std::set<engine::Vector2Int>> anchorSet;
-        if (anchor.has)
-            anchorSet = std::make_shared<std::set<engine::Vector2Int>>(std::set<engine::Vector2Int>{anchor.cell});
+        if (anchor.has) anchorSet = AnchorSet(static_cast<std::size_t>(o), anchor.cell);
         const float percent =
             cellCount > 0 ? static_cast<float>(_counts[static_cast<std::size_t>(o)]) / static_cast<float>(cellCount)
                           : 0.0f;
@@ -174,6 +173,23 @@ void CheckCompleteSystem::Check(bool stalled) {
     state.isQorSpread(false);
     state.isQorLevelFinished(true);
     ScheduleResult(best == 0);
+}
+
+std::shared_ptr<std::set<engine::Vector2Int>> CheckCompleteSystem::AnchorSet(std::size_t occupant,
+                                                                             engine::Vector2Int cell) {
+    if (_anchorSets.size() <= occupant) _anchorSets.resize(occupant + 1);
+    std::shared_ptr<std::set<engine::Vector2Int>>& set = _anchorSets[occupant];
+    // Only this system holds it (its sign is gone): its one node takes the new cell, so the end of a round
+    // builds no set again.
+    if (set && set.use_count() == 1 && set->size() == 1) {
+        auto node = set->extract(set->begin());
+        node.value() = cell;
+        set->insert(std::move(node));
+    } else {
+        set = std::make_shared<std::set<engine::Vector2Int>>();
+        set->insert(cell);
+    }
+    return set;
 }
 
 void CheckCompleteSystem::ScheduleZoomOut() {

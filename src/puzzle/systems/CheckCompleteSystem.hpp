@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "ecs/ISystem.hpp"
@@ -58,6 +60,8 @@ private:
     bool IsCloseToOtherAnchor(engine::Vector2Int point, int occupant) const;
     void ScheduleZoomOut();
     void ScheduleResult(bool playerWon);
+    // The one-cell set of an occupant's sign, the occupant's set of an earlier round when no sign holds it now.
+    std::shared_ptr<std::set<engine::Vector2Int>> AnchorSet(std::size_t occupant, engine::Vector2Int cell);
 
     corvane::Contexts& _contexts;
     ecs::Group<corvane::GameEntity>& _cells;
@@ -67,6 +71,7 @@ private:
     std::vector<corvane::GameEntity*> _buffer;
     std::vector<int> _counts;
     std::vector<Anchor> _anchors;
+    std::vector<std::shared_ptr<std::set<engine::Vector2Int>>> _anchorSets;
 };
 
 }  // namespace Qor

@@ -51,6 +51,14 @@ int BaseMapId() {
     return id;
 }
 
+// A recoloured challenge cell's old block stays this long (unscaled) before it goes.
+constexpr float RecolorDropTime = 0.35f;
+
+// The end sweep: each row waits this much longer than the one below it, then blends to white and back, each
+// blend taking SweepBlend.
+constexpr float SweepDelayPerRow = 0.1f;
+constexpr float SweepBlend = 0.2f;
+
 // c + (1 - c) * v per channel (alpha too), clamped: the colour on its way to white.
 engine::Color TowardWhite(engine::Color c, float v) {
     return {engine::Mathf::Clamp01(c.r + (1 - c.r) * v), engine::Mathf::Clamp01(c.g + (1 - c.g) * v),
@@ -132,6 +140,7 @@ void CellView::OnDestroyed(corvane::GameEntity& entity) {
 
 void CellView::OnDestroy() {
     KillSequences();
+    DestroyDroppingBlocks();
     RemoveListeners();
     DestroySpreadListener();
     StavoView::OnDestroy();
@@ -293,14 +302,27 @@ void CellView::OnQorAnyRoundFinished(corvane::GameEntity& /*entity*/) {
     corvane::GameEntity* cell = LinkedEntity();
     if (!_block || cell == nullptr || !cell->hasQorOccupation()) return;
     _scanColor = baseColor();
+    _scanTurned = false;
     _scanSequence.Kill(false);
-    _scanSequence = tween::Tweens::NewSequence();
-    _scanSequence.AppendInterval(static_cast<float>(_cell.y) * 0.1f);
-    _scanSequence.Append(
-        tween::Tweens::Virtual(0.0f, 1.0f, 0.2f, [this](float v) { SetBaseColor(TowardWhite(_scanColor, v)); }));
-    _scanSequence.AppendCallback([this] { RequestImpact(static_cast<int>(corvane::ImpactFeedback::Light)); });
-    _scanSequence.Append(
-        tween::Tweens::Virtual(0.0f, 1.0f, 0.2f, [this](float v) { SetBaseColor(FromWhite(_scanColor, v)); }));
+    // The whole sweep of the cell is one tween (every cell of the board starts one in the same frame): its
+    // progress runs linearly over both blends, and each half eases on its own as a tween of its own would.
+    _scanSequence = tween::Tweens::Virtual(0.0f, 1.0f, 2.0f * SweepBlend, [this](float v) { Sweep(v); })
+                        .SetEase(tween::Ease::Linear)
+                        .SetDelay(static_cast<float>(_cell.y) * SweepDelayPerRow);
+}
+
+void CellView::Sweep(float progress) {
+    const float half = progress * 2.0f;
+    if (half < 1.0f) {
+        SetBaseColor(TowardWhite(_scanColor, tween::Evaluate(tween::DefaultEase, half, 1.0f)));
+        return;
+    }
+    // The turn at white is marked by a light impact.
+    if (!_scanTurned) {
+        _scanTurned = true;
+        RequestImpact(static_cast<int>(corvane::ImpactFeedback::Light));
+    }
+    SetBaseColor(FromWhite(_scanColor, tween::Evaluate(tween::DefaultEase, half - 1.0f, 1.0f)));
 }
 
 void CellView::OnAnyLevelComplete(corvane::GameEntity& /*entity*/) {
@@ -311,14 +333,13 @@ void CellView::OnAnyLevelComplete(corvane::GameEntity& /*entity*/) {
     _scanColor = colors[static_cast<std::size_t>(_occupant)];
     engine::Transform& own = transform();
     _scanSequence.Kill(false);
-    _scanSequence = tween::Tweens::NewSequence();
-    _scanSequence.Append(tween::DOScaleZ(own, 3.0f, 0.2f).SetEase(tween::Ease::OutQuad));
-    _scanSequence.Join(
-        tween::Tweens::Virtual(0.0f, 0.8f, 0.2f, [this](float v) { SetBaseColor(TowardWhite(_scanColor, v)); }));
-    _scanSequence.Append(tween::DOScaleZ(own, 1.0f, 0.2f).SetEase(tween::Ease::InQuad));
-    _scanSequence.Join(
-        tween::Tweens::Virtual(0.2f, 1.0f, 0.2f, [this](float v) { SetBaseColor(FromWhite(_scanColor, v)); }));
-    _scanSequence.SetDelay(static_cast<float>(_cell.y) / 20.0f + 1.5f);
+    tween::Sequence flash = tween::Tweens::NewSequence();
+    flash.Append(tween::DOScaleZ(own, 3.0f, 0.2f).SetEase(tween::Ease::OutQuad));
+    flash.Join(tween::Tweens::Virtual(0.0f, 0.8f, 0.2f, [this](float v) { SetBaseColor(TowardWhite(_scanColor, v)); }));
+    flash.Append(tween::DOScaleZ(own, 1.0f, 0.2f).SetEase(tween::Ease::InQuad));
+    flash.Join(tween::Tweens::Virtual(0.2f, 1.0f, 0.2f, [this](float v) { SetBaseColor(FromWhite(_scanColor, v)); }));
+    flash.SetDelay(static_cast<float>(_cell.y) / 20.0f + 1.5f);
+    _scanSequence = flash;
 }
 
 void CellView::RequestImpact(int kind) const {
@@ -384,12 +405,12 @@ void CellView::Recolor(int value, corvane::GameEntity* source) {
         engine::GameObject* old = _block.get();
         old->transform().SetLocalScale({0.99f, 0.99f, 0.59f});
         old->transform().SetParent(nullptr, true);
+        // The old block stays where it was for a moment, then goes (hidden and kept for a later colour).
+        // Every block goes after the same time, so the oldest one goes first.
+        _droppingBlocks.push_back(_block);
         tween::Tweens::DelayedCall(
-            0.35f,
-            [handle = _block] {
-                if (handle) engine::Object::Destroy(handle.get());
-            },
-            true);
+            RecolorDropTime, [this] { OldBlockGone(); }, true)
+            .SetLink(this);
         _block = nullptr;
     }
     if (_spareBlock) {
@@ -397,7 +418,8 @@ void CellView::Recolor(int value, corvane::GameEntity* source) {
         engine::Object::Destroy(_spareBlock.get());
         _spareBlock = nullptr;
     }
-    engine::GameObject* block = engine::GameObject::Instantiate(*_blockTemplate, _rotator);
+    engine::GameObject* block = TakeKeptBlock();
+    if (block == nullptr) block = engine::GameObject::Instantiate(*_blockTemplate, _rotator);
     block->SetActive(true);
     block->transform().SetLocalPosition(engine::Vector3::zero());
     TakeBlockParts(*block);
@@ -408,6 +430,43 @@ void CellView::Recolor(int value, corvane::GameEntity* source) {
         SpawnFromSource(*source);
     else
         SpawnFromClick();
+}
+
+void CellView::OldBlockGone() {
+    if (_droppingBlocks.empty()) return;
+    engine::GameObject* old = _droppingBlocks.front().get();
+    _droppingBlocks.erase(_droppingBlocks.begin());
+    if (old == nullptr) return;
+    if (_rotator == nullptr) {
+        engine::Object::Destroy(old);
+        return;
+    }
+    old->SetActive(false);
+    old->transform().SetParent(_rotator, false);
+    _keptBlocks.push_back(old);
+}
+
+engine::GameObject* CellView::TakeKeptBlock() {
+    while (!_keptBlocks.empty()) {
+        engine::GameObject* block = _keptBlocks.back().get();
+        _keptBlocks.pop_back();
+        if (block == nullptr) continue;
+        // As a new copy of the template would come: its transform, its mesh.
+        const engine::Transform& shape = _blockTemplate->transform();
+        block->transform().SetLocalRotation(shape.localRotation());
+        block->transform().SetLocalScale(shape.localScale());
+        auto* filter = block->GetComponent<engine::MeshFilter>();
+        if (const auto* original = _blockTemplate->GetComponent<engine::MeshFilter>(); filter != nullptr && original)
+            filter->SetSharedMesh(original->sharedMesh());
+        return block;
+    }
+    return nullptr;
+}
+
+void CellView::DestroyDroppingBlocks() {
+    // They stand at the scene root, outside the cell: they would outlive it.
+    for (const engine::ObjectRef<engine::GameObject>& block : _droppingBlocks) engine::Object::Destroy(block.get());
+    _droppingBlocks.clear();
 }
 
 void CellView::SpawnFromClick() {

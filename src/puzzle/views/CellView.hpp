@@ -82,7 +82,8 @@ public:
     bool challenge() const { return _challenge; }
     const tween::Sequence& waveSequence() const { return _waveSequence; }
     const tween::Sequence& spawnSequence() const { return _spawnSequence; }
-    const tween::Sequence& scanSequence() const { return _scanSequence; }
+    // The end sweep, or the flash of a completed challenge.
+    const tween::Tween& scanSequence() const { return _scanSequence; }
     // The base colour now in the property block.
     engine::Color baseColor() const;
 
@@ -107,6 +108,8 @@ private:
     void Flip(const corvane::GameEntity& source);
     void OnDropLanded();
     void Breathe();
+    // One step of the end sweep, at `progress` (0 to 1) of its two blends.
+    void Sweep(float progress);
     void KillSequences();
     void RemoveListeners();
     void DestroySpreadListener();
@@ -116,6 +119,11 @@ private:
     void ChallengeTap(corvane::Contexts& contexts, corvane::GameEntity& entity);
     bool TwoColorsSpreading();
     void Recolor(int value, corvane::GameEntity* source);
+    // The oldest dropping block has stayed its time: it is hidden and kept for a later recolour.
+    void OldBlockGone();
+    // A kept block made ready to show again, or null.
+    engine::GameObject* TakeKeptBlock();
+    void DestroyDroppingBlocks();
     void SpawnFromClick();
     void SpawnFromSource(const corvane::GameEntity& source);
     // Ends the spreading of the cell, unless a later change has begun since `change` did.
@@ -135,7 +143,7 @@ private:
 
     tween::Sequence _waveSequence;
     tween::Sequence _spawnSequence;
-    tween::Sequence _scanSequence;
+    tween::Tween _scanSequence;
 
     ecs::EntityHandle<corvane::GameStateEntity> _spreadListener;
     // The entity the listeners were registered on, so they can be taken off if the object goes first.
@@ -144,6 +152,8 @@ private:
     // The colour the end-of-level flash starts from and returns to (kept here so the flash's updates capture
     // only the view).
     engine::Color _scanColor;
+    // The end sweep has reached white and turned back.
+    bool _scanTurned = false;
     engine::Vector2Int _cell;
     bool _challenge = false;
 
@@ -153,6 +163,10 @@ private:
     ecs::Group<corvane::GameEntity>* _spreadingGroup = nullptr;
     std::vector<corvane::GameEntity*> _spreadingBuffer;
     uint64_t _change = 0;
+    // Old blocks of recolours, oldest first, still showing at the scene root; and hidden blocks under the
+    // rotator that a recolour shows again instead of copying the template.
+    std::vector<engine::ObjectRef<engine::GameObject>> _droppingBlocks;
+    std::vector<engine::ObjectRef<engine::GameObject>> _keptBlocks;
 };
 
 }  // namespace Qor
