@@ -32,6 +32,10 @@ struct LevelService::State {
     std::string bonusLevelStarsKey;
     // Read with every bonus item the selector binds: made once, not per lookup.
     std::string completedBonusLevelsKey;
+    std::string levelMetaDataKey;
+    // The play record SaveMetaData stored last, and the store's revision right after (0: none stored).
+    LevelMetaDataRecord savedRecord;
+    std::uint64_t savedRevision = 0;
     // A star map as parsed from the user data, with the stored text and the store's revision it was read at.
     // Any write to the store moves its revision (also one that goes straight into the preferences store, as
     // the cloud migration's do); the text is read again then, and parsed again only when it differs.
@@ -88,6 +92,7 @@ LevelService::State& LevelService::Get() {
         made->levelStarsKey = GameKey(".LevelStars");
         made->bonusLevelStarsKey = GameKey(".LevelBonusStars");
         made->completedBonusLevelsKey = CompletedBonusLevelsKey();
+        made->levelMetaDataKey = LevelMetaDataKey();
         // The state is first used by the level feature's initial loads, which read the save the flag
         // stands for: only a later setting is a reload.
         made->valuesReadForReload = made->starsReadForReload = ReloadMark(*made->contexts);
@@ -236,6 +241,25 @@ std::string LevelService::MetaDataJson() {
     const auto& component = contexts().game->currentLevelMetaData();
     LevelMetaDataRecord record{component.Level, component.Type, component.Data ? *component.Data : LevelMetaData{}};
     return UserDataJson::Write(record);
+}
+
+bool LevelService::SaveMetaData() {
+    State& state = Get();
+    const auto& component = contexts().game->currentLevelMetaData();
+    const LevelMetaData data = component.Data ? *component.Data : LevelMetaData{};
+    IBackendUserData& store = UserData();
+    LevelMetaDataRecord& saved = state.savedRecord;
+    const LevelMetaData& was = saved.Data;
+    if (state.savedRevision != 0 && state.savedRevision == store.Revision() && saved.Level == component.Level &&
+        saved.Type == component.Type && was.Fails == data.Fails && was.Duration == data.Duration &&
+        was.Retries == data.Retries && was.Skipped == data.Skipped && was.Hint == data.Hint)
+        return false;
+    saved.Level = component.Level;
+    saved.Type = component.Type;
+    saved.Data = data;
+    store.SetString(state.levelMetaDataKey, UserDataJson::Write(saved), true);
+    state.savedRevision = store.Revision();
+    return true;
 }
 
 void LevelService::InitializeMetaData(int32_t level) {

@@ -75,6 +75,10 @@ public:
     // type absent or "Normal") that is not a bonus level of the puzzle.
     static bool IsStoringNormalMetaData();
     static std::string MetaDataJson();
+    // Stores the play record on the board under LevelMetaDataKey, unless it is the record this call stored
+    // last and nothing was written to the store since (a replacement that changed nothing writes nothing).
+    // True when it wrote.
+    static bool SaveMetaData();
 
     // Loads from the user data (each replaces one component).
     static void LoadCompletedLevels();

@@ -45,7 +45,7 @@ bool CurrentLevelMetaDataUserDataSystem::Filter(GameEntity& /*entity*/) { return
 void CurrentLevelMetaDataUserDataSystem::Execute(std::vector<GameEntity*>& /*entities*/) {
     LevelService::CatchUpWithReload();
     if (!_contexts.game->hasCurrentLevelMetaData() || !LevelService::IsStoringNormalMetaData()) return;
-    LevelService::UserData().SetString(Key(), LevelService::MetaDataJson(), true);
+    LevelService::SaveMetaData();
 }
 
 }  // namespace corvane

@@ -231,6 +231,28 @@ TEST_F(LevelFlow, PlayTimeIsStoredOnEveryThreeSecondParityChange) {
     EXPECT_NEAR(Game().currentLevelMetaData().Data->Duration, 6.1f, 1e-3);
 }
 
+TEST_F(LevelFlow, APlayRecordReplacedWithoutChangeIsNotStoredAgain) {
+    Start();
+    Frame();
+    const std::string key = "Qor.Level.Normal.MetaData";
+    const auto replace = [this] {
+        const auto& record = Game().currentLevelMetaData();
+        Game().ReplaceCurrentLevelMetaData(record.Level, record.Type, record.Data);
+        Frame(0.0);
+    };
+    replace();
+    const std::uint64_t written = userData->Revision();
+    replace();  // the same record: the store is not touched
+    EXPECT_EQ(userData->Revision(), written);
+    Game().currentLevelMetaData().Data->Retries = 4;
+    replace();
+    EXPECT_NE(userData->GetString(key).find(R"("Retries":4)"), std::string::npos);
+    // Written over from outside, the record is stored again even when it did not change.
+    userData->SetString(key, "{}", true);
+    replace();
+    EXPECT_NE(userData->GetString(key).find(R"("Retries":4)"), std::string::npos);
+}
+
 TEST_F(LevelFlow, AdsStayBlockedBelowTheMinimumLevel) {
     Start();
     EXPECT_TRUE(AdService::Instance().IsBlocked());
