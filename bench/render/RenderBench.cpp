@@ -268,8 +268,14 @@ void BM_GlInstancedCubes(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_GlEmptyDraws)->UseManualTime()->Arg(1)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GlInstancedCubes)->UseManualTime()->Arg(1)->Arg(20)->Arg(140)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GlEmptyDraws)->UseManualTime()->Arg(1)->Arg(16)->Arg(64)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GlInstancedCubes)
+    ->UseManualTime()
+    ->Arg(1)
+    ->Arg(20)
+    ->Arg(140)
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SubmitBoardFrameGl)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SubmitBoardFrameSoftware)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 

@@ -481,9 +481,12 @@ void SdlBackend::AddClippedTriangle(std::size_t a, std::size_t b, std::size_t c,
 
 void SdlBackend::FlushMeshes() {
     if (!triangleOrder_.empty()) {
-        // Far to near over the whole batch; equal depths keep the order they were submitted in.
-        std::stable_sort(triangleOrder_.begin(), triangleOrder_.end(),
-                         [this](std::uint32_t x, std::uint32_t y) { return triangleDepth_[x] > triangleDepth_[y]; });
+        // Far to near over the whole batch; equal depths keep the order they were submitted in (the indices
+        // run in that order), which a plain sort keeps without the buffer a stable sort allocates.
+        std::sort(triangleOrder_.begin(), triangleOrder_.end(), [this](std::uint32_t x, std::uint32_t y) {
+            const float dx = triangleDepth_[x], dy = triangleDepth_[y];
+            return dx != dy ? dx > dy : x < y;
+        });
         // Runs of triangles with one texture go out in one geometry call.
         meshIndices_.clear();
         SDL_Texture* runTexture = triangleTexture_[triangleOrder_.front()];
