@@ -131,6 +131,12 @@ TEST(RunPlanTest, AScreenshotNeedsAWindowAndEndsOneFrameAfterItsFrame) {
     EXPECT_TRUE(shot.refusal.empty());
 
     EXPECT_EQ(Plan({"--screenshot", "s.png"}, false).refusal, "--screenshot needs a window, and none could be opened");
+
+    // With the idle islands played, the picture waits for their last frame (0), in a window run to its end.
+    const RunPlan idle = Plan({"--autoplay", "--levels", "0", "--idle", "3", "--screenshot", "s.png"}, true);
+    EXPECT_EQ(idle.screenshotFrame, 0);
+    EXPECT_EQ(idle.idleSeconds, 3);
+    EXPECT_EQ(idle.frameBudget, -1);
 }
 
 TEST(RunPlanTest, TheBackendRequest) {

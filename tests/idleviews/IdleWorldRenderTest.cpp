@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "../render/RenderTarget.hpp"
@@ -15,7 +16,11 @@
 #include "engine/world/Material.hpp"
 #include "idle/views/IdleAreaWorldUiView.hpp"
 #include "idle/views/IdleBuildingAssetView.hpp"
+#include "idle/views/IdleBuildUiView.hpp"
 #include "idle/views/IdleBuildingView.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "ui/label/UiLabel.hpp"
 
 namespace corvane::idle_test {
 namespace {
@@ -123,6 +128,76 @@ TEST_F(IdleWorldRenderTest, EveryBuildingShowsItsAreaColourAndABubbleDrawsOverTh
     RunSeconds(1.0f);
     target.Grab();
     EXPECT_GT(LightPixels(), before + 100) << "the bubble over the world";
+}
+
+TEST_F(IdleWorldRenderTest, TheBubbleTextAndTheBuildSheetCoverTheWorld) {
+    if (!target.Open(render_test::Kind::Gl, 270, 480)) GTEST_SKIP() << "no OpenGL context";
+    game().ReplaceCompletedLevels(1000);
+    Run(2);
+    OpenWorld();
+    // The interface's screens on an overlay canvas over the screen, as the game's canvas holds them.
+    auto* sheet = engine::GameObject::FindObjectOfType<IdleBuildUiView>();
+    ASSERT_NE(sheet, nullptr);
+    engine::GameObject* overlay = engine::GameObject::CreateWith<engine::RectTransform>("Overlay");
+    overlay->AddComponent<engine::Canvas>().renderMode = engine::Canvas::RenderMode::ScreenSpaceOverlay;
+    sheet->transform().SetParent(&overlay->transform(), false);
+    RunSeconds(1.0f);
+
+    // The bubble's "+gain" in front of the world: where its text stands, the text's pixels, none before
+    // the bubble showed.
+    GameEntity* area = Area(0, 0);
+    IdleAreaWorldUiView* bubble = nullptr;
+    for (IdleAreaWorldUiView* v : engine::GameObject::FindObjectsOfType<IdleAreaWorldUiView>())
+        if (v->LinkedEntity() == area) bubble = v;
+    ASSERT_NE(bubble, nullptr);
+    game().ReplaceIdleCameraTargetPosition(area->position3().Value, 0.0f, true);
+    RunSeconds(1.5f);
+    game().RemoveIdleCameraTargetPosition();
+    RunSeconds(1.5f);
+    UiLabel* amount = bubble->_currencyAmount.Get(bubble->gameObject());
+    ASSERT_NE(amount, nullptr);
+    const auto textCorners = static_cast<const engine::RectTransform&>(amount->transform()).GetWorldCorners();
+    const auto countIn = [this](engine::Vector2 from, engine::Vector2 to, auto&& light) {
+        int count = 0, all = 0;
+        for (float x = from.x; x <= to.x; x += 4.0f)
+            for (float y = from.y; y <= to.y; y += 4.0f, ++all)
+                if (light(target.Pixel({x, y}))) ++count;
+        return std::pair<int, int>(count, all);
+    };
+    const engine::Vector2 a = ScreenOf(textCorners[0]), b = ScreenOf(textCorners[2]);
+    const engine::Vector2 low{std::min(a.x, b.x), std::min(a.y, b.y)}, high{std::max(a.x, b.x), std::max(a.y, b.y)};
+    ASSERT_GT(high.x - low.x, 8.0f) << "the bubble's text is on the screen";
+    // The text is dark on the bubble's light card; nothing of the world there is as dark.
+    const auto ink = [](const std::uint8_t* p) { return p[0] < 110 && p[1] < 110 && p[2] < 130; };
+    area->ReplaceIdleAreaCurrencyGain(0);
+    RunSeconds(1.0f);
+    target.Grab();
+    const int worldOnly = countIn(low, high, ink).first;
+    area->ReplaceIdleAreaCurrencyGain(88);
+    RunSeconds(1.0f);
+    target.Grab();
+    EXPECT_GT(countIn(low, high, ink).first, worldOnly + 5) << "the bubble's text over the world";
+
+    // The sheet, slid in: inside its panel the pixels are the sheet's and its cards' light colours, where
+    // before the world showed.
+    engine::RectTransform* panel = sheet->_rectTransform.Get(sheet->gameObject());
+    ASSERT_NE(panel, nullptr);
+    const auto cream = [](const std::uint8_t* p) { return p[0] > 200 && p[1] > 195 && p[2] > 180; };
+    game().ReplaceIdleAreaSelected(0, 0);
+    RunSeconds(IdleBuildUiView::SlideSeconds + 1.2f);
+    ASSERT_TRUE(sheet->shown());
+    const auto shown = panel->GetWorldCorners();
+    const engine::Vector2 from{shown[0].x + 40, shown[0].y + 40}, to{shown[2].x - 40, shown[2].y - 40};
+    ASSERT_GT(to.y - from.y, 100.0f);
+    target.Grab();
+    const auto [onSheet, sampled] = countIn(from, to, cream);
+    EXPECT_GT(onSheet, sampled / 2) << "the sheet covers the world";
+    game().RemoveIdleAreaSelected();
+    RunSeconds(IdleBuildUiView::SlideSeconds + 1.2f);
+    target.Grab();
+    EXPECT_LT(countIn(from, to, cream).first, sampled * 3 / 10) << "the world shows where the sheet was";
+    sheet->transform().SetParent(nullptr, false);
+    engine::Object::DestroyImmediate(overlay);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/world/BoxCollider.hpp"
 #include "engine/world/MeshRenderer.hpp"
 #include "engine/world/Sprite.hpp"
@@ -83,6 +84,9 @@ IdleAreaWorldUiView& Bubble(GameObject& area) {
     view._visuals = &visuals.transform();
     Parts::Picture(MenuPrefabs::Stretched(visuals, "Background"), "UiButton");
     view._currencyAmount = &Parts::ComputedLabel(MenuPrefabs::UiChild(visuals, "Amount", {280, 90}, {0, 25}), 64);
+    // Dark on the light card, so that the gain reads.
+    if (auto* text = view._currencyAmount.Get(root)->gameObject().GetComponent<engine::Text>())
+        text->SetColor(Color(0.2f, 0.25f, 0.35f));
     GameObject& bar = MenuPrefabs::UiChild(visuals, "Progress", {240, 24}, {0, -45});
     engine::Image& fill = Parts::Picture(bar, nullptr, Color(1.0f, 0.8f, 0.2f));
     fill.type = engine::Image::Type::Filled;
