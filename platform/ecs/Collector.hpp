@@ -59,8 +59,7 @@ public:
         if (_active) return;
         _active = true;
         for (std::size_t i = 0; i < _groups.size(); ++i) {
-            _groups[i]->AddCollector(_groupEvents[i], this,
-                                     [](void* self, TEntity& e) { static_cast<Collector*>(self)->Gather(e); });
+            _groups[i]->AddCollector(_groupEvents[i], this);
         }
     }
 
@@ -147,6 +146,8 @@ public:
     }
 
 private:
+    friend class Group<TEntity>;
+
     void Gather(TEntity& e) {
         if (_collected.Add(&e)) e.Retain(this);
     }

@@ -37,6 +37,13 @@ ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInf
 ContextBase::~ContextBase() {
     // Normally done by the derived destructor already; harmless twice.
     ShutDown();
+    for (std::size_t id = 0; id < _objects.size(); ++id) {
+        if ((_objectFlags[id] & InStorage) != 0) {
+            _objects[id]->~Entity();  // its memory goes with _storage
+        } else {
+            delete _objects[id];
+        }
+    }
     _objects.clear();
     for (int i = 0; i < _totalComponents; ++i) {
         for (ArenaBlock& block : _arenas[static_cast<std::size_t>(i)]) {
@@ -90,16 +97,30 @@ Entity& ContextBase::CreateEntityBase(const BaseEntityFactory& make) {
         _reusable.pop_back();
         entity->Reactivate(_creationIndex++);
     } else {
-        std::unique_ptr<Entity> made = make();
-        if (!made)
-            throw EcsException("The entity factory of '" + name() + "' made no entity!",
-                               "The factory must return a new entity.");
-        entity = made.get();
         const auto id = static_cast<std::uint32_t>(_objects.size());
-        IComponent*** rows = BlockRows(id);
-        _objects.push_back(std::move(made));
-        _retainedAside.push_back(0);
-        entity->Initialize(this, id, _creationIndex++, _totalComponents, rows, false);
+        std::uint8_t flags = 0;
+        IComponent*** rows = nullptr;
+        {
+            // The factory's `new` places the object in this context's storage.
+            EntityStorage::Scope making(_storage);
+            std::unique_ptr<Entity> made = make();
+            if (!made)
+                throw EcsException("The entity factory of '" + name() + "' made no entity!",
+                                   "The factory must return a new entity.");
+            if (_storage.Owns(made.get())) flags = InStorage;
+            // Everything that may throw before the lists own the object.
+            if (_objects.size() == _objects.capacity()) _objects.reserve(_objects.empty() ? 16 : _objects.size() * 2);
+            if (_objectFlags.size() == _objectFlags.capacity())
+                _objectFlags.reserve(_objectFlags.empty() ? 16 : _objectFlags.size() * 2);
+            if (_versions.size() == _versions.capacity())
+                _versions.reserve(_versions.empty() ? 16 : _versions.size() * 2);
+            rows = BlockRows(id);
+            entity = made.release();
+        }
+        _objects.push_back(entity);
+        _objectFlags.push_back(flags);
+        _versions.push_back(0);
+        entity->Initialize(this, id, _creationIndex++, rows, false);
         // A factory that makes no counter leaves the entity with the built-in one.
         if (_aercFactory) {
             std::unique_ptr<IAERC> counter = _aercFactory(*entity);
@@ -145,7 +166,7 @@ void ContextBase::EntityDestroyRequested(Entity& entity) {
     entity.InternalDestroy();
     OnEntityDestroyed.Invoke(*this, entity);
     // Waits aside until the last owner lets go; this context's own release may be that last one.
-    _retainedAside[entity.id()] = 1;
+    _objectFlags[entity.id()] |= RetainedAside;
     ++_retainedCount;
     entity.Release(this);
 }
@@ -155,8 +176,8 @@ void ContextBase::EntityReleased(Entity& entity) {
         throw EntityIsNotDestroyedException("Cannot release " + entity.ToString() + "!",
                                             "An entity can only be released when it is destroyed.");
     }
-    if (_retainedAside[entity.id()] != 0) {
-        _retainedAside[entity.id()] = 0;
+    if ((_objectFlags[entity.id()] & RetainedAside) != 0) {
+        _objectFlags[entity.id()] &= static_cast<std::uint8_t>(~RetainedAside);
         --_retainedCount;
     }
     entity.OnEntityReleased.Clear();

@@ -27,6 +27,7 @@
 #include "ecs/ContextInfo.hpp"
 #include "ecs/Entity.hpp"
 #include "ecs/EntitySet.hpp"
+#include "ecs/EntityStorage.hpp"
 #include "ecs/IEntityIndex.hpp"
 #include "ecs/SafeAERC.hpp"
 #include "ecs/Signal.hpp"
@@ -131,11 +132,18 @@ private:
     // each row made only once an entity of the block has the index.
     std::vector<std::unique_ptr<IComponent**[]>> _blocks;
     std::vector<std::unique_ptr<IComponent*[]>> _rows;  // every row made
-    std::vector<std::unique_ptr<Entity>> _objects;      // every entity object ever made, by id
-    std::vector<std::unique_ptr<IAERC>> _counters;      // by id, when a custom counter factory is set
-    EntitySet<Entity> _entities;                        // living, in creation order
-    std::vector<Entity*> _reusable;                     // destroyed and released
-    std::vector<std::uint8_t> _retainedAside;           // by id: destroyed, waiting for its last release
+    // Flags of an entity object, by id.
+    enum ObjectFlag : std::uint8_t {
+        RetainedAside = 1,  // destroyed, waiting for its last release
+        InStorage = 2,      // placed in _storage: destroyed in place, never deleted
+    };
+    EntityStorage _storage;                         // the entity objects made here (the factory's `new`)
+    std::vector<Entity*> _objects;                  // every entity object ever made, by id; owned
+    std::vector<std::unique_ptr<IAERC>> _counters;  // by id, when a custom counter factory is set
+    EntitySet<Entity> _entities;                    // living, in creation order
+    std::vector<Entity*> _reusable;                 // destroyed and released
+    std::vector<std::uint8_t> _objectFlags;         // by id: ObjectFlag bits
+    std::vector<std::uint32_t> _versions;           // by id: grows every time the object is reused
     int _retainedCount = 0;
     std::vector<Entity*> _destroyBuffer;
     std::unordered_map<std::string, std::unique_ptr<IEntityIndex>> _entityIndices;
@@ -144,6 +152,10 @@ private:
 };
 
 inline const ContextInfo& Entity::contextInfo() const noexcept { return _context->_contextInfo; }
+
+inline int Entity::totalComponents() const noexcept { return _context != nullptr ? _context->_totalComponents : 0; }
+
+inline std::uint32_t Entity::version() const noexcept { return _context != nullptr ? _context->_versions[_id] : 0; }
 
 inline IAERC* Entity::aerc() const noexcept { return _customCounter ? _context->_counters[_id].get() : nullptr; }
 
@@ -158,8 +170,8 @@ inline IComponent*& Entity::SlotToWrite(int index) {
 }
 
 inline void Entity::ReplaceComponent(int index, IComponent* component) {
-    if (_isEnabled && static_cast<unsigned>(index) < static_cast<unsigned>(_totalComponents) && component != nullptr)
-        [[likely]] {
+    if (_isEnabled && static_cast<unsigned>(index) < static_cast<unsigned>(_context->_totalComponents) &&
+        component != nullptr) [[likely]] {
         IComponent** slot = _rows[index] + (_id & (kSlotStride - 1));
         IComponent* previous = *slot;
         if (previous != nullptr) [[likely]] {

@@ -7,14 +7,13 @@
 
 namespace ecs {
 
-Entity::~Entity() = default;
+Entity::~Entity() { delete OnComponentReplaced._lists; }
 
-void Entity::Initialize(ContextBase* context, std::uint32_t id, int creationIndex, int totalComponents,
-                        IComponent*** rows, bool customCounter) {
+void Entity::Initialize(ContextBase* context, std::uint32_t id, int creationIndex, IComponent*** rows,
+                        bool customCounter) {
     _context = context;
     _id = id;
     _creationIndex = creationIndex;
-    _totalComponents = totalComponents;
     _rows = rows;
     _customCounter = customCounter;
     _componentCount = 0;
@@ -23,7 +22,7 @@ void Entity::Initialize(ContextBase* context, std::uint32_t id, int creationInde
 
 void Entity::Reactivate(int creationIndex) {
     _creationIndex = creationIndex;
-    ++_version;
+    ++_context->_versions[_id];
     _isEnabled = true;
 }
 
@@ -38,7 +37,7 @@ std::string Entity::ComponentName(int index) const {
 void Entity::ThrowBadIndex(int index, const char* what) const {
     {
         throw EcsException(std::string(what) + " at index " + std::to_string(index) + " of " + ToString() + "!",
-                           "The index must be between 0 and " + std::to_string(_totalComponents - 1) + ".");
+                           "The index must be between 0 and " + std::to_string(totalComponents() - 1) + ".");
     }
 }
 
@@ -131,7 +130,8 @@ bool Entity::HasAnyComponent(std::span<const int> indices) const noexcept {
 std::vector<IComponent*> Entity::GetComponents() const {
     std::vector<IComponent*> out;
     out.reserve(static_cast<std::size_t>(_componentCount));
-    for (int i = 0; i < _totalComponents; ++i) {
+    const int total = totalComponents();
+    for (int i = 0; i < total; ++i) {
         if (Slot(i) != nullptr) out.push_back(Slot(i));
     }
     return out;
@@ -140,7 +140,8 @@ std::vector<IComponent*> Entity::GetComponents() const {
 std::vector<int> Entity::GetComponentIndices() const {
     std::vector<int> out;
     out.reserve(static_cast<std::size_t>(_componentCount));
-    for (int i = 0; i < _totalComponents; ++i) {
+    const int total = totalComponents();
+    for (int i = 0; i < total; ++i) {
         if (Slot(i) != nullptr) out.push_back(i);
     }
     return out;
@@ -148,7 +149,8 @@ std::vector<int> Entity::GetComponentIndices() const {
 
 void Entity::RemoveAllComponents() {
     CheckEnabled("Cannot remove all components, starting with", 0);
-    for (int i = 0; i < _totalComponents && _componentCount > 0; ++i) {
+    const int total = totalComponents();
+    for (int i = 0; i < total && _componentCount > 0; ++i) {
         if (Slot(i) != nullptr) RemoveAt(i);
     }
 }
@@ -175,19 +177,23 @@ void Entity::Destroy() {
 
 void Entity::InternalDestroy() {
     _isEnabled = false;
-    for (int i = 0; i < _totalComponents && _componentCount > 0; ++i) {
+    const int total = totalComponents();
+    for (int i = 0; i < total && _componentCount > 0; ++i) {
         if (Slot(i) != nullptr) RemoveAt(i);
     }
-    OnComponentAdded.Clear();
-    OnComponentRemoved.Clear();
-    OnComponentReplaced.Clear();
-    OnDestroyEntity.Clear();
+    if (EntityEventLists* lists = OnComponentReplaced._lists) {
+        lists->added.Clear();
+        lists->removed.Clear();
+        lists->replaced.Clear();
+        lists->destroyed.Clear();
+    }
 }
 
 std::string Entity::ToString() const {
     std::string s = "Entity_" + std::to_string(_creationIndex) + "(";
     bool first = true;
-    for (int i = 0; i < _totalComponents; ++i) {
+    const int total = totalComponents();
+    for (int i = 0; i < total; ++i) {
         if (Slot(i) == nullptr) continue;
         if (!first) s += ", ";
         first = false;

@@ -32,10 +32,11 @@
 
 #include "ecs/ComponentPool.hpp"
 #include "ecs/ContextInfo.hpp"
+#include "ecs/EntityStorage.hpp"
 #include "ecs/IAERC.hpp"
 #include "ecs/IComponent.hpp"
 #include "ecs/SafeAERC.hpp"
-#include "ecs/LazySignal.hpp"
+#include "ecs/EntityEvent.hpp"
 
 // Whether entities keep the set of their owners (retaining twice by one owner and releasing by a stranger are
 // refused with the framework's errors) or only a count. Debug builds check; release builds count, which keeps
@@ -65,20 +66,24 @@ private:
     // the id). An entity so costs a slot for each index its block uses, not for every index of the context.
     IComponent*** _rows = nullptr;
     std::uint32_t _id = 0;
-    std::uint32_t _version = 0;
     int _creationIndex = 0;
-    int _componentCount = 0;
-    int _totalComponents = 0;
     int _retainCount = 0;  // the built-in counter, used unless _customCounter is set
+    // At most the context's component count, which stays far below this type's range.
+    std::uint16_t _componentCount = 0;
     bool _isEnabled = false;
     bool _customCounter = false;  // a counter from a custom factory (kept by the context, by id)
+    // The object's version (bumped on reuse) and the number of component indices live in the context: the
+    // entity is 48 bytes, and neighbouring entities share cache lines in the context's storage.
 
 public:
-    LazySignal<Entity&, int, IComponent*, IComponent*> OnComponentReplaced;
-    LazySignal<Entity&, int, IComponent*> OnComponentAdded;
-    LazySignal<Entity&, int, IComponent*> OnComponentRemoved;
-    LazySignal<Entity&> OnEntityReleased;
-    LazySignal<Entity&> OnDestroyEntity;
+    // The five events share one pointer to their handler lists (see EntityEvent.hpp): null until the first Add.
+    union {
+        EntityEvent<&EntityEventLists::replaced> OnComponentReplaced{};
+        EntityEvent<&EntityEventLists::added> OnComponentAdded;
+        EntityEvent<&EntityEventLists::removed> OnComponentRemoved;
+        EntityEvent<&EntityEventLists::released> OnEntityReleased;
+        EntityEvent<&EntityEventLists::destroyed> OnDestroyEntity;
+    };
 
 private:
 #if ECS_OWNER_CHECKS
@@ -88,19 +93,30 @@ private:
 public:
     Entity() = default;
     virtual ~Entity();
+    // Entity objects a context makes sit side by side in its storage and are destroyed in place with it;
+    // anywhere else they come from the general allocator.
+    static void* operator new(std::size_t size) {
+        if (EntityStorage* storage = EntityStorage::Current()) return storage->Allocate(size);
+        return ::operator new(size);
+    }
+    static void operator delete(void* p) noexcept {
+        // Memory of a context's storage (an object its factory made and dropped) goes with the storage.
+        if (EntityStorage* storage = EntityStorage::Current(); storage != nullptr && storage->Owns(p)) return;
+        ::operator delete(p);
+    }
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
 
     // --- identity and state
     int creationIndex() const noexcept { return _creationIndex; }
     bool isEnabled() const noexcept { return _isEnabled; }
-    int totalComponents() const noexcept { return _totalComponents; }
+    inline int totalComponents() const noexcept;
     inline const ContextInfo& contextInfo() const noexcept;
     ContextBase& context() const noexcept { return *_context; }
     // Stable slot of this object in its context (never changes, also across reuse).
     std::uint32_t id() const noexcept { return _id; }
     // Grows every time the object is reused for a new entity; EntityHandle compares it.
-    std::uint32_t version() const noexcept { return _version; }
+    inline std::uint32_t version() const noexcept;
     // The counter of a custom factory, or null when the built-in counter serves.
     inline IAERC* aerc() const noexcept;
     int retainCount() const noexcept { return !_customCounter ? _retainCount : aerc()->retainCount(); }
@@ -123,7 +139,7 @@ public:
     inline void ReplaceComponent(int index, IComponent* component);
 
     IComponent* GetComponent(int index) const {
-        IComponent* c = static_cast<unsigned>(index) < static_cast<unsigned>(_totalComponents) ? Slot(index) : nullptr;
+        IComponent* c = static_cast<unsigned>(index) < static_cast<unsigned>(totalComponents()) ? Slot(index) : nullptr;
         if (c == nullptr) [[unlikely]]
             ThrowDoesNotHave(index, "Cannot get component");
         return c;
@@ -136,7 +152,7 @@ public:
     }
 
     bool HasComponent(int index) const noexcept {
-        return static_cast<unsigned>(index) < static_cast<unsigned>(_totalComponents) && Slot(index) != nullptr;
+        return static_cast<unsigned>(index) < static_cast<unsigned>(totalComponents()) && Slot(index) != nullptr;
     }
     bool HasComponents(std::span<const int> indices) const noexcept;
     bool HasAnyComponent(std::span<const int> indices) const noexcept;
@@ -233,15 +249,14 @@ private:
     inline IComponent*& SlotToWrite(int index);
     inline ComponentPool& Pool(int index) const noexcept;
 
-    void Initialize(ContextBase* context, std::uint32_t id, int creationIndex, int totalComponents, IComponent*** rows,
-                    bool customCounter);
+    void Initialize(ContextBase* context, std::uint32_t id, int creationIndex, IComponent*** rows, bool customCounter);
     void LastReleased();
     void Reactivate(int creationIndex);
     void InternalDestroy();
     void RemoveAt(int index);
     void ReplaceComponentChecked(int index, IComponent* component);
     void CheckIndex(int index, const char* what) const {
-        if (static_cast<unsigned>(index) >= static_cast<unsigned>(_totalComponents)) ThrowBadIndex(index, what);
+        if (static_cast<unsigned>(index) >= static_cast<unsigned>(totalComponents())) ThrowBadIndex(index, what);
     }
     [[noreturn]] void ThrowBadIndex(int index, const char* what) const;
     void CheckEnabled(const char* what, int index) const {

@@ -35,6 +35,8 @@ namespace ecs {
 
 template <class TEntity>
 class Context;
+template <class TEntity>
+class Collector;
 
 template <class TEntity>
 class Group {
@@ -88,36 +90,29 @@ public:
     ChangedEvent OnEntityRemoved;
     UpdatedEvent OnEntityUpdated;
 
-    // Collectors listen through plain function pointers, called just before the matching event's handlers:
-    // the hottest listeners skip the handler list. Gathering never calls back into user code.
-    using Gather = void (*)(void* collector, TEntity& entity);
-    void AddCollector(GroupEvent groupEvent, void* collector, Gather gather) {
-        if (groupEvent != GroupEvent::Removed) _addedSinks.push_back(Sink{collector, gather});
-        if (groupEvent != GroupEvent::Added) _removedSinks.push_back(Sink{collector, gather});
+    // Collectors are called just before the matching event's handlers, directly (gathering is inlined into
+    // the change path): the hottest listeners skip the handler list. Gathering never calls back into user code.
+    void AddCollector(GroupEvent groupEvent, Collector<TEntity>* collector) {
+        if (groupEvent != GroupEvent::Removed) _addedCollectors.push_back(collector);
+        if (groupEvent != GroupEvent::Added) _removedCollectors.push_back(collector);
     }
-    void RemoveCollector(void* collector) {
-        auto drop = [collector](std::vector<Sink>& sinks) {
-            for (std::size_t i = 0; i < sinks.size(); ++i) {
-                if (sinks[i].collector == collector) {
-                    sinks.erase(sinks.begin() + static_cast<std::ptrdiff_t>(i));
+    void RemoveCollector(const Collector<TEntity>* collector) {
+        auto drop = [collector](std::vector<Collector<TEntity>*>& collectors) {
+            for (std::size_t i = 0; i < collectors.size(); ++i) {
+                if (collectors[i] == collector) {
+                    collectors.erase(collectors.begin() + static_cast<std::ptrdiff_t>(i));
                     return;
                 }
             }
         };
-        drop(_addedSinks);
-        drop(_removedSinks);
+        drop(_addedCollectors);
+        drop(_removedCollectors);
     }
 
 private:
-    struct Sink {
-        void* collector;
-        Gather gather;
-    };
-
     // Gathering never calls back into user code, so the list stays as it is meanwhile.
-    static void Feed(const std::vector<Sink>& sinks, TEntity& entity) {
-        for (const Sink *at = sinks.data(), *end = at + sinks.size(); at != end; ++at)
-            at->gather(at->collector, entity);
+    static void Feed(const std::vector<Collector<TEntity>*>& collectors, TEntity& entity) {
+        for (Collector<TEntity>* collector : collectors) collector->Gather(entity);
     }
 
     friend class Context<TEntity>;
@@ -150,27 +145,27 @@ private:
     // Second half: the event, after every group of the index has updated its membership.
     void RaiseChange(Change change, TEntity& entity, int index, IComponent* component) {
         if (change == Joined) {
-            Feed(_addedSinks, entity);
+            Feed(_addedCollectors, entity);
             OnEntityAdded.Invoke(*this, entity, index, component);
         } else if (change == Left) {
-            Feed(_removedSinks, entity);
+            Feed(_removedCollectors, entity);
             OnEntityRemoved.Invoke(*this, entity, index, component);
         }
     }
 
     void UpdateEntity(TEntity& entity, int index, IComponent* previous, IComponent* replacement) {
         if (!_members.Contains(&entity)) return;
-        Feed(_removedSinks, entity);
+        Feed(_removedCollectors, entity);
         OnEntityRemoved.Invoke(*this, entity, index, previous);
-        Feed(_addedSinks, entity);
+        Feed(_addedCollectors, entity);
         OnEntityAdded.Invoke(*this, entity, index, replacement);
         OnEntityUpdated.Invoke(*this, entity, index, previous, replacement);
     }
 
     Matcher _matcher;
     std::shared_ptr<const bool> _alive;
-    std::vector<Sink> _addedSinks;
-    std::vector<Sink> _removedSinks;
+    std::vector<Collector<TEntity>*> _addedCollectors;
+    std::vector<Collector<TEntity>*> _removedCollectors;
     EntitySet<TEntity> _members;
     std::vector<TEntity*> _cache;
     std::vector<TEntity*> _spare;

@@ -1,7 +1,8 @@
 #pragma once
 
-// A Signal made on first Add, for objects that carry many events of which few are listened to:
-//   entity.OnComponentAdded.Add(handler);   // same use as Signal
+// A Signal made on first Add, for objects that carry many events of which few are listened to (an entity's
+// event lists, EntityEvent.hpp):
+//   lists.added.Add(handler);   // same use as Signal
 
 #include <cstddef>
 #include <memory>
@@ -11,8 +12,7 @@
 
 namespace ecs {
 
-// The same handler list, made on first Add: 8 bytes while nobody listens (entities carry several of these
-// and few are ever listened to).
+// The same handler list, made on first Add: 8 bytes while nobody listens.
 template <class... Args>
 class LazySignal {
 public:

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "TestModel.hpp"
@@ -116,4 +119,105 @@ TEST(EcsEntityStorage, ManyEntitiesKeepTheirOwnComponentsAcrossBlocksAndReuse) {
         EXPECT_EQ(e->name()->Value, "n");
         EXPECT_EQ(e->ToString().find("Position"), std::string::npos);
     }
+}
+
+namespace {
+
+// An entity whose constructor counts the live objects and can be told to fail.
+class CountedEntity : public TestEntity {
+public:
+    static inline int live = 0;
+    static inline bool failNext = false;
+    CountedEntity() {
+        if (failNext) {
+            failNext = false;
+            throw std::runtime_error("no entity");
+        }
+        ++live;
+    }
+    ~CountedEntity() override { --live; }
+};
+
+}  // namespace
+
+// Entity objects a context makes sit in its own storage and are destroyed in place with it; what a factory
+// makes and drops, a constructor that throws, and entities made outside any context all free normally (the
+// sanitizers see a wrong free or a leak).
+TEST(EcsEntityStorage, EntityObjectsLiveAndDieWithTheirContextWhateverTheFactoryDoes) {
+    CountedEntity::live = 0;
+    {
+        int dropped = 0;
+        ecs::Context<TestEntity> ctx(Lookup::TotalComponents, 0, ecs::ContextInfo{"Test", Lookup::componentNames, {}},
+                                     ecs::SafeAERC::Factory(), [&]() -> std::unique_ptr<TestEntity> {
+                                         // A scratch object made and dropped while the factory runs.
+                                         auto scratch = std::make_unique<CountedEntity>();
+                                         ++dropped;
+                                         scratch.reset();
+                                         return std::make_unique<CountedEntity>();
+                                     });
+        std::vector<TestEntity*> made;
+        for (int i = 0; i < 200; ++i) {
+            TestEntity* e = ctx.CreateEntity();
+            e->AddPosition(i, i);
+            e->OnComponentReplaced.Add([](ecs::Entity&, int, ecs::IComponent*, ecs::IComponent*) {});
+            made.push_back(e);
+        }
+        EXPECT_EQ(dropped, 200);
+        EXPECT_EQ(CountedEntity::live, 200);
+        CountedEntity::failNext = true;
+        EXPECT_THROW(ctx.CreateEntity(), std::runtime_error);
+        EXPECT_EQ(ctx.count(), 200);
+        // Neighbours in the storage keep their own state.
+        for (int i = 0; i < 200; ++i) {
+            EXPECT_EQ(made[static_cast<std::size_t>(i)]->position()->x, i);
+            EXPECT_EQ(made[static_cast<std::size_t>(i)]->creationIndex(), i);
+        }
+        made[10]->Destroy();
+        TestEntity* reused = ctx.CreateEntity();
+        EXPECT_EQ(reused, made[10]);
+        EXPECT_EQ(reused->version(), 1u);
+        EXPECT_EQ(made[11]->version(), 0u);
+
+        auto outside = std::make_unique<CountedEntity>();
+        EXPECT_EQ(CountedEntity::live, 201);
+    }
+    EXPECT_EQ(CountedEntity::live, 0);
+}
+
+// The five events of an entity share one list pointer: each still calls only its own handlers, counts and
+// removes its own, and destruction clears all but the released event.
+TEST(EcsEntityEvents, EachEventKeepsItsOwnHandlersBehindTheSharedLists) {
+    TestContext ctx;
+    TestEntity* e = ctx.CreateEntity();
+    EXPECT_TRUE(e->OnComponentAdded.Empty());
+    EXPECT_FALSE(e->OnComponentRemoved.Remove(1));
+    std::vector<std::string> calls;
+    auto added = e->OnComponentAdded.Add([&](ecs::Entity&, int, ecs::IComponent*) { calls.push_back("added"); });
+    e->OnComponentRemoved.Add([&](ecs::Entity&, int, ecs::IComponent*) { calls.push_back("removed"); });
+    e->OnComponentReplaced.Add(
+        [&](ecs::Entity&, int, ecs::IComponent*, ecs::IComponent*) { calls.push_back("replaced"); });
+    e->OnDestroyEntity.Add([&](ecs::Entity&) { calls.push_back("destroy"); });
+    e->OnEntityReleased.Add([&](ecs::Entity&) { calls.push_back("released"); });
+    EXPECT_EQ(e->OnComponentAdded.Count(), 1u);
+    EXPECT_FALSE(e->OnComponentAdded.Remove(added + 1));
+
+    e->AddPosition(1, 1);
+    e->ReplacePosition(2, 2);
+    EXPECT_TRUE(e->OnComponentAdded.Remove(added));
+    EXPECT_TRUE(e->OnComponentAdded.Empty());
+    EXPECT_EQ(e->OnComponentRemoved.Count(), 1u);
+    e->AddVelocity(1);  // no handler now
+    e->Destroy();
+    EXPECT_EQ(calls, (std::vector<std::string>{"added", "replaced", "destroy", "removed", "removed", "released"}));
+    for (bool empty : {e->OnComponentAdded.Empty(), e->OnComponentRemoved.Empty(), e->OnComponentReplaced.Empty(),
+                       e->OnDestroyEntity.Empty()})
+        EXPECT_TRUE(empty);
+    // The reused object starts without handlers and the lists serve again.
+    TestEntity* again = ctx.CreateEntity();
+    ASSERT_EQ(again, e);
+    EXPECT_TRUE(again->OnEntityReleased.Empty());
+    int addedAgain = 0;
+    again->OnComponentAdded.Add([&](ecs::Entity&, int, ecs::IComponent*) { ++addedAgain; });
+    again->AddPosition(0, 0);
+    EXPECT_EQ(addedAgain, 1);
 }
