@@ -112,6 +112,10 @@ void PlayerPrefsStore::SetPath(std::filesystem::path file) {
 void PlayerPrefsStore::ResetInstance() { instanceState().store.reset(); }
 
 void PlayerPrefsStore::Close() {
+    for (sqlite3_stmt** statement : {&upsert_, &remove_, &begin_, &commit_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
     if (db_) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -242,7 +246,7 @@ bool PlayerPrefsStore::LoadValues(std::string& error) {
         error = sqlite3_errmsg(db_);
         return false;
     }
-    std::map<std::string, Value, std::less<>> loaded;
+    std::map<std::string, Entry, std::less<>> loaded;
     int rc;
     while ((rc = sqlite3_step(select.handle)) == SQLITE_ROW) {
         const unsigned char* keyText = sqlite3_column_text(select.handle, 0);
@@ -250,15 +254,15 @@ bool PlayerPrefsStore::LoadValues(std::string& error) {
                         static_cast<std::size_t>(sqlite3_column_bytes(select.handle, 0)));
         switch (sqlite3_column_int(select.handle, 1)) {
         case static_cast<int>(PrefKind::Integer):
-            loaded[key] = static_cast<std::int32_t>(sqlite3_column_int64(select.handle, 2));
+            loaded[key].value = static_cast<std::int32_t>(sqlite3_column_int64(select.handle, 2));
             break;
         case static_cast<int>(PrefKind::Float):
-            loaded[key] = static_cast<float>(sqlite3_column_double(select.handle, 3));
+            loaded[key].value = static_cast<float>(sqlite3_column_double(select.handle, 3));
             break;
         case static_cast<int>(PrefKind::String): {
             const unsigned char* value = sqlite3_column_text(select.handle, 4);
-            loaded[key] = std::string(value ? reinterpret_cast<const char*>(value) : "",
-                                      static_cast<std::size_t>(sqlite3_column_bytes(select.handle, 4)));
+            loaded[key].value = std::string(value ? reinterpret_cast<const char*>(value) : "",
+                                            static_cast<std::size_t>(sqlite3_column_bytes(select.handle, 4)));
             break;
         }
         default:
@@ -272,6 +276,7 @@ bool PlayerPrefsStore::LoadValues(std::string& error) {
         return false;
     }
     values_ = std::move(loaded);
+    dirtyCount_ = 0;
     Changed();
     return true;
 }
@@ -342,69 +347,73 @@ void PlayerPrefsStore::Quarantine(const std::string& reason) {
 std::int32_t PlayerPrefsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
-    const auto* value = std::get_if<std::int32_t>(&it->second);
+    const auto* value = std::get_if<std::int32_t>(&it->second.value);
     return value ? *value : defaultValue;
 }
 
 float PlayerPrefsStore::GetFloat(std::string_view key, float defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
-    const auto* value = std::get_if<float>(&it->second);
+    const auto* value = std::get_if<float>(&it->second.value);
     return value ? *value : defaultValue;
 }
 
 std::string PlayerPrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return std::string(defaultValue);
-    const auto* value = std::get_if<std::string>(&it->second);
+    const auto* value = std::get_if<std::string>(&it->second.value);
     return value ? *value : std::string(defaultValue);
 }
 
 std::optional<PrefKind> PlayerPrefsStore::KindOf(std::string_view key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;
-    switch (it->second.index()) {
+    switch (it->second.value.index()) {
     case 0: return PrefKind::Integer;
     case 1: return PrefKind::Float;
     default: return PrefKind::String;
     }
 }
 
-void PlayerPrefsStore::Put(std::string_view key, Value value) {
+PlayerPrefsStore::Entry& PlayerPrefsStore::Write(std::string_view key) {
     auto it = values_.find(key);
-    if (it == values_.end())
-        it = values_.emplace(std::string(key), value).first;
-    else
-        it->second = value;
+    if (it == values_.end()) {
+        if (auto deleted = deleted_.find(key); deleted != deleted_.end()) deleted_.erase(deleted);
+        it = values_.emplace(std::string(key), Entry{}).first;
+    }
+    if (!it->second.dirty) {
+        it->second.dirty = true;
+        ++dirtyCount_;
+    }
     Changed();
-    auto pending = pending_.find(key);
-    if (pending == pending_.end())
-        pending_.emplace(std::string(key), std::move(value));
-    else
-        pending->second = std::move(value);
+    return it->second;
 }
 
-void PlayerPrefsStore::SetInt(std::string_view key, std::int32_t value) { Put(key, value); }
-void PlayerPrefsStore::SetFloat(std::string_view key, float value) { Put(key, value); }
-void PlayerPrefsStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void PlayerPrefsStore::SetInt(std::string_view key, std::int32_t value) { Write(key).value = value; }
+void PlayerPrefsStore::SetFloat(std::string_view key, float value) { Write(key).value = value; }
+void PlayerPrefsStore::SetString(std::string_view key, std::string_view value) {
+    Value& stored = Write(key).value;
+    if (auto* text = std::get_if<std::string>(&stored))
+        text->assign(value);  // keeps the string's storage when it is large enough
+    else
+        stored.emplace<std::string>(value);
+}
 
 bool PlayerPrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void PlayerPrefsStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
+    if (it->second.dirty) --dirtyCount_;
     values_.erase(it);
+    deleted_.emplace(key);
     Changed();
-    auto pending = pending_.find(key);
-    if (pending == pending_.end())
-        pending_.emplace(std::string(key), std::nullopt);
-    else
-        pending->second = std::nullopt;
 }
 
 void PlayerPrefsStore::DeleteAll() {
     values_.clear();
-    pending_.clear();
+    dirtyCount_ = 0;
+    deleted_.clear();
     deleteAll_ = true;
     Changed();
 }
@@ -417,8 +426,7 @@ bool PlayerPrefsStore::Save() {
 bool PlayerPrefsStore::SaveChanges() {
     if (!db_) {
         if (path_.empty()) {
-            pending_.clear();
-            deleteAll_ = false;
+            ClearPending();
             return true;
         }
         // Reported once per run of failures, not at every save.
@@ -436,41 +444,58 @@ bool PlayerPrefsStore::SaveChanges() {
                           "); the changes stay pending");
         return false;
     };
-    if (!exec(db_, "BEGIN IMMEDIATE", error)) return fail(error);
+    auto prepare = [&](sqlite3_stmt*& statement, const char* sql) {
+        if (statement == nullptr && sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) != SQLITE_OK)
+            statement = nullptr;
+        return statement != nullptr;
+    };
+    // Runs a prepared statement to its end (keeping the error, if any) and makes it ready for the next use.
+    auto run = [&](sqlite3_stmt* statement) {
+        const bool done = sqlite3_step(statement) == SQLITE_DONE;
+        if (!done) error = sqlite3_errmsg(db_);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        return done;
+    };
+    if (!prepare(begin_, "BEGIN IMMEDIATE") || !prepare(commit_, "COMMIT") ||
+        !prepare(upsert_,
+                 "INSERT INTO prefs (key, kind, int_value, float_value, string_value) VALUES (?1, ?2, ?3, ?4, ?5)"
+                 " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, int_value = excluded.int_value,"
+                 " float_value = excluded.float_value, string_value = excluded.string_value") ||
+        !prepare(remove_, "DELETE FROM prefs WHERE key = ?1"))
+        return fail(sqlite3_errmsg(db_));
+    if (!run(begin_)) return fail(error);
     if (deleteAll_ && !exec(db_, "DELETE FROM prefs", error)) return fail(error);
-    {
-        Statement upsert(
-            db_,
-            "INSERT INTO prefs (key, kind, int_value, float_value, string_value) VALUES (?1, ?2, ?3, ?4, ?5)"
-            " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, int_value = excluded.int_value,"
-            " float_value = excluded.float_value, string_value = excluded.string_value");
-        Statement remove(db_, "DELETE FROM prefs WHERE key = ?1");
-        if (!upsert || !remove) return fail(sqlite3_errmsg(db_));
-        for (const auto& [key, change] : pending_) {
-            sqlite3_stmt* stmt = change ? upsert.handle : remove.handle;
-            sqlite3_reset(stmt);
-            sqlite3_clear_bindings(stmt);
-            sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-            if (change) {
-                if (const auto* i = std::get_if<std::int32_t>(&*change)) {
-                    sqlite3_bind_int(stmt, 2, static_cast<int>(PrefKind::Integer));
-                    sqlite3_bind_int64(stmt, 3, *i);
-                } else if (const auto* f = std::get_if<float>(&*change)) {
-                    sqlite3_bind_int(stmt, 2, static_cast<int>(PrefKind::Float));
-                    sqlite3_bind_double(stmt, 4, static_cast<double>(*f));
-                } else {
-                    const auto& s = std::get<std::string>(*change);
-                    sqlite3_bind_int(stmt, 2, static_cast<int>(PrefKind::String));
-                    sqlite3_bind_text(stmt, 5, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-                }
-            }
-            if (sqlite3_step(stmt) != SQLITE_DONE) return fail(sqlite3_errmsg(db_));
-        }
+    for (const std::string& key : deleted_) {
+        sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (!run(remove_)) return fail(error);
     }
-    if (!exec(db_, "COMMIT", error)) return fail(error);
-    pending_.clear();
-    deleteAll_ = false;
+    for (const auto& [key, entry] : values_) {
+        if (!entry.dirty) continue;
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (const auto* i = std::get_if<std::int32_t>(&entry.value)) {
+            sqlite3_bind_int(upsert_, 2, static_cast<int>(PrefKind::Integer));
+            sqlite3_bind_int64(upsert_, 3, *i);
+        } else if (const auto* f = std::get_if<float>(&entry.value)) {
+            sqlite3_bind_int(upsert_, 2, static_cast<int>(PrefKind::Float));
+            sqlite3_bind_double(upsert_, 4, static_cast<double>(*f));
+        } else {
+            const auto& text = std::get<std::string>(entry.value);
+            sqlite3_bind_int(upsert_, 2, static_cast<int>(PrefKind::String));
+            sqlite3_bind_text(upsert_, 5, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        }
+        if (!run(upsert_)) return fail(error);
+    }
+    if (!run(commit_)) return fail(error);
+    ClearPending();
     return true;
+}
+
+void PlayerPrefsStore::ClearPending() {
+    for (auto& [key, entry] : values_) entry.dirty = false;
+    dirtyCount_ = 0;
+    deleted_.clear();
+    deleteAll_ = false;
 }
 
 std::vector<PrefEntry> PlayerPrefsStore::GetAll() const {
@@ -479,15 +504,15 @@ std::vector<PrefEntry> PlayerPrefsStore::GetAll() const {
     for (const auto& [key, value] : values_) {
         PrefEntry entry;
         entry.key = key;
-        if (const auto* i = std::get_if<std::int32_t>(&value)) {
+        if (const auto* i = std::get_if<std::int32_t>(&value.value)) {
             entry.kind = PrefKind::Integer;
             entry.intValue = *i;
-        } else if (const auto* f = std::get_if<float>(&value)) {
+        } else if (const auto* f = std::get_if<float>(&value.value)) {
             entry.kind = PrefKind::Float;
             entry.floatValue = *f;
         } else {
             entry.kind = PrefKind::String;
-            entry.stringValue = std::get<std::string>(value);
+            entry.stringValue = std::get<std::string>(value.value);
         }
         entries.push_back(std::move(entry));
     }

@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -77,7 +79,7 @@ public:
     bool Save();
     // Whether the latest Save failed (false before the first one).
     bool LastSaveFailed() const { return lastSaveFailed_; }
-    bool HasPendingChanges() const { return deleteAll_ || !pending_.empty(); }
+    bool HasPendingChanges() const { return deleteAll_ || dirtyCount_ > 0 || !deleted_.empty(); }
     // A number that changes whenever a value of the store changes (a write, a deletion, a load). It is unique
     // over the process, so a store opened later never repeats the number of an earlier one.
     std::uint64_t Revision() const { return revision_; }
@@ -94,24 +96,39 @@ public:
 
 private:
     using Value = std::variant<std::int32_t, float, std::string>;
+    // A value and whether it changed since the last Save. The flag lives on the entry, so rewriting a key
+    // (a string in place, keeping its storage) marks it pending without making anything new.
+    struct Entry {
+        Value value;
+        bool dirty = false;
+    };
 
     void Open();
     bool TryOpen(std::string& error);
     bool LoadValues(std::string& error);
     void RunOnMemory(const std::string& reason);
     bool SaveChanges();
+    void ClearPending();
     void Close();
     void Quarantine(const std::string& reason);
-    void Put(std::string_view key, Value value);
+    // The entry of `key` (made when missing), marked changed.
+    Entry& Write(std::string_view key);
 
     std::filesystem::path path_;
     std::filesystem::path quarantined_;
     std::string unavailable_;
     bool lastSaveFailed_ = false;
     sqlite3* db_ = nullptr;
-    std::map<std::string, Value, std::less<>> values_;
-    // Changed keys since the last Save: a value, or nothing for a deletion.
-    std::map<std::string, std::optional<Value>, std::less<>> pending_;
+    // The statements of Save, prepared once per open file.
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    std::map<std::string, Entry, std::less<>> values_;
+    // How many entries of values_ are marked changed.
+    std::size_t dirtyCount_ = 0;
+    // Keys deleted since the last Save (never also in values_).
+    std::set<std::string, std::less<>> deleted_;
     bool deleteAll_ = false;
     std::uint64_t revision_ = 0;
     void Changed();

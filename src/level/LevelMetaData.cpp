@@ -33,4 +33,23 @@ std::string LevelMetaData::ToString() const {
            ", Time: " + FormatN2(Duration) + "s, Hint: " + (Hint ? "True" : "False");
 }
 
+void LevelMetaDataRecord::WriteJson(std::string& out) const {
+    out.clear();
+    out += "{\"Level\":";
+    UserDataJson::AppendInt(out, Level);
+    out += ",\"Type\":";
+    UserDataJson::AppendString(out, Type);
+    out += ",\"Data\":{\"Fails\":";
+    UserDataJson::AppendInt(out, Data.Fails);
+    out += ",\"Duration\":";
+    UserDataJson::AppendFloat(out, Data.Duration);
+    out += ",\"Retries\":";
+    UserDataJson::AppendInt(out, Data.Retries);
+    out += ",\"Skipped\":";
+    UserDataJson::AppendBool(out, Data.Skipped);
+    out += ",\"Hint\":";
+    UserDataJson::AppendBool(out, Data.Hint);
+    out += "}}";
+}
+
 }  // namespace corvane

@@ -27,6 +27,10 @@ struct LevelMetaDataRecord {
     int32_t Level = 0;
     std::string Type;
     LevelMetaData Data;
+
+    // Writes the stored form into `out` (replacing what it held, reusing its storage): the same text as
+    // UserDataJson::Write of the record, for the record stored again whenever the play's counters move.
+    void WriteJson(std::string& out) const;
 };
 
 CORVANE_JSON_FIELDS(LevelMetaDataRecord, Level, Type, Data)

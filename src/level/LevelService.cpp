@@ -36,6 +36,8 @@ struct LevelService::State {
     // The play record SaveMetaData stored last, and the store's revision right after (0: none stored).
     LevelMetaDataRecord savedRecord;
     std::uint64_t savedRevision = 0;
+    // Its stored text, a buffer kept across saves.
+    std::string savedText;
     // A star map as parsed from the user data, with the stored text and the store's revision it was read at.
     // Any write to the store moves its revision (also one that goes straight into the preferences store, as
     // the cloud migration's do); the text is read again then, and parsed again only when it differs.
@@ -257,7 +259,8 @@ bool LevelService::SaveMetaData() {
     saved.Level = component.Level;
     saved.Type = component.Type;
     saved.Data = data;
-    store.SetString(state.levelMetaDataKey, UserDataJson::Write(saved), true);
+    saved.WriteJson(state.savedText);
+    store.SetString(state.levelMetaDataKey, state.savedText, true);
     state.savedRevision = store.Revision();
     return true;
 }

@@ -142,6 +142,65 @@ TEST_F(PlayerPrefsStoreTest, DeleteAllIsSavedAndWritesAfterItSurvive) {
     EXPECT_EQ(reopened->GetInt("new"), 2);
 }
 
+TEST_F(PlayerPrefsStoreTest, RewritesAfterASaveAreSavedAgainAndOnlyChangedKeysAreWritten) {
+    {
+        auto store = Open();
+        store->SetString("record", "a fairly long first value that needs its own storage");
+        store->SetInt("kind", 3);
+        store->SetInt("untouched", 1);
+        ASSERT_TRUE(store->Save());
+        EXPECT_FALSE(store->HasPendingChanges());
+
+        // Another connection changes a key the store has saved and not written since.
+        WriteDatabase("UPDATE prefs SET int_value = 9 WHERE key = 'untouched'");
+
+        store->SetString("record", "short");
+        store->SetString("kind", "was a number");
+        EXPECT_TRUE(store->HasPendingChanges());
+        ASSERT_TRUE(store->Save());
+        store->SetString("record", "second rewrite, longer than the one before");
+        store->SetString("record", "third");
+        store->SetInt("kind", 4);
+        ASSERT_TRUE(store->Save());
+        EXPECT_FALSE(store->HasPendingChanges());
+        store->SetInt("kind", 4);  // the same value again is still a write to save
+        EXPECT_TRUE(store->HasPendingChanges());
+        ASSERT_TRUE(store->Save());
+    }
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetString("record"), "third");
+    EXPECT_EQ(reopened->KindOf("kind"), PrefKind::Integer);
+    EXPECT_EQ(reopened->GetInt("kind"), 4);
+    EXPECT_EQ(reopened->GetInt("untouched"), 9);  // the saves wrote only what the store changed
+}
+
+TEST_F(PlayerPrefsStoreTest, DeletesAndWritesOfOneKeyBeforeASaveCommitTheLastOfThem) {
+    {
+        auto store = Open();
+        for (const char* key : {"written then deleted", "deleted then written", "saved then deleted twice"})
+            store->SetInt(key, 1);
+        ASSERT_TRUE(store->Save());
+
+        store->SetInt("written then deleted", 2);
+        store->DeleteKey("written then deleted");
+        store->DeleteKey("deleted then written");
+        store->SetString("deleted then written", "back");
+        store->DeleteKey("saved then deleted twice");
+        store->DeleteKey("saved then deleted twice");
+        store->SetInt("new then deleted", 5);
+        store->DeleteKey("new then deleted");
+        EXPECT_TRUE(store->HasPendingChanges());
+        ASSERT_TRUE(store->Save());
+        EXPECT_FALSE(store->HasPendingChanges());
+    }
+    auto reopened = Open();
+    EXPECT_FALSE(reopened->HasKey("written then deleted"));
+    EXPECT_EQ(reopened->GetString("deleted then written"), "back");
+    EXPECT_FALSE(reopened->HasKey("saved then deleted twice"));
+    EXPECT_FALSE(reopened->HasKey("new then deleted"));
+    EXPECT_EQ(reopened->GetAll().size(), 1u);
+}
+
 TEST_F(PlayerPrefsStoreTest, ListingGivesEveryEntryWithItsKind) {
     auto store = Open();
     store->SetInt("b.int", 3);

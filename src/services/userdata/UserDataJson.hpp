@@ -1,5 +1,7 @@
 #pragma once
 
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <memory>
@@ -41,6 +43,56 @@ public:
     template <typename T>
     static std::string Write(const T& value) {
         return ToJson(value).dump();
+    }
+
+    // Pieces of the text Write makes, appended to `out` without building a JSON value: for records written
+    // often into a buffer kept across writes. Each gives the bytes Write gives for the same value.
+    static void AppendInt(std::string& out, long long value) {
+        char digits[24];
+        const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        out.append(digits, static_cast<std::size_t>(end - digits));
+    }
+    static void AppendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
+    // A number that is not finite is written as null, as Write writes it.
+    static void AppendFloat(std::string& out, double value) {
+        if (!std::isfinite(value)) {
+            out += "null";
+            return;
+        }
+        char digits[64];
+        // The library's own shortest round-trip form, the one its dump writes.
+        const char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, value);
+        out.append(digits, static_cast<std::size_t>(end - digits));
+    }
+    // Quoted and escaped. Text beyond plain ASCII goes through the library (its UTF-8 checks included).
+    static void AppendString(std::string& out, std::string_view text) {
+        for (const char c : text)
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                out += Json(std::string(text)).dump();
+                return;
+            }
+        out += '"';
+        for (const char c : text) {
+            switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    constexpr char hex[] = "0123456789abcdef";
+                    out += "\\u00";
+                    out += hex[(c >> 4) & 0xf];
+                    out += hex[c & 0xf];
+                } else {
+                    out += c;
+                }
+            }
+        }
+        out += '"';
     }
 
     // Parses `text` into `value`. Empty text and "null" give the type's default. False (with the reason)
