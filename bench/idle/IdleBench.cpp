@@ -1,7 +1,8 @@
 // The idle islands' frames on the shipped configuration: a frame with only the ready check to do, the two
 // frames that settle and save one purchase, and loading a full save into the entities; and, in the shipped
-// game, a frame of the open idle world (systems, views, the camera coasting, render walk on the null
-// backend) and the opening of the world.
+// game, a frame of the open idle world (systems, views, the camera coasting, the render walk and its submit
+// through the OpenGL backend on SDL's offscreen driver, or the null backend where no context can be made)
+// and the opening of the world.
 
 #include <benchmark/benchmark.h>
 
@@ -12,17 +13,22 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
 
 #include "common/CountingAllocator.hpp"
+#include "common/OffscreenOptions.hpp"
 #include "common/ShippedGame.hpp"
 #include "engine/Console.hpp"
 #include "engine/DateTime.hpp"
 #include "engine/FrameHost.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/backend/gl/GlBackend.hpp"
 #include "engine/input/PointerEventData.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/PlayerPrefsStore.hpp"
 #include "engine/StaticReset.hpp"
@@ -199,12 +205,21 @@ void BM_IdleLoadFullSave(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleLoadFullSave);
 
-// The shipped game on its first level with the idle world open: every building bought that the coins allow,
-// some areas ready.
+// An OpenGL window on SDL's offscreen driver; null (with the driver's reason in `error`) where no context
+// can be made.
+std::unique_ptr<engine::gl::GlBackend> OffscreenGl(std::string& error) {
+    return engine::gl::GlBackend::Create(bench::OffscreenOptions(), false, error);
+}
+
+// The shipped game on its first level with the idle world open: every building bought that the coins allow
+// (or none), some areas ready. Painted by `window` when one is given, by the null backend otherwise.
 class OpenWorldGame {
 public:
-    bool Start() {
+    explicit OpenWorldGame(std::unique_ptr<engine::gl::GlBackend> window = nullptr) : window_(std::move(window)) {}
+
+    bool Start(bool buildAll = true) {
         if (!shipped_.Boot("bench-idle-world")) return false;
+        if (window_) window_->Install();
         auto& host = engine::FrameHost::Instance();
         Contexts& contexts = Contexts::sharedInstance();
         for (int i = 0; i < 900 && !(contexts.game->hasCurrentLevel() && contexts.game->hasIdleLevel()); ++i)
@@ -214,7 +229,7 @@ public:
         if (IBackendWallet* wallet = BackendService::Instance().GetWallet()) wallet->AddCurrency("GC", 1'000'000);
         host.StepFrames(3);
         for (GameEntity* b : contexts.game->GetGroup(GameMatcher::IdleBuilding()).GetEntities())
-            while (b->isIdleStructureUpgradable() && b->isIdleStructureUnlockable()) {
+            while (buildAll && b->isIdleStructureUpgradable() && b->isIdleStructureUnlockable()) {
                 b->doIdleBuyStructureUpgrade(true);
                 host.StepFrames(2);
             }
@@ -253,7 +268,13 @@ public:
         view_->OnEndDrag(data);
     }
 
-    void Stop() { shipped_.Shutdown(); }
+    // The backend goes first, as it listens to the meshes and textures the shutdown frees.
+    void Stop() {
+        window_.reset();
+        shipped_.Shutdown();
+    }
+
+    engine::gl::GlBackend* window() const { return window_.get(); }
 
 private:
     bool Fail(const char* why) {
@@ -261,19 +282,60 @@ private:
         return false;
     }
 
+    std::unique_ptr<engine::gl::GlBackend> window_;
     bench::ShippedGame shipped_;
     IdleWorldView* view_ = nullptr;
 };
 
+// What the last frame's draw list holds: its items, the mesh items among them, the distinct meshes, the
+// distinct (mesh, texture, mirrored) triples, which the GL backend draws in one instanced call each, and the
+// world's visible quads (world text and images, drawn far to near in runs of one texture: the bubbles' cards,
+// fills and texts, whose draw calls go with the areas earning, not with the structures).
+void DrawListCounters(benchmark::State& state) {
+    const engine::DrawList& list = engine::RenderSystem::Instance().drawList();
+    std::vector<const engine::Mesh*> meshes;
+    std::vector<std::tuple<const engine::Mesh*, const engine::Texture2D*, bool>> batches;
+    int meshItems = 0;
+    int worldQuads = 0;
+    int blended = 0;  // drawn one by one in the far-to-near order, after the opaque batches
+    for (const engine::DrawCommand& c : list.commands()) {
+        if (c.kind != engine::DrawKind::Mesh || c.mesh == nullptr || c.transform == nullptr) {
+            worldQuads += c.camera >= 0 && c.color.a > 0.0f ? 1 : 0;
+            continue;
+        }
+        ++meshItems;
+        blended += c.color.a < 1.0f ? 1 : 0;
+        if (std::find(meshes.begin(), meshes.end(), c.mesh) == meshes.end()) meshes.push_back(c.mesh);
+        const engine::Vector3 scale = c.transform->lossyScale();
+        const std::tuple<const engine::Mesh*, const engine::Texture2D*, bool> batch(c.mesh, c.texture,
+                                                                                    scale.x * scale.y * scale.z < 0);
+        if (std::find(batches.begin(), batches.end(), batch) == batches.end()) batches.push_back(batch);
+    }
+    state.counters["draw_items"] = benchmark::Counter(static_cast<double>(list.size()));
+    state.counters["mesh_items"] = benchmark::Counter(static_cast<double>(meshItems));
+    state.counters["meshes"] = benchmark::Counter(static_cast<double>(meshes.size()));
+    state.counters["mesh_batches"] = benchmark::Counter(static_cast<double>(batches.size()));
+    state.counters["blended_meshes"] = benchmark::Counter(static_cast<double>(blended));
+    state.counters["world_quads"] = benchmark::Counter(static_cast<double>(worldQuads));
+}
+
+// Argument: 1 with every structure the coins allow built, 0 with only the empty lots (what the frame costs
+// beyond the structures, and that the draw calls do not grow with them).
 void BM_IdleWorldFrame(benchmark::State& state) {
-    OpenWorldGame game;
-    if (!game.Start()) {
+    std::string error;
+    OpenWorldGame game(OffscreenGl(error));
+    const bool gl = game.window() != nullptr;
+    if (!game.Start(state.range(0) != 0)) {
         state.SkipWithError("the shipped game did not reach the open idle world");
+        game.Stop();
         return;
     }
     auto& host = engine::FrameHost::Instance();
     long long allocations = 0;
     long long frames = 0;
+    // The draw calls of the frames measured: they change with what the coasting camera sees and with the
+    // far-to-near order of the bubbles' images and texts, which end a run of quads where they alternate.
+    int fewestCalls = 1 << 30, mostCalls = 0;
     float direction = 1;
     for (auto _ : state) {
         // A new fling every two seconds, to and fro along the islands.
@@ -285,6 +347,10 @@ void BM_IdleWorldFrame(benchmark::State& state) {
         host.Step(bench::ShippedGame::kFrame);
         allocations += g_allocations.load() - before;
         ++frames;
+        if (gl) {
+            fewestCalls = std::min(fewestCalls, game.window()->drawCalls());
+            mostCalls = std::max(mostCalls, game.window()->drawCalls());
+        }
     }
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(std::max<long long>(frames, 1)));
@@ -293,12 +359,21 @@ void BM_IdleWorldFrame(benchmark::State& state) {
     for (IdleAreaWorldUiView* bubble : engine::GameObject::FindObjectsOfType<IdleAreaWorldUiView>())
         ticking += bubble->ticking() ? 1 : 0;
     state.counters["ticking_bubbles"] = benchmark::Counter(static_cast<double>(ticking));
-    state.counters["draw_calls"] =
-        benchmark::Counter(static_cast<double>(engine::RenderSystem::Instance().drawList().size()));
-    state.SetLabel("null render backend");
+    int built = 0;
+    for (GameEntity* b : Contexts::sharedInstance().game->GetGroup(GameMatcher::IdleBuilding()).GetEntities())
+        built += b->hasIdleStructureLevel() && b->idleStructureLevel().Value > 0 ? 1 : 0;
+    state.counters["structures_built"] = benchmark::Counter(static_cast<double>(built));
+    DrawListCounters(state);
+    if (gl) {
+        state.counters["draw_calls"] = benchmark::Counter(static_cast<double>(mostCalls));
+        state.counters["draw_calls_min"] = benchmark::Counter(static_cast<double>(fewestCalls));
+        state.SetLabel("OpenGL offscreen: " + game.window()->description());
+    } else {
+        state.SetLabel("null render backend (no OpenGL context: " + error + ")");
+    }
     game.Stop();
 }
-BENCHMARK(BM_IdleWorldFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleWorldFrame)->ArgName("built")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // Closing and opening the world again: the scene, its views and the screens (pooled after the first).
 void BM_IdleWorldOpen(benchmark::State& state) {

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "common/CountingAllocator.hpp"
+#include "common/OffscreenOptions.hpp"
 
 #include "app/AppController.hpp"
 #include "engine/Application.hpp"
@@ -134,15 +135,7 @@ void SubmitFrames(benchmark::State& state, Window& window) {
     state.counters["wall us"] = wall * 1e6 / frames;
 }
 
-engine::sdl::SdlOptions Offscreen() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::sdl::SdlOptions options;
-    options.videoDriver = "offscreen";
-    options.audio = false;
-    options.vsync = false;
-    return options;
-}
+engine::sdl::SdlOptions Offscreen() { return bench::OffscreenOptions(); }
 
 void BM_SubmitBoardFrameGl(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / ("corvane-bench-render-" + std::to_string(::getpid()));

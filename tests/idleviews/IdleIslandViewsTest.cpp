@@ -1,15 +1,22 @@
 // The islands on screen: the island, area and structure views linked to their entities, the structures'
 // models and level-up show, the building hint, the collect bubbles and the next island's sign.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "IdleViewsFixture.hpp"
 #include "engine/Console.hpp"
+#include "engine/Resources.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/world/Mesh.hpp"
+#include "engine/world/MeshFilter.hpp"
 #include "engine/world/MeshRenderer.hpp"
+#include "engine/world/MeshShapes.hpp"
 #include "engine/world/TextMesh.hpp"
 #include "idle/views/IdleAreaView.hpp"
 #include "idle/views/IdleAreaWorldUiView.hpp"
@@ -21,6 +28,7 @@
 #include "idle/views/IdleIslandUpgradeView.hpp"
 #include "idle/views/IdleIslandPrefabs.hpp"
 #include "idle/views/IdleIslandView.hpp"
+#include "idle/views/IdleSceneMeshes.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "services/assets/catalogs/IdleAddressableAssetsCatalog.hpp"
 #include "tween/Tweens.hpp"
@@ -126,6 +134,61 @@ TEST_F(IdleIslandViewsTest, ABuildingColoursItsBodyByAreaAndIsland) {
     ASSERT_NE(body, nullptr);
     // No colours configured: transparent black, as the colour list is empty.
     EXPECT_EQ(body->propertyBlock().GetColor("_Color"), engine::Color(0, 0, 0, 0));
+}
+
+// The backend draws one instanced call per mesh and texture with each renderer's colour beside it, so the
+// islands' parts must share their geometry: a copy per structure would cost a draw call per structure.
+TEST_F(IdleIslandViewsTest, StructuresOfOneLookShareTheirMeshesAndMaterialAndDifferOnlyInColour) {
+    config->SetMaxBuildingVisuals(5);
+    const engine::Color red(1, 0, 0), green(0, 1, 0);
+    config->SetBuildingColors({red, green});
+    config->SetBuildingMaterials({IdleSceneMeshes::Colored(engine::Color::white())});
+    OpenWorld();
+    for (int level = 0; level < 3; ++level) {
+        BuyLevel(0, 0, 0);
+        BuyLevel(0, 1, 0);
+    }
+    game().GetEntityWithIdleDecoration(0, 0, 0)->ReplaceIdleStructureLevel(2);
+    game().GetEntityWithIdleDecoration(0, 1, 0)->ReplaceIdleStructureLevel(2);
+    Run(1);
+    RunSeconds(2.5f);
+
+    // The same look in two areas: the same mesh for each part, one material, the area's colour in the block.
+    IdleBuildingView* first = BuildingView(0, 0, 0);
+    IdleBuildingView* second = BuildingView(0, 1, 0);
+    ASSERT_EQ(VisualsName(first), "IdleBuilding3");
+    ASSERT_EQ(VisualsName(second), "IdleBuilding3");
+    const auto firstParts = first->Visuals()->GetComponentsInChildren<engine::MeshFilter>(true);
+    const auto secondParts = second->Visuals()->GetComponentsInChildren<engine::MeshFilter>(true);
+    ASSERT_EQ(firstParts.size(), secondParts.size());
+    ASSERT_FALSE(firstParts.empty());
+    for (std::size_t k = 0; k < firstParts.size(); ++k) {
+        EXPECT_EQ(firstParts[k]->gameObject().name(), secondParts[k]->gameObject().name());
+        EXPECT_EQ(firstParts[k]->sharedMesh(), secondParts[k]->sharedMesh()) << firstParts[k]->gameObject().name();
+    }
+    engine::Renderer* firstBody =
+        first->Visuals()->GetComponent<IdleBuildingAssetView>()->RendererToColor.Get(*first->Visuals());
+    engine::Renderer* secondBody =
+        second->Visuals()->GetComponent<IdleBuildingAssetView>()->RendererToColor.Get(*second->Visuals());
+    ASSERT_NE(firstBody, nullptr);
+    ASSERT_NE(secondBody, nullptr);
+    EXPECT_EQ(firstBody->sharedMaterial(), secondBody->sharedMaterial());
+    EXPECT_EQ(firstBody->propertyBlock().GetColor("_Color"), red);
+    EXPECT_EQ(secondBody->propertyBlock().GetColor("_Color"), green);
+
+    // Over the open world, lots, buildings, groves and ground all draw the engine's shared shapes: the
+    // meshes in use do not grow with what is built.
+    std::vector<std::shared_ptr<engine::Mesh>> shapes;
+    for (const std::string& name : engine::MeshShapes::Names())
+        shapes.push_back(engine::Resources::Load<engine::Mesh>(name));
+    int parts = 0;
+    for (int i = 0; IslandView(i) != nullptr; ++i)
+        for (engine::MeshFilter* part : IslandView(i)->gameObject().GetComponentsInChildren<engine::MeshFilter>(true)) {
+            ++parts;
+            EXPECT_NE(std::find(shapes.begin(), shapes.end(), part->sharedMesh()), shapes.end())
+                << "island " << i << ": " << part->gameObject().name() << " has a mesh of its own";
+        }
+    EXPECT_GT(parts, 2 * static_cast<int>(firstParts.size()));
 }
 
 TEST_F(IdleIslandViewsTest, ALevelUpClosesTheSheetFliesThereGrowsTheModelInAndReopens) {
