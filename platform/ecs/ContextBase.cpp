@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <new>
 #include <string>
 #include <utility>
@@ -32,31 +33,44 @@ ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInf
     }
     _pools = std::make_unique<ComponentPool[]>(static_cast<std::size_t>(totalComponents));
     _arenas = std::make_unique<std::vector<ArenaBlock>[]>(static_cast<std::size_t>(totalComponents));
+    _table = std::make_unique<detail::SlotCell[]>(static_cast<std::size_t>(totalComponents) + 1);
+    _table[0].head = {this, static_cast<std::uint32_t>(totalComponents)};
+    for (int i = 1; i <= totalComponents; ++i) _table[static_cast<std::size_t>(i)].column = {nullptr, 0, 0};
 }
 
 ContextBase::~ContextBase() {
     // Normally done by the derived destructor already; harmless twice.
     ShutDown();
-    for (std::size_t id = 0; id < _objects.size(); ++id) {
-        if ((_objectFlags[id] & InStorage) != 0) {
-            _objects[id]->~Entity();  // its memory goes with _storage
+    std::sort(_heapObjects.begin(), _heapObjects.end(), std::less<>());
+    auto destroy = [this](Entity* e) {
+        if (std::binary_search(_heapObjects.begin(), _heapObjects.end(), e, std::less<>())) {
+            delete e;
         } else {
-            delete _objects[id];
+            e->~Entity();  // its memory goes with _storage
         }
+    };
+    for (Entity* e : _entities.RawItems()) {
+        if (e != nullptr) destroy(e);
     }
-    _objects.clear();
+    for (Entity* e : _aside.RawItems()) {
+        if (e != nullptr) destroy(e);
+    }
+    for (Entity* e : _reusable) destroy(e);
+    // The lists go with the context untouched: they would read the objects just destroyed.
     for (int i = 0; i < _totalComponents; ++i) {
         for (ArenaBlock& block : _arenas[static_cast<std::size_t>(i)]) {
             for (std::size_t k = 0; k < block.used; ++k) block.destroy(block.memory + k * block.size);
             ::operator delete(block.memory, std::align_val_t(block.align));
         }
+        delete[] _table[static_cast<std::size_t>(i) + 1].column.rows;
     }
 }
 
 void* ContextBase::ArenaAllocate(int index, std::size_t size, std::size_t align, void (*destroy)(void*)) {
     std::vector<ArenaBlock>& blocks = _arenas[static_cast<std::size_t>(index)];
     if (blocks.empty() || blocks.back().used == blocks.back().capacity || blocks.back().destroy != destroy) {
-        const std::size_t capacity = blocks.empty() ? 16 : std::min<std::size_t>(blocks.back().capacity * 2, 4096);
+        // Doubling from a few instances up to blocks of at most 1024, which bounds the room left unused.
+        const std::size_t capacity = blocks.empty() ? 16 : std::min<std::size_t>(blocks.back().capacity * 2, 1024);
         auto* memory = static_cast<std::byte*>(::operator new(size* capacity, std::align_val_t(align)));
         blocks.push_back(ArenaBlock{memory, size, align, capacity, 0, destroy});
     }
@@ -97,9 +111,7 @@ Entity& ContextBase::CreateEntityBase(const BaseEntityFactory& make) {
         _reusable.pop_back();
         entity->Reactivate(_creationIndex++);
     } else {
-        const auto id = static_cast<std::uint32_t>(_objects.size());
-        std::uint8_t flags = 0;
-        IComponent*** rows = nullptr;
+        bool inStorage = false;
         {
             // The factory's `new` places the object in this context's storage.
             EntityStorage::Scope making(_storage);
@@ -107,29 +119,13 @@ Entity& ContextBase::CreateEntityBase(const BaseEntityFactory& make) {
             if (!made)
                 throw EcsException("The entity factory of '" + name() + "' made no entity!",
                                    "The factory must return a new entity.");
-            if (_storage.Owns(made.get())) flags = InStorage;
-            // Everything that may throw before the lists own the object.
-            if (_objects.size() == _objects.capacity()) _objects.reserve(_objects.empty() ? 16 : _objects.size() * 2);
-            if (_objectFlags.size() == _objectFlags.capacity())
-                _objectFlags.reserve(_objectFlags.empty() ? 16 : _objectFlags.size() * 2);
-            if (_versions.size() == _versions.capacity())
-                _versions.reserve(_versions.empty() ? 16 : _versions.size() * 2);
-            rows = BlockRows(id);
+            inStorage = _storage.Owns(made.get());
+            // Everything that may throw before a list owns the object.
+            if (_versions.size() == _versions.capacity()) _versions.reserve(GrownCapacity(_versions.size()));
+            if (!inStorage) _heapObjects.reserve(_heapObjects.size() + 1);
             entity = made.release();
         }
-        _objects.push_back(entity);
-        _objectFlags.push_back(flags);
-        _versions.push_back(0);
-        entity->Initialize(this, id, _creationIndex++, rows, false);
-        // A factory that makes no counter leaves the entity with the built-in one.
-        if (_aercFactory) {
-            std::unique_ptr<IAERC> counter = _aercFactory(*entity);
-            if (counter) {
-                _counters.resize(_objects.size());
-                _counters[id] = std::move(counter);
-                entity->_customCounter = true;
-            }
-        }
+        Adopt(*entity, inStorage);
     }
     _entities.Add(entity);
     entity->Retain(this);
@@ -138,17 +134,37 @@ Entity& ContextBase::CreateEntityBase(const BaseEntityFactory& make) {
     return *entity;
 }
 
-IComponent*** ContextBase::BlockRows(std::uint32_t id) {
-    // Blocks of kSlotStride entities: the slots of one index of neighbouring entities are neighbours, so walking
-    // a group reads one cache line of slots per eight entities and index.
-    const std::size_t block = id / Entity::kSlotStride;
-    if (block == _blocks.size()) {
-        const auto count = static_cast<std::size_t>(_totalComponents > 0 ? _totalComponents : 1);
-        auto rows = std::make_unique_for_overwrite<IComponent**[]>(count);
-        std::fill(rows.get(), rows.get() + count, static_cast<IComponent**>(Entity::s_emptyRow));
-        _blocks.push_back(std::move(rows));
+void ContextBase::Adopt(Entity& entity, bool inStorage) {
+    const auto id = static_cast<std::uint32_t>(_versions.size());
+    if (!inStorage) _heapObjects.push_back(&entity);
+    _versions.push_back(0);
+    entity.Initialize(this, id, _creationIndex++, false);
+    // Owned through _aside until it lives: a counter factory that throws leaves it there, destroyed with the
+    // context and never handed out.
+    _aside.Add(&entity);
+    // A factory that makes no counter leaves the entity with the built-in one.
+    if (_aercFactory) {
+        std::unique_ptr<IAERC> counter = _aercFactory(entity);
+        if (counter) {
+            _counters.resize(_versions.size());
+            _counters[id] = std::move(counter);
+            entity._customCounter = true;
+        }
     }
-    return _blocks[block].get();
+    _aside.Remove(&entity);
+}
+
+void ContextBase::GrowColumn(detail::SlotColumn& column, std::size_t block) {
+    if (block >= column.capacity) {
+        const std::size_t capacity = std::max(block + 1, GrownCapacity(column.blocks));
+        auto* rows = new IComponent**[capacity];
+        std::copy(column.rows, column.rows + column.blocks, rows);
+        delete[] column.rows;
+        column.rows = rows;
+        column.capacity = static_cast<std::uint32_t>(capacity);
+    }
+    std::fill(column.rows + column.blocks, column.rows + block + 1, static_cast<IComponent**>(Entity::s_emptyRow));
+    column.blocks = static_cast<std::uint32_t>(block + 1);
 }
 
 IComponent** ContextBase::NewRow() {
@@ -161,12 +177,12 @@ void ContextBase::EntityDestroyRequested(Entity& entity) {
         throw ContextDoesNotContainEntityException("'" + name() + "' cannot destroy " + entity.ToString() + "!",
                                                    "The entity does not belong to this context.");
     }
+    _aside.Add(&entity);
     EntitiesChanged();
     OnEntityWillBeDestroyed.Invoke(*this, entity);
     entity.InternalDestroy();
     OnEntityDestroyed.Invoke(*this, entity);
     // Waits aside until the last owner lets go; this context's own release may be that last one.
-    _objectFlags[entity.id()] |= RetainedAside;
     ++_retainedCount;
     entity.Release(this);
 }
@@ -176,10 +192,7 @@ void ContextBase::EntityReleased(Entity& entity) {
         throw EntityIsNotDestroyedException("Cannot release " + entity.ToString() + "!",
                                             "An entity can only be released when it is destroyed.");
     }
-    if ((_objectFlags[entity.id()] & RetainedAside) != 0) {
-        _objectFlags[entity.id()] &= static_cast<std::uint8_t>(~RetainedAside);
-        --_retainedCount;
-    }
+    if (_aside.Remove(&entity)) --_retainedCount;
     entity.OnEntityReleased.Clear();
     _reusable.push_back(&entity);
 }

@@ -108,10 +108,12 @@ private:
     // (and destroyed) only with the context.
     void* ArenaAllocate(int index, std::size_t size, std::size_t align, void (*destroy)(void*));
     void ArenaCommit(int index) noexcept { ++_arenas[static_cast<std::size_t>(index)].back().used; }
-    // The row table of the block a new entity id falls in (made with the block's first entity).
-    IComponent*** BlockRows(std::uint32_t id);
+    // Makes room in a column for the rows up to `block` (empty rows).
+    static void GrowColumn(detail::SlotColumn& column, std::size_t block);
     // A row of Entity::kSlotStride empty slots, freed with the context.
     IComponent** NewRow();
+    // What CreateEntityBase does once a new object is made: its id, lists and counter.
+    void Adopt(Entity& entity, bool inStorage);
 
     int _totalComponents;
     int _startCreationIndex;
@@ -128,55 +130,65 @@ private:
         void (*destroy)(void*);
     };
     std::unique_ptr<std::vector<ArenaBlock>[]> _arenas;
-    // Component slots of the entities: per block of Entity::kSlotStride entity ids, a table of rows by index,
-    // each row made only once an entity of the block has the index.
-    std::vector<std::unique_ptr<IComponent**[]>> _blocks;
+    // Component slots of the entities: the head, then a column per index (see detail::SlotColumn). A row is made
+    // only once an entity of its block has the index, and a column ends at the last block that ever had the
+    // index, so an index nobody uses costs nothing.
+    std::unique_ptr<detail::SlotCell[]> _table;
     std::vector<std::unique_ptr<IComponent*[]>> _rows;  // every row made
-    // Flags of an entity object, by id.
-    enum ObjectFlag : std::uint8_t {
-        RetainedAside = 1,  // destroyed, waiting for its last release
-        InStorage = 2,      // placed in _storage: destroyed in place, never deleted
-    };
-    EntityStorage _storage;                         // the entity objects made here (the factory's `new`)
-    std::vector<Entity*> _objects;                  // every entity object ever made, by id; owned
+    EntityStorage _storage;                             // the entity objects made here (the factory's `new`)
+    // Every entity object is owned through exactly one of _entities, _aside and _reusable.
     std::vector<std::unique_ptr<IAERC>> _counters;  // by id, when a custom counter factory is set
     EntitySet<Entity> _entities;                    // living, in creation order
+    EntitySet<Entity> _aside;                       // destroyed, waiting for the last release
     std::vector<Entity*> _reusable;                 // destroyed and released
-    std::vector<std::uint8_t> _objectFlags;         // by id: ObjectFlag bits
+    std::vector<Entity*> _heapObjects;              // objects the factory made outside _storage (deleted)
     std::vector<std::uint32_t> _versions;           // by id: grows every time the object is reused
-    int _retainedCount = 0;
+    int _retainedCount = 0;                         // of _aside, the ones fully destroyed
     std::vector<Entity*> _destroyBuffer;
     std::unordered_map<std::string, std::unique_ptr<IEntityIndex>> _entityIndices;
     std::vector<IEntityIndex*> _entityIndexOrder;
     std::shared_ptr<bool> _alive;
 };
 
-inline const ContextInfo& Entity::contextInfo() const noexcept { return _context->_contextInfo; }
+inline const ContextInfo& Entity::contextInfo() const noexcept { return Ctx()->_contextInfo; }
 
-inline int Entity::totalComponents() const noexcept { return _context != nullptr ? _context->_totalComponents : 0; }
+inline int Entity::totalComponents() const noexcept { return static_cast<int>(_slots[-1].head.totalComponents); }
 
-inline std::uint32_t Entity::version() const noexcept { return _context != nullptr ? _context->_versions[_id] : 0; }
+inline bool Entity::InRange(int index) const noexcept {
+    return static_cast<unsigned>(index) < _slots[-1].head.totalComponents;
+}
 
-inline IAERC* Entity::aerc() const noexcept { return _customCounter ? _context->_counters[_id].get() : nullptr; }
+inline std::uint32_t Entity::version() const noexcept { return Ctx() != nullptr ? Ctx()->_versions[_id] : 0; }
 
-inline ComponentPool& Entity::Pool(int index) const noexcept {
-    return _context->_pools[static_cast<std::size_t>(index)];
+inline IAERC* Entity::aerc() const noexcept { return _customCounter ? Ctx()->_counters[_id].get() : nullptr; }
+
+inline ComponentPool& Entity::Pool(int index) const noexcept { return Ctx()->_pools[static_cast<std::size_t>(index)]; }
+
+inline IComponent* Entity::Slot(int index) const noexcept {
+    const detail::SlotColumn& column = _slots[index].column;
+    const std::size_t block = Block();
+    return block < column.blocks ? column.rows[block][Lane()] : nullptr;
 }
 
 inline IComponent*& Entity::SlotToWrite(int index) {
-    IComponent**& row = _rows[index];
-    if (row == s_emptyRow) row = _context->NewRow();
-    return row[_id & (kSlotStride - 1)];
+    detail::SlotColumn& column = _slots[index].column;
+    const std::size_t block = Block();
+    if (block >= column.blocks) ContextBase::GrowColumn(column, block);
+    IComponent**& row = column.rows[block];
+    if (row == s_emptyRow) row = Ctx()->NewRow();
+    return row[Lane()];
 }
 
 inline void Entity::ReplaceComponent(int index, IComponent* component) {
-    if (_isEnabled && static_cast<unsigned>(index) < static_cast<unsigned>(_context->_totalComponents) &&
-        component != nullptr) [[likely]] {
-        IComponent** slot = _rows[index] + (_id & (kSlotStride - 1));
+    if (_isEnabled && InRange(index) && component != nullptr) [[likely]] {
+        const detail::SlotColumn& column = _slots[index].column;
+        const std::size_t block = Block();
+        // A block past the column's end, or the shared empty row, holds no component: the checked path adds.
+        IComponent** slot = block < column.blocks ? column.rows[block] + Lane() : s_emptyRow;
         IComponent* previous = *slot;
         if (previous != nullptr) [[likely]] {
             *slot = component;
-            _context->ComponentReplaced(*this, index, previous, component);
+            Ctx()->ComponentReplaced(*this, index, previous, component);
             OnComponentReplaced.Invoke(*this, index, previous, component);
             // After the events, so that every handler could still read the previous instance.
             if (previous != component) Pool(index).Push(previous);

@@ -9,12 +9,10 @@ namespace ecs {
 
 Entity::~Entity() { delete OnComponentReplaced._lists; }
 
-void Entity::Initialize(ContextBase* context, std::uint32_t id, int creationIndex, IComponent*** rows,
-                        bool customCounter) {
-    _context = context;
+void Entity::Initialize(ContextBase* context, std::uint32_t id, int creationIndex, bool customCounter) {
+    _slots = context->_table.get() + 1;
     _id = id;
     _creationIndex = creationIndex;
-    _rows = rows;
     _customCounter = customCounter;
     _componentCount = 0;
     _isEnabled = true;
@@ -22,14 +20,13 @@ void Entity::Initialize(ContextBase* context, std::uint32_t id, int creationInde
 
 void Entity::Reactivate(int creationIndex) {
     _creationIndex = creationIndex;
-    ++_context->_versions[_id];
+    ++Ctx()->_versions[_id];
     _isEnabled = true;
 }
 
 std::string Entity::ComponentName(int index) const {
-    if (_context != nullptr && index >= 0 &&
-        static_cast<std::size_t>(index) < _context->contextInfo().componentNames.size()) {
-        return _context->contextInfo().componentNames[static_cast<std::size_t>(index)];
+    if (Ctx() != nullptr && index >= 0 && static_cast<std::size_t>(index) < contextInfo().componentNames.size()) {
+        return contextInfo().componentNames[static_cast<std::size_t>(index)];
     }
     return std::to_string(index);
 }
@@ -68,7 +65,7 @@ void Entity::AddComponent(int index, IComponent* component) {
     }
     slot = component;
     ++_componentCount;
-    _context->ComponentAddedOrRemoved(*this, index, component);
+    Ctx()->ComponentAddedOrRemoved(*this, index, component);
     OnComponentAdded.Invoke(*this, index, component);
 }
 
@@ -83,7 +80,7 @@ void Entity::RemoveAt(int index) {
     IComponent* previous = slot;
     slot = nullptr;
     --_componentCount;
-    _context->ComponentAddedOrRemoved(*this, index, previous);
+    Ctx()->ComponentAddedOrRemoved(*this, index, previous);
     OnComponentRemoved.Invoke(*this, index, previous);
     Pool(index).Push(previous);
 }
@@ -102,12 +99,12 @@ void Entity::ReplaceComponentChecked(int index, IComponent* component) {
     if (previous == nullptr) {
         slot = component;
         ++_componentCount;
-        _context->ComponentAddedOrRemoved(*this, index, component);
+        Ctx()->ComponentAddedOrRemoved(*this, index, component);
         OnComponentAdded.Invoke(*this, index, component);
         return;
     }
     slot = component;
-    _context->ComponentReplaced(*this, index, previous, component);
+    Ctx()->ComponentReplaced(*this, index, previous, component);
     OnComponentReplaced.Invoke(*this, index, previous, component);
     // After the events, so that every handler could still read the previous instance.
     if (previous != component) Pool(index).Push(previous);
@@ -156,14 +153,14 @@ void Entity::RemoveAllComponents() {
 }
 
 void* Entity::ArenaAllocate(int index, std::size_t size, std::size_t align, void (*destroy)(void*)) {
-    return _context->ArenaAllocate(index, size, align, destroy);
+    return Ctx()->ArenaAllocate(index, size, align, destroy);
 }
 
-void Entity::ArenaCommit(int index) { _context->ArenaCommit(index); }
+void Entity::ArenaCommit(int index) { Ctx()->ArenaCommit(index); }
 
 void Entity::LastReleased() {
     OnEntityReleased.Invoke(*this);
-    _context->EntityReleased(*this);
+    Ctx()->EntityReleased(*this);
 }
 
 void Entity::Destroy() {
@@ -172,7 +169,7 @@ void Entity::Destroy() {
                                           "The entity is already destroyed: a destroyed entity must not be changed.");
     }
     OnDestroyEntity.Invoke(*this);
-    _context->EntityDestroyRequested(*this);
+    Ctx()->EntityDestroyRequested(*this);
 }
 
 void Entity::InternalDestroy() {

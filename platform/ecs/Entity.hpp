@@ -53,6 +53,25 @@ namespace ecs {
 
 class ContextBase;
 
+namespace detail {
+// The component slots of one index in a context: the rows of the blocks of Entity::kSlotStride entity ids up to
+// the last block that ever had the index (the shared empty row for a block none of whose entities had it).
+struct SlotColumn {
+    IComponent*** rows;
+    std::uint32_t blocks;
+    std::uint32_t capacity;
+};
+// A context's slot table, which its entities reach through their one pointer: a head with the context and its
+// component count, then one column per index.
+union SlotCell {
+    struct Head {
+        ContextBase* context;
+        std::uint32_t totalComponents;
+    } head;
+    SlotColumn column;
+};
+}  // namespace detail
+
 class Entity {
 public:
     // Entities per slot block of the context (the lanes of one slot row).
@@ -60,11 +79,11 @@ public:
 
 private:
     // Hot data first: what component access, events and reference counting touch share the first cache line.
-    ContextBase* _context = nullptr;
-    // The slot rows of this entity's block of kSlotStride entities, by component index: the shared empty row
-    // where no entity of the block ever had the index, else kSlotStride slots, one per lane (the low bits of
-    // the id). An entity so costs a slot for each index its block uses, not for every index of the context.
-    IComponent*** _rows = nullptr;
+    // The component slots live in the context, by index and block of kSlotStride ids: an entity costs a slot for
+    // each index its block uses, not one for every index of the context. The entity points at the first column
+    // of its context's slot table, whose head (just before) names the context; outside any context, at the
+    // empty table of no context and no components.
+    detail::SlotCell* _slots = s_detached + 1;
     std::uint32_t _id = 0;
     int _creationIndex = 0;
     int _retainCount = 0;  // the built-in counter, used unless _customCounter is set
@@ -73,7 +92,7 @@ private:
     bool _isEnabled = false;
     bool _customCounter = false;  // a counter from a custom factory (kept by the context, by id)
     // The object's version (bumped on reuse) and the number of component indices live in the context: the
-    // entity is 48 bytes, and neighbouring entities share cache lines in the context's storage.
+    // entity is 40 bytes, and neighbouring entities share cache lines in the context's storage.
 
 public:
     // The five events share one pointer to their handler lists (see EntityEvent.hpp): null until the first Add.
@@ -112,7 +131,7 @@ public:
     bool isEnabled() const noexcept { return _isEnabled; }
     inline int totalComponents() const noexcept;
     inline const ContextInfo& contextInfo() const noexcept;
-    ContextBase& context() const noexcept { return *_context; }
+    ContextBase& context() const noexcept { return *Ctx(); }
     // Stable slot of this object in its context (never changes, also across reuse).
     std::uint32_t id() const noexcept { return _id; }
     // Grows every time the object is reused for a new entity; EntityHandle compares it.
@@ -139,21 +158,17 @@ public:
     inline void ReplaceComponent(int index, IComponent* component);
 
     IComponent* GetComponent(int index) const {
-        IComponent* c = static_cast<unsigned>(index) < static_cast<unsigned>(totalComponents()) ? Slot(index) : nullptr;
+        IComponent* c = InRange(index) ? Slot(index) : nullptr;
         if (c == nullptr) [[unlikely]]
             ThrowDoesNotHave(index, "Cannot get component");
         return c;
     }
     template <class T>
     T* GetComponent(int index) const {
-        IComponent* c = GetComponent(index);
-        assert(dynamic_cast<T*>(c) != nullptr);
-        return static_cast<T*>(c);
+        return static_cast<T*>(GetComponent(index));
     }
 
-    bool HasComponent(int index) const noexcept {
-        return static_cast<unsigned>(index) < static_cast<unsigned>(totalComponents()) && Slot(index) != nullptr;
-    }
+    bool HasComponent(int index) const noexcept { return InRange(index) && Slot(index) != nullptr; }
     bool HasComponents(std::span<const int> indices) const noexcept;
     bool HasAnyComponent(std::span<const int> indices) const noexcept;
     int componentCount() const noexcept { return _componentCount; }
@@ -176,9 +191,7 @@ public:
     T* CreateComponent(int index) {
         ComponentPool& pool = GetComponentPool(index);
         if (!pool.Empty()) {
-            IComponent* c = pool.Pop();
-            assert(dynamic_cast<T*>(c) != nullptr);
-            return static_cast<T*>(c);
+            return static_cast<T*>(pool.Pop());
         }
         // New instances live in the context's storage for the index, side by side with their siblings.
         void* memory = ArenaAllocate(index, sizeof(T), alignof(T), [](void* p) { static_cast<T*>(p)->~T(); });
@@ -240,16 +253,23 @@ public:
 private:
     friend class ContextBase;
 
-    // The row of indices that no entity of a block has had yet: always empty, never written.
+    // The row of a block none of whose entities has had the index yet: always empty, never written.
     inline static IComponent* s_emptyRow[kSlotStride] = {};
+    // The slot table of entities outside any context.
+    inline static detail::SlotCell s_detached[1] = {};
+    std::size_t Block() const noexcept { return _id / kSlotStride; }
+    std::size_t Lane() const noexcept { return _id & (kSlotStride - 1); }
 
+    ContextBase* Ctx() const noexcept { return _slots[-1].head.context; }
+    // Whether the index lies within the context's components; reads the context's count directly.
+    inline bool InRange(int index) const noexcept;
     // The slot of an index (in range), null when absent.
-    IComponent* Slot(int index) const noexcept { return _rows[index][_id & (kSlotStride - 1)]; }
+    inline IComponent* Slot(int index) const noexcept;
     // The slot to write (in range); makes the block's row of the index on first use.
     inline IComponent*& SlotToWrite(int index);
     inline ComponentPool& Pool(int index) const noexcept;
 
-    void Initialize(ContextBase* context, std::uint32_t id, int creationIndex, IComponent*** rows, bool customCounter);
+    void Initialize(ContextBase* context, std::uint32_t id, int creationIndex, bool customCounter);
     void LastReleased();
     void Reactivate(int creationIndex);
     void InternalDestroy();

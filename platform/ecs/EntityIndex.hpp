@@ -1,13 +1,14 @@
 #pragma once
 
 // A named lookup from a key to the set of entities of a group that have that key. The key getter receives
-// the entity and the component of the change: the previous instance when an entity leaves (removal, and
-// the first half of a replacement), the new one when it joins. When the index fills from a group's existing
-// members, it passes the member's component at the matcher's first all-of index (null when there is none).
+// the entity, the component index of the change and its component: the previous instance when an entity
+// leaves (removal, and the first half of a replacement), the new one when it joins. When the index fills from
+// a group's existing members, it passes the matcher's first all-of index and the member's component there
+// (-1 and null when there is none). A getter may also leave the index out: (entity, component).
 //
 //   context.AddEntityIndex(std::make_unique<ecs::EntityIndex<GameEntity, std::string>>(
 //       "GameTag", context.GetGroup(GameMatcher::GameTag()),
-//       [](GameEntity&, ecs::IComponent* c) { return static_cast<GameTagComponent*>(c)->Value; }));
+//       [](GameEntity&, int, ecs::IComponent* c) { return static_cast<GameTagComponent*>(c)->Value; }));
 //   auto& index = static_cast<ecs::EntityIndex<GameEntity, std::string>&>(context.GetEntityIndex("GameTag"));
 //   for (GameEntity* e : index.GetEntities("Qor")) ...   // in the order they joined
 //
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -41,12 +43,16 @@ std::string KeyText(const TKey& key) {
     }
 }
 
-// The component handed to key getters for a member indexed when the index starts following its group.
+// The index handed to key getters for a member indexed when the index starts following its group, and the
+// member's component there.
 template <class TEntity>
-IComponent* CurrentKeyComponent(const Group<TEntity>& group, TEntity& entity) {
+int CurrentKeyIndex(const Group<TEntity>& group) {
     const auto& all = group.matcher().allOfIndices();
-    if (!all.empty() && entity.HasComponent(all.front())) return entity.GetComponent(all.front());
-    return nullptr;
+    return all.empty() ? -1 : all.front();
+}
+template <class TEntity>
+IComponent* CurrentKeyComponent(int index, TEntity& entity) {
+    return index >= 0 && entity.HasComponent(index) ? entity.GetComponent(index) : nullptr;
 }
 
 // What both kinds of index share: following a group's added and removed events from construction on,
@@ -55,7 +61,19 @@ IComponent* CurrentKeyComponent(const Group<TEntity>& group, TEntity& entity) {
 template <class Derived, class TEntity, class TKey, class TMapped, class Hash, class KeyEqual>
 class GroupIndexBase : public IEntityIndex {
 public:
-    using KeyGetter = std::function<TKey(TEntity&, IComponent*)>;
+    using KeyGetter = std::function<TKey(TEntity&, int, IComponent*)>;
+
+    // A getter of (entity, index, component), or of (entity, component).
+    template <class Getter>
+    static KeyGetter MakeKeyGetter(Getter&& getter) {
+        if constexpr (std::is_invocable_v<Getter&, TEntity&, int, IComponent*>) {
+            return KeyGetter(std::forward<Getter>(getter));
+        } else {
+            return [g = std::decay_t<Getter>(std::forward<Getter>(getter))](TEntity& e, int, IComponent* c) mutable {
+                return g(e, c);
+            };
+        }
+    }
 
     GroupIndexBase(std::string name, Group<TEntity>& group, KeyGetter getKey)
         : _name(std::move(name)), _group(&group), _alive(group.aliveFlag()), _getKey(std::move(getKey)) {}
@@ -67,10 +85,11 @@ public:
         _active = true;
         Derived& self = static_cast<Derived&>(*this);
         _addedToken = _group->OnEntityAdded.Add(
-            [&self](Group<TEntity>&, TEntity& e, int, IComponent* c) { self.AddEntity(e, c); });
+            [&self](Group<TEntity>&, TEntity& e, int index, IComponent* c) { self.AddEntity(e, index, c); });
         _removedToken = _group->OnEntityRemoved.Add(
-            [&self](Group<TEntity>&, TEntity& e, int, IComponent* c) { self.RemoveEntity(e, c); });
-        for (TEntity* e : _group->members()) self.AddEntity(*e, CurrentKeyComponent(*_group, *e));
+            [&self](Group<TEntity>&, TEntity& e, int index, IComponent* c) { self.RemoveEntity(e, index, c); });
+        const int keyIndex = CurrentKeyIndex(*_group);
+        for (TEntity* e : _group->members()) self.AddEntity(*e, keyIndex, CurrentKeyComponent(keyIndex, *e));
     }
 
     void Deactivate() override {
@@ -113,8 +132,9 @@ class EntityIndex : public detail::GroupIndexBase<EntityIndex<TEntity, TKey, Has
 public:
     using typename Base::KeyGetter;
 
-    EntityIndex(std::string name, Group<TEntity>& group, KeyGetter getKey)
-        : Base(std::move(name), group, std::move(getKey)) {
+    template <class Getter>
+    EntityIndex(std::string name, Group<TEntity>& group, Getter&& getKey)
+        : Base(std::move(name), group, Base::MakeKeyGetter(std::forward<Getter>(getKey))) {
         this->Activate();
     }
     ~EntityIndex() override { this->StopFollowing(); }
@@ -132,11 +152,11 @@ public:
     std::string ToString() const override { return "EntityIndex(" + this->_name + ")"; }
 
 private:
-    void AddEntity(TEntity& e, IComponent* c) {
-        if (this->_index[this->_getKey(e, c)].Add(&e)) e.Retain(this);
+    void AddEntity(TEntity& e, int index, IComponent* c) {
+        if (this->_index[this->_getKey(e, index, c)].Add(&e)) e.Retain(this);
     }
-    void RemoveEntity(TEntity& e, IComponent* c) {
-        auto found = this->_index.find(this->_getKey(e, c));
+    void RemoveEntity(TEntity& e, int index, IComponent* c) {
+        auto found = this->_index.find(this->_getKey(e, index, c));
         if (found != this->_index.end() && found->second.Remove(&e)) e.Release(this);
     }
     static void ReleaseEntry(EntitySet<TEntity>& set, const void* owner) {

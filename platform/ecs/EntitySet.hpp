@@ -16,6 +16,10 @@
 
 namespace ecs {
 
+// The next capacity of a list that grows by one at a time: half as much again, which leaves less unused room
+// than doubling in the lists the framework keeps for every entity.
+constexpr std::size_t GrownCapacity(std::size_t size) noexcept { return size + size / 2 + 8; }
+
 template <class T>
 class EntitySet {
 public:
@@ -53,8 +57,12 @@ public:
     // True when the entity was not a member yet.
     bool Add(T* entity) {
         const std::uint32_t id = entity->id();
-        if (id >= _slot.size()) _slot.resize(static_cast<std::size_t>(id) + 1, 0);
+        if (id >= _slot.size()) {
+            if (id >= _slot.capacity()) _slot.reserve(std::max<std::size_t>(id + 1, GrownCapacity(_slot.size())));
+            _slot.resize(static_cast<std::size_t>(id) + 1, 0);
+        }
         if (_slot[id] != 0) return false;
+        if (_items.size() == _items.capacity()) _items.reserve(GrownCapacity(_items.size()));
         _items.push_back(entity);
         _slot[id] = static_cast<std::uint32_t>(_items.size());
         ++_count;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 namespace ecs {
@@ -10,23 +11,28 @@ namespace {
 constexpr std::size_t kAlign = alignof(std::max_align_t);
 // The first chunk fits a handful of entities (most contexts hold few); each next one doubles, up to this.
 constexpr std::size_t kFirstChunk = 1024;
-constexpr std::size_t kLargestChunk = 64 * 1024;
+constexpr std::size_t kLargestChunk = 16 * 1024;  // little room left unused at the end
 }  // namespace
 
 void* EntityStorage::Allocate(std::size_t size) {
-    const std::size_t rounded = (std::max<std::size_t>(size, 1) + kAlign - 1) / kAlign * kAlign;
-    if (rounded > _left) {
+    size = std::max<std::size_t>(size, 1);
+    // A type's alignment divides its size, so an object is aligned for any ordinary type of its size at the
+    // size's lowest set bit (at most max_align_t): objects of 40 bytes sit 8-aligned side by side.
+    const std::size_t align = std::min(kAlign, size & (~size + 1));
+    std::size_t pad = (align - reinterpret_cast<std::uintptr_t>(_next) % align) % align;
+    if (size + pad > _left) {
         std::size_t chunk = _chunks.empty() ? kFirstChunk : std::min(_chunks.back().size * 2, kLargestChunk);
-        chunk = std::max(chunk, rounded);
+        chunk = std::max(chunk, size);
         // operator new[] of std::byte aligns for any ordinary type.
         _chunks.push_back(Chunk{std::make_unique_for_overwrite<std::byte[]>(chunk), chunk});
         _next = _chunks.back().memory.get();
         _left = chunk;
         _capacity += chunk;
+        pad = 0;
     }
-    void* p = _next;
-    _next += rounded;
-    _left -= rounded;
+    void* p = _next + pad;
+    _next += pad + size;
+    _left -= pad + size;
     return p;
 }
 

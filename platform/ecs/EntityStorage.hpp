@@ -39,7 +39,7 @@ public:
     // The storage of the scope open on this thread, or null.
     static EntityStorage* Current() noexcept { return s_current; }
 
-    // Memory for one object of `size` bytes, aligned for any ordinary type; lives until the storage goes.
+    // Memory for one object of `size` bytes, aligned for any ordinary type of that size; lives until the storage goes.
     void* Allocate(std::size_t size);
     // Whether `p` lies in this storage's memory.
     bool Owns(const void* p) const noexcept;

@@ -6,7 +6,7 @@
 //
 //   context.AddEntityIndex(std::make_unique<ecs::PrimaryEntityIndex<AppEntity, std::string>>(
 //       "Game", context.GetGroup(AppMatcher::Game()),
-//       [](AppEntity&, ecs::IComponent* c) { return static_cast<GameComponent*>(c)->GameName; }));
+//       [](AppEntity&, int, ecs::IComponent* c) { return static_cast<GameComponent*>(c)->GameName; }));
 //   AppEntity* e = index.GetEntity("Qor");   // null when none
 
 #include <functional>
@@ -31,8 +31,9 @@ class PrimaryEntityIndex : public detail::GroupIndexBase<PrimaryEntityIndex<TEnt
 public:
     using typename Base::KeyGetter;
 
-    PrimaryEntityIndex(std::string name, Group<TEntity>& group, KeyGetter getKey)
-        : Base(std::move(name), group, std::move(getKey)) {
+    template <class Getter>
+    PrimaryEntityIndex(std::string name, Group<TEntity>& group, Getter&& getKey)
+        : Base(std::move(name), group, Base::MakeKeyGetter(std::forward<Getter>(getKey))) {
         this->Activate();
     }
     ~PrimaryEntityIndex() override { this->StopFollowing(); }
@@ -47,8 +48,8 @@ public:
     std::string ToString() const override { return "PrimaryEntityIndex(" + this->_name + ")"; }
 
 private:
-    void AddEntity(TEntity& e, IComponent* c) {
-        TKey key = this->_getKey(e, c);
+    void AddEntity(TEntity& e, int index, IComponent* c) {
+        TKey key = this->_getKey(e, index, c);
         auto [at, inserted] = this->_index.try_emplace(std::move(key), &e);
         if (!inserted) {
             if (at->second == &e) return;
@@ -57,8 +58,8 @@ private:
         }
         e.Retain(this);
     }
-    void RemoveEntity(TEntity& e, IComponent* c) {
-        auto found = this->_index.find(this->_getKey(e, c));
+    void RemoveEntity(TEntity& e, int index, IComponent* c) {
+        auto found = this->_index.find(this->_getKey(e, index, c));
         // Only the entity that holds the key gives it up (a refused duplicate never held it).
         if (found != this->_index.end() && found->second == &e) {
             this->_index.erase(found);

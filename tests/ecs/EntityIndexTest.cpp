@@ -49,6 +49,40 @@ TEST(EcsEntityIndex, KeyGetterSeesThePreviousComponentOnReplaceAndRemove) {
     EXPECT_EQ(ctx.retainedEntitiesCount(), 0);
 }
 
+// A getter that takes the index learns which component changed: its own on add, replace and remove, another
+// one when a none-of component makes the entity leave or join, and the first all-of index when filling.
+TEST(EcsEntityIndex, KeyGetterWithTheIndexTellsWhichComponentChanged) {
+    TestContext ctx;
+    TestEntity* early = ctx.CreateEntity();
+    early->AddName("e");
+    struct Seen {
+        int index;
+        std::string key;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    ecs::Matcher matcher = ecs::Matcher::AllOf({Lookup::Name}).NoneOf({Lookup::Flag});
+    ctx.AddEntityIndex(
+        std::make_unique<NameIndex>("Name", ctx.GetGroup(matcher), [&](TestEntity& e, int index, ecs::IComponent* c) {
+            const std::string key = index == Lookup::Name ? static_cast<NameComponent*>(c)->Value : e.name()->Value;
+            seen.push_back({index, key});
+            return key;
+        }));
+    auto& index = static_cast<NameIndex&>(ctx.GetEntityIndex("Name"));
+    TestEntity* a = ctx.CreateEntity();
+    a->AddName("x");
+    a->ReplaceName("y");
+    a->setFlag(true);   // leaves through the none-of component
+    a->setFlag(false);  // and joins again
+    a->RemoveName();
+    const std::vector<Seen> expected = {{Lookup::Name, "e"}, {Lookup::Name, "x"}, {Lookup::Name, "x"},
+                                        {Lookup::Name, "y"}, {Lookup::Flag, "y"}, {Lookup::Flag, "y"},
+                                        {Lookup::Name, "y"}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(Members(index.GetEntities("e")), (std::vector<TestEntity*>{early}));
+    EXPECT_TRUE(index.GetEntities("y").Empty());
+}
+
 TEST(EcsEntityIndex, UnknownKeyGivesAnEmptySetThatStaysLive) {
     TestContext ctx;
     NameIndex index("Name", ctx.GetGroup(M(Lookup::Name)),

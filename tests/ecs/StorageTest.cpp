@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -180,8 +181,73 @@ TEST(EcsEntityStorage, EntityObjectsLiveAndDieWithTheirContextWhateverTheFactory
 
         auto outside = std::make_unique<CountedEntity>();
         EXPECT_EQ(CountedEntity::live, 201);
+        // Outside any context an entity has no components to read: none is present, reading one is refused.
+        EXPECT_FALSE(outside->HasComponent(Lookup::Position));
+        EXPECT_THROW(outside->GetComponent(Lookup::Position), ecs::EcsException);
+        EXPECT_EQ(outside->version(), 0u);
     }
     EXPECT_EQ(CountedEntity::live, 0);
+}
+
+// A context destroys every entity object it ever adopted exactly once, whatever state the object is in when
+// the context goes: living, destroyed but still retained, destroyed and waiting for reuse, made by the factory
+// outside the context's storage, or left behind by a counter factory that threw.
+TEST(EcsEntityStorage, EveryEntityObjectDiesOnceWithItsContextInAnyState) {
+    CountedEntity::live = 0;
+    {
+        auto premade = std::make_unique<CountedEntity>();  // outside any context's storage
+        bool failCounter = false;
+        ecs::Context<TestEntity> ctx(
+            Lookup::TotalComponents, 0, ecs::ContextInfo{"Test", Lookup::componentNames, {}},
+            [&](ecs::Entity&) -> std::unique_ptr<ecs::IAERC> {
+                if (failCounter) throw std::runtime_error("no counter");
+                return nullptr;  // the built-in counter
+            },
+            [&]() -> std::unique_ptr<TestEntity> {
+                if (premade) return std::move(premade);
+                return std::make_unique<CountedEntity>();
+            });
+        TestEntity* heap = ctx.CreateEntity();
+        heap->AddPosition(1, 2);
+        TestEntity* retained = ctx.CreateEntity();
+        int owner = 0;
+        retained->Retain(&owner);
+        retained->AddName("kept");
+        retained->Destroy();
+        for (int i = 0; i < 70; ++i) ctx.CreateEntity()->AddPosition(i, i);  // into the next slot block
+        failCounter = true;
+        EXPECT_THROW(ctx.CreateEntity(), std::runtime_error);
+        failCounter = false;
+        TestEntity* reusable = ctx.CreateEntity();
+        reusable->AddVelocity(3);
+        reusable->Destroy();
+        EXPECT_EQ(ctx.count(), 71);
+        EXPECT_EQ(ctx.retainedEntitiesCount(), 1);
+        EXPECT_EQ(ctx.reusableEntitiesCount(), 1);
+        EXPECT_EQ(CountedEntity::live, 74);
+        EXPECT_EQ(heap->position()->y, 2);
+    }
+    EXPECT_EQ(CountedEntity::live, 0);
+}
+
+// Entity objects sit side by side at the alignment their size allows, also when classes of other alignments
+// are mixed into the same storage.
+TEST(EcsEntityStorage, ObjectsOfMixedClassesKeepTheirAlignment) {
+    struct alignas(16) WideEntity : TestEntity {
+        long double lane = 0;
+    };
+    int made = 0;
+    ecs::Context<TestEntity> ctx(Lookup::TotalComponents, 0, ecs::ContextInfo{"Test", Lookup::componentNames, {}},
+                                 ecs::SafeAERC::Factory(), [&]() -> std::unique_ptr<TestEntity> {
+                                     if (made++ % 3 == 1) return std::make_unique<WideEntity>();
+                                     return std::make_unique<TestEntity>();
+                                 });
+    for (int i = 0; i < 100; ++i) {
+        TestEntity* e = ctx.CreateEntity();
+        const std::size_t align = i % 3 == 1 ? alignof(WideEntity) : alignof(TestEntity);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(e) % align, 0u) << i;
+        e->AddPosition(i, i);
+    }
 }
 
 // The five events of an entity share one list pointer: each still calls only its own handlers, counts and

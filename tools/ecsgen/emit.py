@@ -717,15 +717,16 @@ def emit_indices(model: Model, w: Writer) -> None:
         group = f"{M}::{c.name}()"
         if ix.none:
             group = (f"{M}::AllOf({{{L}::{c.name}}}).NoneOf({{" + ", ".join(f"{L}::{n.name}" for n in ix.none) + "})")
-        # The key is read from the component handed in when it is the index's own type (the previous one on
-        # remove and replace), otherwise from the entity's current component.
+        # The key is read from the component handed in when the change is of the index's own component (the
+        # previous one on remove and replace), otherwise from the entity's current component.
         args = ", ".join(f"component.{n}" for n in arg_order)
         s += [f"{ix.cls}::{ix.cls}(ecs::Context<{E}>& context)",
               f"    : ecs::{base}<{E}, int32_t>(",
               f"          {cstr(ix.name)}, context.GetGroup({group}),",
-              f"          []({E}& entity, ecs::IComponent* handed) {{",
-              f"              const auto* own = dynamic_cast<const {c.cpp_class}*>(handed);",
-              f"              const {c.cpp_class}& component = own != nullptr ? *own : entity.{c.member}();",
+              f"          []({E}& entity, int index, ecs::IComponent* handed) {{",
+              f"              const {c.cpp_class}& component = index == {L}::{c.name} && handed != nullptr",
+              f"                                                    ? *static_cast<const {c.cpp_class}*>(handed)",
+              f"                                                    : entity.{c.member}();",
               f"              return GetKey({args});", "          }) {}", ""]
     h += ["}  // namespace corvane", ""]
     s += ["}  // namespace corvane", ""]
