@@ -139,19 +139,22 @@ void ContextBase::Adopt(Entity& entity, bool inStorage) {
     if (!inStorage) _heapObjects.push_back(&entity);
     _versions.push_back(0);
     entity.Initialize(this, id, _creationIndex++, false);
-    // Owned through _aside until it lives: a counter factory that throws leaves it there, destroyed with the
-    // context and never handed out.
-    _aside.Add(&entity);
     // A factory that makes no counter leaves the entity with the built-in one.
     if (_aercFactory) {
-        std::unique_ptr<IAERC> counter = _aercFactory(entity);
+        std::unique_ptr<IAERC> counter;
+        try {
+            counter = _aercFactory(entity);
+            if (counter) _counters.resize(_versions.size());
+        } catch (...) {
+            // Never handed out: it waits aside, and goes with the context.
+            _aside.Add(&entity);
+            throw;
+        }
         if (counter) {
-            _counters.resize(_versions.size());
             _counters[id] = std::move(counter);
             entity._customCounter = true;
         }
     }
-    _aside.Remove(&entity);
 }
 
 void ContextBase::GrowColumn(detail::SlotColumn& column, std::size_t block) {

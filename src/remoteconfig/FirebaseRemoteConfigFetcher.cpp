@@ -1,10 +1,13 @@
 #include "remoteconfig/FirebaseRemoteConfigFetcher.hpp"
 
+#include <cstddef>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "engine/Console.hpp"
 #include "model/Contexts.hpp"
+#include "model/config/ConfigValueHolders.hpp"
 #include "sdk/firebase/FirebaseRemoteConfig.hpp"
 #include "services/config/IRemoteConfig.hpp"
 #include "services/logging/LogText.hpp"
@@ -55,8 +58,12 @@ async::Task<void> FirebaseRemoteConfigFetcher::InitRemoteConfig(ConfigContext& c
 }
 
 void FirebaseRemoteConfigFetcher::AddRemoteConfigComponentToEntity(ConfigEntity& entity) {
-    for (ecs::IComponent* component : entity.GetComponents()) {
-        const auto* holder = dynamic_cast<const IConfigValueComponent*>(component);
+    // Copies in index order, so that replacing components meanwhile changes nothing of the walk.
+    const std::vector<int> indices = entity.GetComponentIndices();
+    const std::vector<ecs::IComponent*> components = entity.GetComponents();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        ecs::IComponent* component = components[i];
+        const IConfigValueComponent* holder = AsConfigValueComponent(indices[i], component);
         IRemoteConfig* object = holder ? holder->remoteConfig() : nullptr;
         if (!object) continue;
         if (_isRunningInEditor) {

@@ -4,6 +4,7 @@
 
 #include "ModelTestSupport.hpp"
 #include "model/config/ConfigComponents.hpp"
+#include "model/config/ConfigValueHolders.hpp"
 #include "services/config/ICurrencyConfig.hpp"
 #include "services/config/IPhysicsConfig.hpp"
 
@@ -61,8 +62,8 @@ TEST_F(ConfigContextTest, EveryValueComponentHandsOutItsObjectUniformly) {
     std::vector<IRemoteConfig*> found;
     std::vector<const void*> objects;
     for (ConfigEntity* e : {remote, plain}) {
-        for (ecs::IComponent* c : e->GetComponents()) {
-            if (const auto* holder = dynamic_cast<const IConfigValueComponent*>(c)) {
+        for (int index : e->GetComponentIndices()) {
+            if (const auto* holder = AsConfigValueComponent(index, e->GetComponent(index))) {
                 objects.push_back(holder->valueObject());
                 if (IRemoteConfig* r = holder->remoteConfig()) found.push_back(r);
             }
@@ -74,7 +75,8 @@ TEST_F(ConfigContextTest, EveryValueComponentHandsOutItsObjectUniformly) {
     EXPECT_EQ(currency.updates, 1);
     // The IRemoteConfig component itself names its field `Value` and is never taken for a configuration.
     remote->ReplaceIRemoteConfig(found[0]);
-    EXPECT_EQ(dynamic_cast<const IConfigValueComponent*>(remote->GetComponent(ConfigComponentsLookup::IRemoteConfig)),
+    EXPECT_EQ(AsConfigValueComponent(ConfigComponentsLookup::IRemoteConfig,
+                                     remote->GetComponent(ConfigComponentsLookup::IRemoteConfig)),
               nullptr);
 }
 

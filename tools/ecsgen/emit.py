@@ -141,7 +141,8 @@ class ContextEmitter:
                   "    // The same object when it is remote-aware, otherwise null.",
                   f"    virtual {remote.cpp} remoteConfig() const = 0;", "",
                   "protected:", "    ~IConfigValueComponent() = default;", "};", "", "}  // namespace corvane", ""]
-        src = [BANNER, f'#include "model/{self.d}/{self.X}Components.hpp"', ""]
+        src = [BANNER, f'#include "model/{self.d}/{self.X}Components.hpp"', "", self.inc("ComponentsLookup"),
+               self.inc("ValueHolders"), ""]
         s_inc = set(remote.source_includes) if remote else set()
         for c in holders:
             s_inc |= c.fields[0].ctype.source_includes
@@ -171,6 +172,21 @@ class ContextEmitter:
             h.append("};")
             h.append(f"}}  // namespace {ns or 'corvane'}")
             h.append("")
+        if holders:
+            # Apart from the components' header, which nearly everything includes.
+            vh = [BANNER, "#pragma once", "", '#include "ecs/IComponent.hpp"', self.inc("Components"), "",
+                  "namespace corvane {", "",
+                  "// The component at `index` of a Config entity as a value holder, or null when that index holds",
+                  "// none (components carry no type information of their own: the index tells their class).",
+                  "const IConfigValueComponent* AsConfigValueComponent(int index, const ecs::IComponent* component);",
+                  "", "}  // namespace corvane", ""]
+            self.w.write(f"model/{self.d}/{self.X}ValueHolders.hpp", "\n".join(vh))
+            src += ["const IConfigValueComponent* AsConfigValueComponent(int index, const ecs::IComponent* component) {",
+                    "    switch (index) {"]
+            for c in holders:
+                src += [f"        case {self.L}::{c.name}:",
+                        f"            return static_cast<const {c.cpp_class}*>(component);"]
+            src += ["        default:", "            return nullptr;", "    }", "}", ""]
         src += ["}  // namespace corvane", ""]
         self.w.write(f"model/{self.d}/{self.X}Components.hpp", "\n".join(h))
         if holders:
