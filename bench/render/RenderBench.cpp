@@ -4,9 +4,11 @@
 // spends handing the frame over); BeginFrame (the clear) and EndFrame (the driver finishing and presenting)
 // are not. The time reported is the submitting thread's CPU time, so that a machine busy with other work
 // (or with the rasteriser's own threads) does not count as submit time; the wall time is a counter beside it.
-// Allocations are counted over the timed part only. On Mesa's software rasteriser (llvmpipe, the offscreen
-// driver here) the driver transforms, clips and bins every triangle inside the draw calls on the calling
-// thread, so the figure there includes work a GPU does; BM_GlDrawCallCost measures that share on its own.
+// Allocations are counted over the timed part only. The backend runs Mesa's GL calls on the driver's own
+// thread (its threaded dispatch), so the game's thread only queues them; `threaded:0` keeps them on the
+// submitting thread, where Mesa's software rasteriser (llvmpipe, the offscreen driver here) transforms, clips
+// and bins every triangle inside the draw calls, work a GPU does. BM_GlEmptyDraws and BM_GlInstancedCubes
+// measure that driver work on its own (on the submitting thread).
 
 #include <benchmark/benchmark.h>
 
@@ -137,10 +139,21 @@ void SubmitFrames(benchmark::State& state, Window& window) {
 
 engine::sdl::SdlOptions Offscreen() { return bench::OffscreenOptions(); }
 
+// The driver's calls on a thread of their own (Mesa's threaded dispatch, what the backend asks for) or on
+// the calling thread, as the environment chooses when a context is made.
+class DriverThread {
+public:
+    explicit DriverThread(bool threaded) { setenv("mesa_glthread", threaded ? "true" : "false", 1); }
+    ~DriverThread() { unsetenv("mesa_glthread"); }
+    DriverThread(const DriverThread&) = delete;
+    DriverThread& operator=(const DriverThread&) = delete;
+};
+
 void BM_SubmitBoardFrameGl(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / ("corvane-bench-render-" + std::to_string(::getpid()));
     engine::StaticReset::RunAll();
     std::string error;
+    const DriverThread driver(state.range(0) != 0);
     auto window = engine::gl::GlBackend::Create(Offscreen(), false, error);
     if (!window) {
         state.SkipWithError(("no OpenGL context: " + error).c_str());
@@ -182,6 +195,7 @@ void SubmitListGl(benchmark::State& state, Fill fill) {
     engine::Console::SetEcho(false);
     engine::Screen::SetSize(540, 960);
     std::string error;
+    const DriverThread driver(false);
     auto window = engine::gl::GlBackend::Create(Offscreen(), false, error);
     if (!window) {
         state.SkipWithError(("no OpenGL context: " + error).c_str());
@@ -269,7 +283,13 @@ BENCHMARK(BM_GlInstancedCubes)
     ->Arg(140)
     ->Iterations(300)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SubmitBoardFrameGl)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SubmitBoardFrameGl)
+    ->UseManualTime()
+    ->ArgName("threaded")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SubmitBoardFrameSoftware)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

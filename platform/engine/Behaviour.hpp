@@ -20,12 +20,17 @@ struct BehaviourCalls;
 // An exception from a callback is written to the console's exception channel; the frame goes on.
 class Behaviour : public Component {
 public:
+    // The component as a Behaviour, or null (what dynamic_cast gives, without its cost).
+    static Behaviour* Of(Component* component) {
+        return component != nullptr && component->isBehaviour() ? static_cast<Behaviour*>(component) : nullptr;
+    }
+
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
 protected:
-    Behaviour() = default;
+    Behaviour() { isBehaviour_ = true; }
     Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
 
     virtual void Awake() {}

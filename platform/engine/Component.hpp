@@ -23,15 +23,21 @@ public:
     // (Cloneable<> below does this with the copy constructor).
     virtual std::unique_ptr<Component> Clone() const;
 
+    // Whether this is a Behaviour, known without a dynamic_cast (the lifecycle walks ask it of every
+    // component they pass).
+    bool isBehaviour() const { return isBehaviour_; }
+
 protected:
     Component() = default;
     // Copies carry no attachment; Instantiate attaches them to the copied object.
-    Component(const Component& other) : Object(other) {}
+    Component(const Component& other) : Object(other), isBehaviour_(other.isBehaviour_) {}
 
 private:
     friend class GameObject;
     friend class ObjectRegistry;
+    friend class Behaviour;
     GameObject* gameObject_ = nullptr;
+    bool isBehaviour_ = false;
 };
 
 // Gives Derived a Clone built from its copy constructor.

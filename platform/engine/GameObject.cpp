@@ -33,6 +33,7 @@ void GameObject::InstallTransform(std::unique_ptr<Transform> transform) {
         if (sibling == &old) sibling = transform.get();
     transform_ = transform.get();
     components_[0] = std::move(transform);
+    ++componentsVersion_;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -40,7 +41,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) ObjectRegistry::Instance().OnAttached(*behaviour);
+    ++componentsVersion_;
+    if (auto* behaviour = Behaviour::Of(&added)) ObjectRegistry::Instance().OnAttached(*behaviour);
 }
 
 void GameObject::SetActive(bool active) {
@@ -76,6 +78,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
             clone->gameObject_ = raw;
             raw->components_.push_back(std::move(clone));
         }
+        ++raw->componentsVersion_;
         for (Transform* child : source.transform_->children_) {
             if (!child->gameObject().IsAlive()) continue;
             GameObject* childCopy = copyTree(child->gameObject());
@@ -110,8 +113,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
         GameObject* object = ref.get();
         if (!object) continue;
         for (std::size_t i = 0; i < object->components_.size(); ++i)
-            if (auto* behaviour = dynamic_cast<Behaviour*>(object->components_[i].get()))
-                registry.OnAttached(*behaviour);
+            if (auto* behaviour = Behaviour::Of(object->components_[i].get())) registry.OnAttached(*behaviour);
     }
     return root;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -64,6 +65,9 @@ public:
     T& GetOrAddComponent();
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component joins or leaves the list, so a component may keep what it looked up on
+    // its object until then.
+    std::uint32_t componentsVersion() const { return componentsVersion_; }
 
     // The first live component of type T on any live game object (active ones only unless includeInactive).
     template <class T>
@@ -89,6 +93,7 @@ private:
 
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t componentsVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool keptAcrossScenes_ = false;

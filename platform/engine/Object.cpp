@@ -21,7 +21,10 @@ Object::Object(std::string name)
 Object::Object(const Object& other)
     : name_(other.name_), id_(nextInstanceId()), life_(std::make_shared<Life>()), lifeConst_(life_) {}
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() {
+    alive_ = false;
+    life_->alive = false;
+}
 
 void Object::Destroy(Object* object) {
     if (object && object->IsAlive()) ObjectRegistry::Instance().QueueDestroy(*object);

@@ -25,7 +25,7 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     std::uint64_t GetInstanceID() const { return id_; }
-    bool IsAlive() const { return life_->alive; }
+    bool IsAlive() const { return alive_; }
     const std::shared_ptr<const Life>& life() const { return lifeConst_; }
 
     // Destroys the object at the end of the current frame (a component alone, or a game object with its
@@ -42,7 +42,10 @@ protected:
     Object(const Object& other);
     Object& operator=(const Object&) = delete;
 
-    void MarkDead() { life_->alive = false; }
+    void MarkDead() {
+        alive_ = false;
+        life_->alive = false;
+    }
 
 private:
     friend class ObjectRegistry;
@@ -51,6 +54,8 @@ private:
     std::uint64_t id_;
     std::shared_ptr<Life> life_;
     std::shared_ptr<const Life> lifeConst_;
+    // The object's own copy of life_->alive, read without following the pointer.
+    bool alive_ = true;
 };
 
 // A weak handle to an engine object: get() is null once the object is destroyed (also after it was freed).

@@ -89,12 +89,18 @@ void ObjectRegistry::OnAttached(Behaviour& behaviour) {
     if (behaviour.updateSlot_ == SIZE_MAX) {
         behaviour.updateSlot_ = updates_.size();
         updates_.push_back(&behaviour);
-        updateStates_.push_back(behaviour.started_ ? std::uint8_t{Started} : std::uint8_t{0});
+        updateStates_.push_back(behaviour.started_ ? std::uint8_t{Started | MayRun} : std::uint8_t{MayRun});
     }
     if (behaviour.gameObject().activeInHierarchy()) Enable(behaviour);
 }
 
+void ObjectRegistry::MarkMayRun(Behaviour& behaviour) {
+    const std::size_t slot = behaviour.updateSlot_;
+    if (slot < updates_.size() && updates_[slot] == &behaviour) updateStates_[slot] |= MayRun;
+}
+
 void ObjectRegistry::Enable(Behaviour& behaviour) {
+    MarkMayRun(behaviour);
     ObjectRef<Behaviour> ref(&behaviour);
     if (!behaviour.gameObject().activeInHierarchy() || behaviour.destroyCalled_) return;
     if (!behaviour.awoken_) {
@@ -118,7 +124,7 @@ void ObjectRegistry::Activate(GameObject& object) {
     ScratchLease scratch(*this);
     auto& refs = scratch->behaviours;
     for (auto& component : object.components_)
-        if (auto* b = dynamic_cast<Behaviour*>(component.get())) refs.emplace_back(b);
+        if (auto* b = Behaviour::Of(component.get())) refs.emplace_back(b);
     for (auto& ref : refs)
         if (Behaviour* b = ref.get()) Enable(*b);
 }
@@ -127,7 +133,7 @@ void ObjectRegistry::Deactivate(GameObject& object) {
     ScratchLease scratch(*this);
     auto& refs = scratch->behaviours;
     for (auto& component : object.components_)
-        if (auto* b = dynamic_cast<Behaviour*>(component.get())) refs.emplace_back(b);
+        if (auto* b = Behaviour::Of(component.get())) refs.emplace_back(b);
     for (auto& ref : refs)
         if (Behaviour* b = ref.get()) Disable(*b);
 }
@@ -179,7 +185,7 @@ void ObjectRegistry::DestroyNow(Object& object) {
 
 void ObjectRegistry::DestroyComponent(Component& component, bool removeFromObject) {
     if (!component.IsAlive()) return;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* behaviour = Behaviour::Of(&component)) {
         if (behaviour->destroyCalled_) return;
         behaviour->destroyCalled_ = true;
         ObjectRef<Behaviour> ref(behaviour);
@@ -194,6 +200,7 @@ void ObjectRegistry::DestroyComponent(Component& component, bool removeFromObjec
             if (it->get() == &component) {
                 graveyard_.push_back(std::move(*it));
                 list.erase(it);
+                ++component.gameObject().componentsVersion_;
                 break;
             }
     }
@@ -213,7 +220,7 @@ void ObjectRegistry::DestroyGameObject(GameObject& object, bool detachFromParent
         o->destroyQueued_ = true;
         std::vector<ObjectRef<Behaviour>> behaviours;
         for (auto& component : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(component.get())) behaviours.emplace_back(b);
+            if (auto* b = Behaviour::Of(component.get())) behaviours.emplace_back(b);
         for (auto& bref : behaviours)
             if (Behaviour* b = bref.get()) DestroyComponent(*b, false);
     }
@@ -275,18 +282,27 @@ void ObjectRegistry::RunStartsAndUpdates() {
     // Behaviours that join during this pass wait for the next frame.
     const std::size_t count = updates_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (updateStates_[i] & Started) continue;
+        if ((updateStates_[i] & (Started | MayRun)) != MayRun) continue;
         Behaviour* b = updates_[i];
-        if (b && !b->started_ && BehaviourCalls::ActiveAndEnabled(*b)) {
+        if (b == nullptr) continue;
+        if (!BehaviourCalls::ActiveAndEnabled(*b)) {
+            updateStates_[i] &= static_cast<std::uint8_t>(~MayRun);
+            continue;
+        }
+        if (!b->started_) {
             b->started_ = true;
             updateStates_[i] |= Started;
             CallSafely(*b, &BehaviourCalls::Start);
         }
     }
     for (std::size_t i = 0; i < count; ++i) {
-        if ((updateStates_[i] & Started) == 0) continue;
+        if ((updateStates_[i] & (Started | MayRun)) != (Started | MayRun)) continue;
         Behaviour* b = updates_[i];
-        if (b && BehaviourCalls::ActiveAndEnabled(*b)) CallSafely(*b, &BehaviourCalls::Update);
+        if (b == nullptr) continue;
+        if (BehaviourCalls::ActiveAndEnabled(*b))
+            CallSafely(*b, &BehaviourCalls::Update);
+        else
+            updateStates_[i] &= static_cast<std::uint8_t>(~MayRun);
     }
     --iterating_;
     CompactUpdates();

@@ -78,8 +78,11 @@ private:
     std::vector<Transform*> roots_;
     std::vector<Behaviour*> updates_;
     // Beside each entry of updates_: whether it has started, so the walk that starts behaviours need not
-    // touch every behaviour of the scene each frame.
-    enum UpdateState : std::uint8_t { Started = 1 };
+    // touch every behaviour of the scene each frame; and whether it may be active and enabled. That flag is
+    // set whenever a behaviour may have become so (every such change goes through Enable) and cleared by the
+    // walks when they find it is not, so the behaviours of inactive objects cost the walks one byte each.
+    enum UpdateState : std::uint8_t { Started = 1, MayRun = 2 };
+    void MarkMayRun(Behaviour& behaviour);
     std::vector<std::uint8_t> updateStates_;
     std::size_t updateHoles_ = 0;
     std::vector<Behaviour*> toStart_;

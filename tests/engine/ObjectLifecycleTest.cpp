@@ -398,3 +398,83 @@ TEST_F(ObjectLifecycleTest, UpdatesFollowTheirBehavioursAsOthersComeAndGo) {
     host.Step();
     EXPECT_EQ(log, (Log{"z.Awake", "z.OnEnable", "z.Start", "b.Update", "z.Update", "c.Update"}));
 }
+
+TEST_F(ObjectLifecycleTest, ABehaviourLeftIdleForFramesUpdatesAgainHoweverItComesBack) {
+    // The update walk learns which behaviours are idle and passes over them; each way of coming back must
+    // bring the behaviour into the next walk (or, when it happens during a walk, into this one for those
+    // further on, as before).
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&object, Probe&probe, GameObject&holder)> idle, wake;
+    };
+    const Case cases[] = {
+        {"disabled, then enabled", [](GameObject&, Probe& p, GameObject&) { p.SetEnabled(false); },
+         [](GameObject&, Probe& p, GameObject&) { p.SetEnabled(true); }},
+        {"object off, then on", [](GameObject& o, Probe&, GameObject&) { o.SetActive(false); },
+         [](GameObject& o, Probe&, GameObject&) { o.SetActive(true); }},
+        {"parent off, then on", [](GameObject&, Probe&, GameObject& h) { h.SetActive(false); },
+         [](GameObject&, Probe&, GameObject& h) { h.SetActive(true); }},
+        {"moved under an inactive object, then back to the root",
+         [](GameObject& o, Probe&, GameObject&) {
+             GameObject* off = GameObject::Create("off");
+             off->SetActive(false);
+             o.transform().SetParent(&off->transform());
+         },
+         [](GameObject& o, Probe&, GameObject&) { o.transform().SetParent(nullptr); }},
+        {"disabled while off, enabled while off, then on",
+         [](GameObject& o, Probe& p, GameObject&) {
+             p.SetEnabled(false);
+             o.SetActive(false);
+         },
+         [](GameObject& o, Probe& p, GameObject&) {
+             p.SetEnabled(true);
+             FrameHost::Instance().Step();  // still off: a walk passes it by once more
+             o.SetActive(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        auto* holder = GameObject::Create("holder");
+        auto* object = GameObject::Create("o");
+        object->transform().SetParent(&holder->transform());
+        auto& probe = object->AddComponent<Probe>(&log, "p");
+        host.Step();
+        c.idle(*object, probe, *holder);
+        host.Step();
+        host.Step();
+        log.clear();
+        c.wake(*object, probe, *holder);
+        host.Step();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "p.Update"), 1);
+        Object::Destroy(holder);
+        Object::Destroy(object);
+        host.Step();
+    }
+
+    // Woken by a behaviour further up the list during the walk: it updates in the same walk. One that
+    // had not started yet starts in the next frame's walk.
+    log.clear();
+    auto& waker = GameObject::Create("waker")->AddComponent<Probe>(&log, "w");
+    auto* sleeper = GameObject::Create("sleeper");
+    auto& late = sleeper->AddComponent<Probe>(&log, "s");
+    auto* fresh = GameObject::Create("fresh");
+    fresh->SetActive(false);
+    fresh->AddComponent<Probe>(&log, "f");
+    host.Step();
+    sleeper->SetActive(false);
+    host.Step();
+    host.Step();
+    log.clear();
+    waker.onUpdate = [&](Probe& self) {
+        self.onUpdate = nullptr;
+        sleeper->SetActive(true);
+        fresh->SetActive(true);
+    };
+    host.Step();
+    EXPECT_EQ(log, (Log{"w.Update", "s.OnEnable", "f.Awake", "f.OnEnable", "s.Update"}));
+    log.clear();
+    host.Step();
+    EXPECT_EQ(log, (Log{"f.Start", "w.Update", "s.Update", "f.Update"}));
+    EXPECT_TRUE(late.isActiveAndEnabled());
+}

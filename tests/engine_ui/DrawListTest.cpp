@@ -208,3 +208,50 @@ TEST_F(DrawListTest, CullingMaskDisabledCamerasAndWorldSpaceCanvases) {
     render.BuildDrawList(list);
     EXPECT_EQ(list.size(), 0u);
 }
+
+TEST_F(DrawListTest, AMeshRendererDrawsTheFilterItsObjectHasNow) {
+    auto quad = Quad();
+    auto other = Quad();
+    auto* object = GameObject::Create("Mesh");
+    auto& renderer = object->AddComponent<MeshRenderer>();
+    auto& render = RenderSystem::Instance();
+    auto drawn = [&]() -> const Mesh* {
+        FrameHost::Instance().Step();
+        for (const auto& c : render.nullBackend().last().commands())
+            if (c.kind == DrawKind::Mesh && c.object == object) return c.mesh;
+        return nullptr;
+    };
+    EXPECT_EQ(renderer.filter(), nullptr);
+    EXPECT_EQ(drawn(), nullptr);
+
+    // A filter added after the renderer, then a second one behind it: the first live one is drawn.
+    auto& first = object->AddComponent<MeshFilter>();
+    first.SetSharedMesh(quad);
+    EXPECT_EQ(drawn(), quad.get());
+    auto& second = object->AddComponent<MeshFilter>();
+    second.SetSharedMesh(other);
+    EXPECT_EQ(renderer.filter(), &first);
+
+    // The first goes: at once the second is the filter; then the second goes too.
+    Object::DestroyImmediate(&first);
+    EXPECT_EQ(renderer.filter(), &second);
+    EXPECT_EQ(drawn(), other.get());
+    Object::DestroyImmediate(&second);
+    EXPECT_EQ(drawn(), nullptr);
+    EXPECT_EQ(renderer.filter(), nullptr);
+
+    // A copy of an object draws its own filter, not the template's.
+    object->AddComponent<MeshFilter>().SetSharedMesh(quad);
+    EXPECT_EQ(drawn(), quad.get());
+    GameObject* copy = GameObject::Instantiate(*object);
+    auto* copyRenderer = copy->GetComponent<MeshRenderer>();
+    ASSERT_NE(copyRenderer, nullptr);
+    EXPECT_EQ(copyRenderer->filter(), copy->GetComponent<MeshFilter>());
+    EXPECT_NE(copyRenderer->filter(), renderer.filter());
+
+    // While its object is destroyed (its components dead, not yet freed) a renderer has no filter.
+    MeshFilter* kept = renderer.filter();
+    ASSERT_NE(kept, nullptr);
+    Object::DestroyImmediate(object);
+    EXPECT_EQ(renderer.filter(), nullptr);
+}

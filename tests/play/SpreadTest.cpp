@@ -131,6 +131,48 @@ TEST_F(SpreadTest, StepsClaimEmptyNeighboursLowestOccupantFirst) {
     }
 }
 
+TEST_F(SpreadTest, StepsFindNeighboursWhereverTheCellsLieAndAfterTheBoardChanges) {
+    // Cells off the origin (below and left of it), a lone pair of cells far from the others, and a board
+    // built anew under the same system between steps.
+    auto addCell = [&](engine::Vector2Int at, int occupant) {
+        GameEntity* cell = contexts->game->CreateEntity();
+        cell->AddQorGridCell(at);
+        if (occupant >= 0) cell->AddQorOccupation(occupant, nullptr);
+    };
+    auto occupantAt = [&](engine::Vector2Int at) {
+        GameEntity* cell = contexts->game->GetEntityWithQorGridCell(at);
+        return cell == nullptr || !cell->hasQorOccupation() ? -1 : cell->qorOccupation().Value;
+    };
+    struct Case {
+        const char* name;
+        engine::Vector2Int far;  // a second board part: an occupied cell here, an empty one right of it
+    };
+    const Case cases[] = {{"near", {-3, -2}}, {"far apart", {100000, -70000}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build({"0__"});
+        addCell({-1, 0}, -1);
+        addCell({-1, -1}, -1);
+        addCell(c.far, 1);
+        addCell(c.far + engine::Vector2Int(1, 0), -1);
+        contexts->gameState->isQorSpread(true);
+        RunSteps(2);
+        EXPECT_EQ(Board(3, 1), (std::vector<std::string>{"000"}));
+        EXPECT_EQ(occupantAt({-1, 0}), 0);
+        EXPECT_EQ(occupantAt({-1, -1}), 0);
+        EXPECT_EQ(occupantAt(c.far + engine::Vector2Int(1, 0)), 1);
+
+        // The next board, smaller and elsewhere; the steps see only its cells.
+        Build({"_", "_", "2"});
+        contexts->gameState->isQorSpread(true);
+        RunSteps(2);
+        EXPECT_EQ(Board(1, 3), (std::vector<std::string>{"2", "2", "2"}));
+        EXPECT_EQ(occupantAt({1, 0}), -1);
+        contexts->gameState->isQorSpread(false);
+        Frame();
+    }
+}
+
 TEST_F(SpreadTest, AClaimedCellRemembersItsSourceAndPosition) {
     Build({"0__"});
     GameEntity* player = contexts->game->GetEntityWithQorGridCell({0, 0});

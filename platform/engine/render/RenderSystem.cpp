@@ -40,12 +40,34 @@ CameraView viewOf(const Camera& c) {
     return v;
 }
 
-// A transform's world placement read once, to place many local points.
+// A transform's world placement read once, to place many local points. Position, rotation and scale come
+// from one walk up the parents, each combined in the order Transform's own getters use.
 struct WorldFrame {
     Vector3 position;
     Quaternion rotation;
     Vector3 scale;
-    explicit WorldFrame(const Transform& t) : position(t.position()), rotation(t.rotation()), scale(t.lossyScale()) {}
+    explicit WorldFrame(const Transform& t) {
+        constexpr int kMaxDepth = 32;
+        const Transform* chain[kMaxDepth];
+        int depth = 0;
+        position = t.localPosition();
+        for (const Transform* a = &t; a != nullptr; a = a->parent()) {
+            if (depth == kMaxDepth) {
+                position = t.position();
+                rotation = t.rotation();
+                scale = t.lossyScale();
+                return;
+            }
+            chain[depth++] = a;
+            if (a != &t) position = a->localPosition() + a->localRotation() * Vector3::Scale(a->localScale(), position);
+        }
+        rotation = chain[depth - 1]->localRotation();
+        scale = chain[depth - 1]->localScale();
+        for (int i = depth - 2; i >= 0; --i) {
+            rotation = rotation * chain[i]->localRotation();
+            scale = Vector3::Scale(scale, chain[i]->localScale());
+        }
+    }
     Vector3 Apply(Vector3 local) const { return position + rotation * Vector3::Scale(scale, local); }
 };
 

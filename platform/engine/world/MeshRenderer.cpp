@@ -5,7 +5,16 @@
 
 namespace engine {
 
-MeshFilter* MeshRenderer::filter() const { return hasObject() ? gameObject().GetComponent<MeshFilter>() : nullptr; }
+MeshFilter* MeshRenderer::filter() const {
+    if (!hasObject()) return nullptr;
+    const GameObject& object = gameObject();
+    if (filterKnown_ && filterVersion_ == object.componentsVersion() && (filter_ == nullptr || filter_->IsAlive()))
+        return filter_;
+    filter_ = object.GetComponent<MeshFilter>();
+    filterVersion_ = object.componentsVersion();
+    filterKnown_ = true;
+    return filter_;
+}
 
 Bounds MeshRenderer::localBounds() const {
     MeshFilter* f = filter();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/world/Renderer.hpp"
 
 namespace engine {
@@ -10,8 +12,17 @@ class MeshFilter;
 class MeshRenderer : public Cloneable<MeshRenderer, Renderer> {
 public:
     MeshRenderer() : Cloneable(Kind::Mesh) {}
+    // A copy looks its own filter up.
+    MeshRenderer(const MeshRenderer& other) : Cloneable(other) {}
+    // The first live MeshFilter of the object; looked up again only after the object's components changed
+    // or the filter found was destroyed.
     MeshFilter* filter() const;
     Bounds localBounds() const override;
+
+private:
+    mutable MeshFilter* filter_ = nullptr;
+    mutable std::uint32_t filterVersion_ = 0;
+    mutable bool filterKnown_ = false;
 };
 
 }  // namespace engine

@@ -29,7 +29,8 @@ using corvane::GameEntity;
 SpreadSystem::SpreadSystem(corvane::Contexts& contexts)
     : _contexts(contexts),
       _occupiedCells(contexts.game->GetGroup(
-          corvane::GameMatcher::AllOf({corvane::GameMatcher::QorGridCell(), corvane::GameMatcher::QorOccupation()}))) {}
+          corvane::GameMatcher::AllOf({corvane::GameMatcher::QorGridCell(), corvane::GameMatcher::QorOccupation()}))),
+      _cells(contexts.game->GetGroup(corvane::GameMatcher::QorGridCell())) {}
 
 void SpreadSystem::Execute() {
     corvane::GameStateContext& state = *_contexts.gameState;
@@ -51,11 +52,48 @@ bool SpreadSystem::IsClaimed(engine::Vector2Int position) const {
     return std::find(_claimedPositions.begin(), _claimedPositions.end(), position) != _claimedPositions.end();
 }
 
+void SpreadSystem::LayOutCells() {
+    // The cells are the entities of the grid cell index: each position has at most one.
+    _cells.GetEntities(_buffer);
+    _grid.clear();
+    _gridSize = {0, 0};
+    _gridUsed = true;
+    if (_buffer.empty()) return;
+    engine::Vector2Int min = _buffer.front()->qorGridCell().Value;
+    engine::Vector2Int max = min;
+    for (const GameEntity* cell : _buffer) {
+        const engine::Vector2Int p = cell->qorGridCell().Value;
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    const long long area = (static_cast<long long>(max.x) - min.x + 1) * (static_cast<long long>(max.y) - min.y + 1);
+    if (area > 16 * static_cast<long long>(_buffer.size()) + 1024) {
+        _gridUsed = false;
+        return;
+    }
+    _gridMin = min;
+    _gridSize = {max.x - min.x + 1, max.y - min.y + 1};
+    _grid.assign(static_cast<std::size_t>(_gridSize.x) * static_cast<std::size_t>(_gridSize.y), nullptr);
+    for (GameEntity* cell : _buffer) {
+        const engine::Vector2Int p = cell->qorGridCell().Value - min;
+        _grid[static_cast<std::size_t>(p.y) * static_cast<std::size_t>(_gridSize.x) + static_cast<std::size_t>(p.x)] =
+            cell;
+    }
+}
+
+GameEntity* SpreadSystem::CellAt(engine::Vector2Int position) const {
+    if (!_gridUsed) return _contexts.game->GetEntityWithQorGridCell(position);
+    const engine::Vector2Int p = position - _gridMin;
+    if (p.x < 0 || p.y < 0 || p.x >= _gridSize.x || p.y >= _gridSize.y) return nullptr;
+    return _grid[static_cast<std::size_t>(p.y) * static_cast<std::size_t>(_gridSize.x) + static_cast<std::size_t>(p.x)];
+}
+
 void SpreadSystem::Step() {
     corvane::GameContext& game = *_contexts.game;
     const int flipCount = (game.hasQorFlipCount() ? game.qorFlipCount().Value : 0) + 1;
     game.ReplaceQorFlipCount(flipCount);
 
+    LayOutCells();
     // The copy is the step's sources: cells claimed below are not among them, so every colour advances by
     // one cell per step. Lower occupants go first and take contested cells.
     _occupiedCells.GetEntities(_buffer);
@@ -68,7 +106,7 @@ void SpreadSystem::Step() {
         const int occupant = source->qorOccupation().Value;
         for (const engine::Vector2Int offset : NeighbourOffsets) {
             const engine::Vector2Int neighbourPosition = position + offset;
-            GameEntity* neighbour = game.GetEntityWithQorGridCell(neighbourPosition);
+            GameEntity* neighbour = CellAt(neighbourPosition);
             // Holes and positions off the board have no cell.
             if (neighbour == nullptr || neighbour->hasQorOccupation() || IsClaimed(neighbourPosition)) continue;
             neighbour->ReplaceQorOccupation(occupant, source);

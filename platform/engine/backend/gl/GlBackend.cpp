@@ -9,7 +9,28 @@
 // ends and then unloads the module that knows them, which the leak checker would report against the program:
 // what it allocates while a context is made, used and destroyed is left out of the check.
 #define CORVANE_DRIVER_ALLOCATIONS __lsan::ScopedDisabler driverAllocations
+#include <dlfcn.h>
+#include <link.h>
+#include <cstring>
+namespace {
+// A threaded driver allocates on a thread of its own, out of the disabler's reach; what it leaves at exit is
+// left to the leak checker's suppressions, which can name the driver only while its module is mapped: the
+// driver's modules are kept loaded until the process ends.
+void KeepDriverModulesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libgallium")))
+                dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+}  // namespace
 #else
+namespace {
+void KeepDriverModulesLoaded() {}
+}  // namespace
 #define CORVANE_DRIVER_ALLOCATIONS
 #endif
 
@@ -17,6 +38,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <unordered_map>
@@ -45,6 +67,8 @@ namespace {
 constexpr int kVertexFloats = 12;
 // Floats per instance: the model matrix, the normal matrix and the renderer's colour.
 constexpr int kInstanceFloats = 16 + 9 + 4;
+// The largest piece a frame's streamed data is uploaded in.
+constexpr std::size_t kUploadPiece = 4096;
 
 const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -245,10 +269,44 @@ bool IsClosed(const Mesh& mesh, bool& clockwise) {
     return true;
 }
 
+// The atlas size world text of `pixelSize` pixels is laid out in: the size itself up to 16 pixels, then the
+// next step of a ladder rising by an eighth (18, 21, 24, 27, 31, ...), so a glyph is never drawn more than
+// about 11 % smaller than it was rasterised; from the largest size an atlas has on, the size itself.
+int WorldTextAtlasSize(int pixelSize) {
+    constexpr int kFirst = 16, kLast = 1000;
+    if (pixelSize <= kFirst || pixelSize >= kLast) return pixelSize;
+    int size = kFirst;
+    while (size < pixelSize) size = (size * 9 + 7) / 8;
+    return std::min(size, kLast);
+}
+
 bool Mirrored(const Transform& transform) {
     const Vector3 s = transform.lossyScale();
     return s.x * s.y * s.z < 0;
 }
+
+// Mesa's drivers can run the GL calls on a thread of their own: a call is queued and returns at once, as the
+// other desktop drivers do by default, so the game's thread only hands the frame over while the driver (on
+// a software rasteriser, its vertex work too) runs beside it; the swap waits for it. The driver reads the
+// choice from the environment when the context is made; one made there already stands. Mesa says on stderr
+// that an option came from the environment unless MESA_DEBUG is "silent", which is set too where nobody set
+// it. What this sets is taken back once the context is made, so that nothing the program starts inherits it.
+class ThreadedDriverChoice {
+public:
+    ThreadedDriverChoice() : glthread_(Set("mesa_glthread", "true")), debug_(Set("MESA_DEBUG", "silent")) {}
+    ~ThreadedDriverChoice() {
+        if (glthread_) unsetenv("mesa_glthread");
+        if (debug_) unsetenv("MESA_DEBUG");
+    }
+    ThreadedDriverChoice(const ThreadedDriverChoice&) = delete;
+    ThreadedDriverChoice& operator=(const ThreadedDriverChoice&) = delete;
+
+private:
+    static bool Set(const char* name, const char* value) {
+        return std::getenv(name) == nullptr && setenv(name, value, 0) == 0;
+    }
+    bool glthread_, debug_;
+};
 
 Vector3 InverseScale(Vector3 scale) {
     auto inverse = [](float v) { return std::abs(v) > 1e-6f ? 1.0f / v : 0.0f; };
@@ -292,6 +350,7 @@ GlBackend::~GlBackend() {
 }
 
 bool GlBackend::Open(std::string& error) {
+    const ThreadedDriverChoice threadedDriver;
     if (!sdl::SdlWindowServices::StartVideo(options_, error)) return false;
     videoStarted_ = true;
     const bool windowless = isWindowlessDriver(SDL_GetCurrentVideoDriver());
@@ -320,6 +379,7 @@ bool GlBackend::Open(std::string& error) {
         error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
         return false;
     }
+    KeepDriverModulesLoaded();
     if (epoxy_gl_version() < 33) {
         error = "the OpenGL context is older than 3.3";
         return false;
@@ -869,11 +929,17 @@ void GlBackend::AddText(const DrawCommand& c, const CameraView* view, float unit
     const float w = box.width * scaleX_, h = box.height * scaleY_;
     const int pixelSize = static_cast<int>(std::lround(c.fontSize * unitPixels * scaleY_));
     if (pixelSize <= 0) return;
-    const GlTextAtlases::Layout layout =
-        text_->Lay(c.text, pixelSize, w >= 1 ? static_cast<int>(std::ceil(w)) : 0, c.alignment % 3, c.font);
+    // World text changes its pixel size with the camera's distance: it is laid out in the atlas of the next
+    // size up on a fixed ladder and drawn scaled down to its own, so that a moving camera reuses a few
+    // atlases instead of rasterising one for every size it passes.
+    const int atlasSize = view ? WorldTextAtlasSize(pixelSize) : pixelSize;
+    const float scale = static_cast<float>(pixelSize) / static_cast<float>(atlasSize);  // target px per atlas px
+    const int wrap = w >= 1 ? static_cast<int>(std::ceil(w / scale)) : 0;
+    const GlTextAtlases::Layout layout = text_->Lay(c.text, atlasSize, wrap, c.alignment % 3, c.font);
     if (!layout.atlas || layout.width <= 0 || layout.height <= 0 || layout.glyphs->empty()) return;
-    const sdl::TextPlacement::Box at =
-        sdl::TextPlacement::Place(c, {box.xMin() * scaleX_, top}, w, h, layout.width, layout.height);
+    const sdl::TextPlacement::Box at = sdl::TextPlacement::Place(
+        c, {box.xMin() * scaleX_, top}, w, h, static_cast<int>(std::lround(static_cast<float>(layout.width) * scale)),
+        static_cast<int>(std::lround(static_cast<float>(layout.height) * scale)));
     const unsigned texture = layout.atlas->texture();
     if (texture != quadTexture_) {
         FlushQuads();
@@ -926,7 +992,14 @@ std::size_t GlBackend::Append(StreamBuffer& stream, const void* data, std::size_
         stream.fresh = true;
     }
     const std::size_t at = stream.cursor;
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(bytes), data);
+    // In pieces: a threaded driver copies an upload into its queue only up to a few kilobytes; a larger one
+    // makes the game's thread wait for the driver and run the queued calls itself.
+    const auto* source = static_cast<const std::uint8_t*>(data);
+    for (std::size_t done = 0; done < bytes; done += kUploadPiece) {
+        const std::size_t piece = std::min(kUploadPiece, bytes - done);
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(at + done), static_cast<GLsizeiptr>(piece),
+                        source + done);
+    }
     stream.cursor += bytes;
     return at;
 }
@@ -1010,6 +1083,9 @@ void GlBackend::EndFrame() {
     glBlitFramebuffer(0, 0, targetWidth_, targetHeight_, 0, 0, outW > 0 ? outW : targetWidth_,
                       outH > 0 ? outH : targetHeight_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Hands what is queued to a threaded driver, so that the wait for the frame below is a wait and the
+    // game's thread does not run the last calls itself.
+    glFlush();
     SDL_GL_SwapWindow(window_);
     CheckErrors("a frame");
     frameOpen_ = false;
