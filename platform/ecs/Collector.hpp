@@ -110,30 +110,43 @@ public:
     template <class Keep>
     void TakeCollectedEntities(std::vector<TEntity*>& buffer, const void* newOwner, Keep&& keep) {
         if (_collected.Empty()) return;
-        std::vector<TEntity*> taken;
-        taken.swap(_releaseBuffer);
-        _collected.TakeAll(taken);
+        // The gathered entities go to the end of `buffer` as they are (into an empty buffer by taking the set's
+        // storage), and the ones `keep` refuses are released and closed over in place.
+        const std::size_t start = buffer.size();
+        if (start == 0) {
+            _collected.TakeAll(buffer);
+        } else {
+            std::vector<TEntity*> taken;
+            taken.swap(_releaseBuffer);
+            _collected.TakeAll(taken);
+            buffer.insert(buffer.end(), taken.begin(), taken.end());
+            taken.clear();
+            if (_releaseBuffer.capacity() < taken.capacity()) _releaseBuffer.swap(taken);
+        }
         struct Finish {
             Collector& self;
-            std::vector<TEntity*>& taken;
-            std::size_t next = 0;
+            std::vector<TEntity*>& buffer;
+            std::size_t kept;
+            std::size_t next;
             ~Finish() {
-                for (std::size_t i = next; i < taken.size(); ++i) taken[i]->Release(&self);
-                taken.clear();
-                if (self._releaseBuffer.capacity() < taken.capacity()) self._releaseBuffer.swap(taken);
+                for (std::size_t i = next; i < buffer.size(); ++i) buffer[i]->Release(&self);
+                buffer.resize(kept);
             }
-        } finish{*this, taken};
-        for (; finish.next < taken.size();) {
-            TEntity* e = taken[finish.next];
+        } finish{*this, buffer, start, start};
+        const std::size_t end = buffer.size();
+        TEntity** items = buffer.data();  // the buffer keeps its storage until the end
+        for (std::size_t i = start; i < end; ++i) {
+            TEntity* e = items[i];
+            finish.next = i;
             if (keep(*e)) {
                 e->TransferOwnership(this, newOwner);
-                ++finish.next;
-                buffer.push_back(e);
+                items[finish.kept++] = e;
             } else {
-                ++finish.next;
+                finish.next = i + 1;
                 e->Release(this);
             }
         }
+        finish.next = end;
     }
 
     std::string ToString() const {

@@ -33,9 +33,6 @@ ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInf
     }
     _pools = std::make_unique<ComponentPool[]>(static_cast<std::size_t>(totalComponents));
     _arenas = std::make_unique<std::vector<ArenaBlock>[]>(static_cast<std::size_t>(totalComponents));
-    _table = std::make_unique<detail::SlotCell[]>(static_cast<std::size_t>(totalComponents) + 1);
-    _table[0].head = {this, static_cast<std::uint32_t>(totalComponents)};
-    for (int i = 1; i <= totalComponents; ++i) _table[static_cast<std::size_t>(i)].column = {nullptr, 0, 0};
 }
 
 ContextBase::~ContextBase() {
@@ -62,7 +59,6 @@ ContextBase::~ContextBase() {
             for (std::size_t k = 0; k < block.used; ++k) block.destroy(block.memory + k * block.size);
             ::operator delete(block.memory, std::align_val_t(block.align));
         }
-        delete[] _table[static_cast<std::size_t>(i) + 1].column.rows;
     }
 }
 
@@ -112,6 +108,7 @@ Entity& ContextBase::CreateEntityBase(const BaseEntityFactory& make) {
         entity->Reactivate(_creationIndex++);
     } else {
         bool inStorage = false;
+        detail::SlotCell* slots = nullptr;
         {
             // The factory's `new` places the object in this context's storage.
             EntityStorage::Scope making(_storage);
@@ -123,9 +120,10 @@ Entity& ContextBase::CreateEntityBase(const BaseEntityFactory& make) {
             // Everything that may throw before a list owns the object.
             if (_versions.size() == _versions.capacity()) _versions.reserve(GrownCapacity(_versions.size()));
             if (!inStorage) _heapObjects.reserve(_heapObjects.size() + 1);
+            slots = BlockSlots(static_cast<std::uint32_t>(_versions.size()));
             entity = made.release();
         }
-        Adopt(*entity, inStorage);
+        Adopt(*entity, inStorage, slots);
     }
     _entities.Add(entity);
     entity->Retain(this);
@@ -134,11 +132,11 @@ Entity& ContextBase::CreateEntityBase(const BaseEntityFactory& make) {
     return *entity;
 }
 
-void ContextBase::Adopt(Entity& entity, bool inStorage) {
+void ContextBase::Adopt(Entity& entity, bool inStorage, detail::SlotCell* slots) {
     const auto id = static_cast<std::uint32_t>(_versions.size());
     if (!inStorage) _heapObjects.push_back(&entity);
     _versions.push_back(0);
-    entity.Initialize(this, id, _creationIndex++, false);
+    entity.Initialize(slots, id, _creationIndex++, false);
     // A factory that makes no counter leaves the entity with the built-in one.
     if (_aercFactory) {
         std::unique_ptr<IAERC> counter;
@@ -157,17 +155,20 @@ void ContextBase::Adopt(Entity& entity, bool inStorage) {
     }
 }
 
-void ContextBase::GrowColumn(detail::SlotColumn& column, std::size_t block) {
-    if (block >= column.capacity) {
-        const std::size_t capacity = std::max(block + 1, GrownCapacity(column.blocks));
-        auto* rows = new IComponent**[capacity];
-        std::copy(column.rows, column.rows + column.blocks, rows);
-        delete[] column.rows;
-        column.rows = rows;
-        column.capacity = static_cast<std::uint32_t>(capacity);
+detail::SlotCell* ContextBase::BlockSlots(std::uint32_t id) {
+    // Blocks of kSlotStride entities: the slots of one index of neighbouring entities are neighbours, so walking
+    // a group reads one cache line of slots per eight entities and index.
+    const std::size_t block = id / Entity::kSlotStride;
+    if (block == _blocks.size()) {
+        const auto total = static_cast<std::size_t>(_totalComponents);
+        auto cells = std::make_unique_for_overwrite<detail::SlotCell[]>(detail::kSlotHead + total);
+        cells[0].context = this;
+        cells[1].totalComponents = total;
+        for (std::size_t i = 0; i < total; ++i) cells[detail::kSlotHead + i].row = Entity::s_emptyRow;
+        if (_blocks.size() == _blocks.capacity()) _blocks.reserve(GrownCapacity(_blocks.size()));
+        _blocks.push_back(std::move(cells));
     }
-    std::fill(column.rows + column.blocks, column.rows + block + 1, static_cast<IComponent**>(Entity::s_emptyRow));
-    column.blocks = static_cast<std::uint32_t>(block + 1);
+    return _blocks[block].get() + detail::kSlotHead;
 }
 
 IComponent** ContextBase::NewRow() {

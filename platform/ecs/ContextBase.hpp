@@ -108,12 +108,12 @@ private:
     // (and destroyed) only with the context.
     void* ArenaAllocate(int index, std::size_t size, std::size_t align, void (*destroy)(void*));
     void ArenaCommit(int index) noexcept { ++_arenas[static_cast<std::size_t>(index)].back().used; }
-    // Makes room in a column for the rows up to `block` (empty rows).
-    static void GrowColumn(detail::SlotColumn& column, std::size_t block);
+    // The rows of the slot table of the block a new entity id falls in (made with the block's first entity).
+    detail::SlotCell* BlockSlots(std::uint32_t id);
     // A row of Entity::kSlotStride empty slots, freed with the context.
     IComponent** NewRow();
-    // What CreateEntityBase does once a new object is made: its id, lists and counter.
-    void Adopt(Entity& entity, bool inStorage);
+    // What CreateEntityBase does once a new object is made: its id, slots, lists and counter.
+    void Adopt(Entity& entity, bool inStorage, detail::SlotCell* slots);
 
     int _totalComponents;
     int _startCreationIndex;
@@ -130,10 +130,10 @@ private:
         void (*destroy)(void*);
     };
     std::unique_ptr<std::vector<ArenaBlock>[]> _arenas;
-    // Component slots of the entities: the head, then a column per index (see detail::SlotColumn). A row is made
-    // only once an entity of its block has the index, and a column ends at the last block that ever had the
-    // index, so an index nobody uses costs nothing.
-    std::unique_ptr<detail::SlotCell[]> _table;
+    // Component slots of the entities: per block of Entity::kSlotStride ids, a table of the head and a row per
+    // index (see detail::SlotCell); a row is made only once an entity of the block has the index, so an index
+    // nobody uses costs one cell per block.
+    std::vector<std::unique_ptr<detail::SlotCell[]>> _blocks;
     std::vector<std::unique_ptr<IComponent*[]>> _rows;  // every row made
     EntityStorage _storage;                             // the entity objects made here (the factory's `new`)
     // Every entity object is owned through exactly one of _entities, _aside and _reusable.
@@ -152,10 +152,10 @@ private:
 
 inline const ContextInfo& Entity::contextInfo() const noexcept { return Ctx()->_contextInfo; }
 
-inline int Entity::totalComponents() const noexcept { return static_cast<int>(_slots[-1].head.totalComponents); }
+inline int Entity::totalComponents() const noexcept { return static_cast<int>(_slots[-1].totalComponents); }
 
 inline bool Entity::InRange(int index) const noexcept {
-    return static_cast<unsigned>(index) < _slots[-1].head.totalComponents;
+    return static_cast<std::size_t>(static_cast<unsigned>(index)) < _slots[-1].totalComponents;
 }
 
 inline std::uint32_t Entity::version() const noexcept { return Ctx() != nullptr ? Ctx()->_versions[_id] : 0; }
@@ -164,27 +164,18 @@ inline IAERC* Entity::aerc() const noexcept { return _customCounter ? Ctx()->_co
 
 inline ComponentPool& Entity::Pool(int index) const noexcept { return Ctx()->_pools[static_cast<std::size_t>(index)]; }
 
-inline IComponent* Entity::Slot(int index) const noexcept {
-    const detail::SlotColumn& column = _slots[index].column;
-    const std::size_t block = Block();
-    return block < column.blocks ? column.rows[block][Lane()] : nullptr;
-}
+inline IComponent* Entity::Slot(int index) const noexcept { return _slots[index].row[Lane()]; }
 
 inline IComponent*& Entity::SlotToWrite(int index) {
-    detail::SlotColumn& column = _slots[index].column;
-    const std::size_t block = Block();
-    if (block >= column.blocks) ContextBase::GrowColumn(column, block);
-    IComponent**& row = column.rows[block];
+    IComponent**& row = _slots[index].row;
     if (row == s_emptyRow) row = Ctx()->NewRow();
     return row[Lane()];
 }
 
 inline void Entity::ReplaceComponent(int index, IComponent* component) {
     if (_isEnabled && InRange(index) && component != nullptr) [[likely]] {
-        const detail::SlotColumn& column = _slots[index].column;
-        const std::size_t block = Block();
-        // A block past the column's end, or the shared empty row, holds no component: the checked path adds.
-        IComponent** slot = block < column.blocks ? column.rows[block] + Lane() : s_emptyRow;
+        // The shared empty row holds no component: the checked path adds.
+        IComponent** slot = _slots[index].row + Lane();
         IComponent* previous = *slot;
         if (previous != nullptr) [[likely]] {
             *slot = component;

@@ -9,8 +9,8 @@ namespace ecs {
 
 Entity::~Entity() { delete OnComponentReplaced._lists; }
 
-void Entity::Initialize(ContextBase* context, std::uint32_t id, int creationIndex, bool customCounter) {
-    _slots = context->_table.get() + 1;
+void Entity::Initialize(detail::SlotCell* slots, std::uint32_t id, int creationIndex, bool customCounter) {
+    _slots = slots;
     _id = id;
     _creationIndex = creationIndex;
     _customCounter = customCounter;

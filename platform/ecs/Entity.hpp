@@ -54,22 +54,16 @@ namespace ecs {
 class ContextBase;
 
 namespace detail {
-// The component slots of one index in a context: the rows of the blocks of Entity::kSlotStride entity ids up to
-// the last block that ever had the index (the shared empty row for a block none of whose entities had it).
-struct SlotColumn {
-    IComponent*** rows;
-    std::uint32_t blocks;
-    std::uint32_t capacity;
-};
-// A context's slot table, which its entities reach through their one pointer: a head with the context and its
-// component count, then one column per index.
+// One cell of the slot table of a block of Entity::kSlotStride entity ids: the table starts with the context
+// and its component count, then holds the block's row of slots for each index (the shared empty row until an
+// entity of the block has the index). Each cell is only ever read as what it was written as.
 union SlotCell {
-    struct Head {
-        ContextBase* context;
-        std::uint32_t totalComponents;
-    } head;
-    SlotColumn column;
+    ContextBase* context;
+    std::size_t totalComponents;
+    IComponent** row;
 };
+// The cells before the rows.
+inline constexpr std::size_t kSlotHead = 2;
 }  // namespace detail
 
 class Entity {
@@ -79,11 +73,11 @@ public:
 
 private:
     // Hot data first: what component access, events and reference counting touch share the first cache line.
-    // The component slots live in the context, by index and block of kSlotStride ids: an entity costs a slot for
-    // each index its block uses, not one for every index of the context. The entity points at the first column
-    // of its context's slot table, whose head (just before) names the context; outside any context, at the
-    // empty table of no context and no components.
-    detail::SlotCell* _slots = s_detached + 1;
+    // The component slots live in the context, by block of kSlotStride ids and index: an entity costs a slot for
+    // each index its block uses, not one for every index of the context. The entity points at the first row of
+    // its block's slot table, whose head (just before) names the context; outside any context, at the empty
+    // table of no context and no components. A component is so two reads away: the row, then the slot.
+    detail::SlotCell* _slots = s_detached + detail::kSlotHead;
     std::uint32_t _id = 0;
     int _creationIndex = 0;
     int _retainCount = 0;  // the built-in counter, used unless _customCounter is set
@@ -256,11 +250,10 @@ private:
     // The row of a block none of whose entities has had the index yet: always empty, never written.
     inline static IComponent* s_emptyRow[kSlotStride] = {};
     // The slot table of entities outside any context.
-    inline static detail::SlotCell s_detached[1] = {};
-    std::size_t Block() const noexcept { return _id / kSlotStride; }
+    inline static detail::SlotCell s_detached[detail::kSlotHead] = {{.context = nullptr}, {.totalComponents = 0}};
     std::size_t Lane() const noexcept { return _id & (kSlotStride - 1); }
 
-    ContextBase* Ctx() const noexcept { return _slots[-1].head.context; }
+    ContextBase* Ctx() const noexcept { return _slots[-2].context; }
     // Whether the index lies within the context's components; reads the context's count directly.
     inline bool InRange(int index) const noexcept;
     // The slot of an index (in range), null when absent.
@@ -269,7 +262,7 @@ private:
     inline IComponent*& SlotToWrite(int index);
     inline ComponentPool& Pool(int index) const noexcept;
 
-    void Initialize(ContextBase* context, std::uint32_t id, int creationIndex, bool customCounter);
+    void Initialize(detail::SlotCell* slots, std::uint32_t id, int creationIndex, bool customCounter);
     void LastReleased();
     void Reactivate(int creationIndex);
     void InternalDestroy();

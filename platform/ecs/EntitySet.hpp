@@ -57,14 +57,14 @@ public:
     // True when the entity was not a member yet.
     bool Add(T* entity) {
         const std::uint32_t id = entity->id();
-        if (id >= _slot.size()) {
-            if (id >= _slot.capacity()) _slot.reserve(std::max<std::size_t>(id + 1, GrownCapacity(_slot.size())));
-            _slot.resize(static_cast<std::size_t>(id) + 1, 0);
-        }
-        if (_slot[id] != 0) return false;
-        if (_items.size() == _items.capacity()) _items.reserve(GrownCapacity(_items.size()));
+        if (id >= _slot.size()) [[unlikely]]
+            GrowPositions(id);
+        std::uint32_t& position = _slot[id];
+        if (position != 0) return false;
+        if (_items.size() == _items.capacity()) [[unlikely]]
+            GrowItems();
         _items.push_back(entity);
-        _slot[id] = static_cast<std::uint32_t>(_items.size());
+        position = static_cast<std::uint32_t>(_items.size());
         ++_count;
         return true;
     }
@@ -140,6 +140,13 @@ public:
     const std::vector<T*>& RawItems() const noexcept { return _items; }
 
 private:
+    // Out of line: the adds of a steady frame find room and stay short.
+    [[gnu::noinline]] void GrowPositions(std::uint32_t id) {
+        if (id >= _slot.capacity()) _slot.reserve(std::max<std::size_t>(id + 1, GrownCapacity(_slot.size())));
+        _slot.resize(static_cast<std::size_t>(id) + 1, 0);
+    }
+    [[gnu::noinline]] void GrowItems() { _items.reserve(GrownCapacity(_items.size())); }
+
     // Empties the position table: at once when the members are many for its size, else member by member
     // (which reads each member's id).
     void ForgetPositions() noexcept {

@@ -155,6 +155,17 @@ private:
 
     void UpdateEntity(TEntity& entity, int index, IComponent* previous, IComponent* replacement) {
         if (!_members.Contains(&entity)) return;
+        // Most groups are watched by "added" collectors only: then gathering is all a replacement does here.
+        if (_removedCollectors.empty() && OnEntityRemoved.Empty() && OnEntityAdded.Empty() && OnEntityUpdated.Empty())
+            [[likely]] {
+            Feed(_addedCollectors, entity);
+            return;
+        }
+        RaiseUpdate(entity, index, previous, replacement);
+    }
+
+    // The events of a replacement, in their order.
+    [[gnu::noinline]] void RaiseUpdate(TEntity& entity, int index, IComponent* previous, IComponent* replacement) {
         Feed(_removedCollectors, entity);
         OnEntityRemoved.Invoke(*this, entity, index, previous);
         Feed(_addedCollectors, entity);

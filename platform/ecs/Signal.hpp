@@ -79,7 +79,8 @@ public:
     }
 
 private:
-    void InvokeAll(Args... args) {
+    // Out of line: raising an event nobody listens to stays one test where it is raised.
+    [[gnu::noinline]] void InvokeAll(Args... args) {
         const std::size_t n = _slots.size();
         ++_invoking;
         struct Guard {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -91,6 +92,43 @@ TEST(EcsCollector, RemovedCollectorsGatherReplacementsAndDestroyedEntities) {
     both->ClearCollectedEntities();
     EXPECT_EQ(ctx.retainedEntitiesCount(), 0);
     EXPECT_EQ(ctx.CreateEntity(), gone);
+}
+
+// Taking into a list that already holds entities appends the kept ones after them, hands their references
+// on and lets go of the refused ones; a throwing filter lets go of the rest and leaves the list as it was
+// plus what was handed on before.
+TEST(EcsCollector, TakingAppendsToAFilledListAndHandsReferencesOn) {
+    TestContext ctx;
+    auto collector = ctx.CreateCollector(M(Lookup::Name).Added());
+    std::vector<TestEntity*> list;
+    TestEntity* held = ctx.CreateEntity();
+    held->Retain(&list);
+    list.push_back(held);
+    std::vector<TestEntity*> made;
+    for (const char* n : {"a", "skip", "b"}) {
+        made.push_back(ctx.CreateEntity());
+        made.back()->AddName(n);
+    }
+    auto keep = [](TestEntity& e) { return e.name()->Value != "skip"; };
+    collector->TakeCollectedEntities(list, &list, keep);
+    EXPECT_EQ(list, (std::vector<TestEntity*>{held, made[0], made[2]}));
+    EXPECT_EQ(collector->count(), 0);
+    EXPECT_TRUE(made[0]->IsRetainedBy(&list));
+    EXPECT_EQ(made[1]->retainCount(), 1);  // the context only
+
+    for (std::size_t i = 1; i < list.size(); ++i) list[i]->Release(&list);
+    list.resize(1);
+    for (TestEntity* e : made) e->ReplaceName(e == made[1] ? "boom" : "c");
+    auto throwing = [](TestEntity& e) {
+        if (e.name()->Value == "boom") throw std::logic_error("bad filter");
+        return true;
+    };
+    EXPECT_THROW(collector->TakeCollectedEntities(list, &list, throwing), std::logic_error);
+    EXPECT_EQ(list, (std::vector<TestEntity*>{held, made[0]}));
+    EXPECT_EQ(collector->count(), 0);
+    EXPECT_EQ(made[1]->retainCount(), 1);
+    EXPECT_EQ(made[2]->retainCount(), 1);
+    for (TestEntity* e : list) e->Release(&list);
 }
 
 TEST(EcsReactive, FilterOnStillLacksItDropsReplacementsFromRemovedTriggers) {
