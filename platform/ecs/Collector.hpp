@@ -116,6 +116,7 @@ public:
         if (start == 0) {
             _collected.TakeAll(buffer);
         } else {
+            buffer.reserve(start + _collected.Count());  // before anything is taken: appending cannot throw
             std::vector<TEntity*> taken;
             taken.swap(_releaseBuffer);
             _collected.TakeAll(taken);
