@@ -15,6 +15,8 @@ void Behaviour::SetEnabled(bool enabled) {
         ObjectRegistry::Instance().Disable(*this);
 }
 
+void Behaviour::Update() { ObjectRegistry::Instance().MarkWithoutUpdate(*this); }
+
 bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && IsAlive() && hasObject() && gameObject().activeInHierarchy();
 }

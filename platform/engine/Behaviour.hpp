@@ -36,7 +36,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // Every frame while active and enabled. The default does nothing and tells the engine so: a behaviour
+    // whose class keeps it is not called again (overrides therefore do not call it).
+    virtual void Update();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}

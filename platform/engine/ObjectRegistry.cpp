@@ -99,6 +99,11 @@ void ObjectRegistry::MarkMayRun(Behaviour& behaviour) {
     if (slot < updates_.size() && updates_[slot] == &behaviour) updateStates_[slot] |= MayRun;
 }
 
+void ObjectRegistry::MarkWithoutUpdate(Behaviour& behaviour) {
+    const std::size_t slot = behaviour.updateSlot_;
+    if (slot < updates_.size() && updates_[slot] == &behaviour) updateStates_[slot] |= NoUpdate;
+}
+
 void ObjectRegistry::Enable(Behaviour& behaviour) {
     MarkMayRun(behaviour);
     ObjectRef<Behaviour> ref(&behaviour);
@@ -296,7 +301,7 @@ void ObjectRegistry::RunStartsAndUpdates() {
         }
     }
     for (std::size_t i = 0; i < count; ++i) {
-        if ((updateStates_[i] & (Started | MayRun)) != (Started | MayRun)) continue;
+        if ((updateStates_[i] & (Started | MayRun | NoUpdate)) != (Started | MayRun)) continue;
         Behaviour* b = updates_[i];
         if (b == nullptr) continue;
         if (BehaviourCalls::ActiveAndEnabled(*b))

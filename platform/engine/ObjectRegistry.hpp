@@ -81,8 +81,11 @@ private:
     // touch every behaviour of the scene each frame; and whether it may be active and enabled. That flag is
     // set whenever a behaviour may have become so (every such change goes through Enable) and cleared by the
     // walks when they find it is not, so the behaviours of inactive objects cost the walks one byte each.
-    enum UpdateState : std::uint8_t { Started = 1, MayRun = 2 };
+    // NoUpdate: the behaviour's class has no Update of its own (Behaviour's default ran), so the walk skips it.
+    enum UpdateState : std::uint8_t { Started = 1, MayRun = 2, NoUpdate = 4 };
     void MarkMayRun(Behaviour& behaviour);
+    friend class Behaviour;
+    void MarkWithoutUpdate(Behaviour& behaviour);
     std::vector<std::uint8_t> updateStates_;
     std::size_t updateHoles_ = 0;
     std::vector<Behaviour*> toStart_;

@@ -61,6 +61,10 @@ private:
 
 class Plain : public Component {};  // no Clone: cannot sit in a template
 class Marker : public Behaviour {};
+class Heir : public Probe {  // updates through the class it derives from
+public:
+    using Probe::Probe;
+};
 
 }  // namespace
 
@@ -370,8 +374,8 @@ TEST_F(ObjectLifecycleTest, BehavioursAddedDuringAFrameStartInTheNextOne) {
 }
 
 TEST_F(ObjectLifecycleTest, UpdatesFollowTheirBehavioursAsOthersComeAndGo) {
-    // Behaviours without an update of their own among those with one; some go, leaving gaps in the engine's
-    // update list that are closed after the frame, and a later one joins at the end.
+    // Behaviours without an update of their own among those with one (or one inherited); some go, leaving gaps
+    // in the engine's update list that are closed after the frame, and a later one joins at the end.
     auto& first = GameObject::Create("first")->AddComponent<Probe>(&log, "a");
     auto* plain = GameObject::Create("plain");
     plain->AddComponent<Marker>();
@@ -397,6 +401,13 @@ TEST_F(ObjectLifecycleTest, UpdatesFollowTheirBehavioursAsOthersComeAndGo) {
     sleeper->SetActive(true);
     host.Step();
     EXPECT_EQ(log, (Log{"z.Awake", "z.OnEnable", "z.Start", "b.Update", "z.Update", "c.Update"}));
+
+    log.clear();
+    GameObject::Create("heir")->AddComponent<Heir>(&log, "h");
+    host.Step();
+    host.Step();
+    EXPECT_EQ(log, (Log{"h.Awake", "h.OnEnable", "h.Start", "b.Update", "z.Update", "c.Update", "h.Update", "b.Update",
+                        "z.Update", "c.Update", "h.Update"}));
 }
 
 TEST_F(ObjectLifecycleTest, ABehaviourLeftIdleForFramesUpdatesAgainHoweverItComesBack) {

@@ -40,36 +40,58 @@ CameraView viewOf(const Camera& c) {
     return v;
 }
 
-// A transform's world placement read once, to place many local points. Position, rotation and scale come
-// from one walk up the parents, each combined in the order Transform's own getters use.
-struct WorldFrame {
-    Vector3 position;
-    Quaternion rotation;
-    Vector3 scale;
-    explicit WorldFrame(const Transform& t) {
-        constexpr int kMaxDepth = 32;
-        const Transform* chain[kMaxDepth];
-        int depth = 0;
-        position = t.localPosition();
-        for (const Transform* a = &t; a != nullptr; a = a->parent()) {
-            if (depth == kMaxDepth) {
-                position = t.position();
-                rotation = t.rotation();
-                scale = t.lossyScale();
-                return;
-            }
-            chain[depth++] = a;
-            if (a != &t) position = a->localPosition() + a->localRotation() * Vector3::Scale(a->localScale(), position);
+}  // namespace
+
+// Position, rotation and scale come from one walk up the parents, each combined in the order Transform's own
+// getters use.
+RenderSystem::WorldFrame::WorldFrame(const Transform& t) {
+    constexpr int kMaxDepth = 32;
+    const Transform* chain[kMaxDepth];
+    int depth = 0;
+    position = t.localPosition();
+    for (const Transform* a = &t; a != nullptr; a = a->parent()) {
+        if (depth == kMaxDepth) {
+            position = t.position();
+            rotation = t.rotation();
+            scale = t.lossyScale();
+            return;
         }
-        rotation = chain[depth - 1]->localRotation();
-        scale = chain[depth - 1]->localScale();
-        for (int i = depth - 2; i >= 0; --i) {
-            rotation = rotation * chain[i]->localRotation();
-            scale = Vector3::Scale(scale, chain[i]->localScale());
-        }
+        chain[depth++] = a;
+        if (a != &t) position = a->localPosition() + a->localRotation() * Vector3::Scale(a->localScale(), position);
     }
-    Vector3 Apply(Vector3 local) const { return position + rotation * Vector3::Scale(scale, local); }
-};
+    rotation = chain[depth - 1]->localRotation();
+    scale = chain[depth - 1]->localScale();
+    for (int i = depth - 2; i >= 0; --i) {
+        rotation = rotation * chain[i]->localRotation();
+        scale = Vector3::Scale(scale, chain[i]->localScale());
+    }
+}
+
+using WorldFrame = RenderSystem::WorldFrame;
+
+namespace {
+
+// Asks for the memory of an object of type T (its fields span several cache lines).
+template <class T>
+void prefetchObject(const T* object) {
+    const char* bytes = reinterpret_cast<const char*>(object);
+    for (std::size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(bytes + offset);
+}
+
+// Asks for the memory a renderer's placement reads, one hop further each call: the renderer, its object, its
+// transform, then the transform's parent. Called for renderers some way ahead of the one being placed, so that
+// by the time each is placed its reads are in the cache or on their way.
+void prefetchRenderer(const Renderer* r, int hop) {
+    if (hop > 0 && (!r->IsAlive() || !r->hasObject())) return;  // a destroyed one is skipped by the walk
+    switch (hop) {
+    case 0: prefetchObject(r); break;
+    case 1: prefetchObject(&r->gameObject()); break;
+    case 2: prefetchObject(&r->gameObject().transform()); break;
+    default:
+        if (const Transform* parent = r->gameObject().transform().parent()) prefetchObject(parent);
+        break;
+    }
+}
 
 void projectQuad(const CameraProjection& cam, const WorldFrame& frame, Rect local, DrawCommand& c) {
     const Vector3 corners[4] = {{local.xMin(), local.yMin(), 0},
@@ -300,17 +322,30 @@ void RenderSystem::BuildDrawList(DrawList& list) {
         projections_.push_back(c->GetProjection());
     }
 
-    for (const Renderer* r : Renderer::enabledRenderers()) {
+    // The renderers some camera sees, placed in the world before any is emitted: placing one is a chain of
+    // dependent reads (renderer, object, transform, parents), and a loop doing only that, asking for the
+    // next renderers' memory ahead, keeps many of those reads in flight at once.
+    placed_.clear();
+    const std::vector<Renderer*>& renderers = Renderer::enabledRenderers();
+    const std::size_t count = renderers.size();
+    constexpr std::size_t kAhead = 4;
+    for (std::size_t i = 0; i < count; ++i) {
+        for (int hop = 0; hop < 4; ++hop)
+            if (const std::size_t next = i + kAhead * static_cast<std::size_t>(4 - hop); next < count)
+                prefetchRenderer(renderers[next], hop);
+        const Renderer* r = renderers[i];
         if (!r->IsAlive() || !r->isActiveAndEnabled()) continue;
-        int layer = r->gameObject().layer();
+        const int layer = r->gameObject().layer();
         bool seen = false;
         for (const Camera* c : cameras_) seen = seen || ((c->cullingMask >> layer) & 1) != 0;
-        if (!seen) continue;
-        WorldFrame frame(r->transform());
+        if (seen) placed_.push_back({r, WorldFrame(r->transform())});
+    }
+    for (const Placed& p : placed_) {
+        const int layer = p.renderer->gameObject().layer();
         for (std::size_t ci = 0; ci < cameras_.size(); ++ci)
             if ((cameras_[ci]->cullingMask >> layer) & 1)
-                emitRenderer(*r, frame, projections_[ci], cameras_[ci]->nearClipPlane, cameras_[ci]->farClipPlane,
-                             static_cast<int>(ci), list);
+                emitRenderer(*p.renderer, p.frame, projections_[ci], cameras_[ci]->nearClipPlane,
+                             cameras_[ci]->farClipPlane, static_cast<int>(ci), list);
     }
 
     for (const ParticleSystem* system : ParticleSystem::activeSystems()) {

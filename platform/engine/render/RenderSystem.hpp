@@ -11,6 +11,7 @@
 namespace engine {
 
 class Camera;
+class Renderer;
 class Transform;
 struct UiDrawContext;
 
@@ -44,6 +45,15 @@ public:
 
     static void Reset();
 
+    // A transform's world placement read once, to place many local points.
+    struct WorldFrame {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        explicit WorldFrame(const Transform& t);
+        Vector3 Apply(Vector3 local) const { return position + rotation * Vector3::Scale(scale, local); }
+    };
+
 private:
     RenderSystem() = default;
     void WalkUi(const Transform& t, DrawList& list, float alpha, const UiDrawContext& context);
@@ -53,6 +63,11 @@ private:
     DrawList list_;
     std::vector<Camera*> cameras_;
     std::vector<CameraProjection> projections_;
+    struct Placed {
+        const Renderer* renderer;
+        WorldFrame frame;
+    };
+    std::vector<Placed> placed_;
     std::size_t hookId_ = 0;
     int frames_ = 0;
 };
