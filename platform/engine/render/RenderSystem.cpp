@@ -341,11 +341,12 @@ void RenderSystem::BuildDrawList(DrawList& list) {
         if (seen) placed_.push_back({r, WorldFrame(r->transform())});
     }
     for (const Placed& p : placed_) {
-        const int layer = p.renderer->gameObject().layer();
+        const auto& r = static_cast<const Renderer&>(*p.renderer);
+        const int layer = r.gameObject().layer();
         for (std::size_t ci = 0; ci < cameras_.size(); ++ci)
             if ((cameras_[ci]->cullingMask >> layer) & 1)
-                emitRenderer(*p.renderer, p.frame, projections_[ci], cameras_[ci]->nearClipPlane,
-                             cameras_[ci]->farClipPlane, static_cast<int>(ci), list);
+                emitRenderer(r, p.frame, projections_[ci], cameras_[ci]->nearClipPlane, cameras_[ci]->farClipPlane,
+                             static_cast<int>(ci), list);
     }
 
     for (const ParticleSystem* system : ParticleSystem::activeSystems()) {

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Camera;
-class Renderer;
+class Component;
 class Transform;
 struct UiDrawContext;
 
@@ -64,7 +64,7 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<CameraProjection> projections_;
     struct Placed {
-        const Renderer* renderer;
+        const Component* renderer;  // a Renderer
         WorldFrame frame;
     };
     std::vector<Placed> placed_;
