@@ -98,6 +98,23 @@ void BM_RunningBezierMoves(benchmark::State& state) {
 }
 BENCHMARK(BM_RunningBezierMoves)->Arg(1000);
 
+// Occupied board cells breathing: each an endless sequence of two scale tweens (deeper, then back), begun a
+// frame apart so the sequences are at different items. One frame of `range(0)` sequences.
+void BM_RunningBreathingSequences(benchmark::State& state) {
+    Clean();
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        auto* object = engine::GameObject::Create("cell");
+        tween::Sequence breathe = tween::Tweens::NewSequence();
+        breathe.Append(tween::DOScaleZ(object->transform(), 3.0f, 1.0f).SetEase(tween::Ease::InOutQuad));
+        breathe.Append(tween::DOScaleZ(object->transform(), 1.0f, 1.0f).SetEase(tween::Ease::InOutQuad));
+        breathe.SetLoops(-1);
+        breathe.Goto(static_cast<float>(i % 120) / 60.0f, true);
+    }
+    RunFrames(state, count);
+}
+BENCHMARK(BM_RunningBreathingSequences)->Arg(140)->Arg(1000);
+
 // Create and kill churn: every iteration makes 100 short tweens and a sequence, runs a frame, kills them.
 void BM_CreateKillChurn(benchmark::State& state) {
     Clean();

@@ -55,6 +55,10 @@ struct SequenceItem {
     float start = 0;
     float lastLocal = 0;
     bool touched = false;
+    // Whether the item is an instant callback, and its length with delay and loops (taken whenever the
+    // sequence's length is), so that the playhead passes items it leaves alone without reading them.
+    bool callback = false;
+    float span = 0;
 };
 
 struct TweenCore {

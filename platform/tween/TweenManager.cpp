@@ -294,33 +294,29 @@ void TweenManager::SetSequence(TweenCore& c, float position) {
     if (forward) {
         for (std::size_t i = 0; i < n; ++i) {
             auto& item = c.items[i];
-            TweenCore& child = *item.core;
-            if (child.kind == Kind::Callback) {
+            if (item.callback) {
                 if (previous < item.start && position >= item.start) {
-                    Invoke(child.callback);
+                    Invoke(item.core->callback);
                     if (c.killed) return;
                 }
                 continue;
             }
             if (!item.touched && position < item.start) continue;
-            float span = child.delay + child.duration * static_cast<float>(std::max(child.loops, 1));
-            float local = std::clamp(position - item.start, 0.0f, span);
+            float local = std::clamp(position - item.start, 0.0f, item.span);
             if (item.touched && local == item.lastLocal) continue;
             item.touched = true;
             item.lastLocal = local;
-            GotoElapsed(child, local);
+            GotoElapsed(*item.core, local);
             if (c.killed) return;
         }
     } else {
         for (std::size_t i = n; i-- > 0;) {
             auto& item = c.items[i];
-            TweenCore& child = *item.core;
-            if (child.kind == Kind::Callback || !item.touched) continue;
-            float span = child.delay + child.duration * static_cast<float>(std::max(child.loops, 1));
-            float local = std::clamp(position - item.start, 0.0f, span);
+            if (item.callback || !item.touched) continue;
+            float local = std::clamp(position - item.start, 0.0f, item.span);
             if (local == item.lastLocal) continue;
             item.lastLocal = local;
-            GotoElapsed(child, local);
+            GotoElapsed(*item.core, local);
             if (c.killed) return;
         }
     }
@@ -546,10 +542,10 @@ float TweenManager::LoopDuration(TweenCore& c) {
     float length = 0;
     for (auto& item : c.items) {
         TweenCore& child = *item.core;
-        float span = child.kind == Kind::Callback
-                         ? 0.0f
-                         : child.delay + LoopDuration(child) * static_cast<float>(std::max(child.loops, 1));
-        length = std::max(length, item.start + span);
+        item.callback = child.kind == Kind::Callback;
+        item.span =
+            item.callback ? 0.0f : child.delay + LoopDuration(child) * static_cast<float>(std::max(child.loops, 1));
+        length = std::max(length, item.start + item.span);
     }
     c.duration = length;
     return length;

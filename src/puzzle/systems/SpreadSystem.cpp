@@ -97,10 +97,13 @@ void SpreadSystem::Step() {
     // The copy is the step's sources: cells claimed below are not among them, so every colour advances by
     // one cell per step. Lower occupants go first and take contested cells.
     _occupiedCells.GetEntities(_buffer);
-    std::sort(_buffer.begin(), _buffer.end(), [](const GameEntity* a, const GameEntity* b) {
-        return a->qorOccupation().Value < b->qorOccupation().Value;
-    });
-    for (GameEntity* source : _buffer) {
+    _sources.clear();
+    for (GameEntity* cell : _buffer) _sources.push_back({cell->qorOccupation().Value, cell});
+    _buffer.clear();
+    std::sort(_sources.begin(), _sources.end(),
+              [](const Source& a, const Source& b) { return a.occupant < b.occupant; });
+    for (const Source& entry : _sources) {
+        GameEntity* source = entry.entity;
         if (!source->hasQorGridCell() || !source->hasQorOccupation()) continue;
         const engine::Vector2Int position = source->qorGridCell().Value;
         const int occupant = source->qorOccupation().Value;
@@ -113,7 +116,7 @@ void SpreadSystem::Step() {
             _claimedPositions.push_back(neighbourPosition);
         }
     }
-    _buffer.clear();
+    _sources.clear();
 
     // The haptic follows the flip animation, whose length is the flip time after this step.
     const float hapticDelay = corvane::FliptimeService::Instance().GetFlipTime(_contexts);

@@ -60,6 +60,12 @@ private:
     ecs::Group<corvane::GameEntity>& _occupiedCells;
     ecs::Group<corvane::GameEntity>& _cells;
     std::vector<corvane::GameEntity*> _buffer;
+    // The step's sources with their occupants, sorted by occupant without reading the entities again.
+    struct Source {
+        int occupant = 0;
+        corvane::GameEntity* entity = nullptr;
+    };
+    std::vector<Source> _sources;
     // Every cell of the board in rows from _gridMin (null for holes), _gridSize.x cells to a row; unused
     // (the lookups go to the context's index) when the cells lie too far apart for such a table.
     std::vector<corvane::GameEntity*> _grid;
