@@ -128,8 +128,32 @@ void BM_ReplaceReactive(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplaceReactive)->Arg(10000)->Arg(1000)->ArgName("entities")->Unit(benchmark::kMicrosecond);
 
-// (c) walk a two-component group of 10,000 entities, reading both components.
+// (c) walk a two-component group of 10,000 entities, reading both components, the way hot loops walk a group.
 void BM_IterateGroup(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    BenchContext ctx;
+    auto& group = ctx.GetGroup(ecs::Matcher::AllOf({kPosition, kVelocity}));
+    for (int i = 0; i < count; ++i) {
+        BenchEntity* e = ctx.CreateEntity();
+        e->AddPosition(i, 0);
+        e->AddVelocity(2);
+    }
+    const long long before = g_allocations.load();
+    for (auto _ : state) {
+        long long sum = 0;
+        group.Each<const Position, const Velocity>(
+            kPosition, kVelocity,
+            [&sum](BenchEntity&, const Position& p, const Velocity& v) { sum += static_cast<long long>(p.x) * v.dx; });
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["allocs_per_iteration"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_IterateGroup)->Arg(10000)->Arg(1000)->ArgName("entities")->Unit(benchmark::kMicrosecond);
+
+// (c) through the group's snapshot and the entities' checked accessors.
+void BM_IterateGroupSnapshot(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     BenchContext ctx;
     auto& group = ctx.GetGroup(ecs::Matcher::AllOf({kPosition, kVelocity}));
@@ -148,7 +172,7 @@ void BM_IterateGroup(benchmark::State& state) {
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_IterateGroup)->Arg(10000)->Arg(1000)->ArgName("entities")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IterateGroupSnapshot)->Arg(10000)->Arg(1000)->ArgName("entities")->Unit(benchmark::kMicrosecond);
 
 // (c') the yardstick of (c): the same sum over the same components held side by side in plain arrays.
 void BM_IteratePlainLoop(benchmark::State& state) {

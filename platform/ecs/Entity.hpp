@@ -66,6 +66,9 @@ union SlotCell {
 inline constexpr std::size_t kSlotHead = 2;
 }  // namespace detail
 
+template <class TEntity>
+class Group;
+
 class Entity {
 public:
     // Entities per slot block of the context (the lanes of one slot row).
@@ -246,6 +249,9 @@ public:
 
 private:
     friend class ContextBase;
+    // Group walks read the rows of a member's block directly (the matcher guarantees the components).
+    template <class>
+    friend class Group;
 
     // The row of a block none of whose entities has had the index yet: always empty, never written.
     inline static IComponent* s_emptyRow[kSlotStride] = {};

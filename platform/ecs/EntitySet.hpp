@@ -79,6 +79,7 @@ public:
         const std::size_t gaps = _items.size() - _count;
         if (_count == 0) {
             _items.clear();
+            ++_layout;
         } else if (gaps > 16 && gaps > _count) {
             Compact();
         }
@@ -94,6 +95,7 @@ public:
         ForgetPositions();
         _items.clear();
         _count = 0;
+        ++_layout;
     }
 
     std::size_t Count() const noexcept { return _count; }
@@ -121,6 +123,7 @@ public:
         out.swap(_items);
         if (out.size() != _count) std::erase(out, nullptr);
         _count = 0;
+        ++_layout;
     }
 
     // Replaces the buffer's content with the members in order.
@@ -138,6 +141,9 @@ public:
     // Raw storage with gaps (null), for loops that must survive additions: iterate by position up to a
     // size taken at the start, and skip nulls. Removals during such a loop may compact: use a snapshot then.
     const std::vector<T*>& RawItems() const noexcept { return _items; }
+    // Changes whenever members move to other positions of RawItems (compaction, clearing): as long as it stays,
+    // a position holds the member it got when added, or a gap once that member is removed.
+    std::uint32_t layout() const noexcept { return _layout; }
 
 private:
     // Out of line: the adds of a steady frame find room and stay short.
@@ -169,11 +175,13 @@ private:
             }
         }
         _items.resize(out);
+        ++_layout;
     }
 
     std::vector<T*> _items;
     std::vector<std::uint32_t> _slot;  // by entity id: position + 1, 0 when absent
     std::size_t _count = 0;
+    std::uint32_t _layout = 0;
 };
 
 }  // namespace ecs

@@ -7,6 +7,8 @@
 //   for (GameEntity* e : g.GetEntities()) ...     // cached snapshot; see below
 //   g.GetEntities(buffer);                        // snapshot into the caller's list (no allocation once grown)
 //   GameEntity* single = g.GetSingleEntity();     // null when empty, throws when it holds more than one
+//   g.Each<Position, View>(Lookup::Position, Lookup::View,         // the members with their components
+//                          [](GameEntity& e, Position& p, View& v) { ... });   // the walk for hot loops
 //   g.OnEntityAdded.Add([](auto& group, GameEntity& e, int index, ecs::IComponent* c) { ... });
 //
 // Events: OnEntityAdded(group, entity, index, component), OnEntityRemoved(group, entity, index, component),
@@ -17,14 +19,26 @@
 // GetEntities() returns a snapshot that stays as it is while the group changes, until GetEntities() is called
 // again after a change. A loop that changes the group and also asks the same group again inside should take
 // its own snapshot with GetEntities(buffer).
+//
+// Each<T...>(indices..., f) calls f(entity, components...) for every member in order, the components being the
+// member's current instances of the given indices, which must be all-of indices of the matcher (others throw).
+// It reads the components where the context keeps them, without checks and mostly in sequence, which makes it
+// the fastest walk. During the walk members may have components replaced (a member's are read when it is
+// reached), but no entity may join or leave the group: a walk that changes the group walks a snapshot
+// (GetEntities()). Debug builds throw when a member joins or the members move meanwhile. The first Each makes a
+// small table of the group's runs of neighbouring members (extended on later walks as members join), so only
+// groups walked this way pay for it.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "ecs/EcsException.hpp"
+#include "ecs/Entity.hpp"
 #include "ecs/EntitySet.hpp"
 #include "ecs/GroupEvent.hpp"
 #include "ecs/IComponent.hpp"
@@ -32,6 +46,12 @@
 #include "ecs/Signal.hpp"
 
 namespace ecs {
+
+namespace detail {
+// The type of the index argument that goes with each component type of a walk (Group::Each).
+template <class TComponent>
+using IndexFor = int;
+}  // namespace detail
 
 template <class TEntity>
 class Context;
@@ -77,6 +97,17 @@ public:
         throw GroupSingleEntityException(message, "Make sure a group will only ever contain one entity.");
     }
 
+    // See the header comment. F is called as f(TEntity&, TComponents&...).
+    template <class... TComponents, class F>
+    void Each(detail::IndexFor<TComponents>... indices, F&& f) {
+        static_assert(sizeof...(TComponents) > 0, "Each walks at least one component");
+        static_assert((std::is_base_of_v<IComponent, std::remove_const_t<TComponents>> && ...),
+                      "Each yields components");
+        const std::size_t columns[] = {AllOfColumn(indices)...};
+        SyncRuns();
+        WalkRuns<TComponents...>(std::index_sequence_for<TComponents...>{}, columns, f);
+    }
+
     // The members themselves, in order (with gaps skipped). Do not change the group while walking them.
     const EntitySet<TEntity>& members() const noexcept { return _members; }
 
@@ -110,6 +141,104 @@ public:
     }
 
 private:
+    // A stretch of positions of the members' raw items whose members sit in consecutive lanes of one slot
+    // block: their components are consecutive slots of the block's rows. Gaps inside a run are skipped.
+    struct Run {
+        std::uint32_t first;   // position in RawItems()
+        std::uint32_t count;   // positions covered, gaps included
+        std::uint32_t lane;    // lane of the member at `first`
+        std::uint32_t nextId;  // the id a member at first + count needs to extend the run
+    };
+    struct Runs {
+        std::vector<Run> runs;
+        std::vector<IComponent**> rows;  // per run, its block's row of each all-of index (in the matcher's order)
+        std::size_t scanned = 0;         // positions of RawItems() the runs cover
+        std::uint32_t layout = 0;        // the members' layout() they were made for
+    };
+
+    // Where an index lies among the all-of indices (the rows of a run).
+    std::size_t AllOfColumn(int index) const {
+        const std::vector<int>& allOf = _matcher.allOfIndices();
+        for (std::size_t i = 0; i < allOf.size(); ++i) {
+            if (allOf[i] == index) return i;
+        }
+        ThrowNotAllOf(index);
+    }
+    [[noreturn]] void ThrowNotAllOf(int index) const {
+        throw EcsException("Cannot walk index " + std::to_string(index) + " of " + ToString() + "!",
+                           "Each walks only components of the matcher's all-of indices.");
+    }
+    [[noreturn]] void ThrowChangedDuringWalk() const {
+        throw EcsException("Members of " + ToString() + " joined or moved during Each!",
+                           "Walk a snapshot (GetEntities()) when the walk changes the group.");
+    }
+
+    // Brings the runs up to date with the members: new positions are appended, moved members start over.
+    void SyncRuns() {
+        if (!_runs) [[unlikely]] {
+            _runs = std::make_unique<Runs>();
+            _runs->layout = _members.layout();
+        }
+        Runs& w = *_runs;
+        if (w.layout != _members.layout()) [[unlikely]] {
+            w.runs.clear();
+            w.rows.clear();
+            w.scanned = 0;
+            w.layout = _members.layout();
+        }
+        if (w.scanned != _members.RawItems().size()) [[unlikely]]
+            ScanRuns();
+    }
+
+    [[gnu::noinline]] void ScanRuns() {
+        Runs& w = *_runs;
+        const std::vector<TEntity*>& items = _members.RawItems();
+        const std::vector<int>& allOf = _matcher.allOfIndices();
+        for (std::size_t k = w.scanned; k < items.size(); ++k) {
+            const Entity* e = items[k];
+            Run* open = nullptr;
+            if (!w.runs.empty() && w.runs.back().first + w.runs.back().count == k &&
+                w.runs.back().lane + w.runs.back().count < Entity::kSlotStride)
+                open = &w.runs.back();
+            if (open != nullptr && (e == nullptr || e->id() == open->nextId)) {
+                ++open->count;
+                ++open->nextId;
+                continue;
+            }
+            if (e == nullptr) continue;
+            const std::uint32_t id = e->id();
+            w.runs.push_back(Run{static_cast<std::uint32_t>(k), 1,
+                                 static_cast<std::uint32_t>(id & (Entity::kSlotStride - 1)), id + 1});
+            // A member has every all-of component, so these are the block's own rows, which never move.
+            for (int index : allOf) w.rows.push_back(e->_slots[index].row);
+        }
+        w.scanned = items.size();
+    }
+
+    template <class... TComponents, class F, std::size_t... K>
+    void WalkRuns(std::index_sequence<K...>, const std::size_t (&columns)[sizeof...(K)], F& f) {
+        const std::size_t stride = _matcher.allOfIndices().size();
+        const std::size_t runCount = _runs->runs.size();
+#ifndef NDEBUG
+        const std::size_t size = _members.RawItems().size();
+        const std::uint32_t layout = _members.layout();
+#endif
+        for (std::size_t r = 0; r < runCount; ++r) {
+            const Run run = _runs->runs[r];
+            IComponent** const* rows = _runs->rows.data() + r * stride;
+            IComponent* const* slots[] = {rows[columns[K]] + run.lane...};
+            TEntity* const* members = _members.RawItems().data() + run.first;
+            for (std::uint32_t j = 0; j < run.count; ++j) {
+                TEntity* e = members[j];
+                if (e == nullptr) continue;
+                f(*e, *static_cast<TComponents*>(slots[K][j])...);
+#ifndef NDEBUG
+                if (_members.RawItems().size() != size || _members.layout() != layout) ThrowChangedDuringWalk();
+#endif
+            }
+        }
+    }
+
     // Gathering never calls back into user code, so the list stays as it is meanwhile.
     static void Feed(const std::vector<Collector<TEntity>*>& collectors, TEntity& entity) {
         for (Collector<TEntity>* collector : collectors) collector->Gather(entity);
@@ -181,6 +310,7 @@ private:
     std::vector<TEntity*> _cache;
     std::vector<TEntity*> _spare;
     bool _cacheValid = true;
+    std::unique_ptr<Runs> _runs;  // made by the first Each
 };
 
 }  // namespace ecs

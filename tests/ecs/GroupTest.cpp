@@ -184,3 +184,137 @@ TEST(EcsGroup, AllGroupsOfAChangeUpdateBeforeAnyGroupEventRuns) {
     e->AddPosition(0, 0);
     EXPECT_EQ(seenByA, (std::vector<bool>{true, false}));
 }
+
+namespace {
+
+struct Visit {
+    TestEntity* entity;
+    const PositionComponent* position;
+    const VelocityComponent* velocity;
+    bool operator==(const Visit&) const = default;
+};
+
+std::vector<Visit> Walked(ecs::Group<TestEntity>& group) {
+    std::vector<Visit> out;
+    group.Each<const PositionComponent, const VelocityComponent>(
+        Lookup::Position, Lookup::Velocity,
+        [&out](TestEntity& e, const PositionComponent& p, const VelocityComponent& v) {
+            out.push_back(Visit{&e, &p, &v});
+        });
+    return out;
+}
+
+// What the walk must yield: the snapshot's members with their instances read through the checked accessors.
+std::vector<Visit> Expected(ecs::Group<TestEntity>& group) {
+    std::vector<Visit> out;
+    for (TestEntity* e : group.GetEntities()) {
+        out.push_back(Visit{e, e->position(), e->GetComponent<VelocityComponent>(Lookup::Velocity)});
+    }
+    return out;
+}
+
+ecs::Matcher PositionAndVelocity() {
+    ecs::Matcher m = ecs::Matcher::AllOf({Lookup::Velocity, Lookup::Position}).NoneOf({Lookup::Destroyed});
+    m.SetComponentNames(Lookup::componentNames);
+    return m;
+}
+
+}  // namespace
+
+// Members joining in and out of id order, across slot blocks, leaving gaps, rejoining, being compacted away,
+// reused as new entities and having components replaced: after each round the walk yields what the snapshot
+// and the checked accessors see.
+TEST(EcsGroupEach, YieldsTheMembersInOrderWithTheirCurrentComponents) {
+    TestContext ctx;
+    auto& group = ctx.GetGroup(PositionAndVelocity());
+    EXPECT_TRUE(Walked(group).empty());
+    std::vector<TestEntity*> entities;
+    unsigned seed = 7;
+    auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int round = 0; round < 60; ++round) {
+        for (int step = 0; step < 40; ++step) {
+            const unsigned op = next(8);
+            TestEntity* e = entities.empty() ? nullptr : entities[next(static_cast<unsigned>(entities.size()))];
+            if (op <= 2 || e == nullptr) {
+                TestEntity* made = ctx.CreateEntity();
+                made->AddPosition(round, step);
+                if (op != 0) made->AddVelocity(step);  // some never join
+                entities.push_back(made);
+            } else if (op == 3 && e->hasPosition()) {
+                e->RemovePosition();
+            } else if (op == 3) {
+                e->AddPosition(round, -step);  // rejoins at the end when it has a velocity
+            } else if (op == 4 && e->hasPosition()) {
+                e->ReplacePosition(round, step);
+            } else if (op == 5 && e->HasComponent(Lookup::Velocity)) {
+                e->ReplaceVelocity(step);
+            } else if (op == 6) {
+                std::erase(entities, e);
+                e->Destroy();  // its object comes back with the next CreateEntity
+            } else if (!e->HasComponent(Lookup::Destroyed)) {
+                e->setDestroyed();  // leaves by the none-of part
+            }
+        }
+        ASSERT_EQ(Walked(group), Expected(group)) << "round " << round;
+    }
+    // Most members leave at once, so the rest move together.
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        if (i % 5 != 0 && entities[i]->hasPosition()) entities[i]->RemovePosition();
+    }
+    ASSERT_EQ(Walked(group), Expected(group));
+    // Emptied and filled again.
+    for (TestEntity* e : entities) e->Destroy();
+    EXPECT_TRUE(Walked(group).empty());
+    TestEntity* again = ctx.CreateEntity();
+    again->AddPosition(1, 1);
+    again->AddVelocity(1);
+    EXPECT_EQ(Walked(group), Expected(group));
+    EXPECT_EQ(Walked(group).size(), 1u);
+}
+
+TEST(EcsGroupEach, ComponentsReplacedDuringTheWalkAreReadWhenTheirMemberIsReached) {
+    TestContext ctx;
+    auto& group = ctx.GetGroup(PositionAndVelocity());
+    std::vector<TestEntity*> members;
+    for (int i = 0; i < 3; ++i) {
+        members.push_back(ctx.CreateEntity());
+        members.back()->AddPosition(i, 0);
+        members.back()->AddVelocity(i);
+    }
+    std::vector<int> seen;
+    // The indices in another order than the matcher's, with mutable components.
+    group.Each<VelocityComponent, PositionComponent>(Lookup::Velocity, Lookup::Position,
+                                                     [&](TestEntity& e, VelocityComponent& v, PositionComponent& p) {
+                                                         seen.push_back(p.x * 10 + v.dx);
+                                                         if (&e == members[0]) members[1]->ReplacePosition(7, 0);
+                                                         v.dx = 5;
+                                                     });
+    EXPECT_EQ(seen, (std::vector<int>{0, 71, 22}));
+    for (TestEntity* e : members) EXPECT_EQ(e->GetComponent<VelocityComponent>(Lookup::Velocity)->dx, 5);
+}
+
+TEST(EcsGroupEach, WalksOnlyAllOfIndicesAndChecksJoinsInDebugBuilds) {
+    TestContext ctx;
+    auto& group = ctx.GetGroup(ecs::Matcher::AllOf({Lookup::Position}).NoneOf({Lookup::Destroyed}));
+    TestEntity* e = ctx.CreateEntity();
+    e->AddPosition(1, 2);
+    e->AddVelocity(3);
+    auto noop = [](TestEntity&, FlagComponent&) {};
+    EXPECT_THROW(group.Each<FlagComponent>(Lookup::Destroyed, noop), ecs::EcsException);  // none-of
+    EXPECT_THROW(group.Each<FlagComponent>(Lookup::Velocity, noop), ecs::EcsException);   // not looked at
+    int walked = 0;
+    group.Each<PositionComponent>(Lookup::Position, [&walked](TestEntity&, PositionComponent& p) { walked += p.y; });
+    EXPECT_EQ(walked, 2);
+#ifdef NDEBUG
+    GTEST_SKIP() << "joins during a walk are checked in debug builds only";
+#else
+    auto join = [&ctx](TestEntity&, PositionComponent&) {
+        TestEntity* joining = ctx.CreateEntity();
+        joining->AddPosition(0, 0);
+    };
+    EXPECT_THROW(group.Each<PositionComponent>(Lookup::Position, join), ecs::EcsException);
+#endif
+}
