@@ -18,6 +18,7 @@
 // again after a change. A loop that changes the group and also asks the same group again inside should take
 // its own snapshot with GetEntities(buffer).
 
+#include <cassert>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -44,7 +45,11 @@ public:
     using ChangedEvent = Signal<Group&, TEntity&, int, IComponent*>;
     using UpdatedEvent = Signal<Group&, TEntity&, int, IComponent*, IComponent*>;
 
-    explicit Group(Matcher matcher) : _matcher(std::move(matcher)), _alive(std::make_shared<const bool>(true)) {}
+    explicit Group(Matcher matcher)
+        : _matcher(std::move(matcher)),
+          _alive(std::make_shared<const bool>(true)),
+          _matchesByIndex(_matcher.allOfIndices().size() == 1 && _matcher.anyOfIndices().empty() &&
+                          _matcher.noneOfIndices().empty()) {}
     Group(const Group&) = delete;
     Group& operator=(const Group&) = delete;
 
@@ -153,15 +158,17 @@ private:
         }
     }
 
-    void UpdateEntity(TEntity& entity, int index, IComponent* previous, IComponent* replacement) {
-        if (!_members.Contains(&entity)) return;
-        // Most groups are watched by "added" collectors only: then gathering is all a replacement does here.
-        if (_removedCollectors.empty() && OnEntityRemoved.Empty() && OnEntityAdded.Empty() && OnEntityUpdated.Empty())
-            [[likely]] {
-            Feed(_addedCollectors, entity);
-            return;
-        }
-        RaiseUpdate(entity, index, previous, replacement);
+    // A replacement of a present component of an enabled entity: false when the group has events to raise
+    // (RaiseUpdate). Most groups are watched by "added" collectors only: then gathering is all it does here.
+    bool UpdateEntityQuietly(TEntity& entity) {
+        // A group over that one index holds every enabled entity that has it: no need to look.
+        assert(!_matchesByIndex || _members.Contains(&entity));
+        if (!_matchesByIndex && !_members.Contains(&entity)) return true;
+        if (!_removedCollectors.empty() || !OnEntityRemoved.Empty() || !OnEntityAdded.Empty() ||
+            !OnEntityUpdated.Empty()) [[unlikely]]
+            return false;
+        Feed(_addedCollectors, entity);
+        return true;
     }
 
     // The events of a replacement, in their order.
@@ -177,6 +184,9 @@ private:
     std::shared_ptr<const bool> _alive;
     std::vector<Collector<TEntity>*> _addedCollectors;
     std::vector<Collector<TEntity>*> _removedCollectors;
+    // The matcher asks for exactly one index: entities that have it (enabled) are members, and a replacement
+    // there needs no membership lookup.
+    bool _matchesByIndex;
     EntitySet<TEntity> _members;
     std::vector<TEntity*> _cache;
     std::vector<TEntity*> _spare;
