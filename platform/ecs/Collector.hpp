@@ -11,7 +11,9 @@
 // A replacement counts as both removed and added, so "added" collectors see every replacement and
 // "removed" collectors see replacements too (their users filter on whether the component is still absent).
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -75,23 +77,29 @@ public:
     bool isActive() const noexcept { return _active; }
     bool ContextAlive() const noexcept { return _alive && *_alive; }
     // What was gathered; nothing once the context is gone (the entities went with it).
-    int count() const noexcept { return ContextAlive() ? static_cast<int>(_collected.Count()) : 0; }
-    const EntitySet<TEntity>& collectedEntities() const noexcept {
+    int count() const noexcept { return ContextAlive() ? static_cast<int>(_items.size()) : 0; }
+    // A set of what was gathered, in order, made when asked for (for inspection: gathering itself keeps a plain
+    // list). It stays as it is until asked for again.
+    const EntitySet<TEntity>& collectedEntities() const {
         static const EntitySet<TEntity> none;
-        return ContextAlive() ? _collected : none;
+        if (!ContextAlive()) return none;  // the view's entities may be gone: leave it untouched
+        _view.Clear();
+        for (TEntity* e : _items) _view.Add(e);
+        return _view;
     }
     std::vector<TEntity*>& GetCollectedEntities(std::vector<TEntity*>& buffer) const {
-        return collectedEntities().CopyTo(buffer);
+        buffer.clear();
+        if (ContextAlive()) buffer.insert(buffer.end(), _items.begin(), _items.end());
+        return buffer;
     }
 
     // Releases every gathered entity and empties the list.
     void ClearCollectedEntities() {
-        if (_collected.Empty()) return;
-        // Empty the set first: a release may reuse the entity object, and nothing may find it here then.
+        if (_items.empty()) return;
+        // Empty the collector first: a release may reuse the entity object, and nothing may find it here then.
         std::vector<TEntity*> releasing;
         releasing.swap(_releaseBuffer);  // keeps its capacity; a nested clear gets its own list
-        _collected.CopyTo(releasing);
-        _collected.Clear();
+        TakeAll(releasing);
         struct Restore {
             std::vector<TEntity*>& from;
             std::vector<TEntity*>& to;
@@ -109,17 +117,17 @@ public:
     // released; those already in `buffer` stay the caller's to release.
     template <class Keep>
     void TakeCollectedEntities(std::vector<TEntity*>& buffer, const void* newOwner, Keep&& keep) {
-        if (_collected.Empty()) return;
-        // The gathered entities go to the end of `buffer` as they are (into an empty buffer by taking the set's
-        // storage), and the ones `keep` refuses are released and closed over in place.
+        if (_items.empty()) return;
+        // The gathered entities go to the end of `buffer` as they are (into an empty buffer by taking the
+        // collector's list), and the ones `keep` refuses are released and closed over in place.
         const std::size_t start = buffer.size();
         if (start == 0) {
-            _collected.TakeAll(buffer);
+            TakeAll(buffer);
         } else {
-            buffer.reserve(start + _collected.Count());  // before anything is taken: appending cannot throw
+            buffer.reserve(start + _items.size());  // before anything is taken: appending cannot throw
             std::vector<TEntity*> taken;
             taken.swap(_releaseBuffer);
-            _collected.TakeAll(taken);
+            TakeAll(taken);
             buffer.insert(buffer.end(), taken.begin(), taken.end());
             taken.clear();
             if (_releaseBuffer.capacity() < taken.capacity()) _releaseBuffer.swap(taken);
@@ -162,15 +170,51 @@ public:
 private:
     friend class Group<TEntity>;
 
+    using Word = std::uint64_t;
+    static constexpr std::uint32_t kWordBits = 64;
+
+    // A bit test on the entity id; the first time, the entity joins the list and is retained.
     void Gather(TEntity& e) {
-        if (_collected.Add(&e)) e.Retain(this);
+        const std::uint32_t id = e.id();
+        const std::uint32_t word = id / kWordBits;
+        if (word >= _gathered.size()) [[unlikely]]
+            GrowBits(word);
+        const Word bit = Word{1} << (id % kWordBits);
+        Word& w = _gathered[word];
+        if ((w & bit) != 0) return;
+        if (_items.size() == _items.capacity()) [[unlikely]]
+            GrowItems();
+        w |= bit;
+        _items.push_back(&e);
+        e.Retain(this);
     }
+
+    // Moves the gathered entities in order into `out` (replacing its content; storage is swapped, so neither
+    // side allocates once both have grown) and forgets them.
+    void TakeAll(std::vector<TEntity*>& out) noexcept {
+        // Clearing the whole table at once is cheaper than bit by bit when the entities outnumber its words.
+        if (_items.size() >= _gathered.size()) {
+            std::fill(_gathered.begin(), _gathered.end(), Word{0});
+        } else {
+            for (TEntity* e : _items) _gathered[e->id() / kWordBits] &= ~(Word{1} << (e->id() % kWordBits));
+        }
+        out.clear();
+        out.swap(_items);
+    }
+
+    // Out of line: the gathers of a steady frame find room and stay short.
+    [[gnu::noinline]] void GrowBits(std::uint32_t word) {
+        _gathered.resize(std::max<std::size_t>(std::size_t{word} + 1, GrownCapacity(_gathered.size())), Word{0});
+    }
+    [[gnu::noinline]] void GrowItems() { _items.reserve(GrownCapacity(_items.size())); }
 
     std::vector<Group<TEntity>*> _groups;
     std::vector<GroupEvent> _groupEvents;
     std::shared_ptr<const bool> _alive;
-    EntitySet<TEntity> _collected;
+    std::vector<TEntity*> _items;  // gathered, in order
+    std::vector<Word> _gathered;   // by entity id: whether it is in _items
     std::vector<TEntity*> _releaseBuffer;
+    mutable EntitySet<TEntity> _view;  // what collectedEntities() hands out
     bool _active = false;
 };
 

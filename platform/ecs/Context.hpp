@@ -148,9 +148,20 @@ protected:
     }
 
     void ComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement) override {
-        std::vector<Group<TEntity>*>& groups = _groupsForIndex[static_cast<std::size_t>(index)];
+        const std::vector<Group<TEntity>*>& groups = _groupsForIndex[static_cast<std::size_t>(index)];
         TEntity& typed = static_cast<TEntity&>(entity);
-        for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->UpdateEntity(typed, index, previous, replacement);
+        // Gathering calls no user code, so the list stays as it is until a group raises events; their handlers
+        // may make groups, which join the end of the list and are visited too.
+        Group<TEntity>* const* at = groups.data();
+        Group<TEntity>* const* end = at + groups.size();
+        for (; at != end; ++at) {
+            if ((*at)->UpdateEntityQuietly(typed)) [[likely]]
+                continue;
+            const auto i = static_cast<std::size_t>(at - groups.data());
+            groups[i]->RaiseUpdate(typed, index, previous, replacement);
+            at = groups.data() + i;
+            end = groups.data() + groups.size();
+        }
     }
 
     void EntitiesChanged() override { _entitiesValid = false; }

@@ -29,6 +29,7 @@
 // small table of the group's runs of neighbouring members (extended on later walks as members join), so only
 // groups walked this way pay for it.
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -64,7 +65,11 @@ public:
     using ChangedEvent = Signal<Group&, TEntity&, int, IComponent*>;
     using UpdatedEvent = Signal<Group&, TEntity&, int, IComponent*, IComponent*>;
 
-    explicit Group(Matcher matcher) : _matcher(std::move(matcher)), _alive(std::make_shared<const bool>(true)) {}
+    explicit Group(Matcher matcher)
+        : _matcher(std::move(matcher)),
+          _alive(std::make_shared<const bool>(true)),
+          _matchesByIndex(_matcher.allOfIndices().size() == 1 && _matcher.anyOfIndices().empty() &&
+                          _matcher.noneOfIndices().empty()) {}
     Group(const Group&) = delete;
     Group& operator=(const Group&) = delete;
 
@@ -282,15 +287,17 @@ private:
         }
     }
 
-    void UpdateEntity(TEntity& entity, int index, IComponent* previous, IComponent* replacement) {
-        if (!_members.Contains(&entity)) return;
-        // Most groups are watched by "added" collectors only: then gathering is all a replacement does here.
-        if (_removedCollectors.empty() && OnEntityRemoved.Empty() && OnEntityAdded.Empty() && OnEntityUpdated.Empty())
-            [[likely]] {
-            Feed(_addedCollectors, entity);
-            return;
-        }
-        RaiseUpdate(entity, index, previous, replacement);
+    // A replacement of a present component of an enabled entity: false when the group has events to raise
+    // (RaiseUpdate). Most groups are watched by "added" collectors only: then gathering is all it does here.
+    bool UpdateEntityQuietly(TEntity& entity) {
+        // A group over that one index holds every enabled entity that has it: no need to look.
+        assert(!_matchesByIndex || _members.Contains(&entity));
+        if (!_matchesByIndex && !_members.Contains(&entity)) return true;
+        if (!_removedCollectors.empty() || !OnEntityRemoved.Empty() || !OnEntityAdded.Empty() ||
+            !OnEntityUpdated.Empty()) [[unlikely]]
+            return false;
+        Feed(_addedCollectors, entity);
+        return true;
     }
 
     // The events of a replacement, in their order.
@@ -306,6 +313,9 @@ private:
     std::shared_ptr<const bool> _alive;
     std::vector<Collector<TEntity>*> _addedCollectors;
     std::vector<Collector<TEntity>*> _removedCollectors;
+    // The matcher asks for exactly one index: entities that have it (enabled) are members, and a replacement
+    // there needs no membership lookup.
+    bool _matchesByIndex;
     EntitySet<TEntity> _members;
     std::vector<TEntity*> _cache;
     std::vector<TEntity*> _spare;

@@ -131,6 +131,56 @@ TEST(EcsCollector, TakingAppendsToAFilledListAndHandsReferencesOn) {
     for (TestEntity* e : list) e->Release(&list);
 }
 
+// What a collector hands on or lets go of is forgotten, so the same entities are gathered again: a few of many
+// (each forgotten on its own) as well as all of them (forgotten at once), ids far apart included.
+TEST(EcsCollector, ForgetsWhatItTookOrClearedAndGathersItAgain) {
+    TestContext ctx;
+    auto collector = ctx.CreateCollector(M(Lookup::Name).Added());
+    std::vector<TestEntity*> all;
+    for (int i = 0; i < 300; ++i) {
+        all.push_back(ctx.CreateEntity());
+        all.back()->AddName("n");
+    }
+    collector->ClearCollectedEntities();
+    std::vector<TestEntity*> list;
+    const std::vector<TestEntity*> few{all[299], all[3], all[130]};
+    for (int round = 0; round < 2; ++round) {
+        for (TestEntity* e : few) e->ReplaceName("again");
+        collector->TakeCollectedEntities(list, &list, [](TestEntity&) { return true; });
+        EXPECT_EQ(list, few);
+        for (TestEntity* e : list) e->Release(&list);
+        list.clear();
+    }
+    for (TestEntity* e : all) e->ReplaceName("all");
+    EXPECT_EQ(collector->count(), 300);
+    collector->ClearCollectedEntities();
+    all[200]->ReplaceName("one");
+    all[0]->ReplaceName("one");
+    EXPECT_EQ(collector->GetCollectedEntities(list), (std::vector<TestEntity*>{all[200], all[0]}));
+    EXPECT_EQ(all[200]->retainCount(), 2);
+    EXPECT_EQ(all[5]->retainCount(), 1);
+}
+
+// A replacement reaches only the collectors whose group holds the entity, whatever the matcher's kind.
+TEST(EcsCollector, ReplacementsGatherOnlyMembersOfTheGroup) {
+    TestContext ctx;
+    auto both = ctx.CreateCollector(ecs::Matcher::AllOf({Lookup::Name, Lookup::Position}).Added());
+    auto withoutPosition = ctx.CreateCollector(M(Lookup::Name).NoneOf({Lookup::Position}).Added());
+    auto any = ctx.CreateCollector(ecs::Matcher::AnyOf({Lookup::Name}).Added());
+    TestEntity* nameOnly = ctx.CreateEntity();
+    nameOnly->AddName("n");
+    TestEntity* full = ctx.CreateEntity();
+    full->AddName("f");
+    full->AddPosition(0, 0);
+    for (auto* c : {both.get(), withoutPosition.get(), any.get()}) c->ClearCollectedEntities();
+    nameOnly->ReplaceName("n");
+    full->ReplaceName("f");
+    std::vector<TestEntity*> list;
+    EXPECT_EQ(both->GetCollectedEntities(list), (std::vector<TestEntity*>{full}));
+    EXPECT_EQ(withoutPosition->GetCollectedEntities(list), (std::vector<TestEntity*>{nameOnly}));
+    EXPECT_EQ(any->GetCollectedEntities(list), (std::vector<TestEntity*>{nameOnly, full}));
+}
+
 TEST(EcsReactive, FilterOnStillLacksItDropsReplacementsFromRemovedTriggers) {
     TestContext ctx;
     ProbeSystem sys(ctx, {M(Lookup::Position).Removed()});
