@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/Console.hpp"
 #include "engine/FrameHost.hpp"
@@ -627,7 +629,8 @@ void TweenManager::MarkKilled(TweenCore& c) {
 void TweenManager::Release(TweenCore& c) {
     for (auto& item : c.items) Release(*item.core);
     const std::uint32_t generation = c.generation;
-    // Keep the vectors' storage for the next use of this tween object.
+    // Keep the vectors' storage for the next use of this tween object. The object is cleared where it
+    // stands (ended and built afresh in place), without a cleared object to copy from.
     std::vector<engine::Vector3> points = std::move(c.points);
     std::vector<engine::Vector3> polyline = std::move(c.polyline);
     std::vector<float> lengths = std::move(c.lengths);
@@ -636,7 +639,9 @@ void TweenManager::Release(TweenCore& c) {
     polyline.clear();
     lengths.clear();
     items.clear();
-    c = TweenCore{};
+    static_assert(std::is_nothrow_default_constructible_v<TweenCore>, "a tween object is rebuilt in place");
+    std::destroy_at(&c);
+    std::construct_at(&c);
     c.generation = generation;
     c.points = std::move(points);
     c.polyline = std::move(polyline);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <string>
 #include <vector>
@@ -131,6 +132,42 @@ TEST_F(EventDispatchTest, ListenersChangedDuringACall) {
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"first:" + xs + ":1", "removed:" + xs + ":1", "second:" + xs + ":1",
                                                    "late:" + xs + ":1", "first:" + ys + ":2", "late:" + ys + ":2",
                                                    "second:" + ys + ":2", "late:" + ys + ":2", "fresh:" + ys + ":2"}));
+}
+
+// Entities with a single listener each, more of them than a handful: a lone listener changing its own list
+// or a later entity's during its call sees the same run as with longer lists.
+TEST_F(EventDispatchTest, ALoneListenerChangesListsDuringItsCall) {
+    AnyCurrentLevelEventSystem system(contexts());
+    Recorder rec;
+    std::vector<std::unique_ptr<CurrentLevelListener>> listeners;
+    std::vector<GameEntity*> holders;
+    for (int i = 0; i < 12; ++i) {
+        listeners.push_back(std::make_unique<CurrentLevelListener>(rec, "h" + std::to_string(i)));
+        holders.push_back(game().CreateEntity());
+        holders.back()->AddAnyCurrentLevelListener(listeners.back().get());
+    }
+    CurrentLevelListener extra(rec, "extra");
+    bool once = true;
+    listeners[0]->during = [&] {
+        if (!once) return;
+        once = false;
+        holders[0]->AddAnyCurrentLevelListener(&extra);                       // its own list: from the next run on
+        holders[5]->RemoveAnyCurrentLevelListener(listeners[5].get(), true);  // a later one: skipped now
+    };
+    listeners[1]->during = [&] { holders[1]->RemoveAnyCurrentLevelListener(listeners[1].get(), true); };
+    game().CreateEntity()->AddCurrentLevel(1);
+    test::Run(system);
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const std::string& call : rec.calls) out.push_back(call.substr(0, call.find(':')));
+        rec.calls.clear();
+        return out;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"h0", "h1", "h2", "h3", "h4", "h6", "h7", "h8", "h9", "h10", "h11"}));
+    game().CreateEntity()->AddCurrentLevel(2);
+    test::Run(system);
+    EXPECT_EQ(names(),
+              (std::vector<std::string>{"h0", "extra", "h2", "h3", "h4", "h6", "h7", "h8", "h9", "h10", "h11"}));
 }
 
 TEST_F(EventDispatchTest, AListenerAddedTwiceIsCalledTwiceAndLostListenerEntitiesAreSkipped) {

@@ -149,6 +149,44 @@ TEST_F(CellLookTest, TheEndSweepWhitensRowByRowFromTheBottom) {
     EXPECT_EQ(light, 6);
 }
 
+TEST_F(CellLookTest, TheCellsOfARowSweepTogetherAndACellGoneLeavesTheOthersSweeping) {
+    // Two columns of red, four rows (the player's block above them).
+    Start({"P.", "11", "11", "11", "11"});
+    Frame(2);
+    contexts->game->isQorRoundFinished(true);
+    Frame();
+    // Row 1 is blending (it began at 0.1 s) and row 2 has not begun (it waits 0.2 s) when the left cells of
+    // both rows go.
+    Frame(6);
+    Cell(0, 1)->isDestroyed(true);
+    Cell(0, 2)->isDestroyed(true);
+    std::vector<std::pair<int, int>> kept = {{0, 0}, {1, 0}, {1, 1}, {1, 2}, {0, 3}, {1, 3}};
+    std::vector<Qor::CellView*> views;
+    for (const auto& [x, y] : kept) views.push_back(View(x, y));
+    std::vector<float> whiteAt(kept.size(), -1.0f);
+    float elapsed = 0.12f;
+    for (int frame = 0; frame < 40; ++frame) {
+        Frame();
+        elapsed += 0.02f;
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            const engine::Color c =
+                views[i]->block()->GetComponent<engine::MeshRenderer>()->propertyBlock().GetColor("_BaseColor");
+            if (whiteAt[i] < 0 && c.r > 0.999f && c.g > 0.999f && c.b > 0.999f) whiteAt[i] = elapsed;
+        }
+    }
+    EXPECT_EQ(View(0, 1), nullptr);
+    EXPECT_EQ(View(0, 2), nullptr);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const auto [x, y] = kept[i];
+        SCOPED_TRACE(testing::Message() << "cell " << x << "," << y);
+        EXPECT_NEAR(whiteAt[i], static_cast<float>(y) * 0.1f + 0.2f, 0.03f);
+        ExpectColor(BlockColor(x, y), RedBlock);
+    }
+    // Both cells of a row whiten in the same frame.
+    EXPECT_EQ(whiteAt[0], whiteAt[1]);
+    EXPECT_EQ(whiteAt[4], whiteAt[5]);
+}
+
 TEST_F(CellLookTest, BlocksTakeTheirLookFromTheSelectedSkin) {
     Start({"P..", "12E"});
     // The default skin carries the configuration's occupant colours.

@@ -603,28 +603,50 @@ class ContextEmitter:
                     args += f", component.{f.name}"
         call = f"_listenerBuffer[j]->{e.method}({args});"
         calls = ([f"{{ {' '.join(copies)} {call} }}"] if copies else [call])
+        # A list of one listener is called without a snapshot: nothing of the list is read after the call, so
+        # what the listener does to the list cannot matter to this run.
+        only = f"list.front()->{e.method}({args});"
+        onlies = ([f"{{ {' '.join(copies)} {only} }}"] if copies else [only])
         if anyshape:
             # Loops go by position over the reused buffers, so a nested run of this system (which refills them)
             # cannot invalidate the outer loop.
+            # Many listener entities: their lists and first listeners are fetched into the cache in one tight
+            # pass first (the reads of one entity do not wait on another's), as each call would otherwise wait
+            # on its entity's list in turn. The pass only reads; the calls below read the lists afresh.
             s += ["        _listeners.GetEntities(_entityBuffer);",
+                  f"        if (_entityBuffer.size() > {PREFETCH_LISTENERS_FROM}) {{",
+                  f"            for ({E}* listenerEntity : _entityBuffer) {{",
+                  f"                if (!listenerEntity->HasComponent({L}::{lc.name})) {{", "                    continue;",
+                  "                }",
+                  f"                const auto& list = *listenerEntity->{lc.member}().value;",
+                  "                if (!list.empty()) {", "                    __builtin_prefetch(list.front());",
+                  "                }", "            }", "        }",
                   "        for (std::size_t i = 0; i < _entityBuffer.size(); ++i) {",
                   f"            {E}* listenerEntity = _entityBuffer[i];",
                   # A snapshot entity that lost its listener component during an earlier call is skipped.
                   f"            if (!listenerEntity->HasComponent({L}::{lc.name})) {{", "                continue;",
-                  "            }", "            _listenerBuffer.clear();",
+                  "            }",
                   f"            const auto& list = *listenerEntity->{lc.member}().value;",
+                  "            if (list.size() == 1) {"] + [f"                {x}" for x in onlies] + [
+                  "                continue;", "            }", "            _listenerBuffer.clear();",
                   "            _listenerBuffer.insert(_listenerBuffer.end(), list.begin(), list.end());",
                   "            for (std::size_t j = 0; j < _listenerBuffer.size(); ++j) {"] + [
                   f"                {x}" for x in calls] + ["            }", "        }"]
         else:
             s += [f"        if (!e->HasComponent({L}::{lc.name})) {{",
                   "            continue;  // its listeners went away during an earlier call of this run", "        }",
-                  "        _listenerBuffer.clear();", f"        const auto& list = *e->{lc.member}().value;",
+                  f"        const auto& list = *e->{lc.member}().value;",
+                  "        if (list.size() == 1) {"] + [f"            {x}" for x in onlies] + [
+                  "            continue;", "        }", "        _listenerBuffer.clear();",
                   "        _listenerBuffer.insert(_listenerBuffer.end(), list.begin(), list.end());",
                   "        for (std::size_t j = 0; j < _listenerBuffer.size(); ++j) {"] + [
                   f"            {x}" for x in calls] + ["        }"]
         s += ["    }", "}", ""]
         return h
+
+
+# Listener entities of an any-event above this count have their lists fetched ahead of the calls.
+PREFETCH_LISTENERS_FROM = 8
 
 
 def is_copied_value(cpp: str) -> bool:

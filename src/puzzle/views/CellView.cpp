@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "engine/Console.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 #include "engine/world/Mesh.hpp"
 #include "engine/world/MeshFilter.hpp"
@@ -35,7 +38,10 @@ namespace Qor {
 
 namespace {
 
-const char* const PlaceableSkinType = "Placeable";
+const std::string& PlaceableSkinType() {
+    static const std::string type = "Placeable";
+    return type;
+}
 const char* const ChallengeLevelType = "Challenge";
 
 int BaseColorId() {
@@ -148,6 +154,7 @@ void CellView::OnDestroy() {
 
 void CellView::KillSequences() {
     _occupationTween.Kill(false);
+    LeaveSweepRow();
     _scanSequence.Kill(false);
     _spawnSequence.Kill(false);
     _waveSequence.Kill(false);
@@ -243,7 +250,11 @@ void CellView::Drop() {
     _rotator->SetLocalPosition({0.0f, 0.0f, -5.0f});
     _spawnSequence = tween::Tweens::NewSequence();
     _spawnSequence.Append(tween::DOLocalMove(*_rotator, engine::Vector3::zero(), 0.3f).SetEase(tween::Ease::InQuad));
-    _spawnSequence.AppendCallback([this] { OnDropLanded(); });
+    _spawnSequence.AppendCallback([this] {
+        // The drop is over: its handle is let go, so later checks on it read nothing of the ended tween.
+        _spawnSequence = tween::Sequence();
+        OnDropLanded();
+    });
 }
 
 void CellView::OnDropLanded() {
@@ -272,7 +283,10 @@ void CellView::Flip(const corvane::GameEntity& source) {
     _spawnSequence.Append(
         tween::DOLocalRotate(*_rotator, {dy * -180.0f, dx * 180.0f, 0.0f}, duration, tween::RotateMode::FastBeyond360)
             .SetEase(tween::Ease::Linear));
-    _spawnSequence.AppendCallback([this] { Breathe(); });
+    _spawnSequence.AppendCallback([this] {
+        _spawnSequence = tween::Sequence();
+        Breathe();
+    });
 }
 
 void CellView::Breathe() {
@@ -294,6 +308,21 @@ void CellView::OnQorAnySpread(corvane::GameStateEntity& /*entity*/) {
 
 // ---- end of the round -----------------------------------------------------------------------------------
 
+// The cells of one row of the board whose end sweeps began in the same frame, and the tween that runs them.
+// Rows are kept for later sweeps (their lists keep their storage), so the end of a round builds none again.
+struct CellView::SweepRow {
+    int frame = -1;
+    int y = 0;
+    std::vector<CellView*> cells;
+    tween::Tween tween;
+
+    // The sweep is over (or was killed): its cells are free of it.
+    void Release() {
+        for (CellView* cell : cells) cell->_sweepRow = nullptr;
+        cells.clear();
+    }
+};
+
 void CellView::OnQorAnyRoundFinished(corvane::GameEntity& /*entity*/) {
     if (_challenge) return;
     _spawnSequence.Kill(true);
@@ -303,12 +332,49 @@ void CellView::OnQorAnyRoundFinished(corvane::GameEntity& /*entity*/) {
     if (!_block || cell == nullptr || !cell->hasQorOccupation()) return;
     _scanColor = baseColor();
     _scanTurned = false;
+    LeaveSweepRow();
     _scanSequence.Kill(false);
-    // The whole sweep of the cell is one tween (every cell of the board starts one in the same frame): its
-    // progress runs linearly over both blends, and each half eases on its own as a tween of its own would.
-    _scanSequence = tween::Tweens::Virtual(0.0f, 1.0f, 2.0f * SweepBlend, [this](float v) { Sweep(v); })
-                        .SetEase(tween::Ease::Linear)
-                        .SetDelay(static_cast<float>(_cell.y) * SweepDelayPerRow);
+    // The cells of a row sweep in step: they share one tween, which the row's first cell starts.
+    SweepRow& row = JoinSweepRow(_cell.y);
+    row.cells.push_back(this);
+    _sweepRow = &row;
+    _scanSequence = row.tween;
+}
+
+CellView::SweepRow& CellView::JoinSweepRow(int y) {
+    // Views may outlive static destruction at exit: the rows are never destroyed.
+    static auto& rows = *new std::vector<std::unique_ptr<SweepRow>>();
+    const int frame = engine::Time::frameCount();
+    SweepRow* free = nullptr;
+    for (const std::unique_ptr<SweepRow>& row : rows) {
+        if (row->frame == frame && row->y == y && row->tween.IsActive()) return *row;
+        if (free == nullptr && !row->tween.IsActive()) free = row.get();
+    }
+    if (free == nullptr) free = rows.emplace_back(std::make_unique<SweepRow>()).get();
+    SweepRow& row = *free;
+    row.Release();
+    row.frame = frame;
+    row.y = y;
+    // The whole sweep of a cell is one tween: its progress runs linearly over both blends, and each half eases
+    // on its own as a tween of its own would. Each row waits its delay.
+    row.tween = tween::Tweens::Virtual(0.0f, 1.0f, 2.0f * SweepBlend,
+                                       [&row](float v) {
+                                           for (std::size_t i = 0; i < row.cells.size(); ++i) row.cells[i]->Sweep(v);
+                                       })
+                    .SetEase(tween::Ease::Linear)
+                    .SetDelay(static_cast<float>(y) * SweepDelayPerRow)
+                    .OnKill([&row] { row.Release(); });
+    return row;
+}
+
+void CellView::LeaveSweepRow() {
+    SweepRow* row = _sweepRow;
+    if (row == nullptr) return;
+    _sweepRow = nullptr;
+    // The row's tween is not this cell's alone: the cell only leaves it.
+    if (_scanSequence == row->tween) _scanSequence = tween::Tween();
+    auto found = std::find(row->cells.begin(), row->cells.end(), this);
+    if (found != row->cells.end()) row->cells.erase(found);
 }
 
 void CellView::Sweep(float progress) {
@@ -332,6 +398,7 @@ void CellView::OnAnyLevelComplete(corvane::GameEntity& /*entity*/) {
     if (_occupant < 0 || static_cast<std::size_t>(_occupant) >= colors.size()) return;
     _scanColor = colors[static_cast<std::size_t>(_occupant)];
     engine::Transform& own = transform();
+    LeaveSweepRow();
     _scanSequence.Kill(false);
     tween::Sequence flash = tween::Tweens::NewSequence();
     flash.Append(tween::DOScaleZ(own, 3.0f, 0.2f).SetEase(tween::Ease::OutQuad));
@@ -518,14 +585,14 @@ void CellView::SetColor(int color) {
 
 void CellView::OnAnySkinSelected(corvane::GameEntity& /*entity*/, const std::string& type, const std::string& id,
                                  const std::string& /*method*/) {
-    if (type != PlaceableSkinType) return;
+    if (type != PlaceableSkinType()) return;
     ApplySkin(id);
 }
 
 void CellView::ApplySelectedSkin() {
     corvane::Contexts* contexts = this->contexts();
     if (contexts == nullptr) return;
-    corvane::GameEntity* selected = contexts->game->GetEntityWithSkinSelected(PlaceableSkinType);
+    corvane::GameEntity* selected = contexts->game->GetEntityWithSkinSelected(PlaceableSkinType());
     if (selected != nullptr) {
         ApplySkin(selected->skinSelected().Id);
         return;
@@ -542,11 +609,21 @@ void CellView::ApplySkin(const std::string& id) {
     if (!_block || contexts == nullptr) return;
     corvane::GameEntity* skin = contexts->game->GetEntityWithSkinId(id);
     if (skin == nullptr || !skin->hasSkinData()) return;
-    const auto* data = dynamic_cast<const PlaceableSkinData*>(skin->skinData().Value.get());
+    // The skin's data is looked at as block skin data once for as long as the skin keeps it.
+    const std::shared_ptr<corvane::SkinData>& source = skin->skinData().Value;
+    if (source != _skinSource) {
+        _skinSource = source;
+        _placeableSkin = dynamic_cast<const PlaceableSkinData*>(source.get());
+    }
+    const PlaceableSkinData* data = _placeableSkin;
     if (data == nullptr || _occupant < 0) return;
     const auto index = static_cast<std::size_t>(_occupant);
     // A skin with fewer entries than occupants keeps the block's earlier look for what it lacks.
-    if (index < data->Colors.size()) _propertyBlock.SetColor(BaseColorId(), data->Colors[index]);
+    if (index < data->Colors.size()) {
+        _propertyBlock.SetColor(BaseColorId(), data->Colors[index]);
+        _baseColor = data->Colors[index];
+        _baseColorSet = true;
+    }
     if (index < data->Textures.size()) _propertyBlock.SetTexture(BaseMapId(), data->Textures[index]);
     if (_blockRenderer != nullptr) _blockRenderer->SetPropertyBlock(_propertyBlock);
     if (_blockFilter != nullptr) {
@@ -557,14 +634,16 @@ void CellView::ApplySkin(const std::string& id) {
 }
 
 engine::Color CellView::baseColor() const {
-    if (_propertyBlock.HasProperty(BaseColorId()) || !_block || _blockRenderer == nullptr)
-        return _propertyBlock.GetColor(BaseColorId());
+    if (_baseColorSet) return _baseColor;
+    if (!_block || _blockRenderer == nullptr) return _propertyBlock.GetColor(BaseColorId());
     // No skin has coloured the block yet: it shows its material's colour.
     return _blockRenderer->ResolvedColor();
 }
 
 void CellView::SetBaseColor(engine::Color color) {
     _propertyBlock.SetColor(BaseColorId(), color);
+    _baseColor = color;
+    _baseColorSet = true;
     if (_block && _blockRenderer != nullptr) _blockRenderer->SetPropertyBlock(_propertyBlock);
 }
 

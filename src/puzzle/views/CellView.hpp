@@ -30,6 +30,11 @@ class Transform;
 
 namespace corvane {
 class GameStateEntity;
+class SkinData;
+}  // namespace corvane
+
+namespace Qor {
+class PlaceableSkinData;
 }
 
 namespace Qor {
@@ -82,7 +87,7 @@ public:
     bool challenge() const { return _challenge; }
     const tween::Sequence& waveSequence() const { return _waveSequence; }
     const tween::Sequence& spawnSequence() const { return _spawnSequence; }
-    // The end sweep, or the flash of a completed challenge.
+    // The end sweep (one tween for the cells of a row), or the flash of a completed challenge.
     const tween::Tween& scanSequence() const { return _scanSequence; }
     // The base colour now in the property block.
     engine::Color baseColor() const;
@@ -111,6 +116,11 @@ private:
     // One step of the end sweep, at `progress` (0 to 1) of its two blends.
     void Sweep(float progress);
     void KillSequences();
+    struct SweepRow;
+    // The end sweep of row `y` begun in this frame, started by the row's first cell.
+    static SweepRow& JoinSweepRow(int y);
+    // Takes the cell out of the row sweep it is in, leaving the row's other cells sweeping.
+    void LeaveSweepRow();
     void RemoveListeners();
     void DestroySpreadListener();
     void RequestImpact(int kind) const;
@@ -138,8 +148,14 @@ private:
     engine::ObjectRef<engine::GameObject> _spareBlock;
     engine::MeshRenderer* _blockRenderer = nullptr;
     engine::MeshFilter* _blockFilter = nullptr;
+    // The skin data last applied (held, so that it is the same object while held) and its block skin data.
+    std::shared_ptr<corvane::SkinData> _skinSource;
+    const PlaceableSkinData* _placeableSkin = nullptr;
     engine::MaterialPropertyBlock _propertyBlock;
     bool _propertyBlockMade = false;
+    // The base colour last put into the property block (read back without a look into the block).
+    engine::Color _baseColor;
+    bool _baseColorSet = false;
 
     tween::Sequence _waveSequence;
     tween::Sequence _spawnSequence;
@@ -154,6 +170,8 @@ private:
     engine::Color _scanColor;
     // The end sweep has reached white and turned back.
     bool _scanTurned = false;
+    // The row sweep the cell takes part in (its tween is in _scanSequence too), or null.
+    SweepRow* _sweepRow = nullptr;
     engine::Vector2Int _cell;
     bool _challenge = false;
 
