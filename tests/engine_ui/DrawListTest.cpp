@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "UiBuilders.hpp"
 #include "UiFixture.hpp"
@@ -254,4 +256,52 @@ TEST_F(DrawListTest, AMeshRendererDrawsTheFilterItsObjectHasNow) {
     ASSERT_NE(kept, nullptr);
     Object::DestroyImmediate(object);
     EXPECT_EQ(renderer.filter(), nullptr);
+}
+
+// The painting order straight from the list: cameras in order before the screen-space UI, then layer (negative
+// ones included), world items far first (negative depths too; -0 and +0 are the same depth), then walk order.
+TEST(DrawListSort, OrdersByCameraLayerDepthThenWalk) {
+    struct Item {
+        std::int16_t camera;
+        std::int32_t layer;
+        float depth;
+    };
+    const Item items[] = {
+        {-1, 5, 0},               // 0: UI, layer 5
+        {1, 0, 3},                // 1: second camera
+        {0, 0, 2},                // 2
+        {0, 0, 7},                // 3: farther, before 2
+        {-1, -3, 9},              // 4: UI, lower layer first; its depth is not looked at
+        {0, -2, 1},               // 5: lower layer, first of camera 0
+        {0, 0, -0.0f},            // 6: same depth as 7, walk order keeps them
+        {0, 0, 0.0f},             // 7
+        {0, 0, -4},               // 8: nearest (a negative depth) last of its layer
+        {-1, 5, -1},              // 9: same UI layer as 0, after it
+        {0, 2147483647, 1},       // 10: the highest layer
+        {0, -2147483647 - 1, 1},  // 11: the lowest layer
+    };
+    DrawList list;
+    for (const Item& item : items) {
+        DrawCommand c;
+        c.camera = item.camera;
+        c.layer = item.layer;
+        c.depth = item.depth;
+        list.Add(c);
+    }
+    list.Sort();
+    std::vector<std::uint32_t> order;
+    for (const DrawCommand& c : list.commands()) order.push_back(c.sequence);
+    EXPECT_EQ(order, (std::vector<std::uint32_t>{11, 5, 3, 2, 6, 7, 8, 10, 1, 4, 0, 9}));
+
+    // A list already in painting order stays as it is.
+    DrawList sorted;
+    for (std::uint32_t i : order) {
+        DrawCommand c;
+        c.camera = items[i].camera;
+        c.layer = items[i].layer;
+        c.depth = items[i].depth;
+        sorted.Add(c);
+    }
+    sorted.Sort();
+    for (std::uint32_t i = 0; i < sorted.size(); ++i) EXPECT_EQ(sorted.commands()[i].sequence, i);
 }

@@ -1,6 +1,8 @@
 #include "engine/render/DrawList.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace engine {
 
@@ -25,24 +27,42 @@ DrawCommand& DrawList::Add(const DrawCommand& command) {
     return added;
 }
 
+namespace {
+
+// A float's bits as an unsigned number in the float's order (-0 counted as +0).
+std::uint32_t orderedBits(float value) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(value + 0.0f);
+    return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+}
+
+}  // namespace
+
+DrawCommand& DrawList::Add() {
+    DrawCommand& added = commands_.emplace_back();
+    added.sequence = nextSequence_++;
+    return added;
+}
+
 void DrawList::Sort() {
-    // Sort small keys, then move each command once (commands are large).
+    // Order small keys, then move each command once (commands are large). World items come per camera, in camera
+    // order, before the screen-space UI; then by layer; world items far first; then in walk order.
     keys_.clear();
+    bool sorted = true;
     for (std::uint32_t i = 0; i < commands_.size(); ++i) {
         const DrawCommand& c = commands_[i];
-        keys_.push_back({c.camera, c.layer, c.depth, i});
+        const bool ui = c.camera < 0;
+        SortKey key;
+        key.high =
+            (ui ? std::uint64_t{1} << 63 : static_cast<std::uint64_t>(static_cast<std::uint16_t>(c.camera)) << 32) |
+            (static_cast<std::uint32_t>(c.layer) ^ 0x80000000u);
+        key.low = (ui ? std::uint64_t{0} : static_cast<std::uint64_t>(~orderedBits(c.depth)) << 32) | i;
+        if (i > 0 && key < keys_.back()) sorted = false;
+        keys_.push_back(key);
     }
-    std::sort(keys_.begin(), keys_.end(), [](const SortKey& a, const SortKey& b) {
-        // World items (per camera, in camera order) come before the screen-space UI.
-        bool aUi = a.camera < 0, bUi = b.camera < 0;
-        if (aUi != bUi) return !aUi;
-        if (!aUi && a.camera != b.camera) return a.camera < b.camera;
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (!aUi && a.depth != b.depth) return a.depth > b.depth;  // far first
-        return a.index < b.index;
-    });
+    if (sorted) return;  // the walk already painted in order
+    std::sort(keys_.begin(), keys_.end());
     scratch_.clear();
-    for (const SortKey& k : keys_) scratch_.push_back(commands_[k.index]);
+    for (const SortKey& k : keys_) scratch_.push_back(commands_[static_cast<std::uint32_t>(k.low)]);
     commands_.swap(scratch_);
 }
 

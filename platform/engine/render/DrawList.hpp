@@ -13,6 +13,8 @@ class DrawList {
 public:
     void Clear();
     DrawCommand& Add(const DrawCommand& command);
+    // Appends a default command, to be filled in place.
+    DrawCommand& Add();
     void AddCamera(const CameraView& view) { cameras_.push_back(view); }
     // Orders the commands for painting (no allocation).
     void Sort();
@@ -29,11 +31,12 @@ public:
     void CopyFrom(const DrawList& other);
 
 private:
+    // A command's place in the painting order packed into two words compared as one unsigned number: high
+    // the screen-space flag, camera and layer; low the depth (far first) and the walk index.
     struct SortKey {
-        std::int32_t camera;
-        std::int32_t layer;
-        float depth;
-        std::uint32_t index;
+        std::uint64_t high;
+        std::uint64_t low;
+        bool operator<(const SortKey& o) const { return high != o.high ? high < o.high : low < o.low; }
     };
     std::vector<DrawCommand> commands_;
     std::vector<DrawCommand> scratch_;

@@ -72,8 +72,10 @@ using WorldFrame = RenderSystem::WorldFrame;
 namespace {
 
 // Asks for the memory of an object of type T (its fields span several cache lines).
+// The prefetch helpers are always inlined: GCC takes a function doing nothing but prefetches for one without
+// effects and drops its calls.
 template <class T>
-void prefetchObject(const T* object) {
+[[gnu::always_inline]] inline void prefetchObject(const T* object) {
     const char* bytes = reinterpret_cast<const char*>(object);
     for (std::size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(bytes + offset);
 }
@@ -81,7 +83,7 @@ void prefetchObject(const T* object) {
 // Asks for the memory a renderer's placement reads, one hop further each call: the renderer, its object, its
 // transform, then the transform's parent. Called for renderers some way ahead of the one being placed, so that
 // by the time each is placed its reads are in the cache or on their way.
-void prefetchRenderer(const Renderer* r, int hop) {
+[[gnu::always_inline]] inline void prefetchRenderer(const Renderer* r, int hop) {
     if (hop > 0 && (!r->IsAlive() || !r->hasObject())) return;  // a destroyed one is skipped by the walk
     switch (hop) {
     case 0: prefetchObject(r); break;
@@ -91,6 +93,17 @@ void prefetchRenderer(const Renderer* r, int hop) {
         if (const Transform* parent = r->gameObject().transform().parent()) prefetchObject(parent);
         break;
     }
+}
+
+// Asks for the memory emitting a placed renderer reads beyond the renderer itself: its mesh filter and the entries
+// of its property block. Placing comes well before emitting, so by then these are in the cache.
+[[gnu::always_inline]] inline void prefetchDrawData(const Renderer* r) {
+    const std::vector<PropertySet::Entry>& entries = r->propertyBlock().properties().entries();
+    const char* bytes = reinterpret_cast<const char*>(entries.data());
+    const std::size_t size = std::min<std::size_t>(entries.size() * sizeof(PropertySet::Entry), 256);
+    for (std::size_t offset = 0; offset < size; offset += 64) __builtin_prefetch(bytes + offset);
+    if (r->kind() == Renderer::Kind::Mesh)
+        if (const MeshFilter* f = static_cast<const MeshRenderer*>(r)->lastFoundFilter()) prefetchObject(f);
 }
 
 void projectQuad(const CameraProjection& cam, const WorldFrame& frame, Rect local, DrawCommand& c) {
@@ -103,9 +116,61 @@ void projectQuad(const CameraProjection& cam, const WorldFrame& frame, Rect loca
     c.depth = cam.WorldToScreenPoint(frame.position).z;
 }
 
+// Emits a mesh renderer's screen box through one camera; false when it has no mesh or is out of the camera's depth
+// range.
+bool emitMesh(const MeshRenderer& r, const WorldFrame& frame, const CameraProjection& cam, float nearPlane,
+              float farPlane, int cameraIndex, DrawList& list) {
+    const MeshFilter* f = r.filter();
+    if (!f || !f->sharedMesh() || f->sharedMesh()->vertexCount() == 0) return false;
+    // The screen box of the mesh's bounds: the backend draws the mesh itself from its transform.
+    Bounds b = f->sharedMesh()->bounds();
+    Vector3 mn = b.min(), mx = b.max();
+    // Local to camera space is one affine map: its columns (the local axes, scaled) and the origin are
+    // placed once, so each corner of the box is a sum of them.
+    const Vector3 origin = cam.ToCameraSpace(frame.Apply(mn));
+    const Vector3 axisX = cam.inverseRotation * (frame.rotation * Vector3(frame.scale.x * (mx.x - mn.x), 0, 0));
+    const Vector3 axisY = cam.inverseRotation * (frame.rotation * Vector3(0, frame.scale.y * (mx.y - mn.y), 0));
+    const Vector3 axisZ = cam.inverseRotation * (frame.rotation * Vector3(0, 0, frame.scale.z * (mx.z - mn.z)));
+    Vector2 smin{0, 0}, smax{0, 0};
+    float nearest = 0, farthest = 0;
+    for (int i = 0; i < 8; ++i) {
+        Vector3 corner = origin;
+        if (i & 1) corner += axisX;
+        if (i & 2) corner += axisY;
+        if (i & 4) corner += axisZ;
+        Vector3 s = cam.CameraToScreenPoint(corner);
+        if (i == 0) {
+            smin = smax = {s.x, s.y};
+            nearest = farthest = s.z;
+        } else {
+            smin = Vector2::Min(smin, {s.x, s.y});
+            smax = Vector2::Max(smax, {s.x, s.y});
+            nearest = std::min(nearest, s.z);
+            farthest = std::max(farthest, s.z);
+        }
+    }
+    if (farthest < nearPlane || nearest > farPlane) return false;
+    // Built in place: a command is large.
+    DrawCommand& c = list.Add();
+    c.camera = static_cast<std::int16_t>(cameraIndex);
+    c.layer = r.sortingOrder;
+    c.object = &r.gameObject();
+    c.transform = &r.transform();
+    c.corners = {Vector3{smin.x, smin.y, nearest}, Vector3{smin.x, smax.y, nearest}, Vector3{smax.x, smax.y, nearest},
+                 Vector3{smax.x, smin.y, nearest}};
+    c.depth = (origin + (axisX + axisY + axisZ) * 0.5f).z;
+    c.kind = DrawKind::Mesh;
+    c.mesh = f->sharedMesh().get();
+    c.color = r.ResolvedColor(Color::white());
+    c.texture = r.ResolvedTexture();
+    return true;
+}
+
 // Emits what one renderer shows through one camera; false when it is out of the camera's depth range.
 bool emitRenderer(const Renderer& r, const WorldFrame& frame, const CameraProjection& cam, float nearPlane,
                   float farPlane, int cameraIndex, DrawList& list) {
+    if (r.kind() == Renderer::Kind::Mesh)
+        return emitMesh(static_cast<const MeshRenderer&>(r), frame, cam, nearPlane, farPlane, cameraIndex, list);
     DrawCommand c;
     c.camera = static_cast<std::int16_t>(cameraIndex);
     c.layer = r.sortingOrder;
@@ -139,48 +204,7 @@ bool emitRenderer(const Renderer& r, const WorldFrame& frame, const CameraProjec
         c.alignment = static_cast<int>(m.alignment);
         break;
     }
-    case Renderer::Kind::Mesh: {
-        const auto& mr = static_cast<const MeshRenderer&>(r);
-        const MeshFilter* f = mr.filter();
-        if (!f || !f->sharedMesh() || f->sharedMesh()->vertexCount() == 0) return false;
-        // The screen box of the mesh's bounds: the backend draws the mesh itself from its transform.
-        Bounds b = f->sharedMesh()->bounds();
-        Vector3 mn = b.min(), mx = b.max();
-        // Local to camera space is one affine map: its columns (the local axes, scaled) and the origin are
-        // placed once, so each corner of the box is a sum of them.
-        const Vector3 origin = cam.ToCameraSpace(frame.Apply(mn));
-        const Vector3 axisX = cam.inverseRotation * (frame.rotation * Vector3(frame.scale.x * (mx.x - mn.x), 0, 0));
-        const Vector3 axisY = cam.inverseRotation * (frame.rotation * Vector3(0, frame.scale.y * (mx.y - mn.y), 0));
-        const Vector3 axisZ = cam.inverseRotation * (frame.rotation * Vector3(0, 0, frame.scale.z * (mx.z - mn.z)));
-        Vector2 smin{0, 0}, smax{0, 0};
-        float nearest = 0, farthest = 0;
-        for (int i = 0; i < 8; ++i) {
-            Vector3 corner = origin;
-            if (i & 1) corner += axisX;
-            if (i & 2) corner += axisY;
-            if (i & 4) corner += axisZ;
-            Vector3 s = cam.CameraToScreenPoint(corner);
-            if (i == 0) {
-                smin = smax = {s.x, s.y};
-                nearest = farthest = s.z;
-            } else {
-                smin = Vector2::Min(smin, {s.x, s.y});
-                smax = Vector2::Max(smax, {s.x, s.y});
-                nearest = std::min(nearest, s.z);
-                farthest = std::max(farthest, s.z);
-            }
-        }
-        if (farthest < nearPlane || nearest > farPlane) return false;
-        c.corners = {Vector3{smin.x, smin.y, nearest}, Vector3{smin.x, smax.y, nearest},
-                     Vector3{smax.x, smax.y, nearest}, Vector3{smax.x, smin.y, nearest}};
-        c.depth = (origin + (axisX + axisY + axisZ) * 0.5f).z;
-        c.kind = DrawKind::Mesh;
-        c.mesh = f->sharedMesh().get();
-        c.color = r.ResolvedColor(Color::white());
-        c.texture = r.ResolvedTexture();
-        list.Add(c);
-        return true;
-    }
+    case Renderer::Kind::Mesh: break;  // emitted above
     }
     if (c.depth < nearPlane || c.depth > farPlane) return false;
     list.Add(c);
@@ -338,7 +362,9 @@ void RenderSystem::BuildDrawList(DrawList& list) {
         const int layer = r->gameObject().layer();
         bool seen = false;
         for (const Camera* c : cameras_) seen = seen || ((c->cullingMask >> layer) & 1) != 0;
-        if (seen) placed_.push_back({r, WorldFrame(r->transform())});
+        if (!seen) continue;
+        prefetchDrawData(r);
+        placed_.push_back({r, WorldFrame(r->transform())});
     }
     for (const Placed& p : placed_) {
         const auto& r = static_cast<const Renderer&>(*p.renderer);

@@ -17,6 +17,8 @@ public:
     // The first live MeshFilter of the object; looked up again only after the object's components changed
     // or the filter found was destroyed.
     MeshFilter* filter() const;
+    // The filter the last lookup found, unchecked (possibly destroyed since): only for asking for its memory early.
+    const MeshFilter* lastFoundFilter() const { return filter_; }
     Bounds localBounds() const override;
 
 private:
