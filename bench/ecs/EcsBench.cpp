@@ -128,8 +128,9 @@ void BM_ReplaceReactive(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplaceReactive)->Arg(10000)->Arg(1000)->ArgName("entities")->Unit(benchmark::kMicrosecond);
 
-// (c) walk a two-component group of 10,000 entities, reading both components, the way hot loops walk a group.
-void BM_IterateGroup(benchmark::State& state) {
+// (c) walk a two-component group, reading both components; `walk` returns the sum of x * dx over the members.
+template <class Walk>
+void IterateGroup(benchmark::State& state, Walk walk) {
     const int count = static_cast<int>(state.range(0));
     BenchContext ctx;
     auto& group = ctx.GetGroup(ecs::Matcher::AllOf({kPosition, kVelocity}));
@@ -140,37 +141,33 @@ void BM_IterateGroup(benchmark::State& state) {
     }
     const long long before = g_allocations.load();
     for (auto _ : state) {
-        long long sum = 0;
-        group.Each<const Position, const Velocity>(
-            kPosition, kVelocity,
-            [&sum](BenchEntity&, const Position& p, const Velocity& v) { sum += static_cast<long long>(p.x) * v.dx; });
+        long long sum = walk(group);
         benchmark::DoNotOptimize(sum);
     }
     state.counters["allocs_per_iteration"] =
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * count);
 }
+
+// The way hot loops walk a group.
+void BM_IterateGroup(benchmark::State& state) {
+    IterateGroup(state, [](ecs::Group<BenchEntity>& group) {
+        long long sum = 0;
+        group.Each<const Position, const Velocity>(
+            kPosition, kVelocity,
+            [&sum](BenchEntity&, const Position& p, const Velocity& v) { sum += static_cast<long long>(p.x) * v.dx; });
+        return sum;
+    });
+}
 BENCHMARK(BM_IterateGroup)->Arg(10000)->Arg(1000)->ArgName("entities")->Unit(benchmark::kMicrosecond);
 
-// (c) through the group's snapshot and the entities' checked accessors.
+// Through the group's snapshot and the entities' checked accessors.
 void BM_IterateGroupSnapshot(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    BenchContext ctx;
-    auto& group = ctx.GetGroup(ecs::Matcher::AllOf({kPosition, kVelocity}));
-    for (int i = 0; i < count; ++i) {
-        BenchEntity* e = ctx.CreateEntity();
-        e->AddPosition(i, 0);
-        e->AddVelocity(2);
-    }
-    const long long before = g_allocations.load();
-    for (auto _ : state) {
+    IterateGroup(state, [](ecs::Group<BenchEntity>& group) {
         long long sum = 0;
         for (BenchEntity* e : group.GetEntities()) sum += static_cast<long long>(e->position().x) * e->velocity().dx;
-        benchmark::DoNotOptimize(sum);
-    }
-    state.counters["allocs_per_iteration"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
-    state.SetItemsProcessed(state.iterations() * count);
+        return sum;
+    });
 }
 BENCHMARK(BM_IterateGroupSnapshot)->Arg(10000)->Arg(1000)->ArgName("entities")->Unit(benchmark::kMicrosecond);
 
