@@ -313,13 +313,13 @@ private:
     std::shared_ptr<const bool> _alive;
     std::vector<Collector<TEntity>*> _addedCollectors;
     std::vector<Collector<TEntity>*> _removedCollectors;
-    // The matcher asks for exactly one index: entities that have it (enabled) are members, and a replacement
-    // there needs no membership lookup.
-    bool _matchesByIndex;
     EntitySet<TEntity> _members;
     std::vector<TEntity*> _cache;
     std::vector<TEntity*> _spare;
     bool _cacheValid = true;
+    // The matcher asks for exactly one index: entities that have it (enabled) are members, and a replacement
+    // there needs no membership lookup.
+    bool _matchesByIndex;
     std::unique_ptr<Runs> _runs;  // made by the first Each
 };
 
