@@ -40,11 +40,12 @@ public:
         c->y = y;
         AddComponent(kPosition, c);
     }
+    // As the generated model replaces a component.
     void ReplacePosition(int x, int y) {
-        auto* c = CreateComponent<Position>(kPosition);
-        c->x = x;
-        c->y = y;
-        ReplaceComponent(kPosition, c);
+        ReplaceComponentWith<Position>(kPosition, [&](Position& c) {
+            c.x = x;
+            c.y = y;
+        });
     }
     void AddVelocity(int dx) {
         auto* c = CreateComponent<Velocity>(kVelocity);

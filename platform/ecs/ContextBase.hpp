@@ -189,4 +189,26 @@ inline void Entity::ReplaceComponent(int index, IComponent* component) {
     ReplaceComponentChecked(index, component);
 }
 
+template <class T, class Fill>
+inline void Entity::ReplaceComponentWith(int index, Fill&& fill) {
+    if (_isEnabled && InRange(index)) [[likely]] {
+        IComponent** slot = _slots[index].row + Lane();
+        ComponentPool& pool = Pool(index);
+        IComponent* previous = *slot;
+        if (previous != nullptr && !pool.Empty()) [[likely]] {
+            T* component = static_cast<T*>(pool.Pop());
+            fill(*component);
+            *slot = component;
+            Ctx()->ComponentReplaced(*this, index, previous, component);
+            OnComponentReplaced.Invoke(*this, index, previous, component);
+            // After the events, so that every handler could still read the previous instance.
+            if (previous != component) pool.Push(previous);
+            return;
+        }
+    }
+    T* component = CreateComponent<T>(index);
+    fill(*component);
+    ReplaceComponent(index, component);
+}
+
 }  // namespace ecs

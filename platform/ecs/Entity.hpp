@@ -8,6 +8,7 @@
 //   c->Value = 3;
 //   entity.AddComponent(Lookup::Score, c);            // throws when the entity already has it
 //   entity.ReplaceComponent(Lookup::Score, other);    // adds when absent; reports a replacement otherwise
+//   entity.ReplaceComponentWith<ScoreComponent>(Lookup::Score, [&](ScoreComponent& c) { c.Value = 4; });
 //   entity.GetComponent<ScoreComponent>(Lookup::Score)->Value;   // throws when absent
 //   entity.RemoveComponent(Lookup::Score);            // throws when absent
 //   entity.Destroy();                                  // removes every component, disables the entity
@@ -153,6 +154,11 @@ public:
     // Inline (defined with ContextBase): the frequent replacement of a present component goes straight to the
     // context; everything else takes the checked path.
     inline void ReplaceComponent(int index, IComponent* component);
+    // CreateComponent<T>(index), `fill(T&)` on the instance, then ReplaceComponent(index, instance): the same
+    // steps, errors and events, with the usual case (a living entity that has the component, an instance
+    // waiting in the pool) reading the slot and the pool once.
+    template <class T, class Fill>
+    void ReplaceComponentWith(int index, Fill&& fill);
 
     IComponent* GetComponent(int index) const {
         IComponent* c = InRange(index) ? Slot(index) : nullptr;

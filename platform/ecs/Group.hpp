@@ -25,9 +25,9 @@
 // It reads the components where the context keeps them, without checks and mostly in sequence, which makes it
 // the fastest walk. During the walk members may have components replaced (a member's are read when it is
 // reached), but no entity may join or leave the group: a walk that changes the group walks a snapshot
-// (GetEntities()). Debug builds throw when a member joins or the members move meanwhile. The first Each makes a
-// small table of the group's runs of neighbouring members (extended on later walks as members join), so only
-// groups walked this way pay for it.
+// (GetEntities()). Debug builds throw when a member joins or leaves meanwhile. The first Each makes a small table
+// of the group's runs of neighbouring members (extended on later walks as members join), so only groups walked
+// this way pay for it; members the context's storage holds side by side are reached without the member list.
 
 #include <cassert>
 #include <cstddef>
@@ -69,7 +69,11 @@ public:
         : _matcher(std::move(matcher)),
           _alive(std::make_shared<const bool>(true)),
           _matchesByIndex(_matcher.allOfIndices().size() == 1 && _matcher.anyOfIndices().empty() &&
-                          _matcher.noneOfIndices().empty()) {}
+                          _matcher.noneOfIndices().empty()) {
+        OnEntityAdded.Watch(&_loud);
+        OnEntityRemoved.Watch(&_loud);
+        OnEntityUpdated.Watch(&_loud);
+    }
     Group(const Group&) = delete;
     Group& operator=(const Group&) = delete;
 
@@ -130,19 +134,23 @@ public:
     // the change path): the hottest listeners skip the handler list. Gathering never calls back into user code.
     void AddCollector(GroupEvent groupEvent, Collector<TEntity>* collector) {
         if (groupEvent != GroupEvent::Removed) _addedCollectors.push_back(collector);
-        if (groupEvent != GroupEvent::Added) _removedCollectors.push_back(collector);
+        if (groupEvent != GroupEvent::Added) {
+            _removedCollectors.push_back(collector);
+            ++_loud;
+        }
     }
     void RemoveCollector(const Collector<TEntity>* collector) {
         auto drop = [collector](std::vector<Collector<TEntity>*>& collectors) {
             for (std::size_t i = 0; i < collectors.size(); ++i) {
                 if (collectors[i] == collector) {
                     collectors.erase(collectors.begin() + static_cast<std::ptrdiff_t>(i));
-                    return;
+                    return true;
                 }
             }
+            return false;
         };
         drop(_addedCollectors);
-        drop(_removedCollectors);
+        if (drop(_removedCollectors)) --_loud;
     }
 
 private:
@@ -153,13 +161,22 @@ private:
         std::uint32_t count;   // positions covered, gaps included
         std::uint32_t lane;    // lane of the member at `first`
         std::uint32_t nextId;  // the id a member at first + count needs to extend the run
+        // The member at `first` when the run has no gap and its members lie object after object in memory (as
+        // the context's storage makes them): the walk then reaches them without reading the member list.
+        TEntity* packed;
     };
     struct Runs {
         std::vector<Run> runs;
         std::vector<IComponent**> rows;  // per run, its block's row of each all-of index (in the matcher's order)
         std::size_t scanned = 0;         // positions of RawItems() the runs cover
+        std::size_t gaps = 0;            // gaps among those positions when last synced
         std::uint32_t layout = 0;        // the members' layout() they were made for
     };
+
+    static bool Follows(const TEntity* e, const TEntity* first, std::uint32_t count) noexcept {
+        return reinterpret_cast<std::uintptr_t>(e) ==
+               reinterpret_cast<std::uintptr_t>(first) + std::uintptr_t{count} * sizeof(TEntity);
+    }
 
     // Where an index lies among the all-of indices (the rows of a run).
     std::size_t AllOfColumn(int index) const {
@@ -174,7 +191,7 @@ private:
                            "Each walks only components of the matcher's all-of indices.");
     }
     [[noreturn]] void ThrowChangedDuringWalk() const {
-        throw EcsException("Members of " + ToString() + " joined or moved during Each!",
+        throw EcsException("Members of " + ToString() + " joined, left or moved during Each!",
                            "Walk a snapshot (GetEntities()) when the walk changes the group.");
     }
 
@@ -189,7 +206,14 @@ private:
             w.runs.clear();
             w.rows.clear();
             w.scanned = 0;
+            w.gaps = 0;
             w.layout = _members.layout();
+        }
+        // Until the layout changes, positions keep their members or become gaps: more gaps than at the last
+        // walk mean that members left, so no run is known to be without gaps any more.
+        if (const std::size_t gaps = _members.RawItems().size() - _members.Count(); gaps != w.gaps) [[unlikely]] {
+            for (Run& run : w.runs) run.packed = nullptr;
+            w.gaps = gaps;
         }
         if (w.scanned != _members.RawItems().size()) [[unlikely]]
             ScanRuns();
@@ -200,12 +224,13 @@ private:
         const std::vector<TEntity*>& items = _members.RawItems();
         const std::vector<int>& allOf = _matcher.allOfIndices();
         for (std::size_t k = w.scanned; k < items.size(); ++k) {
-            const Entity* e = items[k];
+            TEntity* e = items[k];
             Run* open = nullptr;
             if (!w.runs.empty() && w.runs.back().first + w.runs.back().count == k &&
                 w.runs.back().lane + w.runs.back().count < Entity::kSlotStride)
                 open = &w.runs.back();
             if (open != nullptr && (e == nullptr || e->id() == open->nextId)) {
+                if (e == nullptr || !Follows(e, open->packed, open->count)) open->packed = nullptr;
                 ++open->count;
                 ++open->nextId;
                 continue;
@@ -213,7 +238,7 @@ private:
             if (e == nullptr) continue;
             const std::uint32_t id = e->id();
             w.runs.push_back(Run{static_cast<std::uint32_t>(k), 1,
-                                 static_cast<std::uint32_t>(id & (Entity::kSlotStride - 1)), id + 1});
+                                 static_cast<std::uint32_t>(id & (Entity::kSlotStride - 1)), id + 1, e});
             // A member has every all-of component, so these are the block's own rows, which never move.
             for (int index : allOf) w.rows.push_back(e->_slots[index].row);
         }
@@ -226,20 +251,33 @@ private:
         const std::size_t runCount = _runs->runs.size();
 #ifndef NDEBUG
         const std::size_t size = _members.RawItems().size();
+        const std::size_t count = _members.Count();
         const std::uint32_t layout = _members.layout();
+        auto check = [&] {
+            if (_members.RawItems().size() != size || _members.Count() != count || _members.layout() != layout)
+                ThrowChangedDuringWalk();
+        };
+#else
+        auto check = [] {};
 #endif
         for (std::size_t r = 0; r < runCount; ++r) {
             const Run run = _runs->runs[r];
             IComponent** const* rows = _runs->rows.data() + r * stride;
             IComponent* const* slots[] = {rows[columns[K]] + run.lane...};
+            if (run.packed != nullptr) {
+                auto* at = reinterpret_cast<unsigned char*>(run.packed);
+                for (std::uint32_t j = 0; j < run.count; ++j, at += sizeof(TEntity)) {
+                    f(*reinterpret_cast<TEntity*>(at), *static_cast<TComponents*>(slots[K][j])...);
+                    check();
+                }
+                continue;
+            }
             TEntity* const* members = _members.RawItems().data() + run.first;
             for (std::uint32_t j = 0; j < run.count; ++j) {
                 TEntity* e = members[j];
                 if (e == nullptr) continue;
                 f(*e, *static_cast<TComponents*>(slots[K][j])...);
-#ifndef NDEBUG
-                if (_members.RawItems().size() != size || _members.layout() != layout) ThrowChangedDuringWalk();
-#endif
+                check();
             }
         }
     }
@@ -293,8 +331,9 @@ private:
         // A group over that one index holds every enabled entity that has it: no need to look.
         assert(!_matchesByIndex || _members.Contains(&entity));
         if (!_matchesByIndex && !_members.Contains(&entity)) return true;
-        if (!_removedCollectors.empty() || !OnEntityRemoved.Empty() || !OnEntityAdded.Empty() ||
-            !OnEntityUpdated.Empty()) [[unlikely]]
+        assert((_loud != 0) == (!_removedCollectors.empty() || !OnEntityRemoved.Empty() || !OnEntityAdded.Empty() ||
+                                !OnEntityUpdated.Empty()));
+        if (_loud != 0) [[unlikely]]
             return false;
         Feed(_addedCollectors, entity);
         return true;
@@ -320,6 +359,8 @@ private:
     // The matcher asks for exactly one index: entities that have it (enabled) are members, and a replacement
     // there needs no membership lookup.
     bool _matchesByIndex;
+    // "Removed" collectors and handlers of the three events: a replacement raises events only when some exist.
+    std::uint32_t _loud = 0;
     std::unique_ptr<Runs> _runs;  // made by the first Each
 };
 

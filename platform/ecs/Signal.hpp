@@ -36,7 +36,7 @@ public:
         } else {
             _slots.push_back(Slot{token, std::move(handler)});
         }
-        ++_live;
+        ChangeLive(+1);
         return token;
     }
 
@@ -52,7 +52,7 @@ public:
             for (auto it = _pending->begin(); it != _pending->end(); ++it) {
                 if (it->token == token) {
                     _pending->erase(it);
-                    --_live;
+                    ChangeLive(-1);
                     return true;
                 }
             }
@@ -68,7 +68,7 @@ public:
         } else {
             _slots.clear();
         }
-        _live = 0;
+        ChangeLive(-static_cast<int>(_live));
     }
 
     bool Empty() const noexcept { return _live == 0; }
@@ -76,6 +76,13 @@ public:
 
     void Invoke(Args... args) {
         if (_live != 0) InvokeAll(args...);
+    }
+
+    // Keeps `*counter` up by this signal's handler count from now on (the owner of several signals tests one
+    // number on its hot path). The counter must outlive the signal.
+    void Watch(std::uint32_t* counter) noexcept {
+        _watch = counter;
+        *_watch += _live;
     }
 
 private:
@@ -101,9 +108,14 @@ private:
         Handler handler;
     };
 
+    void ChangeLive(int delta) noexcept {
+        _live = static_cast<std::uint32_t>(static_cast<int>(_live) + delta);
+        if (_watch != nullptr) *_watch = static_cast<std::uint32_t>(static_cast<int>(*_watch) + delta);
+    }
+
     void Drop(Slot& slot) {
         if (slot.token == 0) return;
-        --_live;
+        ChangeLive(-1);
         if (_invoking > 0) {
             slot.token = 0;  // keep the callable alive: it may be the one running now
             _hasDropped = true;
@@ -136,6 +148,7 @@ private:
     std::vector<Slot> _slots;
     std::unique_ptr<std::vector<Slot>> _pending;  // added while invoking; made on first need
     Token _nextToken = 1;
+    std::uint32_t* _watch = nullptr;
     std::uint32_t _live = 0;
     std::uint16_t _invoking = 0;
     bool _hasDropped = false;

@@ -112,6 +112,16 @@ TEST(EcsEntity, ReplaceAddsWhenAbsentAndReturnsThePreviousInstanceToThePoolAfter
     e->ReplaceComponent(Lookup::Position, e->position());
     EXPECT_EQ(seen.size(), 4u);
     EXPECT_EQ(e->GetComponentPool(Lookup::Position).Count(), before);
+
+    // With an instance waiting in the pool, a replacement takes it and pools the previous one after the events.
+    ASSERT_EQ(before, 1u);
+    PositionComponent* previous = e->position();
+    e->ReplacePosition(4, 0);
+    EXPECT_EQ(seen.back(), "replaced 0 3->4 pool 0");
+    EXPECT_NE(e->position(), previous);
+    ecs::ComponentPool& pool = e->GetComponentPool(Lookup::Position);
+    ASSERT_EQ(pool.Count(), 1u);
+    EXPECT_EQ(pool.Pop(), previous);
 }
 
 TEST(EcsEntity, ComponentListsAreCopiesSafeToWalkWhileChanging) {

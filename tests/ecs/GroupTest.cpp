@@ -169,6 +169,54 @@ TEST(EcsGroup, ReplacementRaisesRemovedAddedUpdatedEvenWithEqualValues) {
                                              "updated 1->2"}));
 }
 
+// A replacement raises the group's events exactly while something listens: handlers added, removed and
+// cleared (also from inside a handler) and "removed" collectors coming and going.
+TEST(EcsGroup, ReplacementEventsFollowListenersComingAndGoing) {
+    TestContext ctx;
+    auto& group = ctx.GetGroup(M(Lookup::Position));
+    auto added = ctx.CreateCollector(M(Lookup::Position), ecs::GroupEvent::Added);
+    TestEntity* e = ctx.CreateEntity();
+    e->AddPosition(0, 0);
+    int updates = 0;
+    auto replace = [&] {
+        added->ClearCollectedEntities();
+        const int before = updates;
+        e->ReplacePosition(e->position()->x + 1, 0);
+        EXPECT_EQ(added->count(), 1);  // gathered either way
+        return updates - before;
+    };
+    auto count = [&](auto&, TestEntity&, int, ecs::IComponent*, ecs::IComponent*) { ++updates; };
+
+    EXPECT_EQ(replace(), 0);
+    const auto token = group.OnEntityUpdated.Add(count);
+    EXPECT_EQ(replace(), 1);
+    group.OnEntityUpdated.Remove(token);
+    EXPECT_EQ(replace(), 0);
+
+    // Added from inside a handler: heard from the next replacement on; cleared from inside: silent after it.
+    ecs::Signal<ecs::Group<TestEntity>&, TestEntity&, int, ecs::IComponent*>::Token adder = 0;
+    adder = group.OnEntityAdded.Add([&](auto&, TestEntity&, int, ecs::IComponent*) {
+        group.OnEntityAdded.Remove(adder);
+        group.OnEntityUpdated.Add(count);
+    });
+    EXPECT_EQ(replace(), 1);
+    EXPECT_EQ(replace(), 1);
+    group.OnEntityRemoved.Add([&](auto&, TestEntity&, int, ecs::IComponent*) { group.OnEntityUpdated.Clear(); });
+    EXPECT_EQ(replace(), 0);
+    group.OnEntityRemoved.Clear();
+    EXPECT_EQ(replace(), 0);
+
+    // A "removed" collector hears replacements while it is active.
+    auto removed = ctx.CreateCollector(M(Lookup::Position), ecs::GroupEvent::Removed);
+    removed->ClearCollectedEntities();
+    replace();
+    EXPECT_EQ(removed->count(), 1);
+    removed->Deactivate();
+    group.OnEntityUpdated.Add(count);
+    EXPECT_EQ(replace(), 1);
+    EXPECT_EQ(removed->count(), 0);
+}
+
 TEST(EcsGroup, AllGroupsOfAChangeUpdateBeforeAnyGroupEventRuns) {
     TestContext ctx;
     auto& a = ctx.GetGroup(M(Lookup::Position));
@@ -296,7 +344,7 @@ TEST(EcsGroupEach, ComponentsReplacedDuringTheWalkAreReadWhenTheirMemberIsReache
     for (TestEntity* e : members) EXPECT_EQ(e->GetComponent<VelocityComponent>(Lookup::Velocity)->dx, 5);
 }
 
-TEST(EcsGroupEach, WalksOnlyAllOfIndicesAndChecksJoinsInDebugBuilds) {
+TEST(EcsGroupEach, WalksOnlyAllOfIndicesAndChecksJoinsAndLeavesInDebugBuilds) {
     TestContext ctx;
     auto& group = ctx.GetGroup(ecs::Matcher::AllOf({Lookup::Position}).NoneOf({Lookup::Destroyed}));
     TestEntity* e = ctx.CreateEntity();
@@ -309,12 +357,14 @@ TEST(EcsGroupEach, WalksOnlyAllOfIndicesAndChecksJoinsInDebugBuilds) {
     group.Each<PositionComponent>(Lookup::Position, [&walked](TestEntity&, PositionComponent& p) { walked += p.y; });
     EXPECT_EQ(walked, 2);
 #ifdef NDEBUG
-    GTEST_SKIP() << "joins during a walk are checked in debug builds only";
+    GTEST_SKIP() << "joins and leaves during a walk are checked in debug builds only";
 #else
     auto join = [&ctx](TestEntity&, PositionComponent&) {
         TestEntity* joining = ctx.CreateEntity();
         joining->AddPosition(0, 0);
     };
     EXPECT_THROW(group.Each<PositionComponent>(Lookup::Position, join), ecs::EcsException);
+    auto leave = [](TestEntity& member, PositionComponent&) { member.setDestroyed(); };
+    EXPECT_THROW(group.Each<PositionComponent>(Lookup::Position, leave), ecs::EcsException);
 #endif
 }

@@ -46,10 +46,10 @@ public:
         AddComponent(Lookup::Position, c);
     }
     void ReplacePosition(int x, int y) {
-        auto* c = CreateComponent<PositionComponent>(Lookup::Position);
-        c->x = x;
-        c->y = y;
-        ReplaceComponent(Lookup::Position, c);
+        ReplaceComponentWith<PositionComponent>(Lookup::Position, [&](PositionComponent& c) {
+            c.x = x;
+            c.y = y;
+        });
     }
     void RemovePosition() { RemoveComponent(Lookup::Position); }
 
@@ -59,9 +59,7 @@ public:
         AddComponent(Lookup::Velocity, c);
     }
     void ReplaceVelocity(int dx) {
-        auto* c = CreateComponent<VelocityComponent>(Lookup::Velocity);
-        c->dx = dx;
-        ReplaceComponent(Lookup::Velocity, c);
+        ReplaceComponentWith<VelocityComponent>(Lookup::Velocity, [&](VelocityComponent& c) { c.dx = dx; });
     }
 
     NameComponent* name() const { return GetComponent<NameComponent>(Lookup::Name); }
@@ -71,9 +69,7 @@ public:
         AddComponent(Lookup::Name, c);
     }
     void ReplaceName(std::string v) {
-        auto* c = CreateComponent<NameComponent>(Lookup::Name);
-        c->Value = std::move(v);
-        ReplaceComponent(Lookup::Name, c);
+        ReplaceComponentWith<NameComponent>(Lookup::Name, [&](NameComponent& c) { c.Value = std::move(v); });
     }
     void RemoveName() { RemoveComponent(Lookup::Name); }
 

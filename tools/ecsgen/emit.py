@@ -262,6 +262,11 @@ class ContextEmitter:
             return h
         params = ", ".join(f"{f.ctype.param} {f.param_name}" for f in c.fields)
         assign = [f"    component->{f.name} = {f.param_name};" for f in c.fields]
+        if c.fields:
+            replace = [f"    ReplaceComponentWith<{T}>({idx}, [&]({T}& component) {{"] + [
+                f"        component.{f.name} = {f.param_name};" for f in c.fields] + ["    });"]
+        else:
+            replace = [f"    ReplaceComponentWith<{T}>({idx}, []({T}&) {{}});"]
         m = c.member
         h += [f"    const {T}& {m}() const{ov};", f"    bool has{c.name}() const{ov};",
               f"    void Add{c.name}({params}){ov};", f"    void Replace{c.name}({params}){ov};",
@@ -271,9 +276,7 @@ class ContextEmitter:
               f"void {E}::Add{c.name}({params}) {{",
               f"    auto* component = CreateComponent<{T}>({idx});"] + assign + [
               f"    AddComponent({idx}, component);", "}", "",
-              f"void {E}::Replace{c.name}({params}) {{",
-              f"    auto* component = CreateComponent<{T}>({idx});"] + assign + [
-              f"    ReplaceComponent({idx}, component);", "}", "",
+              f"void {E}::Replace{c.name}({params}) {{"] + replace + ["}", "",
               f"void {E}::Remove{c.name}() {{ RemoveComponent({idx}); }}", ""]
         if c.listener_of is not None:
             I = c.listener_of.interface
