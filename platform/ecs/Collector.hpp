@@ -132,30 +132,28 @@ public:
             taken.clear();
             if (_releaseBuffer.capacity() < taken.capacity()) _releaseBuffer.swap(taken);
         }
-        struct Finish {
-            Collector& self;
-            std::vector<TEntity*>& buffer;
-            std::size_t kept;
-            std::size_t next;
-            ~Finish() {
-                for (std::size_t i = next; i < buffer.size(); ++i) buffer[i]->Release(&self);
-                buffer.resize(kept);
-            }
-        } finish{*this, buffer, start, start};
         const std::size_t end = buffer.size();
         TEntity** items = buffer.data();  // the buffer keeps its storage until the end
-        for (std::size_t i = start; i < end; ++i) {
-            TEntity* e = items[i];
-            finish.next = i;
-            if (keep(*e)) {
-                e->TransferOwnership(this, newOwner);
-                items[finish.kept++] = e;
-            } else {
-                finish.next = i + 1;
-                e->Release(this);
+        std::size_t kept = start;
+        std::size_t next = start;  // should anything throw, the first entity still this collector's to release
+        try {
+            for (std::size_t i = start; i < end; ++i) {
+                TEntity* e = items[i];
+                next = i;
+                if (keep(*e)) {
+                    e->TransferOwnership(this, newOwner);
+                    items[kept++] = e;
+                } else {
+                    next = i + 1;
+                    e->Release(this);
+                }
             }
+        } catch (...) {
+            for (std::size_t i = next; i < end; ++i) items[i]->Release(this);
+            buffer.resize(kept);
+            throw;
         }
-        finish.next = end;
+        buffer.resize(kept);
     }
 
     std::string ToString() const {
@@ -177,7 +175,7 @@ private:
     void Gather(TEntity& e) {
         const std::uint32_t id = e.id();
         const std::uint32_t word = id / kWordBits;
-        if (word >= _gathered.size()) [[unlikely]]
+        if (word >= _words) [[unlikely]]
             GrowBits(word);
         const Word bit = Word{1} << (id % kWordBits);
         Word& w = _gathered[word];
@@ -205,6 +203,7 @@ private:
     // Out of line: the gathers of a steady frame find room and stay short.
     [[gnu::noinline]] void GrowBits(std::uint32_t word) {
         _gathered.resize(std::max<std::size_t>(std::size_t{word} + 1, GrownCapacity(_gathered.size())), Word{0});
+        _words = static_cast<std::uint32_t>(_gathered.size());
     }
     [[gnu::noinline]] void GrowItems() { _items.reserve(GrownCapacity(_items.size())); }
 
@@ -213,6 +212,7 @@ private:
     std::shared_ptr<const bool> _alive;
     std::vector<TEntity*> _items;  // gathered, in order
     std::vector<Word> _gathered;   // by entity id: whether it is in _items
+    std::uint32_t _words = 0;      // _gathered's size, next to what a gather reads
     std::vector<TEntity*> _releaseBuffer;
     mutable EntitySet<TEntity> _view;  // what collectedEntities() hands out
     bool _active = false;

@@ -27,6 +27,8 @@ public:
         return c;
     }
 
+    // Where the instance Pop() would return lies. Precondition: Count() > 0.
+    IComponent** Top() noexcept { return &_items.back(); }
     void Push(IComponent* component) { _items.push_back(component); }
 
     void Reserve(std::size_t n) { _items.reserve(n); }

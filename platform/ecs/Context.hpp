@@ -164,6 +164,14 @@ protected:
         }
     }
 
+    bool GatherReplacement(Entity& entity, int index) override {
+        TEntity& typed = static_cast<TEntity&>(entity);
+        for (Group<TEntity>* group : _groupsForIndex[static_cast<std::size_t>(index)]) {
+            if (!group->UpdateEntityQuietly(typed)) return false;
+        }
+        return true;
+    }
+
     void EntitiesChanged() override { _entitiesValid = false; }
 
 private:

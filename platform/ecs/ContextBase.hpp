@@ -93,6 +93,10 @@ protected:
     // Entity changes, reported before the entity's own handlers run.
     virtual void ComponentAddedOrRemoved(Entity& entity, int index, IComponent* component) = 0;
     virtual void ComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement) = 0;
+    // The first part of ComponentReplaced when it would run no handler: gathers the entity into the collectors of
+    // the index's groups and returns true. Returns false, perhaps having gathered for some groups (gathering twice
+    // changes nothing), as soon as a group has events to raise: ComponentReplaced must follow then.
+    virtual bool GatherReplacement(Entity& entity, int index) = 0;
     // Called first thing by the derived destructor: marks the context gone for collectors and indices that
     // outlive it, and drops the entity indices while the groups they follow still exist.
     void ShutDown() noexcept;
@@ -196,19 +200,31 @@ inline void Entity::ReplaceComponentWith(int index, Fill&& fill) {
         ComponentPool& pool = Pool(index);
         IComponent* previous = *slot;
         if (previous != nullptr && !pool.Empty()) [[likely]] {
-            T* component = static_cast<T*>(pool.Pop());
+            IComponent** top = pool.Top();
+            T* component = static_cast<T*>(*top);
             fill(*component);
             *slot = component;
-            Ctx()->ComponentReplaced(*this, index, previous, component);
-            OnComponentReplaced.Invoke(*this, index, previous, component);
-            // After the events, so that every handler could still read the previous instance.
-            if (previous != component) pool.Push(previous);
+            // When only collectors hear of it (they run no user code), the replaced instance simply takes the new
+            // one's place in the pool; otherwise the new one leaves the pool before any handler runs.
+            if (OnComponentReplaced.Empty() && previous != component && GatherReplacement(index, pool)) [[likely]]
+                *top = previous;
+            else
+                ReplaceFromPool(index, previous, component, pool);
             return;
         }
     }
     T* component = CreateComponent<T>(index);
     fill(*component);
     ReplaceComponent(index, component);
+}
+
+inline bool Entity::GatherReplacement(int index, ComponentPool& pool) {
+    try {
+        return Ctx()->GatherReplacement(*this, index);
+    } catch (...) {
+        pool.Pop();  // the new instance is the entity's now
+        throw;
+    }
 }
 
 }  // namespace ecs

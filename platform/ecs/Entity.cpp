@@ -110,6 +110,14 @@ void Entity::ReplaceComponentChecked(int index, IComponent* component) {
     if (previous != component) Pool(index).Push(previous);
 }
 
+void Entity::ReplaceFromPool(int index, IComponent* previous, IComponent* component, ComponentPool& pool) {
+    pool.Pop();
+    Ctx()->ComponentReplaced(*this, index, previous, component);
+    OnComponentReplaced.Invoke(*this, index, previous, component);
+    // After the events, so that every handler could still read the previous instance.
+    if (previous != component) pool.Push(previous);
+}
+
 bool Entity::HasComponents(std::span<const int> indices) const noexcept {
     for (int i : indices) {
         if (!HasComponent(i)) return false;

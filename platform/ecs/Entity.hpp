@@ -280,6 +280,10 @@ private:
     void InternalDestroy();
     void RemoveAt(int index);
     void ReplaceComponentChecked(int index, IComponent* component);
+    // Parts of ReplaceComponentWith, whose new instance is still on top of the index's pool: gathering it
+    // quietly (see ContextBase::GatherReplacement), and the replacement with events.
+    inline bool GatherReplacement(int index, ComponentPool& pool);
+    void ReplaceFromPool(int index, IComponent* previous, IComponent* component, ComponentPool& pool);
     void CheckIndex(int index, const char* what) const {
         if (static_cast<unsigned>(index) >= static_cast<unsigned>(totalComponents())) ThrowBadIndex(index, what);
     }

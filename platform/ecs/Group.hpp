@@ -266,6 +266,7 @@ private:
             IComponent* const* slots[] = {rows[columns[K]] + run.lane...};
             if (run.packed != nullptr) {
                 auto* at = reinterpret_cast<unsigned char*>(run.packed);
+#pragma GCC unroll 4
                 for (std::uint32_t j = 0; j < run.count; ++j, at += sizeof(TEntity)) {
                     f(*reinterpret_cast<TEntity*>(at), *static_cast<TComponents*>(slots[K][j])...);
                     check();

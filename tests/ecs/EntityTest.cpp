@@ -124,6 +124,38 @@ TEST(EcsEntity, ReplaceAddsWhenAbsentAndReturnsThePreviousInstanceToThePoolAfter
     EXPECT_EQ(pool.Pop(), previous);
 }
 
+// However a replacement is heard (by collectors only, the entity's handler, a group's handler), the instance it
+// takes from the pool is the entity's alone, and the replaced one is pooled once every handler ran.
+TEST(EcsEntity, AReplacementsPooledInstanceIsNeverHandedOutTwice) {
+    for (int listener = 0; listener < 3; ++listener) {
+        TestContext ctx;
+        auto& group = ctx.GetGroup(M(Lookup::Position));
+        auto collector = ctx.CreateCollector(M(Lookup::Position));
+        TestEntity* e = ctx.CreateEntity();
+        e->AddPosition(1, 0);
+        e->ReplacePosition(2, 0);  // pools the first instance
+        ecs::ComponentPool& pool = e->GetComponentPool(Lookup::Position);
+        ASSERT_EQ(pool.Count(), 1u);
+        int handlers = 0;
+        auto make = [&] {
+            ++handlers;
+            EXPECT_NE(e->CreateComponent<PositionComponent>(Lookup::Position), e->position()) << listener;
+        };
+        if (listener == 1)
+            e->OnComponentReplaced.Add([&](ecs::Entity&, int, ecs::IComponent*, ecs::IComponent*) { make(); });
+        if (listener == 2)
+            group.OnEntityUpdated.Add([&](auto&, TestEntity&, int, ecs::IComponent*, ecs::IComponent*) { make(); });
+        collector->ClearCollectedEntities();
+        PositionComponent* previous = e->position();
+        e->ReplacePosition(3, 0);
+        EXPECT_EQ(e->position()->x, 3);
+        EXPECT_EQ(collector->count(), 1) << listener;
+        EXPECT_EQ(handlers, listener == 0 ? 0 : 1);
+        ASSERT_EQ(pool.Count(), 1u) << listener;  // took one, got the replaced one back
+        EXPECT_EQ(pool.Pop(), previous) << listener;
+    }
+}
+
 TEST(EcsEntity, ComponentListsAreCopiesSafeToWalkWhileChanging) {
     TestContext ctx;
     TestEntity* e = ctx.CreateEntity();
