@@ -8,16 +8,20 @@
 // thread (its threaded dispatch), so the game's thread only queues them; `threaded:0` keeps them on the
 // submitting thread, where Mesa's software rasteriser (llvmpipe, the offscreen driver here) transforms, clips
 // and bins every triangle inside the draw calls, work a GPU does. BM_GlEmptyDraws and BM_GlInstancedCubes
-// measure that driver work on its own (on the submitting thread).
+// measure that driver work on its own (on the submitting thread). BM_SortBoardDrawList times the draw list's
+// painting sort alone, over a list shaped like the board's: its cells' meshes in rows of one depth each, walked
+// out of row order, and the HUD after them.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <time.h>
 #include <unistd.h>
@@ -273,8 +277,43 @@ void BM_GlInstancedCubes(benchmark::State& state) {
     });
 }
 
+void BM_SortBoardDrawList(benchmark::State& state) {
+    // Many walks, taken in turn: the same walk every time would let the branch predictor learn its order.
+    constexpr int kMeshes = 135, kRows = 20, kHud = 26, kWalks = 64;
+    std::vector<std::vector<engine::DrawCommand>> walks(kWalks);
+    std::uint32_t seed = 7;
+    for (std::vector<engine::DrawCommand>& walk : walks) {
+        for (int i = 0; i < kMeshes; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            engine::DrawCommand c;
+            c.kind = engine::DrawKind::Mesh;
+            c.camera = 0;
+            c.layer = i < 2 ? i - 2 : 0;
+            c.depth = 10.0f + 0.25f * static_cast<float>((seed >> 8) % kRows);
+            walk.push_back(c);
+        }
+        for (int i = 0; i < kHud; ++i) {
+            engine::DrawCommand c;
+            c.layer = i / 8;
+            walk.push_back(c);
+        }
+    }
+    engine::DrawList list;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        list.Clear();
+        for (const engine::DrawCommand& c : walks[next++ % kWalks]) list.Add(c);
+        const auto start = std::chrono::steady_clock::now();
+        list.Sort();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["commands"] = kMeshes + kHud;
+}
+
 }  // namespace
 
+BENCHMARK(BM_SortBoardDrawList)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GlEmptyDraws)->UseManualTime()->Arg(1)->Arg(16)->Arg(64)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GlInstancedCubes)
     ->UseManualTime()

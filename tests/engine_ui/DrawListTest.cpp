@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -304,4 +305,38 @@ TEST(DrawListSort, OrdersByCameraLayerDepthThenWalk) {
     }
     sorted.Sort();
     for (std::uint32_t i = 0; i < sorted.size(); ++i) EXPECT_EQ(sorted.commands()[i].sequence, i);
+}
+
+// Longer lists of few distinct cameras, layers and depths (many equal keys, as the rows of a board give), of sizes
+// around the powers of two and far out of walk order: every command comes out once, in the order a stable sort of
+// the walk gives.
+TEST(DrawListSort, LongListsWithManyEqualKeysSortStably) {
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t range) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % range;
+    };
+    const auto before = [](const DrawCommand& a, const DrawCommand& b) {
+        const bool aUi = a.camera < 0, bUi = b.camera < 0;
+        if (aUi != bUi) return bUi;
+        if (!aUi && a.camera != b.camera) return a.camera < b.camera;
+        if (a.layer != b.layer) return a.layer < b.layer;
+        return !aUi && a.depth > b.depth;
+    };
+    for (std::size_t size : {2u, 3u, 5u, 8u, 9u, 16u, 17u, 31u, 64u, 65u, 100u, 161u, 300u}) {
+        DrawList list;
+        for (std::size_t i = 0; i < size; ++i) {
+            DrawCommand c;
+            c.camera = next(4) == 0 ? std::int16_t{-1} : static_cast<std::int16_t>(next(2));
+            c.layer = static_cast<std::int32_t>(next(3)) - 1;
+            c.depth = static_cast<float>(next(5));
+            list.Add(c);
+        }
+        std::vector<DrawCommand> expected = list.commands();
+        std::stable_sort(expected.begin(), expected.end(), before);
+        list.Sort();
+        ASSERT_EQ(list.size(), size);
+        for (std::size_t i = 0; i < size; ++i)
+            ASSERT_EQ(list.commands()[i].sequence, expected[i].sequence) << "size " << size << " at " << i;
+    }
 }

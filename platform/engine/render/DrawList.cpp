@@ -60,10 +60,76 @@ void DrawList::Sort() {
         keys_.push_back(key);
     }
     if (sorted) return;  // the walk already painted in order
-    std::sort(keys_.begin(), keys_.end());
+    SortKeys();
     scratch_.clear();
     for (const SortKey& k : keys_) scratch_.push_back(commands_[static_cast<std::uint32_t>(k.low)]);
     commands_.swap(scratch_);
+}
+
+namespace {
+
+__extension__ using Wide = unsigned __int128;
+
+// The pointer `second` when `pick` is set, else `first`, chosen by arithmetic: a compiler given a condition here
+// may branch on it, and these conditions are a coin toss.
+template <class T>
+[[gnu::always_inline]] inline const T* choose(bool pick, const T* first, const T* second) {
+    const std::uintptr_t mask = 0 - static_cast<std::uintptr_t>(pick);
+    const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(first), b = reinterpret_cast<std::uintptr_t>(second);
+    return reinterpret_cast<const T*>(a ^ ((a ^ b) & mask));
+}
+
+}  // namespace
+
+bool DrawList::SortKey::Below(const SortKey& a, const SortKey& b) {
+    return ((Wide{a.high} << 64) | a.low) < ((Wide{b.high} << 64) | b.low);
+}
+
+void DrawList::SortKeys() {
+    // A merge sort whose merges pick without branching: the walk's keys come in an order a comparison sort cannot
+    // predict (world items by depth, many sharing one), and a mispredicted branch per comparison costs more than
+    // the comparison. Runs double in width each pass, between the keys and a second buffer kept for it.
+    const std::size_t n = keys_.size();
+    keyScratch_.resize(n);
+    SortKey* from = keys_.data();
+    SortKey* to = keyScratch_.data();
+    for (std::size_t width = 1; width < n; width *= 2) {
+        for (std::size_t start = 0; start < n; start += 2 * width) {
+            const SortKey* a = from + start;
+            const SortKey* const aEnd = from + std::min(start + width, n);
+            const SortKey* b = aEnd;
+            const SortKey* const bEnd = from + std::min(start + 2 * width, n);
+            SortKey* out = to + start;
+            if (bEnd - b == aEnd - a) {
+                // Two runs of one width: merged from both ends at once, two independent chains of picks. With
+                // distinct keys neither end runs out of a run before each has made `width` picks.
+                const SortKey* aLast = aEnd - 1;
+                const SortKey* bLast = bEnd - 1;
+                SortKey* outLast = out + 2 * width - 1;
+                for (std::size_t k = 0; k < width; ++k) {
+                    const bool fromB = SortKey::Below(*b, *a);
+                    *out++ = *choose(fromB, a, b);
+                    b += fromB;
+                    a += !fromB;
+                    const bool fromA = SortKey::Below(*bLast, *aLast);
+                    *outLast-- = *choose(fromA, bLast, aLast);
+                    aLast -= fromA;
+                    bLast -= !fromA;
+                }
+                continue;
+            }
+            while (a != aEnd && b != bEnd) {
+                const bool fromB = SortKey::Below(*b, *a);
+                *out++ = *choose(fromB, a, b);
+                b += fromB;
+                a += !fromB;
+            }
+            while (a != aEnd) *out++ = *a++;
+            while (b != bEnd) *out++ = *b++;
+        }
+        std::swap(from, to);
+    }
+    if (from != keys_.data()) keys_.swap(keyScratch_);
 }
 
 void DrawList::CopyFrom(const DrawList& other) {

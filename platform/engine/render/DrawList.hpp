@@ -37,10 +37,15 @@ private:
         std::uint64_t high;
         std::uint64_t low;
         bool operator<(const SortKey& o) const { return high != o.high ? high < o.high : low < o.low; }
+        // The same order, compared as one 128-bit number (no branches).
+        static bool Below(const SortKey& a, const SortKey& b);
     };
+    // Orders keys_ (distinct keys: the walk index is in each).
+    void SortKeys();
     std::vector<DrawCommand> commands_;
     std::vector<DrawCommand> scratch_;
     std::vector<SortKey> keys_;
+    std::vector<SortKey> keyScratch_;
     std::vector<CameraView> cameras_;
     std::uint32_t nextSequence_ = 0;
 };

@@ -364,13 +364,12 @@ void RenderSystem::BuildDrawList(DrawList& list) {
         for (const Camera* c : cameras_) seen = seen || ((c->cullingMask >> layer) & 1) != 0;
         if (!seen) continue;
         prefetchDrawData(r);
-        placed_.push_back({r, WorldFrame(r->transform())});
+        placed_.push_back({r, WorldFrame(r->transform()), layer});
     }
     for (const Placed& p : placed_) {
         const auto& r = static_cast<const Renderer&>(*p.renderer);
-        const int layer = r.gameObject().layer();
         for (std::size_t ci = 0; ci < cameras_.size(); ++ci)
-            if ((cameras_[ci]->cullingMask >> layer) & 1)
+            if ((cameras_[ci]->cullingMask >> p.layer) & 1)
                 emitRenderer(r, p.frame, projections_[ci], cameras_[ci]->nearClipPlane, cameras_[ci]->farClipPlane,
                              static_cast<int>(ci), list);
     }

@@ -66,6 +66,7 @@ private:
     struct Placed {
         const Component* renderer;  // a Renderer
         WorldFrame frame;
+        int layer;  // its object's
     };
     std::vector<Placed> placed_;
     std::size_t hookId_ = 0;
