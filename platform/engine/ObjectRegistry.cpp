@@ -106,9 +106,9 @@ void ObjectRegistry::MarkWithoutUpdate(Behaviour& behaviour) {
 
 void ObjectRegistry::Enable(Behaviour& behaviour) {
     MarkMayRun(behaviour);
-    ObjectRef<Behaviour> ref(&behaviour);
     if (!behaviour.gameObject().activeInHierarchy() || behaviour.destroyCalled_) return;
     if (!behaviour.awoken_) {
+        ObjectRef<Behaviour> ref(&behaviour);
         behaviour.awoken_ = true;
         CallSafely(behaviour, &BehaviourCalls::Awake);
         if (!ref || behaviour.destroyCalled_ || !behaviour.gameObject().activeInHierarchy()) return;
@@ -127,20 +127,33 @@ void ObjectRegistry::Disable(Behaviour& behaviour) {
 
 void ObjectRegistry::Activate(GameObject& object) {
     ScratchLease scratch(*this);
-    auto& refs = scratch->behaviours;
+    auto& behaviours = scratch->behaviours;
     for (auto& component : object.components_)
-        if (auto* b = Behaviour::Of(component.get())) refs.emplace_back(b);
-    for (auto& ref : refs)
-        if (Behaviour* b = ref.get()) Enable(*b);
+        if (auto* b = Behaviour::Of(component.get())) behaviours.push_back(b);
+    // By index: a callback that frees objects clears their entries in place.
+    for (std::size_t i = 0; i < behaviours.size(); ++i)
+        if (Behaviour* b = behaviours[i]; b != nullptr && b->IsAlive()) Enable(*b);
 }
 
 void ObjectRegistry::Deactivate(GameObject& object) {
     ScratchLease scratch(*this);
-    auto& refs = scratch->behaviours;
+    auto& behaviours = scratch->behaviours;
     for (auto& component : object.components_)
-        if (auto* b = Behaviour::Of(component.get())) refs.emplace_back(b);
-    for (auto& ref : refs)
-        if (Behaviour* b = ref.get()) Disable(*b);
+        if (auto* b = Behaviour::Of(component.get())) behaviours.push_back(b);
+    for (std::size_t i = 0; i < behaviours.size(); ++i)
+        if (Behaviour* b = behaviours[i]; b != nullptr && b->IsAlive()) Disable(*b);
+}
+
+void ObjectRegistry::ForgetFreed(bool all) {
+    for (std::size_t depth = 0; depth < scratchDepth_; ++depth) {
+        ActivationScratch& walk = scratch_[depth];
+        for (GameObject*& o : walk.subtree)
+            if (o != nullptr && (all || !o->IsAlive())) o = nullptr;
+        for (auto& entry : walk.changed)
+            if (entry.first != nullptr && (all || !entry.first->IsAlive())) entry.first = nullptr;
+        for (Behaviour*& b : walk.behaviours)
+            if (b != nullptr && (all || !b->IsAlive())) b = nullptr;
+    }
 }
 
 void ObjectRegistry::RefreshActive(GameObject& object) {
@@ -157,9 +170,9 @@ void ObjectRegistry::RefreshActive(GameObject& object) {
             changed.emplace_back(o, active);
         }
     }
-    for (auto& [ref, active] : changed) {
-        GameObject* o = ref.get();
-        if (!o || o->activeInHierarchy_ != active) continue;
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        const auto [o, active] = changed[i];
+        if (o == nullptr || !o->IsAlive() || o->activeInHierarchy_ != active) continue;
         if (active)
             Activate(*o);
         else
@@ -334,6 +347,7 @@ void ObjectRegistry::FreeDestroyed() {
     while (!graveyard_.empty()) {
         auto dead = std::move(graveyard_);
         graveyard_.clear();
+        ForgetFreed(false);
         dead.clear();
     }
     std::erase_if(objects_, [](const auto& owned) { return owned == nullptr; });
@@ -387,6 +401,7 @@ void ObjectRegistry::Clear() {
     destroyQueue_.clear();
     FreeDestroyed();
     // Anything left (created during the last pass) goes without callbacks.
+    ForgetFreed(true);
     roots_.clear();
     objects_.clear();
     updates_.clear();
