@@ -38,7 +38,6 @@ public:
         scratch_ = &registry.scratch_[registry.scratchDepth_++];
     }
     ~ScratchLease() {
-        scratch_->subtree.clear();
         scratch_->changed.clear();
         scratch_->behaviours.clear();
         --registry_.scratchDepth_;
@@ -147,8 +146,6 @@ void ObjectRegistry::Deactivate(GameObject& object) {
 void ObjectRegistry::ForgetFreed(bool all) {
     for (std::size_t depth = 0; depth < scratchDepth_; ++depth) {
         ActivationScratch& walk = scratch_[depth];
-        for (GameObject*& o : walk.subtree)
-            if (o != nullptr && (all || !o->IsAlive())) o = nullptr;
         for (auto& entry : walk.changed)
             if (entry.first != nullptr && (all || !entry.first->IsAlive())) entry.first = nullptr;
         for (Behaviour*& b : walk.behaviours)
@@ -156,20 +153,23 @@ void ObjectRegistry::ForgetFreed(bool all) {
     }
 }
 
+void ObjectRegistry::Settle(GameObject& object, std::vector<std::pair<GameObject*, bool>>& changed) {
+    Transform* parent = object.transform().parent();
+    const bool active = object.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    // Every object's flag is its own switch and its parent's flag: under an object whose flag stays, none
+    // changes, so the walk goes no further there (an inactive template under a view is not visited).
+    if (active == object.activeInHierarchy_) return;
+    object.activeInHierarchy_ = active;
+    changed.emplace_back(&object, active);
+    for (Transform* child : object.transform().children()) Settle(child->gameObject(), changed);
+}
+
 void ObjectRegistry::RefreshActive(GameObject& object) {
-    // First settle the flags of the whole subtree, then call back, so that callbacks see a consistent tree.
+    // First settle the flags of the whole subtree (in pre-order), then call back, so that callbacks see a
+    // consistent tree.
     ScratchLease scratch(*this);
-    auto& subtree = scratch->subtree;
-    collect(object, subtree);
     auto& changed = scratch->changed;
-    for (GameObject* o : subtree) {
-        Transform* parent = o->transform().parent();
-        bool active = o->activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
-        if (active != o->activeInHierarchy_) {
-            o->activeInHierarchy_ = active;
-            changed.emplace_back(o, active);
-        }
-    }
+    Settle(object, changed);
     for (std::size_t i = 0; i < changed.size(); ++i) {
         const auto [o, active] = changed[i];
         if (o == nullptr || !o->IsAlive() || o->activeInHierarchy_ != active) continue;
