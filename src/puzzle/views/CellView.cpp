@@ -108,7 +108,9 @@ void CellView::FindParts() {
 }
 
 void CellView::Link(corvane::Contexts& contexts, corvane::GameEntity& entity) {
+    const ecs::EntityHandle<corvane::GameEntity> linked(&entity);  // what the view's link is set to
     StavoView::Link(contexts, entity);
+    _linked = linked;
     FindParts();
     // A pooled or relinked view leaves its earlier entity first.
     RemoveListeners();
@@ -135,6 +137,11 @@ void CellView::Link(corvane::Contexts& contexts, corvane::GameEntity& entity) {
     // A challenge cell's view may be made after its colour was set: it drops in with that colour.
     if (_challenge && entity.hasVandrelOccupation() && !entity.isDestroyed())
         OnVandrelOccupation(entity, entity.vandrelOccupation().Value, nullptr, false, 0.0f, -1, 0, false);
+}
+
+void CellView::Unlink() {
+    _linked = ecs::EntityHandle<corvane::GameEntity>();
+    StavoView::Unlink();
 }
 
 void CellView::OnDestroyed(corvane::GameEntity& entity) {
@@ -328,7 +335,7 @@ void CellView::OnQorAnyRoundFinished(corvane::GameEntity& /*entity*/) {
     _spawnSequence.Kill(true);
     // A cell without a block (a pocket the spreading never reached) has nothing to light up; a pooled view
     // may still hold the block of an earlier board.
-    corvane::GameEntity* cell = LinkedEntity();
+    corvane::GameEntity* cell = _linked.Get();
     if (!_block || cell == nullptr || !cell->hasQorOccupation()) return;
     _scanColor = baseColor();
     _scanTurned = false;

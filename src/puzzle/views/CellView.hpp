@@ -70,6 +70,7 @@ public:
     ~CellView() override;
 
     void Link(corvane::Contexts& contexts, corvane::GameEntity& entity) override;
+    void Unlink() override;
     void OnDestroyed(corvane::GameEntity& entity) override;
 
     void OnPointerClick(engine::PointerEventData& eventData) override;
@@ -150,6 +151,8 @@ private:
     bool _scanTurned = false;
     bool _baseColorSet = false;
     engine::Vector2Int _cell;
+    // The linked entity as the view holds it (LinkedEntity reads the same), kept here for the reads above.
+    ecs::EntityHandle<corvane::GameEntity> _linked;
     // The block shown (null while the cell is empty).
     engine::ObjectRef<engine::GameObject> _block;
     // The row sweep the cell takes part in (its tween is in _scanSequence too), or null.
