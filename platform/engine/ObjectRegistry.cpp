@@ -38,7 +38,6 @@ public:
         scratch_ = &registry.scratch_[registry.scratchDepth_++];
     }
     ~ScratchLease() {
-        scratch_->subtree.clear();
         scratch_->changed.clear();
         scratch_->behaviours.clear();
         --registry_.scratchDepth_;
@@ -106,9 +105,9 @@ void ObjectRegistry::MarkWithoutUpdate(Behaviour& behaviour) {
 
 void ObjectRegistry::Enable(Behaviour& behaviour) {
     MarkMayRun(behaviour);
-    ObjectRef<Behaviour> ref(&behaviour);
     if (!behaviour.gameObject().activeInHierarchy() || behaviour.destroyCalled_) return;
     if (!behaviour.awoken_) {
+        ObjectRef<Behaviour> ref(&behaviour);
         behaviour.awoken_ = true;
         CallSafely(behaviour, &BehaviourCalls::Awake);
         if (!ref || behaviour.destroyCalled_ || !behaviour.gameObject().activeInHierarchy()) return;
@@ -127,39 +126,53 @@ void ObjectRegistry::Disable(Behaviour& behaviour) {
 
 void ObjectRegistry::Activate(GameObject& object) {
     ScratchLease scratch(*this);
-    auto& refs = scratch->behaviours;
+    auto& behaviours = scratch->behaviours;
     for (auto& component : object.components_)
-        if (auto* b = Behaviour::Of(component.get())) refs.emplace_back(b);
-    for (auto& ref : refs)
-        if (Behaviour* b = ref.get()) Enable(*b);
+        if (auto* b = Behaviour::Of(component.get())) behaviours.push_back(b);
+    // By index: a callback that frees objects clears their entries in place.
+    for (std::size_t i = 0; i < behaviours.size(); ++i)
+        if (Behaviour* b = behaviours[i]; b != nullptr && b->IsAlive()) Enable(*b);
 }
 
 void ObjectRegistry::Deactivate(GameObject& object) {
     ScratchLease scratch(*this);
-    auto& refs = scratch->behaviours;
+    auto& behaviours = scratch->behaviours;
     for (auto& component : object.components_)
-        if (auto* b = Behaviour::Of(component.get())) refs.emplace_back(b);
-    for (auto& ref : refs)
-        if (Behaviour* b = ref.get()) Disable(*b);
+        if (auto* b = Behaviour::Of(component.get())) behaviours.push_back(b);
+    for (std::size_t i = 0; i < behaviours.size(); ++i)
+        if (Behaviour* b = behaviours[i]; b != nullptr && b->IsAlive()) Disable(*b);
+}
+
+void ObjectRegistry::ForgetFreed(bool all) {
+    for (std::size_t depth = 0; depth < scratchDepth_; ++depth) {
+        ActivationScratch& walk = scratch_[depth];
+        for (auto& entry : walk.changed)
+            if (entry.first != nullptr && (all || !entry.first->IsAlive())) entry.first = nullptr;
+        for (Behaviour*& b : walk.behaviours)
+            if (b != nullptr && (all || !b->IsAlive())) b = nullptr;
+    }
+}
+
+void ObjectRegistry::Settle(GameObject& object, std::vector<std::pair<GameObject*, bool>>& changed) {
+    Transform* parent = object.transform().parent();
+    const bool active = object.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    // Every object's flag is its own switch and its parent's flag: under an object whose flag stays, none
+    // changes, so the walk goes no further there (an inactive template under a view is not visited).
+    if (active == object.activeInHierarchy_) return;
+    object.activeInHierarchy_ = active;
+    changed.emplace_back(&object, active);
+    for (Transform* child : object.transform().children()) Settle(child->gameObject(), changed);
 }
 
 void ObjectRegistry::RefreshActive(GameObject& object) {
-    // First settle the flags of the whole subtree, then call back, so that callbacks see a consistent tree.
+    // First settle the flags of the whole subtree (in pre-order), then call back, so that callbacks see a
+    // consistent tree.
     ScratchLease scratch(*this);
-    auto& subtree = scratch->subtree;
-    collect(object, subtree);
     auto& changed = scratch->changed;
-    for (GameObject* o : subtree) {
-        Transform* parent = o->transform().parent();
-        bool active = o->activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
-        if (active != o->activeInHierarchy_) {
-            o->activeInHierarchy_ = active;
-            changed.emplace_back(o, active);
-        }
-    }
-    for (auto& [ref, active] : changed) {
-        GameObject* o = ref.get();
-        if (!o || o->activeInHierarchy_ != active) continue;
+    Settle(object, changed);
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        const auto [o, active] = changed[i];
+        if (o == nullptr || !o->IsAlive() || o->activeInHierarchy_ != active) continue;
         if (active)
             Activate(*o);
         else
@@ -334,6 +347,7 @@ void ObjectRegistry::FreeDestroyed() {
     while (!graveyard_.empty()) {
         auto dead = std::move(graveyard_);
         graveyard_.clear();
+        ForgetFreed(false);
         dead.clear();
     }
     std::erase_if(objects_, [](const auto& owned) { return owned == nullptr; });
@@ -387,6 +401,7 @@ void ObjectRegistry::Clear() {
     destroyQueue_.clear();
     FreeDestroyed();
     // Anything left (created during the last pass) goes without callbacks.
+    ForgetFreed(true);
     roots_.clear();
     objects_.clear();
     updates_.clear();

@@ -58,12 +58,18 @@ public:
 private:
     // Buffers of the activation walks, reused from frame to frame so that switching objects on and off
     // allocates nothing once they have grown; one set per nesting depth, as callbacks may switch others.
+    // They hold plain pointers: what a callback destroys stays in memory until it is freed, and whatever
+    // is about to be freed while a walk is under way is taken out of the walk's lists first (ForgetFreed).
     struct ActivationScratch {
-        std::vector<GameObject*> subtree;
-        std::vector<std::pair<ObjectRef<GameObject>, bool>> changed;
-        std::vector<ObjectRef<Behaviour>> behaviours;
+        std::vector<std::pair<GameObject*, bool>> changed;
+        std::vector<Behaviour*> behaviours;
     };
     class ScratchLease;
+    // Sets the active flags of `object` and of what is under it from their switches, noting those that change.
+    static void Settle(GameObject& object, std::vector<std::pair<GameObject*, bool>>& changed);
+    // Clears the entries of the walks under way that point at destroyed objects (at every object with
+    // `all`), before their memory goes.
+    void ForgetFreed(bool all);
 
     void DestroyGameObject(GameObject& object, bool detachFromParent);
     void DestroyComponent(Component& component, bool removeFromObject);

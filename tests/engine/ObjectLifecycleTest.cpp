@@ -111,6 +111,37 @@ TEST_F(ObjectLifecycleTest, ActiveStateDrivesAwakeEnableAndDisable) {
     EXPECT_FALSE(child->activeInHierarchy());
 }
 
+// A callback of an activation may destroy what the activation has still to reach, and even have it freed at
+// once: the rest of the walk passes over it.
+TEST_F(ObjectLifecycleTest, AnActivationPassesOverWhatItsCallbacksDestroy) {
+    for (const bool freeAtOnce : {false, true}) {
+        log.clear();
+        auto* root = GameObject::Create("root");
+        root->SetActive(false);
+        auto* first = GameObject::Create("first");
+        auto* second = GameObject::Create("second");
+        first->transform().SetParent(&root->transform());
+        second->transform().SetParent(&root->transform());
+        auto& killer = first->AddComponent<Probe>(&log, "k");
+        auto& doomed = first->AddComponent<Probe>(&log, "d");
+        auto& later = second->AddComponent<Probe>(&log, "s");
+        bool doomedFreed = false, laterFreed = false;
+        doomed.WatchFree(&doomedFreed);
+        later.WatchFree(&laterFreed);
+        killer.onAwake = [&](Probe&) {
+            Object::DestroyImmediate(&doomed);
+            Object::DestroyImmediate(second);
+            if (freeAtOnce) ObjectRegistry::Instance().FreeDestroyed();
+        };
+        root->SetActive(true);
+        EXPECT_EQ(log, (Log{"k.Awake", "k.OnEnable"})) << "freed at once: " << freeAtOnce;
+        EXPECT_EQ(doomedFreed, freeAtOnce);
+        EXPECT_EQ(laterFreed, freeAtOnce);
+        EXPECT_TRUE(first->activeInHierarchy());
+        Object::DestroyImmediate(root);
+    }
+}
+
 TEST_F(ObjectLifecycleTest, DestroyRunsAtTheEndOfTheFrameAndFreesAfterIt) {
     auto* object = GameObject::Create("victim");
     auto* child = GameObject::Create("child");

@@ -615,7 +615,10 @@ class ContextEmitter:
             # cannot invalidate the outer loop.
             # Many listener entities: their lists and first listeners are fetched into the cache in one tight
             # pass first (the reads of one entity do not wait on another's), as each call would otherwise wait
-            # on its entity's list in turn. The pass only reads; the calls below read the lists afresh.
+            # on its entity's list in turn. The pass only reads; the calls below read the lists afresh. Of each
+            # first listener, the line of its interface and the one after are fetched: a class whose last base
+            # is the interface has its first own fields there, where a handler that reads few of them can keep
+            # them.
             s += ["        _listeners.GetEntities(_entityBuffer);",
                   f"        if (_entityBuffer.size() > {PREFETCH_LISTENERS_FROM}) {{",
                   f"            for ({E}* listenerEntity : _entityBuffer) {{",
@@ -623,6 +626,7 @@ class ContextEmitter:
                   "                }",
                   f"                const auto& list = *listenerEntity->{lc.member}().value;",
                   "                if (!list.empty()) {", "                    __builtin_prefetch(list.front());",
+                  "                    __builtin_prefetch(reinterpret_cast<const char*>(list.front()) + 64);",
                   "                }", "            }", "        }",
                   "        for (std::size_t i = 0; i < _entityBuffer.size(); ++i) {",
                   f"            {E}* listenerEntity = _entityBuffer[i];",

@@ -108,7 +108,9 @@ void CellView::FindParts() {
 }
 
 void CellView::Link(corvane::Contexts& contexts, corvane::GameEntity& entity) {
+    const ecs::EntityHandle<corvane::GameEntity> linked(&entity);  // what the view's link is set to
     StavoView::Link(contexts, entity);
+    _linked = linked;
     FindParts();
     // A pooled or relinked view leaves its earlier entity first.
     RemoveListeners();
@@ -135,6 +137,11 @@ void CellView::Link(corvane::Contexts& contexts, corvane::GameEntity& entity) {
     // A challenge cell's view may be made after its colour was set: it drops in with that colour.
     if (_challenge && entity.hasVandrelOccupation() && !entity.isDestroyed())
         OnVandrelOccupation(entity, entity.vandrelOccupation().Value, nullptr, false, 0.0f, -1, 0, false);
+}
+
+void CellView::Unlink() {
+    _linked = ecs::EntityHandle<corvane::GameEntity>();
+    StavoView::Unlink();
 }
 
 void CellView::OnDestroyed(corvane::GameEntity& entity) {
@@ -328,7 +335,7 @@ void CellView::OnQorAnyRoundFinished(corvane::GameEntity& /*entity*/) {
     _spawnSequence.Kill(true);
     // A cell without a block (a pocket the spreading never reached) has nothing to light up; a pooled view
     // may still hold the block of an earlier board.
-    corvane::GameEntity* cell = LinkedEntity();
+    corvane::GameEntity* cell = _linked.Get();
     if (!_block || cell == nullptr || !cell->hasQorOccupation()) return;
     _scanColor = baseColor();
     _scanTurned = false;
@@ -344,10 +351,28 @@ void CellView::OnQorAnyRoundFinished(corvane::GameEntity& /*entity*/) {
 CellView::SweepRow& CellView::JoinSweepRow(int y) {
     // Views may outlive static destruction at exit: the rows are never destroyed.
     static auto& rows = *new std::vector<std::unique_ptr<SweepRow>>();
+    // The row each y joined last, so that the other cells of a row find it without a walk over the rows
+    // (the end of a round joins every cell of the board in one frame). It is only a hint: a row of another
+    // frame or one whose sweep is over is looked for as before.
+    static auto& lastByY = *new std::vector<SweepRow*>();
+    constexpr int MaxHintedRows = 1024;
     const int frame = engine::Time::frameCount();
+    const auto hint = static_cast<std::size_t>(y);
+    const bool hinted = y >= 0 && y < MaxHintedRows;
+    if (hinted && hint < lastByY.size())
+        if (SweepRow* last = lastByY[hint];
+            last != nullptr && last->frame == frame && last->y == y && last->tween.IsActive())
+            return *last;
     SweepRow* free = nullptr;
+    const auto remember = [&](SweepRow& row) -> SweepRow& {
+        if (hinted) {
+            if (hint >= lastByY.size()) lastByY.resize(hint + 1, nullptr);
+            lastByY[hint] = &row;
+        }
+        return row;
+    };
     for (const std::unique_ptr<SweepRow>& row : rows) {
-        if (row->frame == frame && row->y == y && row->tween.IsActive()) return *row;
+        if (row->frame == frame && row->y == y && row->tween.IsActive()) return remember(*row);
         if (free == nullptr && !row->tween.IsActive()) free = row.get();
     }
     if (free == nullptr) free = rows.emplace_back(std::make_unique<SweepRow>()).get();
@@ -364,7 +389,7 @@ CellView::SweepRow& CellView::JoinSweepRow(int y) {
                     .SetEase(tween::Ease::Linear)
                     .SetDelay(static_cast<float>(y) * SweepDelayPerRow)
                     .OnKill([&row] { row.Release(); });
-    return row;
+    return remember(row);
 }
 
 void CellView::LeaveSweepRow() {

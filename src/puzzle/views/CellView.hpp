@@ -53,11 +53,13 @@ namespace Qor {
 class CellView : public engine::Cloneable<CellView, corvane::StavoView>,
                  public engine::IPointerClickHandler,
                  public corvane::IQorOccupationListener,
-                 public corvane::IQorAnyRoundFinishedListener,
                  public corvane::IAnySkinSelectedListener,
                  public corvane::IAnyLevelCompleteListener,
                  public corvane::IQorAnySpreadListener,
-                 public corvane::IVandrelOccupationListener {
+                 public corvane::IVandrelOccupationListener,
+                 // Last, so that it sits right before the fields its handler reads (see below): the event
+                 // fetches the line after the interface of each listener ahead of the calls.
+                 public corvane::IQorAnyRoundFinishedListener {
 public:
     static constexpr const char* RotatorName = "Rotator";
     static constexpr const char* BlockTemplateName = "Block";
@@ -68,6 +70,7 @@ public:
     ~CellView() override;
 
     void Link(corvane::Contexts& contexts, corvane::GameEntity& entity) override;
+    void Unlink() override;
     void OnDestroyed(corvane::GameEntity& entity) override;
 
     void OnPointerClick(engine::PointerEventData& eventData) override;
@@ -141,10 +144,30 @@ private:
     void SetCurrentColor();
     void SetColor(int color);
 
+    // First the fields the end of a round reads of every cell, together and next to the interface it is
+    // called through: the board's cells are called one after another, each of them cold.
+    bool _challenge = false;
+    // The end sweep has reached white and turned back.
+    bool _scanTurned = false;
+    bool _baseColorSet = false;
+    engine::Vector2Int _cell;
+    // The linked entity as the view holds it (LinkedEntity reads the same), kept here for the reads above.
+    ecs::EntityHandle<corvane::GameEntity> _linked;
+    // The block shown (null while the cell is empty).
+    engine::ObjectRef<engine::GameObject> _block;
+    // The row sweep the cell takes part in (its tween is in _scanSequence too), or null.
+    SweepRow* _sweepRow = nullptr;
+    tween::Sequence _spawnSequence;
+    tween::Tween _scanSequence;
+    // The base colour last put into the property block (read back without a look into the block).
+    engine::Color _baseColor;
+    // The colour the end-of-level flash starts from and returns to (kept here so the flash's updates capture
+    // only the view).
+    engine::Color _scanColor;
+
     engine::Transform* _rotator = nullptr;
     engine::GameObject* _blockTemplate = nullptr;
-    // The block shown (null while the cell is empty), and the one made ahead for it.
-    engine::ObjectRef<engine::GameObject> _block;
+    // The block made ahead for the one shown.
     engine::ObjectRef<engine::GameObject> _spareBlock;
     engine::MeshRenderer* _blockRenderer = nullptr;
     engine::MeshFilter* _blockFilter = nullptr;
@@ -153,27 +176,13 @@ private:
     const PlaceableSkinData* _placeableSkin = nullptr;
     engine::MaterialPropertyBlock _propertyBlock;
     bool _propertyBlockMade = false;
-    // The base colour last put into the property block (read back without a look into the block).
-    engine::Color _baseColor;
-    bool _baseColorSet = false;
 
     tween::Sequence _waveSequence;
-    tween::Sequence _spawnSequence;
-    tween::Tween _scanSequence;
 
     ecs::EntityHandle<corvane::GameStateEntity> _spreadListener;
     // The entity the listeners were registered on, so they can be taken off if the object goes first.
     ecs::EntityHandle<corvane::GameEntity> _listenedEntity;
     int _occupant = 0;
-    // The colour the end-of-level flash starts from and returns to (kept here so the flash's updates capture
-    // only the view).
-    engine::Color _scanColor;
-    // The end sweep has reached white and turned back.
-    bool _scanTurned = false;
-    // The row sweep the cell takes part in (its tween is in _scanSequence too), or null.
-    SweepRow* _sweepRow = nullptr;
-    engine::Vector2Int _cell;
-    bool _challenge = false;
 
     // The pending recolour of a challenge cell, the spreading cells of the board, and the number of the last
     // colour change begun (so a finished older animation does not end a newer change's spreading).
