@@ -104,18 +104,19 @@ void Entity::ReplaceComponentChecked(int index, IComponent* component) {
         return;
     }
     slot = component;
-    Ctx()->ComponentReplaced(*this, index, previous, component);
-    OnComponentReplaced.Invoke(*this, index, previous, component);
-    // After the events, so that every handler could still read the previous instance.
-    if (previous != component) Pool(index).Push(previous);
+    ReplacePresent(index, previous, component);
 }
 
 void Entity::ReplaceFromPool(int index, IComponent* previous, IComponent* component, ComponentPool& pool) {
     pool.Pop();
+    ReplacePresent(index, previous, component);
+}
+
+void Entity::ReplacePresent(int index, IComponent* previous, IComponent* component) {
     Ctx()->ComponentReplaced(*this, index, previous, component);
     OnComponentReplaced.Invoke(*this, index, previous, component);
     // After the events, so that every handler could still read the previous instance.
-    if (previous != component) pool.Push(previous);
+    if (previous != component) Pool(index).Push(previous);
 }
 
 bool Entity::HasComponents(std::span<const int> indices) const noexcept {

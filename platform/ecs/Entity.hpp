@@ -284,6 +284,8 @@ private:
     // quietly (see ContextBase::GatherReplacement), and the replacement with events.
     inline bool GatherReplacement(int index, ComponentPool& pool);
     void ReplaceFromPool(int index, IComponent* previous, IComponent* component, ComponentPool& pool);
+    // The events of a replacement whose slot already holds `component`, then `previous` back to the pool.
+    void ReplacePresent(int index, IComponent* previous, IComponent* component);
     void CheckIndex(int index, const char* what) const {
         if (static_cast<unsigned>(index) >= static_cast<unsigned>(totalComponents())) ThrowBadIndex(index, what);
     }
