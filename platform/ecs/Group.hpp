@@ -27,13 +27,17 @@
 // reached), but no entity may join or leave the group: a walk that changes the group walks a snapshot
 // (GetEntities()). Debug builds throw when a member joins or leaves meanwhile. The first Each makes a small table
 // of the group's runs of neighbouring members (extended on later walks as members join), so only groups walked
-// this way pay for it; members the context's storage holds side by side are reached without the member list.
+// this way pay for it; members the context's storage holds side by side are reached without the member list, and
+// once a walk finds the group as the walk before left it (no member joined, left or had a component replaced),
+// members whose instances lie side by side too (as the context makes them) are read without their slots.
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -168,6 +172,14 @@ private:
     struct Runs {
         std::vector<Run> runs;
         std::vector<IComponent**> rows;  // per run, its block's row of each all-of index (in the matcher's order)
+        // Per run and all-of index (as `rows`): the instance of the run's first member when the run is packed and
+        // its members' instances of the index lie one after another in memory too (as the context makes them),
+        // else null. Valid for a column while `sizes` holds the instance size they were found for.
+        std::vector<unsigned char*> bases;
+        std::vector<std::size_t> sizes;  // per all-of index, the instance size bases were found for (0: none)
+        std::uint64_t replaced = 0;      // replacements of members' components (see UpdateEntityQuietly)
+        std::uint64_t seen = 0;          // `replaced` at the last walk
+        bool steady = false;             // no member joined, left or moved since the last walk
         std::size_t scanned = 0;         // positions of RawItems() the runs cover
         std::size_t gaps = 0;            // gaps among those positions when last synced
         std::uint32_t layout = 0;        // the members' layout() they were made for
@@ -200,23 +212,70 @@ private:
         if (!_runs) [[unlikely]] {
             _runs = std::make_unique<Runs>();
             _runs->layout = _members.layout();
+            _runs->sizes.assign(_matcher.allOfIndices().size(), 0);
         }
         Runs& w = *_runs;
         if (w.layout != _members.layout()) [[unlikely]] {
             w.runs.clear();
             w.rows.clear();
+            w.bases.clear();
             w.scanned = 0;
             w.gaps = 0;
             w.layout = _members.layout();
+            Unsteady();
         }
         // Until the layout changes, positions keep their members or become gaps: more gaps than at the last
         // walk mean that members left, so no run is known to be without gaps any more.
         if (const std::size_t gaps = _members.RawItems().size() - _members.Count(); gaps != w.gaps) [[unlikely]] {
             for (Run& run : w.runs) run.packed = nullptr;
             w.gaps = gaps;
+            Unsteady();
         }
-        if (w.scanned != _members.RawItems().size()) [[unlikely]]
+        if (w.scanned != _members.RawItems().size()) [[unlikely]] {
             ScanRuns();
+            Unsteady();
+        }
+    }
+
+    void Unsteady() noexcept {
+        Runs& w = *_runs;
+        w.steady = false;
+        w.sizes.assign(_matcher.allOfIndices().size(), 0);
+    }
+
+    // Whether this walk may use the bases: only once a walk finds the members and their instances as the walk
+    // before left them (components replaced every frame are read through their slots, with no search for bases
+    // that would not last).
+    bool Steady() noexcept {
+        Runs& w = *_runs;
+        if (w.replaced != w.seen || !w.steady) {
+            w.seen = w.replaced;
+            w.steady = true;
+            std::fill(w.sizes.begin(), w.sizes.end(), std::size_t{0});
+            return false;
+        }
+        return true;
+    }
+    void NeedBases(std::size_t c, std::size_t size) {
+        if (_runs->sizes[c] != size) FindBases(c, size);
+    }
+
+    [[gnu::noinline]] void FindBases(std::size_t c, std::size_t size) {
+        Runs& w = *_runs;
+        const std::size_t stride = _matcher.allOfIndices().size();
+        for (std::size_t r = 0; r < w.runs.size(); ++r) {
+            const Run& run = w.runs[r];
+            unsigned char*& base = w.bases[r * stride + c];
+            base = nullptr;
+            if (run.packed == nullptr) continue;
+            IComponent* const* slots = w.rows[r * stride + c] + run.lane;
+            auto* first = reinterpret_cast<unsigned char*>(slots[0]);
+            bool side = true;
+            for (std::uint32_t j = 1; j < run.count && side; ++j)
+                side = reinterpret_cast<unsigned char*>(slots[j]) == first + std::size_t{j} * size;
+            if (side) base = first;
+        }
+        w.sizes[c] = size;
     }
 
     [[gnu::noinline]] void ScanRuns() {
@@ -242,13 +301,16 @@ private:
             // A member has every all-of component, so these are the block's own rows, which never move.
             for (int index : allOf) w.rows.push_back(e->_slots[index].row);
         }
+        w.bases.resize(w.rows.size(), nullptr);
         w.scanned = items.size();
     }
 
     template <class... TComponents, class F, std::size_t... K>
     void WalkRuns(std::index_sequence<K...>, const std::size_t (&columns)[sizeof...(K)], F& f) {
+        Runs& w = *_runs;
+        const std::size_t runCount = w.runs.size();
+        if (runCount == 0) return;
         const std::size_t stride = _matcher.allOfIndices().size();
-        const std::size_t runCount = _runs->runs.size();
 #ifndef NDEBUG
         const std::size_t size = _members.RawItems().size();
         const std::size_t count = _members.Count();
@@ -260,21 +322,42 @@ private:
 #else
         auto check = [] {};
 #endif
+        bool bases = Steady();
+        if (bases) (NeedBases(columns[K], sizeof(std::remove_const_t<TComponents>)), ...);
+        const std::uint64_t seen = w.seen;
         for (std::size_t r = 0; r < runCount; ++r) {
-            const Run run = _runs->runs[r];
-            IComponent** const* rows = _runs->rows.data() + r * stride;
+            const Run run = w.runs[r];
+            IComponent** const* rows = w.rows.data() + r * stride;
             IComponent* const* slots[] = {rows[columns[K]] + run.lane...};
+            std::uint32_t j = 0;
             if (run.packed != nullptr) {
                 auto* at = reinterpret_cast<unsigned char*>(run.packed);
+                unsigned char* const* found = w.bases.data() + r * stride;
+                if (bases && ((found[columns[K]] != nullptr) && ...)) {
+                    // The members and their instances side by side: no slot is read. A replacement by `f` moves
+                    // an instance, so the rest is read through the slots then.
+                    const std::tuple<TComponents*...> first{reinterpret_cast<TComponents*>(found[columns[K]])...};
 #pragma GCC unroll 4
-                for (std::uint32_t j = 0; j < run.count; ++j, at += sizeof(TEntity)) {
+                    while (j < run.count) {
+                        f(*reinterpret_cast<TEntity*>(at), std::get<K>(first)[j]...);
+                        check();
+                        ++j;
+                        at += sizeof(TEntity);
+                        if (w.replaced != seen) [[unlikely]] {
+                            bases = false;
+                            break;
+                        }
+                    }
+                }
+#pragma GCC unroll 4
+                for (; j < run.count; ++j, at += sizeof(TEntity)) {
                     f(*reinterpret_cast<TEntity*>(at), *static_cast<TComponents*>(slots[K][j])...);
                     check();
                 }
                 continue;
             }
             TEntity* const* members = _members.RawItems().data() + run.first;
-            for (std::uint32_t j = 0; j < run.count; ++j) {
+            for (; j < run.count; ++j) {
                 TEntity* e = members[j];
                 if (e == nullptr) continue;
                 f(*e, *static_cast<TComponents*>(slots[K][j])...);
@@ -332,6 +415,9 @@ private:
         // A group over that one index holds every enabled entity that has it: no need to look.
         assert(!_matchesByIndex || _members.Contains(&entity));
         if (!_matchesByIndex && !_members.Contains(&entity)) return true;
+        // A member's instance moves: walks read it through its slot until the group is steady again.
+        if (_runs != nullptr) [[unlikely]]
+            ++_runs->replaced;
         assert((_loud != 0) == (!_removedCollectors.empty() || !OnEntityRemoved.Empty() || !OnEntityAdded.Empty() ||
                                 !OnEntityUpdated.Empty()));
         if (_loud != 0) [[unlikely]]

@@ -306,7 +306,9 @@ TEST(EcsGroupEach, YieldsTheMembersInOrderWithTheirCurrentComponents) {
                 e->setDestroyed();  // leaves by the none-of part
             }
         }
-        ASSERT_EQ(Walked(group), Expected(group)) << "round " << round;
+        // The first walk after changes reads the slots; the later ones of an unchanged group read the instances
+        // of runs that lie side by side directly.
+        for (int walk = 0; walk < 3; ++walk) ASSERT_EQ(Walked(group), Expected(group)) << "round " << round;
     }
     // Most members leave at once, so the rest move together.
     for (std::size_t i = 0; i < entities.size(); ++i) {
@@ -332,16 +334,45 @@ TEST(EcsGroupEach, ComponentsReplacedDuringTheWalkAreReadWhenTheirMemberIsReache
         members.back()->AddPosition(i, 0);
         members.back()->AddVelocity(i);
     }
-    std::vector<int> seen;
-    // The indices in another order than the matcher's, with mutable components.
-    group.Each<VelocityComponent, PositionComponent>(Lookup::Velocity, Lookup::Position,
-                                                     [&](TestEntity& e, VelocityComponent& v, PositionComponent& p) {
-                                                         seen.push_back(p.x * 10 + v.dx);
-                                                         if (&e == members[0]) members[1]->ReplacePosition(7, 0);
-                                                         v.dx = 5;
-                                                     });
-    EXPECT_EQ(seen, (std::vector<int>{0, 71, 22}));
-    for (TestEntity* e : members) EXPECT_EQ(e->GetComponent<VelocityComponent>(Lookup::Velocity)->dx, 5);
+    // The indices in another order than the matcher's, with mutable components; walked when the group is new,
+    // and again once unchanged walks have found the instances lying side by side.
+    for (int walk = 0; walk < 3; ++walk) {
+        std::vector<int> seen;
+        group.Each<VelocityComponent, PositionComponent>(
+            Lookup::Velocity, Lookup::Position, [&](TestEntity& e, VelocityComponent& v, PositionComponent& p) {
+                seen.push_back(p.x * 10 + v.dx);
+                if (&e == members[0] && walk == 2) members[1]->ReplacePosition(8, 0);
+                v.dx = 5 + walk;
+            });
+        if (walk < 2) {
+            EXPECT_EQ(seen, (walk == 0 ? std::vector<int>{0, 11, 22} : std::vector<int>{5, 15, 25}));
+        } else {
+            EXPECT_EQ(seen, (std::vector<int>{6, 86, 26}));
+        }
+    }
+    for (TestEntity* e : members) EXPECT_EQ(e->GetComponent<VelocityComponent>(Lookup::Velocity)->dx, 7);
+}
+
+// Walks of an unchanged group read instances that lie side by side directly: a replacement in between, from the
+// pool or with a new instance, is read all the same.
+TEST(EcsGroupEach, ComponentsReplacedBetweenWalksAreRead) {
+    TestContext ctx;
+    auto& group = ctx.GetGroup(PositionAndVelocity());
+    TestEntity* spare = ctx.CreateEntity();
+    spare->AddPosition(0, 0);
+    std::vector<TestEntity*> members;
+    for (int i = 0; i < 4; ++i) {
+        members.push_back(ctx.CreateEntity());
+        members.back()->AddPosition(i, 0);
+        members.back()->AddVelocity(i);
+    }
+    spare->RemovePosition();  // its instance waits in the pool
+    for (int walk = 0; walk < 3; ++walk) ASSERT_EQ(Walked(group), Expected(group));
+    members[1]->ReplacePosition(9, 0);
+    EXPECT_EQ(Walked(group), Expected(group));
+    for (int walk = 0; walk < 3; ++walk) ASSERT_EQ(Walked(group), Expected(group));
+    members[2]->ReplaceVelocity(3);
+    EXPECT_EQ(Walked(group), Expected(group));
 }
 
 TEST(EcsGroupEach, WalksOnlyAllOfIndicesAndChecksJoinsAndLeavesInDebugBuilds) {
