@@ -167,6 +167,7 @@ public:
 
 private:
     friend class Group<TEntity>;
+    friend class Context<TEntity>;
 
     using Word = std::uint64_t;
     static constexpr std::uint32_t kWordBits = 64;

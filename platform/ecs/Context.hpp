@@ -19,6 +19,7 @@
 // events follow, so a handler of one group already sees the others up to date.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <initializer_list>
@@ -45,7 +46,8 @@ public:
             EntityFactory entityFactory)
         : ContextBase(totalComponents, startCreationIndex, std::move(contextInfo), std::move(aercFactory)),
           _entityFactory(std::move(entityFactory)),
-          _groupsForIndex(static_cast<std::size_t>(totalComponents)) {
+          _groupsForIndex(static_cast<std::size_t>(totalComponents)),
+          _feeds(static_cast<std::size_t>(totalComponents)) {
         if (!_entityFactory)
             throw EcsException("Cannot create context '" + name() + "'!", "The entity factory must not be empty.");
         _makeEntity = [this]() -> std::unique_ptr<Entity> { return _entityFactory(); };
@@ -91,6 +93,8 @@ public:
         auto made = std::make_unique<Group<TEntity>>(matcher);
         Group<TEntity>& group = *made;
         group._alive = aliveFlag();
+        group.NotifyChanges(&_groupChanges);
+        ++_groupChanges;
         for (Entity* e : entitiesBase()) group.HandleEntitySilently(*static_cast<TEntity*>(e));
         _groups.emplace(matcher, std::move(made));
         for (int index : matcher.indices()) _groupsForIndex[static_cast<std::size_t>(index)].push_back(&group);
@@ -148,8 +152,10 @@ protected:
     }
 
     void ComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement) override {
-        const std::vector<Group<TEntity>*>& groups = _groupsForIndex[static_cast<std::size_t>(index)];
         TEntity& typed = static_cast<TEntity&>(entity);
+        if (GatherQuietly(typed, index)) [[likely]]
+            return;
+        const std::vector<Group<TEntity>*>& groups = _groupsForIndex[static_cast<std::size_t>(index)];
         // Gathering calls no user code, so the list stays as it is until a group raises events; their handlers
         // may make groups, which join the end of the list and are visited too.
         Group<TEntity>* const* at = groups.data();
@@ -166,6 +172,8 @@ protected:
 
     bool GatherReplacement(Entity& entity, int index) override {
         TEntity& typed = static_cast<TEntity&>(entity);
+        if (GatherQuietly(typed, index)) [[likely]]
+            return true;
         for (Group<TEntity>* group : _groupsForIndex[static_cast<std::size_t>(index)]) {
             if (!group->UpdateEntityQuietly(typed)) return false;
         }
@@ -175,6 +183,39 @@ protected:
     void EntitiesChanged() override { _entitiesValid = false; }
 
 private:
+    // What a replacement of a component of one index does when no group of the index raises events, checks
+    // membership or counts for walks (each matches on the index alone, has no handlers and no "removed"
+    // collectors, and is not walked by Each): it gathers the entity into the groups' "added" collectors, in the
+    // groups' order. Made again whenever a group changes (_groupChanges).
+    struct QuietFeed {
+        std::vector<Collector<TEntity>*> collectors;
+        std::uint64_t made = 0;  // the _groupChanges it was made at
+        bool quiet = false;
+    };
+
+    // The replacement of a present component of an enabled entity, when it is quiet (see QuietFeed): gathers
+    // and returns true. Otherwise false, having done nothing.
+    bool GatherQuietly(TEntity& entity, int index) {
+        QuietFeed& feed = _feeds[static_cast<std::size_t>(index)];
+        if (feed.made != _groupChanges) [[unlikely]]
+            MakeFeed(feed, index);
+        if (!feed.quiet) return false;
+        for (Collector<TEntity>* collector : feed.collectors) collector->Gather(entity);
+        return true;
+    }
+
+    [[gnu::noinline]] void MakeFeed(QuietFeed& feed, int index) {
+        feed.collectors.clear();
+        feed.quiet = true;
+        for (Group<TEntity>* group : _groupsForIndex[static_cast<std::size_t>(index)]) {
+            if (!group->_matchesByIndex || group->_loud != 0 || group->_runs != nullptr) feed.quiet = false;
+            feed.collectors.insert(feed.collectors.end(), group->_addedCollectors.begin(),
+                                   group->_addedCollectors.end());
+        }
+        if (!feed.quiet) feed.collectors.clear();
+        feed.made = _groupChanges;
+    }
+
     struct PendingChange {
         Group<TEntity>* group;
         typename Group<TEntity>::Change change;
@@ -182,8 +223,12 @@ private:
 
     EntityFactory _entityFactory;
     BaseEntityFactory _makeEntity;
+    // Bumped when a group is made or changes what a replacement does there (handlers, collectors, walks); the
+    // groups hold its address, so it outlives them.
+    std::uint64_t _groupChanges = 1;
     std::unordered_map<Matcher, std::unique_ptr<Group<TEntity>>, MatcherHash> _groups;
     std::vector<std::vector<Group<TEntity>*>> _groupsForIndex;
+    std::vector<QuietFeed> _feeds;  // per index
     std::vector<PendingChange> _changes;
     std::vector<TEntity*> _entities;
     std::vector<TEntity*> _entitiesSpare;

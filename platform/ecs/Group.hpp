@@ -142,6 +142,7 @@ public:
             _removedCollectors.push_back(collector);
             ++_loud;
         }
+        Changed();
     }
     void RemoveCollector(const Collector<TEntity>* collector) {
         auto drop = [collector](std::vector<Collector<TEntity>*>& collectors) {
@@ -155,6 +156,7 @@ public:
         };
         drop(_addedCollectors);
         if (drop(_removedCollectors)) --_loud;
+        Changed();
     }
 
 private:
@@ -213,6 +215,7 @@ private:
             _runs = std::make_unique<Runs>();
             _runs->layout = _members.layout();
             _runs->sizes.assign(_matcher.allOfIndices().size(), 0);
+            Changed();  // replacements must count from now on
         }
         Runs& w = *_runs;
         if (w.layout != _members.layout()) [[unlikely]] {
@@ -373,6 +376,18 @@ private:
 
     friend class Context<TEntity>;
 
+    // Lets the context know of every change to what a replacement of a member's component does here (handlers,
+    // collectors, walks): `*changes` is bumped then. Set by the context that made the group, once.
+    void NotifyChanges(std::uint64_t* changes) noexcept {
+        _changes = changes;
+        OnEntityAdded.Notify(changes);
+        OnEntityRemoved.Notify(changes);
+        OnEntityUpdated.Notify(changes);
+    }
+    void Changed() noexcept {
+        if (_changes != nullptr) ++*_changes;
+    }
+
     enum Change : signed char { None = 0, Joined = 1, Left = -1 };
 
     // Used when the group is made: takes the entity in or out without events.
@@ -449,6 +464,7 @@ private:
     // "Removed" collectors and handlers of the three events: a replacement raises events only when some exist.
     std::uint32_t _loud = 0;
     std::unique_ptr<Runs> _runs;  // made by the first Each
+    std::uint64_t* _changes = nullptr;
 };
 
 }  // namespace ecs

@@ -84,6 +84,8 @@ public:
         _watch = counter;
         *_watch += _live;
     }
+    // Bumps `*changes` whenever a handler comes or goes from now on. It must outlive the signal.
+    void Notify(std::uint64_t* changes) noexcept { _changes = changes; }
 
 private:
     // Out of line: raising an event nobody listens to stays one test where it is raised.
@@ -111,6 +113,7 @@ private:
     void ChangeLive(int delta) noexcept {
         _live = static_cast<std::uint32_t>(static_cast<int>(_live) + delta);
         if (_watch != nullptr) *_watch = static_cast<std::uint32_t>(static_cast<int>(*_watch) + delta);
+        if (_changes != nullptr && delta != 0) ++*_changes;
     }
 
     void Drop(Slot& slot) {
@@ -149,6 +152,7 @@ private:
     std::unique_ptr<std::vector<Slot>> _pending;  // added while invoking; made on first need
     Token _nextToken = 1;
     std::uint32_t* _watch = nullptr;
+    std::uint64_t* _changes = nullptr;
     std::uint32_t _live = 0;
     std::uint16_t _invoking = 0;
     bool _hasDropped = false;

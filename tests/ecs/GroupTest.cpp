@@ -373,6 +373,27 @@ TEST(EcsGroupEach, ComponentsReplacedBetweenWalksAreRead) {
     for (int walk = 0; walk < 3; ++walk) ASSERT_EQ(Walked(group), Expected(group));
     members[2]->ReplaceVelocity(3);
     EXPECT_EQ(Walked(group), Expected(group));
+
+    // A group over one index whose replacements otherwise only gather into its collector.
+    TestContext other;
+    auto& single = other.GetGroup(M(Lookup::Velocity));
+    auto collector = other.CreateCollector(M(Lookup::Velocity).Added());
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 3; ++i) {
+        entities.push_back(other.CreateEntity());
+        entities.back()->AddVelocity(i);
+    }
+    auto velocities = [&single] {
+        std::vector<const VelocityComponent*> out;
+        single.Each<const VelocityComponent>(Lookup::Velocity,
+                                             [&out](TestEntity&, const VelocityComponent& v) { out.push_back(&v); });
+        return out;
+    };
+    for (int walk = 0; walk < 3; ++walk) velocities();
+    collector->ClearCollectedEntities();
+    entities[1]->ReplaceVelocity(4);
+    EXPECT_EQ(velocities()[1], entities[1]->GetComponent<VelocityComponent>(Lookup::Velocity));
+    EXPECT_EQ(collector->count(), 1);
 }
 
 TEST(EcsGroupEach, WalksOnlyAllOfIndicesAndChecksJoinsAndLeavesInDebugBuilds) {

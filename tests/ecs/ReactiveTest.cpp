@@ -181,6 +181,49 @@ TEST(EcsCollector, ReplacementsGatherOnlyMembersOfTheGroup) {
     EXPECT_EQ(any->GetCollectedEntities(list), (std::vector<TestEntity*>{nameOnly, full}));
 }
 
+// Replacements that raise no events only gather: into the collectors of the index's groups as they are at that
+// moment, with collectors and groups coming and going between replacements.
+TEST(EcsCollector, QuietReplacementsReachTheCollectorsOfTheMoment) {
+    TestContext ctx;
+    auto first = ctx.CreateCollector(M(Lookup::Position).Added());
+    TestEntity* a = ctx.CreateEntity();
+    a->AddPosition(0, 0);
+    TestEntity* b = ctx.CreateEntity();
+    b->AddPosition(0, 0);
+    b->AddVelocity(1);
+    first->ClearCollectedEntities();
+    std::vector<TestEntity*> list;
+    a->ReplacePosition(1, 0);
+    b->ReplacePosition(1, 0);
+    EXPECT_EQ(first->GetCollectedEntities(list), (std::vector<TestEntity*>{a, b}));
+
+    auto second = ctx.CreateCollector(M(Lookup::Position).Added());  // the same group
+    b->ReplacePosition(2, 0);
+    a->ReplacePosition(2, 0);
+    EXPECT_EQ(second->GetCollectedEntities(list), (std::vector<TestEntity*>{b, a}));
+    first->Deactivate();
+    second->ClearCollectedEntities();
+    a->ReplacePosition(3, 0);
+    EXPECT_EQ(first->count(), 0);
+    EXPECT_EQ(second->GetCollectedEntities(list), (std::vector<TestEntity*>{a}));
+    first->Activate();
+    a->ReplacePosition(4, 0);
+    EXPECT_EQ(first->GetCollectedEntities(list), (std::vector<TestEntity*>{a}));
+
+    // A group of the index that holds only some of the entities: only its members reach its collector.
+    auto both = ctx.CreateCollector(ecs::Matcher::AllOf({Lookup::Position, Lookup::Velocity}).Added());
+    for (auto* c : {first.get(), second.get()}) c->ClearCollectedEntities();
+    a->ReplacePosition(5, 0);
+    b->ReplacePosition(5, 0);
+    EXPECT_EQ(both->GetCollectedEntities(list), (std::vector<TestEntity*>{b}));
+    EXPECT_EQ(second->GetCollectedEntities(list), (std::vector<TestEntity*>{a, b}));
+    both.reset();
+    second->ClearCollectedEntities();
+    b->ReplacePosition(6, 0);
+    EXPECT_EQ(second->GetCollectedEntities(list), (std::vector<TestEntity*>{b}));
+    EXPECT_EQ(b->retainCount(), 3);  // the context, first, second
+}
+
 TEST(EcsReactive, FilterOnStillLacksItDropsReplacementsFromRemovedTriggers) {
     TestContext ctx;
     ProbeSystem sys(ctx, {M(Lookup::Position).Removed()});
