@@ -334,23 +334,34 @@ TEST(EcsGroupEach, ComponentsReplacedDuringTheWalkAreReadWhenTheirMemberIsReache
         members.back()->AddPosition(i, 0);
         members.back()->AddVelocity(i);
     }
-    // The indices in another order than the matcher's, with mutable components; walked when the group is new,
-    // and again once unchanged walks have found the instances lying side by side.
-    for (int walk = 0; walk < 3; ++walk) {
-        std::vector<int> seen;
-        group.Each<VelocityComponent, PositionComponent>(
-            Lookup::Velocity, Lookup::Position, [&](TestEntity& e, VelocityComponent& v, PositionComponent& p) {
-                seen.push_back(p.x * 10 + v.dx);
-                if (&e == members[0] && walk == 2) members[1]->ReplacePosition(8, 0);
-                v.dx = 5 + walk;
-            });
-        if (walk < 2) {
-            EXPECT_EQ(seen, (walk == 0 ? std::vector<int>{0, 11, 22} : std::vector<int>{5, 15, 25}));
-        } else {
-            EXPECT_EQ(seen, (std::vector<int>{6, 86, 26}));
-        }
+    std::vector<int> seen;
+    // The indices in another order than the matcher's, with mutable components.
+    group.Each<VelocityComponent, PositionComponent>(Lookup::Velocity, Lookup::Position,
+                                                     [&](TestEntity& e, VelocityComponent& v, PositionComponent& p) {
+                                                         seen.push_back(p.x * 10 + v.dx);
+                                                         if (&e == members[0]) members[1]->ReplacePosition(7, 0);
+                                                         v.dx = 5;
+                                                     });
+    EXPECT_EQ(seen, (std::vector<int>{0, 71, 22}));
+    for (TestEntity* e : members) EXPECT_EQ(e->GetComponent<VelocityComponent>(Lookup::Velocity)->dx, 5);
+
+    // Again once unchanged walks read the members' instances directly (they lie side by side).
+    TestContext other;
+    auto& fresh = other.GetGroup(PositionAndVelocity());
+    members.clear();
+    for (int i = 0; i < 3; ++i) {
+        members.push_back(other.CreateEntity());
+        members.back()->AddPosition(i, 0);
+        members.back()->AddVelocity(i);
     }
-    for (TestEntity* e : members) EXPECT_EQ(e->GetComponent<VelocityComponent>(Lookup::Velocity)->dx, 7);
+    for (int walk = 0; walk < 2; ++walk) Walked(fresh);
+    seen.clear();
+    fresh.Each<VelocityComponent, PositionComponent>(Lookup::Velocity, Lookup::Position,
+                                                     [&](TestEntity& e, VelocityComponent& v, PositionComponent& p) {
+                                                         seen.push_back(p.x * 10 + v.dx);
+                                                         if (&e == members[0]) members[1]->ReplacePosition(7, 0);
+                                                     });
+    EXPECT_EQ(seen, (std::vector<int>{0, 71, 22}));
 }
 
 // Walks of an unchanged group read instances that lie side by side directly: a replacement in between, from the
