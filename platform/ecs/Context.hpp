@@ -208,7 +208,7 @@ private:
         feed.collectors.clear();
         feed.quiet = true;
         for (Group<TEntity>* group : _groupsForIndex[static_cast<std::size_t>(index)]) {
-            if (!group->_matchesByIndex || group->_loud != 0 || group->_runs != nullptr) feed.quiet = false;
+            if (!group->_matchesByIndex || group->_loud.live != 0 || group->_runs != nullptr) feed.quiet = false;
             feed.collectors.insert(feed.collectors.end(), group->_addedCollectors.begin(),
                                    group->_addedCollectors.end());
         }

@@ -140,7 +140,7 @@ public:
         if (groupEvent != GroupEvent::Removed) _addedCollectors.push_back(collector);
         if (groupEvent != GroupEvent::Added) {
             _removedCollectors.push_back(collector);
-            ++_loud;
+            ++_loud.live;
         }
         Changed();
     }
@@ -155,7 +155,7 @@ public:
             return false;
         };
         drop(_addedCollectors);
-        if (drop(_removedCollectors)) --_loud;
+        if (drop(_removedCollectors)) --_loud.live;
         Changed();
     }
 
@@ -378,14 +378,9 @@ private:
 
     // Lets the context know of every change to what a replacement of a member's component does here (handlers,
     // collectors, walks): `*changes` is bumped then. Set by the context that made the group, once.
-    void NotifyChanges(std::uint64_t* changes) noexcept {
-        _changes = changes;
-        OnEntityAdded.Notify(changes);
-        OnEntityRemoved.Notify(changes);
-        OnEntityUpdated.Notify(changes);
-    }
+    void NotifyChanges(std::uint64_t* changes) noexcept { _loud.changes = changes; }
     void Changed() noexcept {
-        if (_changes != nullptr) ++*_changes;
+        if (_loud.changes != nullptr) ++*_loud.changes;
     }
 
     enum Change : signed char { None = 0, Joined = 1, Left = -1 };
@@ -433,9 +428,9 @@ private:
         // A member's instance moves: walks read it through its slot until the group is steady again.
         if (_runs != nullptr) [[unlikely]]
             ++_runs->replaced;
-        assert((_loud != 0) == (!_removedCollectors.empty() || !OnEntityRemoved.Empty() || !OnEntityAdded.Empty() ||
-                                !OnEntityUpdated.Empty()));
-        if (_loud != 0) [[unlikely]]
+        assert((_loud.live != 0) == (!_removedCollectors.empty() || !OnEntityRemoved.Empty() ||
+                                     !OnEntityAdded.Empty() || !OnEntityUpdated.Empty()));
+        if (_loud.live != 0) [[unlikely]]
             return false;
         Feed(_addedCollectors, entity);
         return true;
@@ -462,9 +457,8 @@ private:
     // there needs no membership lookup.
     bool _matchesByIndex;
     // "Removed" collectors and handlers of the three events: a replacement raises events only when some exist.
-    std::uint32_t _loud = 0;
+    SignalWatch _loud;
     std::unique_ptr<Runs> _runs;  // made by the first Each
-    std::uint64_t* _changes = nullptr;
 };
 
 }  // namespace ecs

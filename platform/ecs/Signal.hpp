@@ -18,6 +18,13 @@
 
 namespace ecs {
 
+// What signals keep up to date for their owner (Signal::Watch): their live handlers together, and a count of
+// changes that someone else follows.
+struct SignalWatch {
+    std::uint32_t live = 0;
+    std::uint64_t* changes = nullptr;
+};
+
 template <class... Args>
 class Signal {
 public:
@@ -78,14 +85,13 @@ public:
         if (_live != 0) InvokeAll(args...);
     }
 
-    // Keeps `*counter` up by this signal's handler count from now on (the owner of several signals tests one
-    // number on its hot path). The counter must outlive the signal.
-    void Watch(std::uint32_t* counter) noexcept {
-        _watch = counter;
-        *_watch += _live;
+    // Keeps `watch->live` up by this signal's handler count from now on (the owner of several signals tests one
+    // number on its hot path), and bumps `*watch->changes` (when set) whenever a handler comes or goes. The watch
+    // must outlive the signal.
+    void Watch(SignalWatch* watch) noexcept {
+        _watch = watch;
+        _watch->live += _live;
     }
-    // Bumps `*changes` whenever a handler comes or goes from now on. It must outlive the signal.
-    void Notify(std::uint64_t* changes) noexcept { _changes = changes; }
 
 private:
     // Out of line: raising an event nobody listens to stays one test where it is raised.
@@ -112,8 +118,10 @@ private:
 
     void ChangeLive(int delta) noexcept {
         _live = static_cast<std::uint32_t>(static_cast<int>(_live) + delta);
-        if (_watch != nullptr) *_watch = static_cast<std::uint32_t>(static_cast<int>(*_watch) + delta);
-        if (_changes != nullptr && delta != 0) ++*_changes;
+        if (_watch != nullptr) {
+            _watch->live = static_cast<std::uint32_t>(static_cast<int>(_watch->live) + delta);
+            if (_watch->changes != nullptr && delta != 0) ++*_watch->changes;
+        }
     }
 
     void Drop(Slot& slot) {
@@ -151,8 +159,7 @@ private:
     std::vector<Slot> _slots;
     std::unique_ptr<std::vector<Slot>> _pending;  // added while invoking; made on first need
     Token _nextToken = 1;
-    std::uint32_t* _watch = nullptr;
-    std::uint64_t* _changes = nullptr;
+    SignalWatch* _watch = nullptr;
     std::uint32_t _live = 0;
     std::uint16_t _invoking = 0;
     bool _hasDropped = false;
