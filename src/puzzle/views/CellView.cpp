@@ -414,9 +414,14 @@ CellView::SweepRow& CellView::JoinSweepRow(int y) {
         }
         return row;
     };
+    // A hinted row of this frame is the one the hint names (each row made or found is remembered there):
+    // without it, only a free row is looked for.
     for (const std::unique_ptr<SweepRow>& row : rows) {
-        if (row->frame == frame && row->y == y && row->tween.IsActive()) return remember(*row);
-        if (free == nullptr && !row->tween.IsActive()) free = row.get();
+        if (!hinted && row->frame == frame && row->y == y && row->tween.IsActive()) return remember(*row);
+        if (free == nullptr && !row->tween.IsActive()) {
+            free = row.get();
+            if (hinted) break;
+        }
     }
     if (free == nullptr) free = rows.emplace_back(std::make_unique<SweepRow>()).get();
     SweepRow& row = *free;
