@@ -88,6 +88,12 @@ public:
 
     bool operator==(const Tween& other) const { return core_ == other.core_ && generation_ == other.generation_; }
 
+    // Asks for the memory that a later look at this handle reads (its tween's state), without reading it: for
+    // callers about to look at many cold handles one after another.
+    void Prefetch() const {
+        if (core_ != nullptr) __builtin_prefetch(core_);
+    }
+
 protected:
     friend class TweenManager;
     friend class Sequence;

@@ -576,7 +576,8 @@ class ContextEmitter:
              f"    bool Filter({E}& entity) override;", f"    void Execute(std::vector<{E}*>& entities) override;", "",
              "private:"]
         if anyshape:
-            h += [f"    ecs::Group<{E}>& _listeners;", f"    std::vector<{E}*> _entityBuffer;"]
+            h += [f"    ecs::Group<{E}>& _listeners;", f"    std::vector<{E}*> _entityBuffer;",
+                  "    std::vector<const void*> _prefetchBuffer;"]
         h += [f"    std::vector<{e.interface}*> _listenerBuffer;", "};", ""]
         init = f", _listeners(contexts.{self.cm.member}->GetGroup({M}::{lc.name}()))" if anyshape else ""
         event = "Removed" if e.on == "removed" else "Added"
@@ -613,22 +614,45 @@ class ContextEmitter:
         if anyshape:
             # Loops go by position over the reused buffers, so a nested run of this system (which refills them)
             # cannot invalidate the outer loop.
-            # Many listener entities: their lists and first listeners are fetched into the cache in one tight
-            # pass first (the reads of one entity do not wait on another's), as each call would otherwise wait
-            # on its entity's list in turn. The pass only reads; the calls below read the lists afresh. Of each
+            # Many listener entities: their lists and first listeners are fetched into the cache first, as each
+            # call would otherwise wait on its entity's list in turn. Each step of the way from an entity to its
+            # first listener (the component, the list, the list's items, the listener) is one tight pass over
+            # all of them that asks for the next step's memory, so the misses of all entities overlap instead of
+            # following one another. The passes only read; the calls below read the lists afresh. Of each
             # first listener, the line of its interface and the one after are fetched: a class whose last base
             # is the interface has its first own fields there, where a handler that reads few of them can keep
-            # them.
+            # them. The last pass keeps each first listener's address, and each call asks again for the
+            # listener a few calls ahead, in case what the calls between read has pushed it out. Those
+            # addresses are only handed to prefetches, never read through: a call may have changed any list.
             s += ["        _listeners.GetEntities(_entityBuffer);",
+                  "        _prefetchBuffer.clear();",
                   f"        if (_entityBuffer.size() > {PREFETCH_LISTENERS_FROM}) {{",
                   f"            for ({E}* listenerEntity : _entityBuffer) {{",
-                  f"                if (!listenerEntity->HasComponent({L}::{lc.name})) {{", "                    continue;",
-                  "                }",
-                  f"                const auto& list = *listenerEntity->{lc.member}().value;",
-                  "                if (!list.empty()) {", "                    __builtin_prefetch(list.front());",
-                  "                    __builtin_prefetch(reinterpret_cast<const char*>(list.front()) + 64);",
-                  "                }", "            }", "        }",
+                  f"                const void* component = listenerEntity->HasComponent({L}::{lc.name}) ? &listenerEntity->{lc.member}() : nullptr;",
+                  "                if (component != nullptr) {", "                    __builtin_prefetch(component);",
+                  "                }", "                _prefetchBuffer.push_back(component);", "            }",
+                  "            for (const void*& step : _prefetchBuffer) {",
+                  "                if (step == nullptr) {", "                    continue;", "                }",
+                  f"                step = static_cast<const {lc.cpp_class}*>(step)->value.get();",
+                  "                if (step != nullptr) {", "                    __builtin_prefetch(step);",
+                  "                }", "            }",
+                  "            for (const void*& step : _prefetchBuffer) {",
+                  "                if (step == nullptr) {", "                    continue;", "                }",
+                  f"                const auto& list = *static_cast<const std::vector<{e.interface}*>*>(step);",
+                  "                step = list.empty() ? nullptr : list.data();",
+                  "                if (step != nullptr) {", "                    __builtin_prefetch(step);",
+                  "                }", "            }",
+                  "            for (const void*& step : _prefetchBuffer) {",
+                  "                if (step == nullptr) {", "                    continue;", "                }",
+                  f"                step = *static_cast<{e.interface}* const*>(step);",
+                  "                __builtin_prefetch(step);",
+                  "                __builtin_prefetch(static_cast<const char*>(step) + 64);",
+                  "            }", "        }",
                   "        for (std::size_t i = 0; i < _entityBuffer.size(); ++i) {",
+                  f"            if (i + {PREFETCH_AHEAD} < _prefetchBuffer.size() && _prefetchBuffer[i + {PREFETCH_AHEAD}] != nullptr) {{",
+                  f"                __builtin_prefetch(_prefetchBuffer[i + {PREFETCH_AHEAD}]);",
+                  f"                __builtin_prefetch(static_cast<const char*>(_prefetchBuffer[i + {PREFETCH_AHEAD}]) + 64);",
+                  "            }",
                   f"            {E}* listenerEntity = _entityBuffer[i];",
                   # A snapshot entity that lost its listener component during an earlier call is skipped.
                   f"            if (!listenerEntity->HasComponent({L}::{lc.name})) {{", "                continue;",
@@ -654,6 +678,8 @@ class ContextEmitter:
 
 # Listener entities of an any-event above this count have their lists fetched ahead of the calls.
 PREFETCH_LISTENERS_FROM = 8
+# How many calls ahead the calls ask again for a listener.
+PREFETCH_AHEAD = 8
 
 
 def is_copied_value(cpp: str) -> bool:

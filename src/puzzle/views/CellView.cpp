@@ -79,7 +79,45 @@ engine::Color FromWhite(engine::Color c, float v) {
 
 }  // namespace
 
-CellView::~CellView() { KillSequences(); }
+CellView::~CellView() {
+    KillSequences();
+    Unregister();
+}
+
+std::vector<CellView*>& CellView::LinkedViews() {
+    // Views may outlive static destruction at exit: the list is never destroyed.
+    static auto& views = *new std::vector<CellView*>();
+    return views;
+}
+
+void CellView::Unregister() {
+    if (_linkedIndex < 0) return;
+    std::vector<CellView*>& views = LinkedViews();
+    const auto index = static_cast<std::size_t>(_linkedIndex);
+    views[index] = views.back();
+    views[index]->_linkedIndex = _linkedIndex;
+    views.pop_back();
+    _linkedIndex = -1;
+}
+
+void CellView::WarmRoundFinished() {
+    static int warmed = -1;
+    const int frame = engine::Time::frameCount();
+    if (frame == warmed) return;
+    warmed = frame;
+    // The board's cells are called one after another and each is cold: what their calls read lies a miss
+    // beyond the view, so it is asked for all at once here and arrives while the first calls run.
+    for (const CellView* view : LinkedViews()) {
+        if (view->_blockLife != nullptr) __builtin_prefetch(view->_blockLife);
+        view->_spawnSequence.Prefetch();
+        view->_scanSequence.Prefetch();
+    }
+}
+
+void CellView::SetBlock(engine::GameObject* block) {
+    _block = block;
+    _blockLife = block != nullptr ? block->life().get() : nullptr;
+}
 
 const std::shared_ptr<engine::Mesh>& CellView::FallbackMesh() {
     static const std::shared_ptr<engine::Mesh> cube = corvane::ScriptableQorConfig::MakeCube("Cube");
@@ -122,6 +160,10 @@ void CellView::Link(corvane::Contexts& contexts, corvane::GameEntity& entity) {
     entity.AddAnyLevelCompleteListener(this);
     entity.AddVandrelOccupationListener(this);
     _listenedEntity = ecs::EntityHandle<corvane::GameEntity>(&entity);
+    if (_linkedIndex < 0) {
+        _linkedIndex = static_cast<std::ptrdiff_t>(LinkedViews().size());
+        LinkedViews().push_back(this);
+    }
 
     corvane::GameStateEntity* listener = contexts.gameState->CreateEntity();
     listener->AddQorAnySpreadListener(this);
@@ -244,7 +286,7 @@ void CellView::TakeBlockParts(engine::GameObject& block) {
 void CellView::EnsureBlock() {
     if (!_block) {
         PrepareBlock();
-        _block = _spareBlock;
+        SetBlock(_spareBlock.get());
         if (!_block) return;
         _block->SetActive(true);
     }
@@ -331,6 +373,7 @@ struct CellView::SweepRow {
 };
 
 void CellView::OnQorAnyRoundFinished(corvane::GameEntity& /*entity*/) {
+    WarmRoundFinished();
     if (_challenge) return;
     _spawnSequence.Kill(true);
     // A cell without a block (a pocket the spreading never reached) has nothing to light up; a pooled view
@@ -371,9 +414,14 @@ CellView::SweepRow& CellView::JoinSweepRow(int y) {
         }
         return row;
     };
+    // A hinted row of this frame is the one the hint names (each row made or found is remembered there):
+    // without it, only a free row is looked for.
     for (const std::unique_ptr<SweepRow>& row : rows) {
-        if (row->frame == frame && row->y == y && row->tween.IsActive()) return remember(*row);
-        if (free == nullptr && !row->tween.IsActive()) free = row.get();
+        if (!hinted && row->frame == frame && row->y == y && row->tween.IsActive()) return remember(*row);
+        if (free == nullptr && !row->tween.IsActive()) {
+            free = row.get();
+            if (hinted) break;
+        }
     }
     if (free == nullptr) free = rows.emplace_back(std::make_unique<SweepRow>()).get();
     SweepRow& row = *free;
@@ -503,7 +551,7 @@ void CellView::Recolor(int value, corvane::GameEntity* source) {
         tween::Tweens::DelayedCall(
             RecolorDropTime, [this] { OldBlockGone(); }, true)
             .SetLink(this);
-        _block = nullptr;
+        SetBlock(nullptr);
     }
     if (_spareBlock) {
         // The block made ahead for a normal board is not a challenge cell's.
@@ -515,7 +563,7 @@ void CellView::Recolor(int value, corvane::GameEntity* source) {
     block->SetActive(true);
     block->transform().SetLocalPosition(engine::Vector3::zero());
     TakeBlockParts(*block);
-    _block = block;
+    SetBlock(block);
     ApplySelectedSkin();
     SetColor(value);
     if (source != nullptr && source->hasQorGridCell())

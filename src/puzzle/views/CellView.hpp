@@ -119,6 +119,13 @@ private:
     // One step of the end sweep, at `progress` (0 to 1) of its two blends.
     void Sweep(float progress);
     void KillSequences();
+    void SetBlock(engine::GameObject* block);
+    // The views linked to a board cell, each at its _linkedIndex, for asking ahead for the memory the end of
+    // a round reads of them all.
+    static std::vector<CellView*>& LinkedViews();
+    void Unregister();
+    // Asks for what the end of a round reads of every linked view; once a frame, from its first call.
+    static void WarmRoundFinished();
     struct SweepRow;
     // The end sweep of row `y` begun in this frame, started by the row's first cell.
     static SweepRow& JoinSweepRow(int y);
@@ -153,8 +160,10 @@ private:
     engine::Vector2Int _cell;
     // The linked entity as the view holds it (LinkedEntity reads the same), kept here for the reads above.
     ecs::EntityHandle<corvane::GameEntity> _linked;
-    // The block shown (null while the cell is empty).
+    // The block shown (null while the cell is empty), and where its liveness is kept (for asking for that
+    // memory ahead; never read through this).
     engine::ObjectRef<engine::GameObject> _block;
+    const void* _blockLife = nullptr;
     // The row sweep the cell takes part in (its tween is in _scanSequence too), or null.
     SweepRow* _sweepRow = nullptr;
     tween::Sequence _spawnSequence;
@@ -194,6 +203,8 @@ private:
     // rotator that a recolour shows again instead of copying the template.
     std::vector<engine::ObjectRef<engine::GameObject>> _droppingBlocks;
     std::vector<engine::ObjectRef<engine::GameObject>> _keptBlocks;
+    // The view's place in LinkedViews, or -1.
+    std::ptrdiff_t _linkedIndex = -1;
 };
 
 }  // namespace Qor
