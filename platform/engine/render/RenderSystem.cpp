@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/FrameHost.hpp"
 #include "engine/GameObject.hpp"
@@ -70,13 +71,28 @@ using WorldFrame = RenderSystem::WorldFrame;
 
 namespace {
 
-// Asks for the memory of an object of type T (its fields span several cache lines).
+// Asks for the memory of an object of `size` bytes: every cache line it touches (one more than size / 64 when it
+// starts part way into a line, as heap objects do).
 // The prefetch helpers are always inlined: GCC takes a function doing nothing but prefetches for one without
 // effects and drops its calls.
+[[gnu::always_inline]] inline void prefetchBytes(const void* object, std::size_t size) {
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(object);
+    for (std::uintptr_t line = start & ~std::uintptr_t{63}; line < start + size; line += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+// What the placing and emitting read of an engine object starts past Object's own fields but its liveness flag
+// (the vtable pointer, name, id and liveness token: none is read there), which end a word before Object does.
+constexpr std::size_t kUnreadHead = sizeof(Object) - sizeof(void*);
+
+// Asks for the part of an object of `size` bytes that the walk reads.
+[[gnu::always_inline]] inline void prefetchRead(const void* object, std::size_t size) {
+    prefetchBytes(reinterpret_cast<const char*>(object) + kUnreadHead, size - kUnreadHead);
+}
+
 template <class T>
 [[gnu::always_inline]] inline void prefetchObject(const T* object) {
-    const char* bytes = reinterpret_cast<const char*>(object);
-    for (std::size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(bytes + offset);
+    prefetchRead(object, sizeof(T));
 }
 
 // Asks for the memory a renderer's placement reads, one hop further each call: the renderer, its object, its
@@ -85,7 +101,7 @@ template <class T>
 [[gnu::always_inline]] inline void prefetchRenderer(const Renderer* r, int hop) {
     if (hop > 0 && (!r->IsAlive() || !r->hasObject())) return;  // a destroyed one is skipped by the walk
     switch (hop) {
-    case 0: prefetchObject(r); break;
+    case 0: prefetchRead(r, std::max(sizeof(Renderer), sizeof(MeshRenderer))); break;  // most are mesh renderers
     case 1: prefetchObject(&r->gameObject()); break;
     case 2: prefetchObject(&r->gameObject().transform()); break;
     default:
@@ -98,9 +114,7 @@ template <class T>
 // of its property block. Placing comes well before emitting, so by then these are in the cache.
 [[gnu::always_inline]] inline void prefetchDrawData(const Renderer* r) {
     const std::vector<PropertySet::Entry>& entries = r->propertyBlock().properties().entries();
-    const char* bytes = reinterpret_cast<const char*>(entries.data());
-    const std::size_t size = std::min<std::size_t>(entries.size() * sizeof(PropertySet::Entry), 256);
-    for (std::size_t offset = 0; offset < size; offset += 64) __builtin_prefetch(bytes + offset);
+    prefetchBytes(entries.data(), std::min<std::size_t>(entries.size() * sizeof(PropertySet::Entry), 256));
     if (r->kind() == Renderer::Kind::Mesh)
         if (const MeshFilter* f = static_cast<const MeshRenderer*>(r)->lastFoundFilter()) prefetchObject(f);
 }
