@@ -181,7 +181,14 @@ void ObjectRegistry::Settle(GameObject& object, std::vector<std::pair<GameObject
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
     changed.emplace_back(&object, active);
-    for (Transform* child : object.transform().children()) Settle(child->gameObject(), changed);
+    // Each child's transform then object is a chain of two reads: the next child's object is asked for while the
+    // walk is in this child's subtree.
+    const std::vector<Transform*>& children = object.transform().children();
+    for (Transform* child : children) __builtin_prefetch(child);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (i + 1 < children.size()) __builtin_prefetch(&children[i + 1]->gameObject());
+        Settle(children[i]->gameObject(), changed);
+    }
 }
 
 void ObjectRegistry::RefreshActive(GameObject& object) {
