@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/Object.hpp"
 
@@ -27,10 +29,30 @@ public:
     // component they pass).
     bool isBehaviour() const { return isBehaviour_; }
 
+    // The engine classes the per-frame walks look for among an object's components (and transforms): each sets
+    // its bit when constructed, and its derived classes inherit it, so a set bit means exactly what a
+    // successful dynamic_cast to that class would, without its cost.
+    enum class Kind : std::uint8_t {
+        RectTransform = 1,
+        Canvas = 2,
+        CanvasGroup = 4,
+        Graphic = 8,
+        LayoutGroup = 16,
+        LayoutElement = 32,
+    };
+    bool is(Kind kind) const { return (kinds_ & static_cast<std::uint8_t>(kind)) != 0; }
+    // The component as a T (one of the classes above, whose bit is T::kKind), or null: dynamic_cast<T*>.
+    template <class T, class C>
+    static auto As(C* component) -> std::conditional_t<std::is_const_v<C>, const T*, T*> {
+        using Result = std::conditional_t<std::is_const_v<C>, const T*, T*>;
+        return component != nullptr && component->is(T::kKind) ? static_cast<Result>(component) : nullptr;
+    }
+
 protected:
     Component() = default;
     // Copies carry no attachment; Instantiate attaches them to the copied object.
-    Component(const Component& other) : Object(other), isBehaviour_(other.isBehaviour_) {}
+    Component(const Component& other) : Object(other), isBehaviour_(other.isBehaviour_), kinds_(other.kinds_) {}
+    void MarkKind(Kind kind) { kinds_ |= static_cast<std::uint8_t>(kind); }
 
 private:
     friend class GameObject;
@@ -38,6 +60,7 @@ private:
     friend class Behaviour;
     GameObject* gameObject_ = nullptr;
     bool isBehaviour_ = false;
+    std::uint8_t kinds_ = 0;
 };
 
 // Gives Derived a Clone built from its copy constructor.

@@ -1,6 +1,8 @@
 #include "engine/ObjectRegistry.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 
 #include "engine/Behaviour.hpp"
@@ -26,6 +28,24 @@ void guarded(F&& call) {
     } catch (...) {
         Console::LogException(std::current_exception());
     }
+}
+
+// The first index from `i` up to `end` whose state, masked, is `want` (else `end`). Most states match neither walk
+// (behaviours of inactive objects, or without an Update), so eight are tested at a time: a state matches when its
+// byte of (word & mask) ^ want is zero, and a word has a zero byte exactly when (x - 1s) & ~x & 0x80s is not zero.
+std::size_t nextState(const std::vector<std::uint8_t>& states, std::size_t i, std::size_t end, std::uint8_t mask,
+                      std::uint8_t want) {
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    const std::uint64_t masks = ones * mask, wants = ones * want;
+    const std::uint8_t* bytes = states.data();
+    for (; i + 8 <= end; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        const std::uint64_t x = (word & masks) ^ wants;
+        if (((x - ones) & ~x & (ones * 0x80u)) != 0) break;
+    }
+    while (i < end && (bytes[i] & mask) != want) ++i;
+    return i;
 }
 
 }  // namespace
@@ -161,7 +181,14 @@ void ObjectRegistry::Settle(GameObject& object, std::vector<std::pair<GameObject
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
     changed.emplace_back(&object, active);
-    for (Transform* child : object.transform().children()) Settle(child->gameObject(), changed);
+    // Each child's transform then object is a chain of two reads: the next child's object is asked for while the
+    // walk is in this child's subtree.
+    const std::vector<Transform*>& children = object.transform().children();
+    for (Transform* child : children) __builtin_prefetch(child);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (i + 1 < children.size()) __builtin_prefetch(&children[i + 1]->gameObject());
+        Settle(children[i]->gameObject(), changed);
+    }
 }
 
 void ObjectRegistry::RefreshActive(GameObject& object) {
@@ -299,8 +326,9 @@ void ObjectRegistry::RunStartsAndUpdates() {
     ++iterating_;
     // Behaviours that join during this pass wait for the next frame.
     const std::size_t count = updates_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if ((updateStates_[i] & (Started | MayRun)) != MayRun) continue;
+    constexpr std::uint8_t toStart = MayRun, toUpdate = Started | MayRun;
+    for (std::size_t i = nextState(updateStates_, 0, count, Started | MayRun, toStart); i < count;
+         i = nextState(updateStates_, i + 1, count, Started | MayRun, toStart)) {
         Behaviour* b = updates_[i];
         if (b == nullptr) continue;
         if (!BehaviourCalls::ActiveAndEnabled(*b)) {
@@ -313,8 +341,8 @@ void ObjectRegistry::RunStartsAndUpdates() {
             CallSafely(*b, &BehaviourCalls::Start);
         }
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        if ((updateStates_[i] & (Started | MayRun | NoUpdate)) != (Started | MayRun)) continue;
+    for (std::size_t i = nextState(updateStates_, 0, count, Started | MayRun | NoUpdate, toUpdate); i < count;
+         i = nextState(updateStates_, i + 1, count, Started | MayRun | NoUpdate, toUpdate)) {
         Behaviour* b = updates_[i];
         if (b == nullptr) continue;
         if (BehaviourCalls::ActiveAndEnabled(*b))

@@ -520,3 +520,55 @@ TEST_F(ObjectLifecycleTest, ABehaviourLeftIdleForFramesUpdatesAgainHoweverItCome
     EXPECT_EQ(log, (Log{"f.Start", "w.Update", "s.Update", "f.Update"}));
     EXPECT_TRUE(late.isActiveAndEnabled());
 }
+
+TEST_F(ObjectLifecycleTest, AWalkOverManyBehavioursUpdatesEachRunningOneOnceInOrder) {
+    // Long runs of idle behaviours (objects off, classes without an update) between running ones, which the walk
+    // passes over in bulk; behaviours woken or put to sleep by an update further up the list, next to the waker
+    // and far from it, are seen as they are when the walk reaches them.
+    std::vector<GameObject*> objects;
+    Log expected;
+    for (int i = 0; i < 41; ++i) {
+        GameObject* object = GameObject::Create("o" + std::to_string(i));
+        objects.push_back(object);
+        const std::string name = std::to_string(i);
+        if (i % 7 == 3) {
+            object->AddComponent<Marker>();
+            continue;
+        }
+        object->AddComponent<Probe>(&log, name);
+        if (i % 5 == 1 || (i > 9 && i < 30)) object->SetActive(false);
+    }
+    host.Step();
+    log.clear();
+    host.Step();
+    for (int i = 0; i < 41; ++i)
+        if (i % 7 != 3 && i % 5 != 1 && !(i > 9 && i < 30)) expected.push_back(std::to_string(i) + ".Update");
+    EXPECT_EQ(log, expected);
+
+    // 0 wakes its neighbour 2 and 4 wakes 11 (far off, across idle ones), both asleep since they started: they
+    // update in this walk; 32 puts 33 and 40 to sleep.
+    objects[2]->SetActive(false);
+    objects[11]->SetActive(true);
+    host.Step();
+    host.Step();
+    objects[11]->SetActive(false);
+    host.Step();
+    objects[0]->GetComponent<Probe>()->onUpdate = [&](Probe& self) {
+        self.onUpdate = nullptr;
+        objects[2]->SetActive(true);
+    };
+    objects[4]->GetComponent<Probe>()->onUpdate = [&](Probe& self) {
+        self.onUpdate = nullptr;
+        objects[11]->SetActive(true);
+    };
+    objects[32]->GetComponent<Probe>()->onUpdate = [&](Probe& self) {
+        self.onUpdate = nullptr;
+        objects[33]->SetActive(false);
+        objects[40]->SetActive(false);
+    };
+    log.clear();
+    host.Step();
+    EXPECT_EQ(log, (Log{"0.Update", "2.OnEnable", "2.Update", "4.Update", "11.OnEnable", "5.Update", "7.Update",
+                        "8.Update", "9.Update", "11.Update", "30.Update", "32.Update", "33.OnDisable", "40.OnDisable",
+                        "34.Update", "35.Update", "37.Update", "39.Update"}));
+}

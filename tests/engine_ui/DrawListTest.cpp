@@ -212,6 +212,52 @@ TEST_F(DrawListTest, CullingMaskDisabledCamerasAndWorldSpaceCanvases) {
     EXPECT_EQ(list.size(), 0u);
 }
 
+TEST_F(DrawListTest, AMeshBoxIsTheScreenBoxOfItsTurnedCorners) {
+    // A box mesh turned on all axes, scaled unevenly and moved off the view's centre, through an orthographic and
+    // a perspective camera: the command's box spans the screen points of the eight corners of the mesh's bounds
+    // (on the screen, z the nearest depth), also as the frame's list seen from the render system.
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{-1, -0.5f, -2}, {1.5f, 1, 0.25f}, {0.5f, -1, 1}});
+    mesh->SetTriangles({0, 1, 2});
+    auto* box = GameObject::Create("Box");
+    box->transform().SetPosition({1.5f, -2, 3});
+    box->transform().SetRotation(Quaternion::Euler({20, 35, -50}));
+    box->transform().SetLocalScale({1, 2, 0.5f});
+    box->AddComponent<MeshFilter>().SetSharedMesh(mesh);
+    box->AddComponent<MeshRenderer>();
+    auto& render = RenderSystem::Instance();
+    for (const bool orthographic : {true, false}) {
+        SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+        camera->orthographic = orthographic;
+        const Bounds b = mesh->bounds();
+        float xMin = 1e9f, xMax = -1e9f, yMin = 1e9f, yMax = -1e9f, nearest = 1e9f;
+        for (int i = 0; i < 8; ++i) {
+            const Vector3 local{i & 1 ? b.max().x : b.min().x, i & 2 ? b.max().y : b.min().y,
+                                i & 4 ? b.max().z : b.min().z};
+            const Vector3 s = camera->WorldToScreenPoint(box->transform().TransformPoint(local));
+            xMin = std::min(xMin, s.x);
+            xMax = std::max(xMax, s.x);
+            yMin = std::min(yMin, s.y);
+            yMax = std::max(yMax, s.y);
+            nearest = std::min(nearest, s.z);
+        }
+        for (int frame = 0; frame < 2; ++frame) FrameHost::Instance().Step();
+        ASSERT_EQ(render.drawList().size(), 1u);
+        EXPECT_EQ(render.drawList().commands()[0].object, box);
+        const DrawCommand& c = render.drawList().commands()[0];
+        ASSERT_EQ(render.nullBackend().last().size(), 1u);
+        EXPECT_EQ(render.nullBackend().last().commands()[0].corners, c.corners);
+        const float tolerance = orthographic ? 1e-2f : 0.5f;
+        EXPECT_NEAR(c.corners[0].x, xMin, tolerance);
+        EXPECT_NEAR(c.corners[0].y, yMin, tolerance);
+        EXPECT_NEAR(c.corners[2].x, xMax, tolerance);
+        EXPECT_NEAR(c.corners[2].y, yMax, tolerance);
+        EXPECT_NEAR(c.corners[0].z, nearest, 1e-3f);
+        EXPECT_LT(xMin + 1.0f, xMax);
+        EXPECT_LT(yMin + 1.0f, yMax);
+    }
+}
+
 TEST_F(DrawListTest, AMeshRendererDrawsTheFilterItsObjectHasNow) {
     auto quad = Quad();
     auto other = Quad();

@@ -1,7 +1,6 @@
 #include "engine/input/GraphicRaycaster.hpp"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "engine/GameObject.hpp"
 #include "engine/render/StableSort.hpp"
@@ -44,7 +43,7 @@ void GraphicRaycaster::Walk(const Transform& t, const PointerEventData& eventDat
         if (cam) r.distance = Vector3::Distance(cam->transform().position(), t.position());
         results.push_back(r);
     };
-    if (typeid(t) == typeid(RectTransform)) {
+    if (t.is(Component::Kind::RectTransform)) {
         const auto& rt = static_cast<const RectTransform&>(t);
         rt.EnsureLayout();
         for (const CanvasGroup* g : rt.enabledGroups())
@@ -56,16 +55,16 @@ void GraphicRaycaster::Walk(const Transform& t, const PointerEventData& eventDat
         const auto& components = object.components();
         for (std::size_t i = 1; i < components.size(); ++i) {
             const Component* c = components[i].get();
-            if (const auto* g = dynamic_cast<const CanvasGroup*>(c)) {
+            if (const auto* g = Component::As<CanvasGroup>(c)) {
                 if (g->IsAlive() && g->enabled())
                     blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;
-            } else if (const auto* nested = dynamic_cast<const Canvas*>(c)) {
+            } else if (const auto* nested = Component::As<Canvas>(c)) {
                 if (nested->IsAlive() && nested->enabled() && nested->overrideSorting)
                     sortingOrder = nested->sortingOrder;
             }
         }
         for (std::size_t i = 1; i < components.size(); ++i)
-            if (const auto* g = dynamic_cast<const Graphic*>(components[i].get()); g && g->IsAlive() && g->enabled())
+            if (const auto* g = Component::As<Graphic>(components[i].get()); g && g->IsAlive() && g->enabled())
                 consider(g);
     }
     for (const Transform* child : t.children()) Walk(*child, eventData, blocks, sortingOrder, order, results);

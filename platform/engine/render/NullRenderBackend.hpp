@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/render/DrawList.hpp"
 #include "engine/render/IRenderBackend.hpp"
 
@@ -14,6 +16,10 @@ public:
     void Submit(const DrawList& list) override;
     void EndFrame() override;
     bool Capture(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
+
+    // What Submit does, without the copy: `list`'s contents become the last list, and `list` gets the buffers of the
+    // one before (its contents stale, to be rebuilt).
+    void SubmitByExchange(DrawList& list) { std::swap(last_, list); }
 
     const DrawList& last() const { return last_; }
     int framesBegun() const { return framesBegun_; }

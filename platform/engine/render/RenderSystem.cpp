@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
+#include <cstdint>
 
 #include "engine/FrameHost.hpp"
 #include "engine/GameObject.hpp"
@@ -71,13 +71,28 @@ using WorldFrame = RenderSystem::WorldFrame;
 
 namespace {
 
-// Asks for the memory of an object of type T (its fields span several cache lines).
+// Asks for the memory of an object of `size` bytes: every cache line it touches (one more than size / 64 when it
+// starts part way into a line, as heap objects do).
 // The prefetch helpers are always inlined: GCC takes a function doing nothing but prefetches for one without
 // effects and drops its calls.
+[[gnu::always_inline]] inline void prefetchBytes(const void* object, std::size_t size) {
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(object);
+    for (std::uintptr_t line = start & ~std::uintptr_t{63}; line < start + size; line += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+// What the placing and emitting read of an engine object starts past Object's own fields but its liveness flag
+// (the vtable pointer, name, id and liveness token: none is read there), which end a word before Object does.
+constexpr std::size_t kUnreadHead = sizeof(Object) - sizeof(void*);
+
+// Asks for the part of an object of `size` bytes that the walk reads.
+[[gnu::always_inline]] inline void prefetchRead(const void* object, std::size_t size) {
+    prefetchBytes(reinterpret_cast<const char*>(object) + kUnreadHead, size - kUnreadHead);
+}
+
 template <class T>
 [[gnu::always_inline]] inline void prefetchObject(const T* object) {
-    const char* bytes = reinterpret_cast<const char*>(object);
-    for (std::size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(bytes + offset);
+    prefetchRead(object, sizeof(T));
 }
 
 // Asks for the memory a renderer's placement reads, one hop further each call: the renderer, its object, its
@@ -86,7 +101,7 @@ template <class T>
 [[gnu::always_inline]] inline void prefetchRenderer(const Renderer* r, int hop) {
     if (hop > 0 && (!r->IsAlive() || !r->hasObject())) return;  // a destroyed one is skipped by the walk
     switch (hop) {
-    case 0: prefetchObject(r); break;
+    case 0: prefetchRead(r, std::max(sizeof(Renderer), sizeof(MeshRenderer))); break;  // most are mesh renderers
     case 1: prefetchObject(&r->gameObject()); break;
     case 2: prefetchObject(&r->gameObject().transform()); break;
     default:
@@ -99,9 +114,7 @@ template <class T>
 // of its property block. Placing comes well before emitting, so by then these are in the cache.
 [[gnu::always_inline]] inline void prefetchDrawData(const Renderer* r) {
     const std::vector<PropertySet::Entry>& entries = r->propertyBlock().properties().entries();
-    const char* bytes = reinterpret_cast<const char*>(entries.data());
-    const std::size_t size = std::min<std::size_t>(entries.size() * sizeof(PropertySet::Entry), 256);
-    for (std::size_t offset = 0; offset < size; offset += 64) __builtin_prefetch(bytes + offset);
+    prefetchBytes(entries.data(), std::min<std::size_t>(entries.size() * sizeof(PropertySet::Entry), 256));
     if (r->kind() == Renderer::Kind::Mesh)
         if (const MeshFilter* f = static_cast<const MeshRenderer*>(r)->lastFoundFilter()) prefetchObject(f);
 }
@@ -114,6 +127,17 @@ void projectQuad(const CameraProjection& cam, const WorldFrame& frame, Rect loca
     for (int i = 0; i < 4; ++i)
         c.corners[static_cast<std::size_t>(i)] = cam.WorldToScreenPoint(frame.Apply(corners[i]));
     c.depth = cam.WorldToScreenPoint(frame.position).z;
+}
+
+// Whether an orthographic camera's map from camera space to the screen sends x and y each through steps that keep
+// their order (a division by a positive width, then positive scales and finite offsets) and NaN to NaN. Rounding
+// keeps that order too, so through such a map the screen extremes of a set of points are the images of the
+// extremes in camera space (std::min and std::max pick the same points before the map as after it).
+bool screenMapIsIncreasing(const CameraProjection& cam) {
+    const float h = cam.halfHeight, w = h * cam.aspect;
+    return cam.orthographic && h > 0.0f && w > 0.0f && cam.pixelRect.width > 0.0f && cam.pixelRect.height > 0.0f &&
+           std::isfinite(cam.pixelRect.x) && std::isfinite(cam.pixelRect.y) && std::isfinite(cam.pixelRect.width) &&
+           std::isfinite(cam.pixelRect.height);
 }
 
 // Emits a mesh renderer's screen box through one camera; false when it has no mesh or is out of the camera's depth
@@ -133,20 +157,39 @@ bool emitMesh(const MeshRenderer& r, const WorldFrame& frame, const CameraProjec
     const Vector3 axisZ = cam.inverseRotation * (frame.rotation * Vector3(0, 0, frame.scale.z * (mx.z - mn.z)));
     Vector2 smin{0, 0}, smax{0, 0};
     float nearest = 0, farthest = 0;
-    for (int i = 0; i < 8; ++i) {
-        Vector3 corner = origin;
-        if (i & 1) corner += axisX;
-        if (i & 2) corner += axisY;
-        if (i & 4) corner += axisZ;
-        Vector3 s = cam.CameraToScreenPoint(corner);
-        if (i == 0) {
-            smin = smax = {s.x, s.y};
-            nearest = farthest = s.z;
-        } else {
-            smin = Vector2::Min(smin, {s.x, s.y});
-            smax = Vector2::Max(smax, {s.x, s.y});
-            nearest = std::min(nearest, s.z);
-            farthest = std::max(farthest, s.z);
+    if (screenMapIsIncreasing(cam)) {
+        // The box in camera space first, then its two extreme corners to the screen: the same numbers as the
+        // extremes of the eight corners on the screen, with a quarter of the divisions.
+        Vector3 lo = origin, hi = origin;
+        for (int i = 1; i < 8; ++i) {
+            Vector3 corner = origin;
+            if (i & 1) corner += axisX;
+            if (i & 2) corner += axisY;
+            if (i & 4) corner += axisZ;
+            lo = {std::min(lo.x, corner.x), std::min(lo.y, corner.y), std::min(lo.z, corner.z)};
+            hi = {std::max(hi.x, corner.x), std::max(hi.y, corner.y), std::max(hi.z, corner.z)};
+        }
+        const Vector3 a = cam.CameraToScreenPoint(lo), b = cam.CameraToScreenPoint(hi);
+        smin = {a.x, a.y};
+        smax = {b.x, b.y};
+        nearest = lo.z;
+        farthest = hi.z;
+    } else {
+        for (int i = 0; i < 8; ++i) {
+            Vector3 corner = origin;
+            if (i & 1) corner += axisX;
+            if (i & 2) corner += axisY;
+            if (i & 4) corner += axisZ;
+            Vector3 s = cam.CameraToScreenPoint(corner);
+            if (i == 0) {
+                smin = smax = {s.x, s.y};
+                nearest = farthest = s.z;
+            } else {
+                smin = Vector2::Min(smin, {s.x, s.y});
+                smax = Vector2::Max(smax, {s.x, s.y});
+                nearest = std::min(nearest, s.z);
+                farthest = std::max(farthest, s.z);
+            }
         }
     }
     if (farthest < nearPlane || nearest > farPlane) return false;
@@ -268,6 +311,7 @@ void RenderSystem::Reset() {
     r.backend_ = nullptr;
     r.null_ = NullRenderBackend();
     r.list_.Clear();
+    r.listInNull_ = false;
     r.frames_ = 0;
 }
 
@@ -293,7 +337,11 @@ void RenderSystem::RenderFrame() {
     }
     IRenderBackend& b = backend();
     b.BeginFrame(list_.screenWidth, list_.screenHeight, clear);
-    b.Submit(list_);
+    listInNull_ = backend_ == nullptr;
+    if (listInNull_)
+        null_.SubmitByExchange(list_);
+    else
+        b.Submit(list_);
     b.EndFrame();
     ++frames_;
 }
@@ -302,7 +350,7 @@ void RenderSystem::WalkUi(const Transform& t, DrawList& list, float alpha, const
     const GameObject& object = t.gameObject();
     if (!object.activeInHierarchy()) return;
     UiDrawContext here = context;
-    if (typeid(t) == typeid(RectTransform)) {
+    if (t.is(Component::Kind::RectTransform)) {
         // The usual case: the rect transform knows its enabled UI components.
         const auto& rt = static_cast<const RectTransform&>(t);
         rt.EnsureLayout();
@@ -316,16 +364,16 @@ void RenderSystem::WalkUi(const Transform& t, DrawList& list, float alpha, const
         // Groups (and nested canvases) on an object apply to its own graphics too.
         for (std::size_t i = 1; i < components.size(); ++i) {
             const Component* c = components[i].get();
-            if (const auto* g = dynamic_cast<const CanvasGroup*>(c)) {
+            if (const auto* g = Component::As<CanvasGroup>(c)) {
                 if (g->IsAlive() && g->enabled()) alpha = g->ignoreParentGroups ? g->alpha() : alpha * g->alpha();
-            } else if (const auto* nested = dynamic_cast<const Canvas*>(c)) {
+            } else if (const auto* nested = Component::As<Canvas>(c)) {
                 if (nested->IsAlive() && nested->enabled() && nested->overrideSorting)
                     here.layer = nested->sortingOrder;
             }
         }
         here.alpha = alpha;
         for (std::size_t i = 1; i < components.size(); ++i)
-            if (const auto* g = dynamic_cast<const Graphic*>(components[i].get()); g && g->IsAlive() && g->enabled())
+            if (const auto* g = Component::As<Graphic>(components[i].get()); g && g->IsAlive() && g->enabled())
                 g->AppendDrawCommands(list, here);
     }
     for (const Transform* child : t.children()) WalkUi(*child, list, alpha, here);

@@ -40,7 +40,7 @@ public:
     // The walk alone, into `list` (cleared first).
     void BuildDrawList(DrawList& list);
     // The list of the last rendered frame.
-    const DrawList& drawList() const { return list_; }
+    const DrawList& drawList() const { return listInNull_ ? null_.last() : list_; }
     int framesRendered() const { return frames_; }
 
     static void Reset();
@@ -61,6 +61,9 @@ private:
     IRenderBackend* backend_ = nullptr;
     NullRenderBackend null_;
     DrawList list_;
+    // The last frame went to the null backend, which took the list itself rather than a copy: it is the null
+    // backend's last list now.
+    bool listInNull_ = false;
     std::vector<Camera*> cameras_;
     std::vector<CameraProjection> projections_;
     struct Placed {

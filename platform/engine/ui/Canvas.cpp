@@ -52,12 +52,12 @@ void Canvas::OnDisable() {
     if (RectTransform* rt = rectTransform()) std::erase(rt->canvases_, this);
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::rectTransform() const { return Component::As<RectTransform>(&transform()); }
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform().parent(); t; t = t->parent())
         for (const auto& c : t->gameObject().components())
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->IsAlive() && canvas->enabled())
+            if (auto* canvas = Component::As<Canvas>(c.get()); canvas && canvas->IsAlive() && canvas->enabled())
                 return false;
     return true;
 }
@@ -66,7 +66,7 @@ Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
     for (Transform* t = transform().parent(); t; t = t->parent())
         for (const auto& c : t->gameObject().components())
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->IsAlive() && canvas->enabled())
+            if (auto* canvas = Component::As<Canvas>(c.get()); canvas && canvas->IsAlive() && canvas->enabled())
                 root = canvas;
     return root;
 }

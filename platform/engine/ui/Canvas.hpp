@@ -44,7 +44,8 @@ public:
     // Enabled canvases on active objects, in the order they were enabled.
     static const std::vector<Canvas*>& enabledCanvases();
 
-    Canvas() = default;
+    static constexpr Kind kKind = Kind::Canvas;
+    Canvas() { MarkKind(kKind); }
     Canvas(const Canvas& other);
 
 protected:

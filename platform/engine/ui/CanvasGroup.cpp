@@ -10,12 +10,12 @@ namespace engine {
 void CanvasGroup::SetAlpha(float a) { alpha_ = std::clamp(a, 0.0f, 1.0f); }
 
 void CanvasGroup::OnEnable() {
-    if (auto* rt = dynamic_cast<RectTransform*>(&transform()))
+    if (auto* rt = Component::As<RectTransform>(&transform()))
         if (std::find(rt->groups_.begin(), rt->groups_.end(), this) == rt->groups_.end()) rt->groups_.push_back(this);
 }
 
 void CanvasGroup::OnDisable() {
-    if (auto* rt = dynamic_cast<RectTransform*>(&transform())) std::erase(rt->groups_, this);
+    if (auto* rt = Component::As<RectTransform>(&transform())) std::erase(rt->groups_, this);
 }
 
 namespace {
@@ -25,7 +25,7 @@ void forEachGroup(const GameObject& object, F&& f) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
         bool stop = false;
         for (const auto& c : t->gameObject().components())
-            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->IsAlive() && g->enabled()) {
+            if (auto* g = Component::As<CanvasGroup>(c.get()); g && g->IsAlive() && g->enabled()) {
                 f(*g);
                 stop = stop || g->ignoreParentGroups;
             }

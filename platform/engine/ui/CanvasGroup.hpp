@@ -11,6 +11,9 @@ class GameObject;
 // below. ignoreParentGroups stops the effect of groups above.
 class CanvasGroup : public Cloneable<CanvasGroup, Behaviour> {
 public:
+    static constexpr Kind kKind = Kind::CanvasGroup;
+    CanvasGroup() { MarkKind(kKind); }
+
     float alpha() const { return alpha_; }
     void SetAlpha(float a);
     bool interactable = true;

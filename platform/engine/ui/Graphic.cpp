@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/world/Camera.hpp"
@@ -12,7 +13,7 @@ namespace engine {
 
 RectTransform* Graphic::rectTransform() const {
     if (!rtKnown_) {
-        rt_ = dynamic_cast<RectTransform*>(&transform());
+        rt_ = Component::As<RectTransform>(&transform());
         rtKnown_ = true;
     }
     return rt_;
@@ -31,17 +32,15 @@ void Graphic::OnDisable() {
 Canvas* Graphic::canvas() const {
     for (Transform* t = &transform(); t; t = t->parent())
         for (const auto& c : t->gameObject().components())
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->IsAlive() && canvas->enabled())
+            if (auto* canvas = Component::As<Canvas>(c.get()); canvas && canvas->IsAlive() && canvas->enabled())
                 return canvas;
     return nullptr;
 }
 
 void Graphic::QuadCorners(const Rect& local, const UiDrawContext& context, DrawCommand& command) const {
-    // The world placement once (position, rotation, scale), then four corners from it.
-    const Transform& t = transform();
-    Vector3 position = t.position();
-    Quaternion rotation = t.rotation();
-    Vector3 scale = t.lossyScale();
+    // The world placement once (position, rotation and scale from one walk up the parents), then four corners
+    // from it.
+    const RenderSystem::WorldFrame frame(transform());
     const Vector3 corners[4] = {{local.xMin(), local.yMin(), 0},
                                 {local.xMin(), local.yMax(), 0},
                                 {local.xMax(), local.yMax(), 0},
@@ -53,11 +52,11 @@ void Graphic::QuadCorners(const Rect& local, const UiDrawContext& context, DrawC
         view = &fallback;
     }
     for (int i = 0; i < 4; ++i) {
-        Vector3 world = position + rotation * Vector3::Scale(scale, corners[i]);
+        Vector3 world = frame.Apply(corners[i]);
         command.corners[static_cast<std::size_t>(i)] =
             view ? view->WorldToScreenPoint(world) : Vector3(world.x, world.y, 0);
     }
-    if (view) command.depth = view->WorldToScreenPoint(position).z;
+    if (view) command.depth = view->WorldToScreenPoint(frame.position).z;
 }
 
 void Graphic::AppendDrawCommands(DrawList& list, const UiDrawContext& context) const {

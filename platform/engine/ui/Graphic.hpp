@@ -27,6 +27,8 @@ struct UiDrawContext {
 // when fully transparent). Drawn by the canvas walk in hierarchy order (later siblings on top).
 class Graphic : public Behaviour {
 public:
+    static constexpr Kind kKind = Kind::Graphic;
+
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     bool raycastTarget = true;
@@ -43,7 +45,7 @@ public:
     virtual bool Raycast(Vector2 screen, const Camera* camera) const;
 
 protected:
-    Graphic() = default;
+    Graphic() { MarkKind(kKind); }
     Graphic(const Graphic& other)
         : Behaviour(other), raycastTarget(other.raycastTarget), color_(other.color_), material_(other.material_) {}
     // Subclasses overriding these must call them: they keep the rect transform's list of graphics.

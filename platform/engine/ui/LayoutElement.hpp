@@ -7,6 +7,9 @@ namespace engine {
 // Size wishes of one child of a layout group (negative = no wish), or ignoreLayout to stay out of it.
 class LayoutElement final : public Cloneable<LayoutElement, Behaviour> {
 public:
+    static constexpr Kind kKind = Kind::LayoutElement;
+    LayoutElement() { MarkKind(kKind); }
+
     bool ignoreLayout = false;
     float minWidth = -1;
     float minHeight = -1;

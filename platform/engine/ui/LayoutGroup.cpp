@@ -36,12 +36,12 @@ void LayoutGroup::OnEnable() {
 
 void LayoutGroup::OnDisable() { std::erase(groups(), this); }
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* LayoutGroup::rectTransform() const { return Component::As<RectTransform>(&transform()); }
 
 void LayoutGroup::CollectChildren(std::vector<RectTransform*>& out) const {
     out.clear();
     for (Transform* child : transform().children()) {
-        auto* rt = dynamic_cast<RectTransform*>(child);
+        auto* rt = Component::As<RectTransform>(child);
         if (!rt || !rt->gameObject().activeInHierarchy() || LayoutUtility::IgnoresLayout(*rt)) continue;
         out.push_back(rt);
     }

@@ -28,11 +28,13 @@ public:
     // Children that take part: active, with a rect transform, not ignoring layout.
     void CollectChildren(std::vector<RectTransform*>& out) const;
 
+    static constexpr Kind kKind = Kind::LayoutGroup;
+
     static void ApplyAll();
     static const std::vector<LayoutGroup*>& enabledGroups();
 
 protected:
-    LayoutGroup() = default;
+    LayoutGroup() { MarkKind(kKind); }
     LayoutGroup(const LayoutGroup& other)
         : Behaviour(other), padding(other.padding), childAlignment(other.childAlignment) {}
     void OnEnable() override;

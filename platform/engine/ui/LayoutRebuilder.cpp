@@ -9,9 +9,9 @@ namespace {
 
 void rebuild(Transform& t) {
     if (!t.gameObject().activeInHierarchy()) return;
-    if (auto* rt = dynamic_cast<RectTransform*>(&t)) rt->EnsureLayout();
+    if (auto* rt = Component::As<RectTransform>(&t)) rt->EnsureLayout();
     for (const auto& c : t.gameObject().components())
-        if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->IsAlive() && g->enabled()) {
+        if (auto* g = Component::As<LayoutGroup>(c.get()); g && g->IsAlive() && g->enabled()) {
             g->SetLayoutHorizontal();
             g->SetLayoutVertical();
         }

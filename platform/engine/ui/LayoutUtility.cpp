@@ -1,7 +1,6 @@
 #include "engine/ui/LayoutUtility.hpp"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "engine/GameObject.hpp"
 #include "engine/ui/ILayoutElement.hpp"
@@ -12,14 +11,12 @@
 namespace engine {
 namespace {
 
-// LayoutElement has no subclasses (it is final), so its exact type identifies it: cheaper than a cast over
-// every component of every child, several times per child and frame.
+// Asked of every component of every child, several times per child and frame: the kind bit, not a cast (nor a
+// type comparison, which compares names when the types differ).
 const LayoutElement* element(const RectTransform& rt) {
     for (const auto& c : rt.gameObject().components()) {
-        const Component* component = c.get();
-        if (typeid(*component) != typeid(LayoutElement)) continue;
-        auto* e = static_cast<const LayoutElement*>(component);
-        if (e->IsAlive() && e->enabled()) return e;
+        const auto* e = Component::As<LayoutElement>(c.get());
+        if (e != nullptr && e->IsAlive() && e->enabled()) return e;
     }
     return nullptr;
 }
@@ -28,7 +25,7 @@ float contentSize(const RectTransform& rt, bool horizontal) {
     float size = 0.0f;
     for (const auto& c : rt.gameObject().components()) {
         if (!c->IsAlive()) continue;
-        if (auto* g = dynamic_cast<const LayoutGroup*>(c.get()); g && g->enabled())
+        if (auto* g = Component::As<LayoutGroup>(c.get()); g && g->enabled())
             size = std::max(size, horizontal ? g->preferredWidth() : g->preferredHeight());
         else if (auto* e = dynamic_cast<const ILayoutElement*>(c.get())) {
             auto* b = dynamic_cast<const Behaviour*>(c.get());

@@ -14,11 +14,11 @@ std::unique_ptr<Component> RectTransform::Clone() const { return std::unique_ptr
 
 void RectTransform::RememberParent() const {
     layoutParent_ = parent();
-    parentRt_ = dynamic_cast<const RectTransform*>(layoutParent_);
+    parentRt_ = Component::As<RectTransform>(layoutParent_);
 }
 
 Rect RectTransform::parentRect() const {
-    const RectTransform* p = parent() == layoutParent_ ? parentRt_ : dynamic_cast<const RectTransform*>(parent());
+    const RectTransform* p = parent() == layoutParent_ ? parentRt_ : Component::As<RectTransform>(parent());
     return p ? p->rect() : Rect();
 }
 
@@ -65,7 +65,7 @@ void RectTransform::Relayout(bool deep) {
     WriteLocalPosition();
     if (!deep) return;
     for (Transform* child : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->Relayout(true);
+        if (auto* rt = Component::As<RectTransform>(child)) rt->Relayout(true);
 }
 
 Vector2 RectTransform::anchoredPosition() const {
